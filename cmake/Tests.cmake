@@ -1,0 +1,38 @@
+# The driver, one test program a folder of tests/, one test a playthrough, and the benchmark.
+
+include(GoogleTest)
+include_directories(tests)
+
+tuvo_library(driver FOLDERS tests/driver PRECOMPILED_BY game)
+target_include_directories(driver PRIVATE tests)
+tuvo_library(support FOLDERS tests/support PRECOMPILE <framework/Prelude.h> <gmock/gmock.h>)
+target_link_libraries(support PUBLIC GTest::gmock)
+
+set(whole_game driver desktop server game engine)
+tuvo_program(tuvo-drive SOURCES tests/driver/main.cpp WHOLE ${whole_game})
+
+tuvo_sources(tests tests)
+list(FILTER tests INCLUDE REGEX "Test\\.cpp$")
+list(TRANSFORM tests REPLACE "^${CMAKE_SOURCE_DIR}/tests/([^/]+)/.*" "\\1" OUTPUT_VARIABLE folders)
+list(REMOVE_DUPLICATES folders)
+foreach(folder ${folders})
+  set(sources ${tests})
+  list(FILTER sources INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${folder}/")
+  tuvo_program(test-${folder} SOURCES ${sources} WHOLE ${whole_game} PARTS support GTest::gmock_main)
+  target_precompile_headers(test-${folder} REUSE_FROM support)
+  # The game keeps process-wide managers, so each test runs in a process of its own.
+  gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600)
+endforeach()
+
+file(GLOB playthroughs CONFIGURE_DEPENDS tests/playthroughs/*.play)
+foreach(script ${playthroughs})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME play.${name} COMMAND tuvo-drive ${script})
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+tuvo_sources(benchmarks bench)
+if(benchmarks)
+  tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game} PARTS benchmark::benchmark)
+endif()
