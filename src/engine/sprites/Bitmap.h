@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture being put together in memory. Colours are premultiplied by their alpha, and row 0 is the bottom one.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height);
+    // Frees the surface; throws when it is null.
+    static Bitmap FromSurface(SDL_Surface* surface);
+    static Bitmap FromSvg(std::string_view svg);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return Vec2(m_width, m_height); }
+    bool Empty() const { return m_pixels.empty(); }
+    Vec4& At(int x, int y) { return m_pixels[y * m_width + x]; }
+    const Vec4& At(int x, int y) const { return m_pixels[y * m_width + x]; }
+
+    // The smallest rectangle that holds everything visible.
+    Rect VisibleArea() const;
+    Bitmap Cropped(Rect area) const;
+
+    // Lays `source` over the picture, stretched to `size` (negative to mirror) and turned anticlockwise.
+    void Draw(const Bitmap& source, Vec2 center, Vec2 size, float angle = 0, Color tint = Color::White());
+
+private:
+    Vec4 Sample(Vec2 point) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Vec4> m_pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/sprites/SpriteLibrary.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+struct TextPaint {
+    Color Fill = Color::White();
+    Color Outline = Color::Clear();
+    float OutlineWidth = 0;
+};
+
+struct TextQuad {
+    const AtlasRegion* Region = nullptr;  // lives as long as the program
+    Rect Area;                            // in the layout's box
+    Color Colour;
+};
+
+// What to draw for a text, back to front. Glyphs are painted into the atlas on first use.
+std::vector<TextQuad> TextQuads(const TextLayout& layout, const TextPaint& paint);
+
+}  // namespace engine
