@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+class Texture;
+struct DrawList;
+
+// Turns the scene into pictures. With no back end open, the first picture that is asked for opens one off screen.
+namespace Graphics {
+
+// Draws with the GL ES 3 context that is current, until `Close`. The window needs neither depth nor multisampling.
+// Throws when the context is of no use.
+void OpenOnCurrentContext();
+// Draws without a display. False when this machine cannot.
+bool OpenOffscreen();
+void Close();
+
+// Draws all cameras at `Device::ScreenSize()` into the window, with the picture's bottom left corner at this pixel.
+// The rest of the window is black; the host swaps the buffers.
+void DrawFrame(int x = 0, int y = 0);
+// The same picture in memory.
+std::shared_ptr<Texture> Screenshot();
+// The models of an object tree, which may be a template, turned by `angles` and fitted into a clear picture.
+std::shared_ptr<Texture> Portrait(const SceneObject& root, int width, int height, Vec3 angles = {0, 0, 0});
+std::shared_ptr<Texture> Render(DrawList list, int width, int height);
+
+}  // namespace Graphics
+}  // namespace engine

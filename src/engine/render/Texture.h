@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A picture in memory: four bytes a pixel (RGBA, alpha premultiplied), top row first, so uv (0, 0) is its top left
+// corner. The back end uploads it when it is first drawn and again after a change; logic needs no GL.
+class Texture {
+public:
+    enum class Sampling { Smooth, Sharp, Tiled };  // Tiled repeats, and stays calm from far away
+
+    Texture(int width, int height, Color fill = Color::Clear());
+
+    // From the bytes of a PNG or JPEG file; null when they are no picture.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    static std::shared_ptr<Texture> LoadFile(const std::string& path);
+    std::string EncodePng() const;
+    bool SavePng(const std::string& path) const;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return Vec2(m_width, m_height); }
+    std::span<const std::uint8_t> Pixels() const { return m_pixels; }
+
+    // Single pixels, with straight alpha.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // Replaces a rectangle with premultiplied rows that lie `pitch` bytes apart (0: no gaps).
+    void Write(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch = 0);
+    void Write(int x, int y, const Texture& source);
+
+    Sampling Filter = Sampling::Smooth;
+
+private:
+    friend class TextureUploads;
+
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_pixels;
+
+    // The back end's copy, and the rows in which it is out of date.
+    mutable std::shared_ptr<void> m_uploaded;
+    mutable int m_staleBegin = 0;
+    mutable int m_staleEnd = 0;
+};
+
+}  // namespace engine

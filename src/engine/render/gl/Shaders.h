@@ -1,0 +1,148 @@
+#pragma once
+
+// The sources of the programs. The back end puts the version line and the #defines of a variant in front.
+namespace engine::shaders {
+
+inline constexpr const char* CanvasVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 viewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    vUv = uv;
+    vColor = color;
+})";
+
+inline constexpr const char* CanvasFragment = R"(
+uniform sampler2D picture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 result;
+void main() {
+    result = vColor;
+#ifdef PICTURE
+    result *= texture(picture, vUv, -0.5);
+#endif
+#ifdef GREY
+    result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
+#endif
+})";
+
+inline constexpr const char* ModelVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normal;  // w: gloss
+layout(location = 2) in vec4 hull;    // w: outline width / 4
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 second;  // the pattern's colour; a: glow
+layout(location = 5) in vec2 uv;
+layout(location = 6) in float bone;
+uniform mat4 viewProjection;
+uniform vec4 bones[3 * MAX_BONES];
+uniform vec4 tint;
+uniform vec4 paint;  // replaces the shapes' colour as far as its alpha says
+uniform vec3 light;
+uniform vec3 outline;  // half the viewport in pixels, and the width in pixels
+out vec4 vColor;
+#ifndef OUTLINE
+out vec4 vNormal;
+out vec3 vLight;
+#endif
+#if defined(PATTERN) || defined(PICTURE)
+out vec2 vUv;
+out vec3 vSecond;
+#endif
+#ifdef SOIL
+out vec3 vPlace;
+#endif
+void main() {
+    int row = 3 * int(bone);
+    vec4 x = bones[row], y = bones[row + 1], z = bones[row + 2], local = vec4(position, 1.0);
+    gl_Position = viewProjection * vec4(dot(x, local), dot(y, local), dot(z, local), 1.0);
+    // Cofactors keep normals upright under squash and stretch.
+    mat3 cofactors = mat3(cross(y.xyz, z.xyz), cross(z.xyz, x.xyz), cross(x.xyz, y.xyz));
+    float side = sign(dot(x.xyz, cofactors[0]));
+    vec3 base = mix(color.rgb, paint.rgb, paint.a) * tint.rgb;
+#ifdef OUTLINE
+    vec3 outward = normalize(hull.xyz * cofactors) * side;
+    vec4 moved = viewProjection * vec4(outward, 0.0);
+    vec2 direction = (moved.xy * gl_Position.w - gl_Position.xy * moved.w) * outline.xy;
+    gl_Position.xy += direction / max(length(direction), 1e-9) * outline.z * hull.w * 4.0 / outline.xy * gl_Position.w;
+    vColor = vec4((base * (base * 0.32 + 0.17) + vec3(0.07, 0.03, 0.06)) * light, color.a * tint.a);
+#else
+    vColor = vec4(base, color.a * tint.a);
+    vNormal = vec4(normalize(normal.xyz * cofactors) * side, normal.w);
+    vLight = mix(light, vec3(1.0), second.a);
+    vNormal.w = second.a > 0.5 ? -1.0 : normal.w;
+#endif
+#if defined(PATTERN) || defined(PICTURE)
+    vUv = uv;
+    vSecond = second.rgb * tint.rgb;
+#endif
+#ifdef SOIL
+    vPlace = position + bone * vec3(0.37, 0.11, 0.23);
+#endif
+})";
+
+inline constexpr const char* ModelFragment = R"(
+uniform sampler2D picture;
+uniform vec3 sun;
+uniform vec3 glint;
+uniform vec4 emission;  // a: 1 for light that is added to what lies behind
+uniform vec3 soil;      // mud, stain, specks
+uniform vec4 spot;      // centre and radius in pixels, softness
+in vec4 vColor;
+#ifndef OUTLINE
+in vec4 vNormal;
+in vec3 vLight;
+#endif
+#if defined(PATTERN) || defined(PICTURE)
+in vec2 vUv;
+in vec3 vSecond;
+#endif
+#ifdef SOIL
+in vec3 vPlace;
+float Blotches(vec3 p) {
+    p += 0.55 * sin(p.yzx * 1.7 + 1.3);
+    return 0.5 + dot(sin(p), cos(p.zxy * 0.83)) / 3.0;
+}
+#endif
+out vec4 result;
+void main() {
+    vec3 base = vColor.rgb;
+    float alpha = vColor.a;
+#ifdef PATTERN
+    vec2 mask = texture(picture, vUv).rg;
+    base = mix(base, vSecond, mask.r) * (0.75 + 0.5 * mask.g);
+#endif
+#ifdef PICTURE
+    vec4 texel = texture(picture, vUv);
+    base *= texel.rgb / max(texel.a, 0.004);
+    alpha *= texel.a;
+#endif
+#ifdef SOIL
+    float edge = mix(1.0, 0.62, soil.x);
+    float mud = smoothstep(edge, edge + 0.04, Blotches(vPlace * 19.0)) * min(soil.x * 1.6, 0.72);
+    base = mix(base, vec3(0.52, 0.38, 0.25), max(mud, soil.x * 0.12));
+    base *= mix(vec3(1.0), vec3(0.93, 0.78, 0.32), soil.y);
+    edge = mix(1.05, 0.62, soil.z);
+    base = mix(base, vec3(0.33, 0.5, 0.16), smoothstep(edge, edge + 0.04, Blotches(vPlace * 130.0)));
+#endif
+#ifdef SPOTLIGHT
+    alpha *= smoothstep(spot.z - spot.w, spot.z, distance(gl_FragCoord.xy, spot.xy));
+#endif
+#ifdef LIT
+    vec3 normal = normalize(vNormal.xyz);
+    float facing = vNormal.w < 0.0 ? 0.7 : dot(normal, sun);
+    vec3 shade = base * mix(vec3(0.8, 0.76, 0.89), base, 0.2);
+    base = mix(shade, base, smoothstep(-0.02, 0.42, facing));
+    base += (1.0 - base) * (0.16 * smoothstep(0.86, 0.99, facing) +
+                            max(vNormal.w, 0.0) * smoothstep(0.955, 0.975, dot(normal, glint)));
+    base *= vLight;
+#endif
+    result = vec4((base + emission.rgb) * alpha, alpha * (1.0 - emission.a));
+})";
+
+}  // namespace engine::shaders
