@@ -1,0 +1,39 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/synth/RecipeReader.h"
+#include "engine/audio/synth/Signal.h"
+#include "engine/audio/synth/Synthesizer.h"
+#include "engine/content/ContentNode.h"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::FromContent(const ContentNode& node) {
+    if (node.Name != "sound") return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    const std::string path = node.Get("resource", "");
+    clip->Name = path.substr(path.rfind('/') + 1);
+    clip->m_recipe = std::make_shared<SoundRecipe>(ReadRecipe(node));
+    clip->m_frequency = static_cast<int>(synth::Rate);
+    clip->m_sampleCount = SampleCountOf(*clip->m_recipe);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int frequency) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->Name = std::move(name);
+    clip->m_frequency = frequency;
+    clip->m_sampleCount = samples.size();
+    std::promise<std::vector<float>> ready;
+    ready.set_value(std::move(samples));
+    clip->m_samples = ready.get_future();
+    return clip;
+}
+
+const AudioClip::Samples& AudioClip::Data() {
+    if (!m_samples.valid()) {
+        m_samples = std::async(std::launch::async, [recipe = m_recipe] { return Synthesize(*recipe); });
+    }
+    return m_samples;
+}
+
+}  // namespace engine
