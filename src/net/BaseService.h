@@ -1,0 +1,77 @@
+#pragma once
+
+#include "net/HttpLite.h"
+#include "net/messages/Common.h"
+#include "net/messages/Protocol.h"
+
+namespace tuvo {
+
+enum class GameAction;
+
+// What every client of the game server shares: sending one message to a command path, reading the reply, and the
+// usual reaction to a failure.
+class BaseService {
+public:
+    static constexpr const char* NetworkErrorText = "网络异常，请重试！";
+
+    BaseService() = default;
+    BaseService(const BaseService&) = delete;
+
+    // Closes the wait window, lifts the scene-change curtain and tells the player.
+    static void NetWorkError();
+
+protected:
+    struct SendOptions {
+        bool OpenWait = false;  // show the wait window, whose time-out cancels the request
+        bool AskNet = false;    // without a network, open its settings in place of sending
+    };
+    static constexpr SendOptions InBackground{false, false};
+    static constexpr SendOptions InForeground{true, true};
+
+    template <class Request>
+    static void SendData(std::string_view path, const Request& request, const HttpDoneCallback& callback,
+                         SendOptions options = InBackground) {
+        Send(Host::Main, path, TypeOf<Request>(), &request, callback, options);
+    }
+    template <class Request>
+    static void SendDataNew(std::string_view path, const Request& request, const HttpDoneCallback& callback,
+                            SendOptions options = InBackground) {
+        Send(Host::New, path, TypeOf<Request>(), &request, callback, options);
+    }
+
+    // Nothing after a failed exchange or for an unreadable body; both are logged.
+    template <class Reply>
+    static std::optional<Reply> ReadReply(const std::string& data, HttpState state) {
+        Reply reply;
+        if (!Decode(TypeOf<Reply>(), &reply, data, state)) return std::nullopt;
+        return reply;
+    }
+    template <class Reply>
+    static bool IsAccepted(const std::optional<Reply>& reply) {
+        return reply && reply->status != Cmd::Status::FAILURE;
+    }
+    template <class Reply>
+    static bool HasData(const std::optional<Reply>& reply) {
+        return reply && reply->status == Cmd::Status::MESSAGE;
+    }
+    // The callback of commands whose reply is never read.
+    void LogFailure(const std::string& data, HttpState state);
+
+    static bool HasUserId();
+    static std::string UserId();
+    static void CloseWaitWindow();
+    static void ShowTip(const std::string& text);
+    // As NetWorkError, but leaves a curtain alone.
+    static void ShowNetworkTip();
+    // A state takes one action a frame. A reply's action waits for its turn, or the curtain would stay down.
+    static void FireWhenAccepted(GameAction action);
+
+private:
+    enum class Host { Main, New };
+
+    static void Send(Host host, std::string_view path, const FieldType& type, const void* request,
+                     const HttpDoneCallback& callback, SendOptions options);
+    static bool Decode(const FieldType& type, void* reply, const std::string& data, HttpState state);
+};
+
+}  // namespace tuvo

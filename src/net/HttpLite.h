@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "net/HttpProc.h"
+
+namespace tuvo {
+
+// Runs on the main thread, with the reply's body and E_HTTP_STATE_DOWNLOAD_FINISHED, or with no bytes and
+// E_HTTP_STATE_ERROR.
+using HttpDoneCallback = Delegate<void(const std::string& data, HttpState state)>;
+
+// The requests in flight. Once a frame it hands those that have ended to their callbacks, in the order of sending.
+// Main thread only.
+class HttpLite {
+public:
+    // Joins the frame loop.
+    static void Init();
+    static void httpCheck();
+
+    // A POST, or a GET when there is no body. Dropped when one with the same URL and callback is still pending.
+    static void HttpRequest(const std::string& url, const HttpDoneCallback& callback, std::string postData = {});
+
+    // The exchange of a cancelled request runs on, but its callback is never called.
+    static void CancelHttpRequest(const HttpDoneCallback& callback);
+    static void CancelHttpRequest(const std::string& url, const HttpDoneCallback& callback);
+    // Cancels all but those sent since the last poll.
+    static void ClearHttpRequest();
+
+    // Blocks until every pending exchange has ended, so that the next poll does the same in every run.
+    static void WaitForExchanges();
+    // What carries the requests from now on; real HTTP unless replaced.
+    static void SetClient(HttpProc::Client client);
+};
+
+}  // namespace tuvo

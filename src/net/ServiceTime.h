@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace tuvo {
+
+// The game's clock. It starts from the device's, is moved to the server's time whenever a reply carries one, and
+// runs on by real time, so changing the device's clock during play changes nothing.
+class ServiceTime {
+public:
+    static std::int64_t CurUnixTime();
+    static void SetCurUnixTime(std::int64_t seconds);
+    // The same as a local date and time.
+    static DateTime CurTime();
+
+    // The whole seconds left until `needSecond` after `seedTime`; zero once that moment has passed.
+    static TimeSpan MatureRemain(DateTime seedTime, int needSecond);
+    static TimeSpan MatureRemain(std::int64_t seedTime, int needSecond);
+};
+
+}  // namespace tuvo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/BaseService.h"
+#include "net/messages/Social.h"
+#include "social/VisitController.h"
+
+namespace tuvo {
+
+// Visits to other players, and the eggs and flowers left there.
+class VisitService : public BaseService {
+public:
+    enum class Gift { Egg, Flower };
+
+    // Type 0 visits `id`, 1 a random player, 2 a random pet world.
+    void NewVisit(int id, int type, VisitController::VType visitType);
+    void VisitComputer();
+    // The older visit, to the rooms alone.
+    void Visit(int id, int type);
+    // Counts the gift at once, whatever the server will say.
+    void SenndGift(Gift gift);
+    bool CanSteal(const Cmd::ReturnOtherInfo& reply) const;
+
+    std::optional<Cmd::ReturnOtherInfo> OtherInfo;
+    std::optional<Cmd::ReturnVisitUserInfo> ReturnVisitUser;
+    std::optional<Cmd::VisitUserInfo> VisitUser;
+    // Gifts that the server has not confirmed yet.
+    int SendEggs = 0;
+    int SendFlowers = 0;
+
+private:
+    void VisitNewCallBack(const std::string& data, HttpState state);
+    void VisitCallBack(const std::string& data, HttpState state);
+    void GiftCallBack(const std::string& data, HttpState state);
+};
+
+}  // namespace tuvo

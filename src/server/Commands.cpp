@@ -1,0 +1,203 @@
+#include "server/Commands.h"
+
+#include <charconv>
+#include <ctime>
+
+#include "net/messages/Mail.h"
+#include "net/messages/MiniGames.h"
+#include "net/messages/OnlineFarm.h"
+#include "net/messages/Protocol.h"
+#include "net/messages/Ranks.h"
+#include "net/messages/Social.h"
+#include "net/messages/Travel.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::Status;
+using Record = PlayerStore::Record;
+
+constexpr int DollActivityType = 2;
+
+template <class Number>
+std::optional<Number> ParsePositive(const std::string& text) {
+    Number value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value <= 0) return std::nullopt;
+    return value;
+}
+
+std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
+
+int64_t StartOfDay(int64_t now) {
+    const std::time_t time = now;
+    std::tm local{};
+    localtime_r(&time, &local);
+    return now - (local.tm_hour * 60 + local.tm_min) * 60 - local.tm_sec;
+}
+
+template <class Reply>
+Reply ReplyWith(Status status, const char* info = "") {
+    Reply reply;
+    reply.status = status;
+    reply.info = info;
+    return reply;
+}
+
+template <class Reply>
+Reply NotOpenYet() {
+    return ReplyWith<Reply>(Status::FAILURE, "功能暂未开放");
+}
+
+}  // namespace
+
+Commands::Commands(PlayerStore& players, GiftCodes codes) : m_players(players), m_codes(std::move(codes)) {
+    AddAccountCommands();
+    AddPendingCommands();
+}
+
+std::optional<std::string> Commands::Answer(const std::string& path, const std::string& body, int64_t now) {
+    const auto handler = m_handlers.find(path);
+    if (handler == m_handlers.end()) return std::nullopt;
+    return handler->second(body, now);
+}
+
+void Commands::CountShareVisit(const std::string& mac, const std::string& timestamp, int64_t now) {
+    const auto player = ParsePositive<int32_t>(mac);
+    const auto link = ParsePositive<int64_t>(timestamp);
+    if (player && link && m_players.FirstSeen(*player)) m_players.AddShareVisit(*player, *link, now);
+}
+
+template <class Request, class Handler>
+void Commands::On(const char* path, Handler handler) {
+    m_handlers[path] = [this, handler](const std::string& body, int64_t now) {
+        const auto request = Protocol::ProtoBufDeserialize<Request>(body);
+        const auto player = ParsePositive<int32_t>(TextOf(request.mac));
+        if (!player) throw ProtocolError("the request names no player");
+        m_players.Meet(*player, now);
+        return Protocol::ProtoBufSerialize(std::invoke(handler, *this, Caller{*player, now}, request));
+    };
+}
+
+template <class Request, class Reply>
+void Commands::Always(const char* path, Reply reply) {
+    On<Request>(path, [reply](Commands&, Caller, const Request&) { return reply; });
+}
+
+void Commands::AddAccountCommands() {
+    On<Cmd::SetUserBak>("user_bak", &Commands::BackUpAccount);
+    On<Cmd::SetUserBak>("share", &Commands::ReportShares);
+    On<Cmd::SetSignin>("signin", &Commands::SignIn);
+    On<Cmd::ExchangeSend>("code_exchange", &Commands::RedeemCode);
+    On<Cmd::UploadPetInfo>("pet_bak", &Commands::BackUpPetWorld);
+
+    const auto done = ReplyWith<Cmd::Default_out>(Status::SUCCESS);
+    Always<Cmd::InitData>("init_data", done);
+    // No prize is ever posted, so the address is not kept.
+    Always<Cmd::SubmitAddressInfo>("submit_address", done);
+
+    auto activity = ReplyWith<Cmd::ResultChannel>(Status::SUCCESS);
+    activity.is_show = true;
+    activity.type = DollActivityType;
+    Always<Cmd::ChannelSend>("activity_doll", activity);
+
+    // Nobody can install the partner's radio app through this server.
+    for (const char* path : {"download/status", "download/log", "download/del"}) {
+        Always<Cmd::DLLog>(path, ReplyWith<Cmd::DLRecordRet>(Status::FAILURE));
+    }
+}
+
+void Commands::AddPendingCommands() {
+    // TODO(social): friends, visits, mail and ranks.
+    Always<Cmd::GetFriendList>("get_friend_list", ReplyWith<Cmd::ReturnFriendList>(Status::MESSAGE));
+    Always<Cmd::GetFansList>("get_fans_list", ReplyWith<Cmd::ReturnFansList>(Status::MESSAGE));
+    Always<Cmd::RequestFriendMsg>("get_notify", ReplyWith<Cmd::FriendMsgInfo>(Status::MESSAGE));
+    Always<Cmd::GetEmail>("get_email_list", ReplyWith<Cmd::ReturnEmailList>(Status::MESSAGE));
+    Always<Cmd::GetNews>("home_sms", ReplyWith<Cmd::ReturnNewsList>(Status::MESSAGE));
+    Always<Cmd::FollowFriend>("follow_friend", NotOpenYet<Cmd::Default_out>());
+    Always<Cmd::FollowFriends>("super_follow_friend ", NotOpenYet<Cmd::Default_out>());
+    Always<Cmd::UnfollowFriend>("unfollow_friend", NotOpenYet<Cmd::Default_out>());
+    Always<Cmd::GetVisitUserInfo>("visit", NotOpenYet<Cmd::ReturnVisitUserInfo>());
+    Always<Cmd::GetVisitUserInfo>("pet_visit", NotOpenYet<Cmd::ReturnOtherInfo>());
+    Always<Cmd::GiveGift>("visit_gift", NotOpenYet<Cmd::ReturnGiveGift>());
+    Always<Cmd::PetOpList>("pet_op", NotOpenYet<Cmd::Default_out>());
+    Always<Cmd::GetRankMainInfo>("sort_home", NotOpenYet<Cmd::ReturnRankMainInfo>());
+    // A search names the player looked for, not the caller, so it must create nobody.
+    m_handlers["search_friend"] = [](const std::string& body, int64_t) {
+        Protocol::ProtoBufDeserialize<Cmd::SearchFriend>(body);
+        return Protocol::ProtoBufSerialize(NotOpenYet<Cmd::ReturnFriendInfo>());
+    };
+
+    // TODO(minigames): scores, rankings and challenges.
+    Always<Cmd::GetRankMiniGameInfo>("sort_mini", NotOpenYet<Cmd::ReturnRankMiniGameInfo>());
+    Always<Cmd::UploadGameResult>("upload_result", NotOpenYet<Cmd::Default_out>());
+    Always<Cmd::StartGameChallenge>("game_challenge", NotOpenYet<Cmd::Default_out>());
+
+    // TODO(album): travel.
+    Always<Cmd::InitDeliveryData>("delivery/init_data", NotOpenYet<Cmd::ReturnDeliveryData>());
+    Always<Cmd::Travel>("delivery/travel", NotOpenYet<Cmd::TakePhoto>());
+    Always<Cmd::AddEnergy>("delivery/add_energy", NotOpenYet<Cmd::ReturnAddEnergy>());
+    Always<Cmd::DeliveryReward>("delivery/reward", NotOpenYet<Cmd::Default_out>());
+
+    // TODO(onlinefarm): the farm's backup, visits and messages.
+    Always<Cmd::FarmInfo>("farm_bak", NotOpenYet<Cmd::FarmServiceTime>());
+    Always<Cmd::VisitFarmInfo>("farm_visit", NotOpenYet<Cmd::ReturnFarmInfo>());
+    Always<Cmd::FarmOpInfoList>("farm_op", NotOpenYet<Cmd::NormalBoolRet>());
+    Always<Cmd::FarmMessageReqInfo>("farm_sms", ReplyWith<Cmd::FarmMessageInfo>(Status::MESSAGE));
+}
+
+Cmd::ReturnUserBak Commands::BackUpAccount(Caller caller, const Cmd::SetUserBak& request) {
+    auto reply = ReplyWith<Cmd::ReturnUserBak>(Status::SUCCESS);
+    reply.time = std::to_string(caller.Now);
+    reply.id = caller.Id;
+    if (request.userinfo) {
+        m_players.Put(caller.Id, Record::Account, Protocol::ProtoBufSerialize(*request.userinfo));
+    } else if (const auto copy = m_players.Get(caller.Id, Record::Account)) {
+        reply.status = Status::MESSAGE;
+        reply.message = Protocol::ProtoBufDeserialize<Cmd::UserInfo>(*copy);
+        // Without its true age a restored account would look newer than its sign-ins and start them over.
+        reply.message->reg_time = std::to_string(m_players.FirstSeen(caller.Id).value());
+    }
+    return reply;
+}
+
+Cmd::ReturnShareBak Commands::ReportShares(Caller caller, const Cmd::SetUserBak&) {
+    const auto visits = m_players.TakeShareVisits(caller.Id, StartOfDay(caller.Now));
+    auto reply = ReplyWith<Cmd::ReturnShareBak>(Status::SUCCESS);
+    reply.all_times = visits.All;
+    reply.day_times = visits.Today;
+    reply.current_times = visits.New;
+    return reply;
+}
+
+Cmd::ReturnSignin Commands::SignIn(Caller caller, const Cmd::SetSignin& request) {
+    if (request.signininfo) {
+        m_players.Put(caller.Id, Record::SignIn, Protocol::ProtoBufSerialize(*request.signininfo));
+    }
+    auto reply = ReplyWith<Cmd::ReturnSignin>(request.signininfo ? Status::SUCCESS : Status::MESSAGE);
+    reply.signininfo =
+        Protocol::ProtoBufDeserialize<Cmd::SigninInfo>(m_players.Get(caller.Id, Record::SignIn).value_or(""));
+    return reply;
+}
+
+Cmd::ResultExchange Commands::RedeemCode(Caller caller, const Cmd::ExchangeSend& request) {
+    const std::string code = GiftCodes::Canonical(TextOf(request.code));
+    const auto* items = m_codes.Find(code);
+    if (!items) return ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "兑换码不存在，请检查后再试");
+    if (!m_players.UseCode(caller.Id, code)) {
+        return ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "这个兑换码你已经用过啦");
+    }
+    auto reply = ReplyWith<Cmd::ResultExchange>(Status::SUCCESS);
+    reply.items = *items;
+    return reply;
+}
+
+Cmd::ReturnPetInfo Commands::BackUpPetWorld(Caller caller, const Cmd::UploadPetInfo& request) {
+    if (request.petInfo) m_players.Put(caller.Id, Record::PetWorld, Protocol::ProtoBufSerialize(*request.petInfo));
+    auto reply = ReplyWith<Cmd::ReturnPetInfo>(Status::SUCCESS);
+    reply.time = std::to_string(caller.Now);
+    return reply;
+}
+
+}  // namespace tuvo

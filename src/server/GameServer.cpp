@@ -1,0 +1,182 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "net/messages/Protocol.h"
+#include "server/Commands.h"
+#include "server/WebSite.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr size_t MaxBodySize = 1 << 20;
+constexpr size_t RememberedPaths = 4096;
+
+constexpr int BadRequest = 400;
+constexpr int NotFound = 404;
+constexpr int TooLarge = 413;
+constexpr int InternalError = 500;
+constexpr int Unavailable = 503;
+
+int64_t SystemUnixTime() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+class GameServer::Listener {
+public:
+    explicit Listener(const Options& options)
+        : m_unixTime(options.UnixTime ? options.UnixTime : SystemUnixTime),
+          m_players(options.DataFolder / "server.db"),
+          m_commands(m_players, GiftCodes(options.ContentFolder / "server" / "GiftCodes.csv")),
+          m_site(options.ContentFolder / "server" / "site") {
+        Configure();
+        m_port = options.Port == 0                             ? m_http.bind_to_any_port(Loopback)
+                 : m_http.bind_to_port(Loopback, options.Port) ? options.Port
+                                                               : -1;
+        if (m_port < 0) throw std::runtime_error("the server cannot listen on port " + std::to_string(options.Port));
+
+        m_thread = std::thread([this] { m_http.listen_after_bind(); });
+        // A stop that arrives before the accept loop runs would be lost.
+        while (!m_http.is_running()) std::this_thread::yield();
+    }
+
+    ~Listener() {
+        SetHealth(Health::Down);
+        m_http.stop();
+        m_thread.join();
+    }
+
+    int Port() const { return m_port; }
+
+    Health GetHealth() const {
+        std::lock_guard lock(m_mutex);
+        return m_health;
+    }
+
+    void SetHealth(Health health) {
+        std::lock_guard lock(m_mutex);
+        m_health = health;
+        m_healthChanged.notify_all();
+    }
+
+    std::vector<std::string> RequestedPaths() const {
+        std::lock_guard lock(m_mutex);
+        return {m_paths.begin(), m_paths.end()};
+    }
+
+private:
+    void Configure() {
+        // The library's default would let a second server share the port unnoticed.
+        m_http.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        m_http.set_tcp_nodelay(true);
+        m_http.set_keep_alive_max_count(1);
+        m_http.set_payload_max_length(MaxBodySize);
+        m_http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Serve(request, response, [&] { AnswerPage(request, response); });
+        });
+        m_http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& read) {
+            std::string body;
+            if (request.is_multipart_form_data()) {
+                response.status = BadRequest;
+            } else if (!ReadBody(read, body)) {
+                response.status = TooLarge;
+            } else {
+                Serve(request, response, [&] { AnswerCommand(request.path.substr(1), body, response); });
+            }
+        });
+    }
+
+    // The library's own limit does not cover chunked bodies.
+    static bool ReadBody(const httplib::ContentReader& read, std::string& body) {
+        return read([&](const char* data, size_t size) {
+            body.append(data, size);
+            return body.size() <= MaxBodySize;
+        });
+    }
+
+    // Answers are given one at a time, so the commands and the database need no locks of their own.
+    void Serve(const httplib::Request& request, httplib::Response& response, const std::function<void()>& answer) {
+        if (!request.path.starts_with('/')) {
+            response.status = BadRequest;
+            return;
+        }
+        std::unique_lock lock(m_mutex);
+        m_paths.push_back(request.path.substr(1));
+        if (m_paths.size() > RememberedPaths) m_paths.pop_front();
+
+        m_healthChanged.wait(lock, [this] { return m_health != Health::Silent; });
+        if (m_health == Health::Down) {
+            response.status = Unavailable;
+            return;
+        }
+        try {
+            answer();
+        } catch (const ProtocolError&) {
+            response.status = BadRequest;
+        } catch (const std::exception&) {
+            response.status = InternalError;
+        }
+    }
+
+    void AnswerCommand(const std::string& path, const std::string& body, httplib::Response& response) {
+        if (const auto reply = m_commands.Answer(path, body, m_unixTime())) {
+            response.set_content(*reply, "application/octet-stream");
+        } else {
+            response.status = NotFound;
+        }
+    }
+
+    void AnswerPage(const httplib::Request& request, httplib::Response& response) {
+        const auto page = m_site.Find(request.path);
+        if (!page) {
+            response.status = NotFound;
+            return;
+        }
+        if (request.path == WebSite::SharePage) {
+            m_commands.CountShareVisit(request.get_param_value("mac"), request.get_param_value("timestamp"),
+                                       m_unixTime());
+        }
+        response.set_content(page->Body, page->ContentType);
+    }
+
+    std::function<int64_t()> m_unixTime;
+    PlayerStore m_players;
+    Commands m_commands;
+    WebSite m_site;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_healthChanged;
+    Health m_health = Health::Up;
+    std::deque<std::string> m_paths;
+
+    httplib::Server m_http;
+    int m_port = -1;
+    std::thread m_thread;
+};
+
+GameServer::GameServer(Options options) : m_listener(std::make_unique<Listener>(options)) {}
+GameServer::~GameServer() = default;
+
+std::string GameServer::Url() const {
+    return std::string("http://") + Loopback + ":" + std::to_string(m_listener->Port()) + "/";
+}
+
+GameServer::Health GameServer::GetHealth() const { return m_listener->GetHealth(); }
+void GameServer::SetHealth(Health health) { m_listener->SetHealth(health); }
+std::vector<std::string> GameServer::RequestedPaths() const { return m_listener->RequestedPaths(); }
+
+}  // namespace tuvo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tuvo {
+
+// The stand-in game server. It serves on threads of its own from construction to destruction, and on loopback
+// only, because the protocol has no authentication.
+class GameServer {
+public:
+    struct Options {
+        std::filesystem::path DataFolder;     // receives "server.db"
+        std::filesystem::path ContentFolder;  // the game's content; the server reads its "server" folder
+        int Port = 0;                         // 0 takes any free port
+        std::function<int64_t()> UnixTime;    // called on the server's threads; the system clock when empty
+    };
+
+    enum class Health {
+        Up,
+        Down,    // every request fails at once
+        Silent,  // requests are held without an answer until the health changes
+    };
+
+    // Throws std::runtime_error when the port or the database cannot be opened.
+    explicit GameServer(Options options);
+    ~GameServer();
+
+    // "http://127.0.0.1:PORT/"
+    std::string Url() const;
+
+    Health GetHealth() const;
+    void SetHealth(Health health);
+
+    // The latest paths asked for, oldest first and without the leading slash, whatever the health was.
+    std::vector<std::string> RequestedPaths() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> m_listener;
+};
+
+}  // namespace tuvo
