@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +9,9 @@ struct SDL_Surface;
 
 namespace engine {
 
-// A picture being put together in memory. Colours are premultiplied by their alpha, and row 0 is the bottom one.
+class Texture;
+
+// A picture being put together in memory. Colours are premultiplied by their alpha, and row 0 is the top one.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -18,6 +19,7 @@ public:
     // Frees the surface; throws when it is null.
     static Bitmap FromSurface(SDL_Surface* surface);
     static Bitmap FromSvg(std::string_view svg);
+    static Bitmap FromTexture(const Texture& texture);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -28,6 +30,7 @@ public:
 
     // The smallest rectangle that holds everything visible.
     Rect VisibleArea() const;
+    // What lies outside the picture is clear.
     Bitmap Cropped(Rect area) const;
 
     // Lays `source` over the picture, stretched to `size` (negative to mirror) and turned anticlockwise.

@@ -26,7 +26,7 @@ struct SpriteInfo {
     std::shared_ptr<const ContentNode> Source;
 };
 
-// A picture on an atlas page. `Uv.Min()` is its bottom-left corner and `Uv.Max()` its top-right one.
+// A picture on an atlas page. As in any texture, `Uv.Min()` is its top-left corner.
 struct AtlasRegion {
     std::shared_ptr<Texture> Page;
     Rect Uv;

@@ -22,7 +22,7 @@ GlyphImage RenderGlyph(char32_t character, int pixelSize, int outline);
 
 // How many characters at the start of `text` form one colour picture; 0 when it starts with writing.
 std::size_t EmojiLength(std::u32string_view text);
-// A square picture, about 136 pixels wide.
+// A square picture, about 128 pixels wide.
 Bitmap RenderEmoji(std::string_view emoji);
 
 }  // namespace engine::Fonts

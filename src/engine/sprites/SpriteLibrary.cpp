@@ -1,0 +1,155 @@
+#include "engine/sprites/SpriteLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+
+#include "engine/content/ContentNode.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/sprites/Atlas.h"
+#include "engine/sprites/SpritePainter.h"
+#include "engine/text/Fonts.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 DefaultSize{96, 96};
+constexpr float MaxPixels = 1400;
+constexpr int MaxAliasChain = 16;
+
+// One number for all sides, or four: left, bottom, right, top.
+SliceBorder ReadBorder(const ContentNode& node) {
+    if (Words(node.Get("border", "0")).size() == 1) {
+        const float all = node.Get("border", 0.f);
+        return {all, all, all, all};
+    }
+    const Vec4 sides = node.Get<Vec4>("border");
+    return {sides.x, sides.y, sides.z, sides.w};
+}
+
+bool IsEmoji(std::string_view name) {
+    const std::u32string characters = DecodeUtf8(name);
+    return !characters.empty() && Fonts::EmojiLength(characters) == characters.size();
+}
+
+class Catalogue {
+public:
+    static Catalogue& Instance() {
+        static Catalogue catalogue;
+        return catalogue;
+    }
+
+    void AddSheet(const ContentNode& sheet) {
+        sheet.AllowOnly({"atlas", "size"});
+        for (const ContentNode& node : sheet.Children) {
+            if (node.Name != "sprite") node.Fail("a sheet holds only <sprite>");
+            node.AllowOnly(
+                {"name", "size", "border", "glyph", "alias", "model", "turn", "at", "angle", "tint", "flip"});
+            Add(node, sheet.Get("atlas", ""), sheet.Get("size", DefaultSize));
+        }
+    }
+
+    const SpriteInfo* Find(std::string_view name, std::string_view atlas) {
+        SpriteInfo* sprite = Lookup(name, atlas);
+        if (sprite) TakeShapeFromAlias(*sprite);
+        return sprite;
+    }
+
+    std::vector<const SpriteInfo*> All() {
+        std::vector<const SpriteInfo*> all;
+        // By index, because an alias may add an emoji.
+        for (std::size_t i = 0; i < m_sprites.size(); ++i) {
+            TakeShapeFromAlias(m_sprites[i]);
+            all.push_back(&m_sprites[i]);
+        }
+        return all;
+    }
+
+private:
+    Catalogue() {
+        for (const std::string& path : Resources::List("sprites/")) {
+            Log::Guard(path, [&] {
+                const ContentNode sheet = Resources::Read(path);
+                if (sheet.Name == "sprites") AddSheet(sheet);
+            });
+        }
+    }
+
+    SpriteInfo& Add(const ContentNode& node, std::string atlas, Vec2 defaultSize) {
+        const Vec2 size = node.Get("size", defaultSize);
+        if (size.x <= 0 || size.y <= 0) node.FailValue("size");
+        SpriteInfo& sprite = m_sprites.emplace_back(SpriteInfo{node.Get("name"), std::move(atlas), size,
+                                                               ReadBorder(node), std::make_shared<ContentNode>(node)});
+        m_byName[sprite.Name].push_back(&sprite);
+        return sprite;
+    }
+
+    SpriteInfo* Lookup(std::string_view name, std::string_view atlas) {
+        if (const auto named = m_byName.find(name); named != m_byName.end()) {
+            const auto own = std::ranges::find(named->second, atlas, &SpriteInfo::Atlas);
+            return own != named->second.end() ? *own : named->second.front();
+        }
+        if (!IsEmoji(name)) return nullptr;
+        ContentNode node;
+        node.Set("name", name);
+        node.Set("glyph", name);
+        return &Add(node, "", DefaultSize);
+    }
+
+    // Done on demand, because what an alias stands for may be in a later sheet.
+    void TakeShapeFromAlias(SpriteInfo& sprite) {
+        const SpriteInfo* shape = &sprite;
+        for (int i = 0; i < MaxAliasChain && shape && !shape->Source->Has("size") && shape->Source->Has("alias"); ++i) {
+            shape = Lookup(shape->Source->Get("alias"), shape->Atlas);
+        }
+        if (!shape) return;
+        sprite.Size = shape->Size;
+        if (!sprite.Source->Has("border")) sprite.Border = shape->Border;
+    }
+
+    std::deque<SpriteInfo> m_sprites;
+    std::map<std::string, std::vector<SpriteInfo*>, std::less<>> m_byName;
+};
+
+// Scales go up in steps of the square root of two, so a sprite that grows or shrinks is painted only a few times.
+int ScaleStep(const SpriteInfo& sprite, Vec2 drawnSize) {
+    const float wanted = std::max(std::abs(drawnSize.x) / sprite.Size.x, std::abs(drawnSize.y) / sprite.Size.y);
+    return static_cast<int>(std::ceil(2 * std::log2(std::clamp(wanted, 0.125f, 8.f)) - 0.01f));
+}
+
+AtlasRegion PaintIntoAtlas(const SpriteInfo& sprite, int step) {
+    const float scale =
+        std::min(std::exp2(step / 2.f) * Atlas::PixelsPerUnit, MaxPixels / std::max(sprite.Size.x, sprite.Size.y));
+    Bitmap picture(1, 1);
+    Log::Guard("sprite " + sprite.Name, [&] { picture = PaintSprite(sprite, scale); });
+    return Atlas::Shared().Add(picture);
+}
+
+}  // namespace
+
+const SpriteInfo* SpriteLibrary::Find(std::string_view name, std::string_view atlas) {
+    return Catalogue::Instance().Find(name, atlas);
+}
+
+const SpriteInfo* SpriteLibrary::Get(std::string_view name, std::string_view atlas) {
+    const SpriteInfo* sprite = Find(name, atlas);
+    if (!sprite && !name.empty()) Log::Fault(Format("Missing sprite \"{}\"", name));
+    return sprite;
+}
+
+std::vector<const SpriteInfo*> SpriteLibrary::All() { return Catalogue::Instance().All(); }
+
+const AtlasRegion& SpriteLibrary::Region(const SpriteInfo& sprite, Vec2 drawnSize) {
+    static std::map<std::pair<const SpriteInfo*, int>, AtlasRegion> painted;
+    const int step = ScaleStep(sprite, drawnSize);
+    AtlasRegion& region = painted[{&sprite, step}];
+    if (!region.Page) region = PaintIntoAtlas(sprite, step);
+    return region;
+}
+
+void SpriteLibrary::AddSheet(const ContentNode& sheet) { Catalogue::Instance().AddSheet(sheet); }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Strings.h"
+#include "engine/text/TextQuads.h"
+
+namespace engine {
+namespace {
+
+// The text with a bar at each line break.
+std::string Lines(const TextLayout& layout) {
+    std::u32string text;
+    for (std::size_t i = 0; i < layout.Glyphs.size(); ++i) {
+        if (i > 0 && layout.Glyphs[i].Origin.y < layout.Glyphs[i - 1].Origin.y) text += '|';
+        text += layout.Glyphs[i].Characters;
+    }
+    return EncodeUtf8(text);
+}
+
+TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六", "一二三四|五六"}, {"一二三四，五", "一二三|四，五"},
+        {"一二三（四）", "一二三|（四）"}, {"获得了1000金币", "获得了|1000金|币"},
+        {"hello world", "hello|world"},    {"一\n二", "一|二"},
+        {"88888888", "888888|88"},
+    };
+    for (const auto& [text, lines] : cases) {
+        const TextLayout layout = LayoutText(text, {.FontSize = 20, .MaxWidth = 80});
+        EXPECT_EQ(Lines(layout), lines);
+        EXPECT_LE(layout.Size.x, 80.01f) << text;
+    }
+}
+
+TEST(TextLayout, CutsOffOrShrinksWhatDoesNotFit) {
+    const TextStyle oneLine{.FontSize = 20, .MaxWidth = 80, .MaxLines = 1};
+    EXPECT_EQ(Lines(LayoutText("一二三四五", oneLine)), "一二三…");
+
+    const TextLayout shrunk = LayoutTextToFit("一二三四五", oneLine, {80, 0});
+    EXPECT_EQ(Lines(shrunk), "一二三四五");
+    EXPECT_EQ(shrunk.FontSize, 16);
+}
+
+TEST(TextLayout, NestsColoursAndLeavesOtherBracketsAlone) {
+    const TextLayout layout = LayoutText("[ff0000]a[00ff00]b[-]c[-][-]d[gg0000][1", {});
+    EXPECT_EQ(Lines(layout), "abcd[gg0000][1");
+    EXPECT_EQ(layout.Glyphs[1].Colour, Color::Hex(0x00ff00));
+    EXPECT_EQ(layout.Glyphs[2].Colour, Color::Hex(0xff0000));
+    EXPECT_FALSE(layout.Glyphs[3].Colour);
+    EXPECT_EQ(StripMarkup("[ff0000]红[-]色"), "红色");
+    EXPECT_EQ(Lines(LayoutText("[-]", {.Markup = false})), "[-]");
+}
+
+TEST(TextQuads, OutlinesSurroundTheirCharactersAndEmojiKeepTheirColours) {
+    const Color brown = Color::Hex(0x5a3d2b);
+    const TextLayout layout = LayoutText("国 👩‍🍳", {.FontSize = 40});
+    const std::vector<TextQuad> quads = TextQuads(layout, {brown, Color::Black(), 3});
+
+    ASSERT_EQ(quads.size(), 3u);
+    const Rect outline = quads[0].Area, character = quads[1].Area;
+    EXPECT_NEAR(outline.width, character.width + 6, 1.5);
+    EXPECT_NEAR(glm::distance(outline.Center(), character.Center()), 0, 0.5);
+    EXPECT_NEAR(character.Center().y, layout.Size.y / 2, 2);
+    EXPECT_EQ(quads[1].Colour, brown);
+    EXPECT_EQ(quads[2].Colour, Color::White());
+}
+
+}  // namespace
+}  // namespace engine
