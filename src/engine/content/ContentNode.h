@@ -67,6 +67,7 @@ public:
     void AllowOnly(std::initializer_list<std::string_view> attributes) const;
     [[noreturn]] void Fail(std::string_view message) const;
     [[noreturn]] void FailValue(std::string_view attribute) const;
+    [[noreturn]] void FailUnknown(std::string_view attribute) const;
 };
 
 }  // namespace engine

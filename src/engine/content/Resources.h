@@ -8,6 +8,10 @@
 #include "engine/content/ContentNode.h"
 #include "engine/scene/SceneObject.h"
 
+namespace engine {
+class Library;
+}
+
 // Content by path. A resource's path is that of its XML file under content/ without the extension, or whatever the
 // `resource` attribute says on the file's root or on a child of a <library>. Case is ignored.
 // Load... reports a missing resource as a fault and Find... does not; both then answer null.
@@ -16,6 +20,7 @@ namespace engine::Resources {
 // The host sets the folder; tests may add files from memory.
 void SetFolder(std::string folder);
 const std::string& Folder();
+Library& BuiltIn();
 void AddFile(std::string_view path, std::string_view xml);
 
 bool Exists(std::string_view path);

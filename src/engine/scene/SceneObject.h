@@ -27,6 +27,8 @@ public:
 
     void SetLayerRecursively(int layer);
     std::string Path() const;
+    // By whole names; a leading "/" means from the root.
+    bool PathEndsWith(std::string_view path) const;
 
     // A copy of a template or a live object named "x(Clone)", with the same local pose. References inside the copied
     // tree point into the copy.
@@ -51,6 +53,7 @@ public:
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     Ref<SceneObject> Child(int index) const { return m_children.at(index).get(); }
     std::vector<Ref<SceneObject>> Children() const;
+    std::vector<SceneObject*> Descendants() const;  // nearest first
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsWithin(const SceneObject& ancestor) const;  // also true of the object itself

@@ -23,6 +23,8 @@ namespace Scenes {
 // OnSceneLoaded, OnBegin. An unknown scene is a fault.
 void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadInSteps(std::string_view name);
+// For the frame loop.
+void AdvanceLoads();
 bool IsLoading();
 const std::string& Current();
 
