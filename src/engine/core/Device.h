@@ -24,6 +24,7 @@ struct Device {
     static inline std::string Model = "Desktop";
     static inline std::string OperatingSystem = "Linux";
     static inline int MemoryMegabytes = 4096;
+    static inline int GraphicsMemoryMegabytes = 512;
     static inline int ProcessorCount = 4;
 
     // Set by the game, read by the host.

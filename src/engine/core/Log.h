@@ -17,6 +17,8 @@ void Error(std::string_view message);
 // Something that a sound game never does: an exception that left a notice, or missing content that was asked for.
 // Play goes on, but a test run fails.
 void Fault(std::string_view message);
+// Also tells `listener` of each fault, on the thread where it happened.
+void SetFaultListener(void (*listener)(std::string_view message));
 // The faults since the last call.
 std::vector<std::string> TakeFaults();
 

@@ -1,0 +1,224 @@
+#include "core/GameStateManager.h"
+
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "framework/Assert.h"
+#include "framework/GameLog.h"
+#include "framework/UserPrefs.h"
+
+// FILL(TerraceState) #include
+
+// FILL(KitchenState) #include
+
+// FILL(BathroomState) #include
+
+// FILL(BedroomState) #include
+
+// FILL(WardrobeState) #include
+
+// FILL(EditKitchenState) #include
+
+// FILL(EditBathroomState) #include
+
+// FILL(EditBedroomState) #include
+
+// FILL(EditTerraceState) #include
+
+// FILL(FarmState) #include
+
+// FILL(FoodShopState) #include
+
+// FILL(VisitTerraceState) #include
+
+// FILL(VisitKitchenState) #include
+
+// FILL(VisitBathroomState) #include
+
+// FILL(VisitBedroomState) #include
+
+// FILL(MiniGameMoleState) #include
+
+// FILL(MiniGameRaceState) #include
+
+// FILL(MiniGameLinkState) #include
+
+// FILL(MiniGameBirdState) #include
+
+// FILL(MiniGameBubbleState) #include
+
+// FILL(MiniGameDotState) #include
+
+// FILL(ARState) #include
+
+// FILL(WashState) #include
+
+// FILL(RoleSelectState) #include
+
+// FILL(RestoreUserState) #include
+
+// FILL(LevelUpState) #include
+
+// FILL(PetState) #include
+
+// FILL(PetVisitState) #include
+
+// FILL(PaintState) #include
+
+// FILL(AbcStudyState) #include
+
+// FILL(TravelState) #include
+
+// FILL(MainGameLogic) #include
+
+namespace tuvo {
+namespace {
+
+constexpr const char* LastStateKey = "GameStateManager.LastState";
+
+}  // namespace
+
+GameStateManager& GameStateManager::Instance() { return *Main::Instance->GameStateManager; }
+
+GameStateManager::GameStateManager() {
+    // FILL(TerraceState) TerraceState.Create(this);
+
+    // FILL(KitchenState) KitchenState.Create(this);
+
+    // FILL(BathroomState) BathroomState.Create(this);
+
+    // FILL(BedroomState) BedroomState.Create(this);
+
+    // FILL(WardrobeState) WardrobeState.Create(this);
+
+    // FILL(EditKitchenState) EditKitchenState.Create(this);
+
+    // FILL(EditBathroomState) EditBathroomState.Create(this);
+
+    // FILL(EditBedroomState) EditBedroomState.Create(this);
+
+    // FILL(EditTerraceState) EditTerraceState.Create(this);
+
+    // FILL(FarmState) FarmState.Create(this);
+
+    // FILL(FoodShopState) FoodShopState.Create(this);
+
+    // FILL(VisitTerraceState) VisitTerraceState.Create(this);
+
+    // FILL(VisitKitchenState) VisitKitchenState.Create(this);
+
+    // FILL(VisitBathroomState) VisitBathroomState.Create(this);
+
+    // FILL(VisitBedroomState) VisitBedroomState.Create(this);
+
+    // FILL(MiniGameMoleState) MiniGameMoleState.Create(this);
+
+    // FILL(MiniGameRaceState) MiniGameRaceState.Create(this);
+
+    // FILL(MiniGameLinkState) MiniGameLinkState.Create(this);
+
+    // FILL(MiniGameBirdState) MiniGameBirdState.Create(this);
+
+    // FILL(MiniGameBubbleState) MiniGameBubbleState.Create(this);
+
+    // FILL(MiniGameDotState) MiniGameDotState.Create(this);
+
+    // FILL(ARState) ARState.Create(this);
+
+    // FILL(WashState) WashState.Create(this);
+
+    // FILL(RoleSelectState) RoleSelectState.Create(this);
+
+    // FILL(RestoreUserState) RestoreUserState.Create(this);
+
+    // FILL(LevelUpState) LevelUpState.Create(this);
+
+    // FILL(PetState) PetState.Create(this);
+
+    // FILL(PetVisitState) PetVisitState.Create(this);
+
+    // FILL(PaintState) PaintState.Create(this);
+
+    // FILL(AbcStudyState) AbcStudyState.Create(this);
+
+    // FILL(TravelState) TravelState.Create(this);
+}
+
+void GameStateManager::Init() {
+    EntryState = GetEntryState();
+    Assert::State(EntryState != nullptr, "Entry state must never be null");
+    Data = this;
+    NextState = EntryState;
+    if (!PreviousState) OnStatePreEnterEvent(EntryState, nullptr, Data);
+}
+
+BaseGameState* GameStateManager::GetEntryState() {
+    if (!Main::Instance->UserManager->IsSelectRole()) return RoleSelectState;
+
+    int room = UserPrefs::GetInt(LastStateKey);
+    if (room < 0 || room >= std::ssize(Rooms())) {
+        GameLog::Error("Unknown lastLoadedLevel: {0}", room);
+        room = 0;
+    }
+    PreviousSessionRoomState = Rooms()[room];
+
+    // FILL(MainGameLogic) if (!Main::Instance->MainGameLogic->IsBedroomLightOn()) return BedroomState;
+
+    return PreviousSessionRoomState;
+}
+
+// In the order of their levels' numbers, which is how the last room is stored.
+std::array<BaseGameState*, 4> GameStateManager::Rooms() const {
+    return {TerraceState, KitchenState, BathroomState, BedroomState};
+}
+
+void GameStateManager::ClearPrefs() { UserPrefs::Remove(LastStateKey); }
+
+bool GameStateManager::FireAction(GameAction action, const Value& data) {
+    return !ActionTriggeredInUpdate && StateMachine::FireAction(action, data);
+}
+
+void GameStateManager::OnUpdate() {
+    if (!BlockUpdatesOnStart) StateMachine::OnUpdate();
+}
+
+void GameStateManager::OnAppPause() {
+    StateMachine::OnAppPause();
+    // Quitting from the loading screen must not forget the room of the previous run.
+    if (CurrentState) UserPrefs::SetInt(LastStateKey, static_cast<int>(LastSavedState));
+}
+
+bool GameStateManager::IsMiniGameState(const BaseGameState* state) const {
+    const std::array<const BaseGameState*, 6> games = {MiniGameBirdState, MiniGameBubbleState, MiniGameDotState,
+                                                       MiniGameLinkState, MiniGameMoleState,   MiniGameRaceState};
+    return state && CollectionUtils::Contains(games, state);
+}
+
+bool GameStateManager::CanLoadLevel() const {
+    const Level* next = NextState->LevelEnum();
+    return (next && (!CurrentState || next != CurrentState->LevelEnum())) || ForceStateReload;
+}
+
+std::string GameStateManager::LoadLevelName() const { return NextState->LevelEnum()->Name; }
+
+bool GameStateManager::BlockStateChange(BaseGameState* newState) const { return !newState || StateChanging; }
+
+void GameStateManager::StartStateChange() {
+    StateChanging = true;
+    StateChangedInternal = true;
+    if (CanLoadLevel()) {
+        Scenes::Load(LoadLevelName());
+    } else {
+        StateMachine::StartStateChange();
+    }
+}
+
+void GameStateManager::OnSceneLoaded() { OnStateChanged(); }
+
+void GameStateManager::OnStateChanged() {
+    StateMachine::OnStateChanged();
+    if (CollectionUtils::Contains(Rooms(), CurrentState)) LastSavedState = CurrentState->LevelEnum()->Value;
+}
+
+void GameStateManager::ToNullState() { Main::Instance->QuitApp(); }
+
+}  // namespace tuvo

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace tuvo {
+
+// The rules of the paid packages: what has been bought, the week cards and subscriptions with their daily claims, the
+// free daily reward, and when the gift window may pop up. Dates follow the server's clock.
+class GiftManager {
+public:
+    enum class Week { Diamond, Gold };
+
+    void Init();
+    void LoadGiftBuy();
+    void ClearPrefs();
+
+    // Records a paid package and grants it. A once-only package is granted once.
+    void BuyGift(int id);
+    bool IsBought(int id) const;
+    bool IsBoughtAddon(int id) const;
+    bool IsVip() const;
+    const std::vector<std::string>& GetGiftBoughts() const { return m_giftBoughts; }
+
+    // The pass that summons every role in the pet world.
+    void BuyAllRole(int minutes);
+    void BuyAllRoleTenMinutes();
+    bool IsBuyAllRole() const;
+
+    // "IsBuy" tells that it is running, "IsGet" that today's part was claimed.
+    void SaveWeek(Week week);
+    bool IsBuyWeek(Week week) const;
+    bool IsGetWeek(Week week) const;
+    void GetWeek(Week week);
+
+    bool IsBuyMonth() const;
+    bool IsGetMonth() const;
+    void GetMonthGift();
+
+    // Without `getReward` these start the subscription, whose first day came with the package.
+    bool IsBuyMonthJidi() const;
+    bool IsGetMonthJidi() const;
+    void GetMonthGiftJidi(bool getReward);
+    bool IsBuyPetJidi() const;
+    bool IsGetPetJidi() const;
+    void GetPetGiftJidi(bool getReward);
+
+    void ShowDayReward();
+    bool IsGetDayReward() const;
+    void GetDayReward();
+    bool IsOpenDayReward = false;
+
+    // The game's answers to too few diamonds and too few coins.
+    void OpenDiamondGift();
+    void OpenCoinShop();
+    // Unless forced, at most once in ten seconds.
+    void ShowGiftWindow(int id, bool isForce);
+    void ShowWeekGift(Week week);
+    bool CanShowGift();
+    bool IsOpenGiftWindow() const { return m_isOpenGiftWindow; }
+    void CloseGiftWindow() { m_isOpenGiftWindow = false; }
+    void ClickUnlockAll();
+
+    // Moments at which an offer may pop up.
+    void FirstToMain();
+    void MainAutoShowGift();
+    void InWardrobe();
+    void GoToPet();
+    bool FirstInKitchen();
+    void BackToMain();
+    void VisitDone();
+    void OpenGrowGift();
+    void GiftCloseCallback();
+    // The packages that pop up on first entries, in order.
+    std::vector<int> AutoGift;
+
+    // The gift for installing the partner's radio app.
+    bool IsClickdeFmDownloaded() const;
+    bool IsGetFMGift() const;
+    void GetFMGiftSuc();
+    static std::string DownloadFMURL();
+    static std::string FMH5ActivityUrl();
+    static std::string FMH5Url();
+
+private:
+    void BuyOnce(int id);
+    void RecordBought(int id);
+    bool IsClaimedToday(const char* key) const;
+    void Claim(const char* key);
+    bool ReadGiftSwitch();
+    bool IsThrottled() const;
+    void JidiPetGiftClose();
+
+    std::vector<std::string> m_giftBoughts;
+    // A claim made in this run stays made until the game starts again.
+    std::set<std::string> m_claimedInThisRun;
+    std::optional<double> m_openGiftTime;
+    bool m_isOpenGift = false;
+    bool m_isOpenGiftWindow = false;
+    bool m_firstInGame = true;
+    bool m_firstInMain = true;
+    bool m_firstInWardrobe = true;
+    bool m_firstInPet = true;
+};
+
+constexpr std::string_view EnumNames(GiftManager::Week) { return "Diamond Gold"; }
+
+}  // namespace tuvo

@@ -1,0 +1,192 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "engine/scene/Frame.h"
+#include "engine/storage/StoreFile.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+// Held for as long as the folder is in use; the system lets go of it when the process dies.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : m_handle(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_handle < 0 || ::flock(m_handle, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+        ::close(m_handle);
+        throw StoreInUse(fmt::format("another game is already running on {}", folder.string()));
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (m_handle >= 0) ::close(m_handle);
+    }
+
+private:
+    int m_handle;
+};
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+fs::path MoveAside(const fs::path& path) {
+    std::string aside;
+    int number = 0;
+    do aside = fmt::format("{}.damaged-{}", path.string(), ++number);
+    while (Exists(aside));
+
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        std::error_code error;
+        if (Exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix, error);
+        if (error) throw StoreFileError(error.message(), false);
+    }
+    return aside;
+}
+
+std::optional<KeyValueStore::Values> TryRead(const fs::path& path) {
+    try {
+        return StoreFile(path, StoreFile::Access::ReadOnly).Read();
+    } catch (const StoreFileError&) {
+        return std::nullopt;
+    }
+}
+
+void CommitFrame() { KeyValueStore::Instance().CommitIfRequested(); }
+
+[[maybe_unused]] const bool registered = Frame::AddSystem(Frame::Phase::Commit, &CommitFrame);
+
+}  // namespace
+
+struct KeyValueStore::Disk {
+    explicit Disk(const fs::path& folder) : Lock(folder), Path(folder / "store.db"), Copy(folder / "store.good.db") {}
+
+    FolderLock Lock;
+    fs::path Path;
+    fs::path Copy;
+    std::optional<StoreFile> File;
+};
+
+KeyValueStore& KeyValueStore::Instance() {
+    // Never destroyed: other process-wide objects may still store values while the process ends.
+    static auto* instance = new KeyValueStore;
+    return *instance;
+}
+
+KeyValueStore::KeyValueStore() : Report([](const std::string& line) { fmt::print(stderr, "{}\n", line); }) {}
+
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::Open(const fs::path& folder) {
+    Close();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    m_disk = std::make_unique<Disk>(folder);
+    try {
+        if (!Exists(m_disk->Path)) StoreFile::Replace(m_disk->Path, {});
+        try {
+            m_values = m_disk->File.emplace(m_disk->Path, StoreFile::Access::ReadWrite).Read();
+        } catch (const StoreFileError& failure) {
+            m_disk->File.reset();
+            if (!failure.Damaged) throw;
+            Recover();
+        }
+        if (!m_values.empty()) StoreFile::Replace(m_disk->Copy, m_values);
+    } catch (const StoreFileError& failure) {
+        if (!m_disk->File) m_values = TryRead(m_disk->Path).value_or(m_values);
+        ReportWriteFailure(failure.what());
+    }
+}
+
+void KeyValueStore::Recover() {
+    const std::optional<Values> copy = TryRead(m_disk->Copy);
+    m_values = copy.value_or(Values{});
+    const fs::path aside = MoveAside(m_disk->Path);
+    Report(fmt::format("The saved game could not be read and was moved to {}; {}.", aside.string(),
+                       copy ? "going on from the copy made at the last good start" : "starting a new game"));
+    StoreFile::Replace(m_disk->Path, m_values);
+    m_disk->File.emplace(m_disk->Path, StoreFile::Access::ReadWrite);
+}
+
+void KeyValueStore::Close() {
+    Commit();
+    m_disk.reset();
+    m_values.clear();
+    m_changed.clear();
+    m_writesFailing = false;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const { return m_values.contains(key); }
+
+template <class T>
+T KeyValueStore::Get(const std::string& key, const T& fallback) const {
+    const auto found = m_values.find(key);
+    const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int KeyValueStore::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }
+
+float KeyValueStore::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
+    return Get(key, fallback);
+}
+
+void KeyValueStore::Set(const std::string& key, Value value) {
+    const auto found = m_values.find(key);
+    if (found != m_values.end() && found->second == value) return;
+    m_values.insert_or_assign(key, std::move(value));
+    m_changed.insert(key);
+}
+
+void KeyValueStore::SetInt(const std::string& key, int value) { Set(key, value); }
+
+void KeyValueStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+void KeyValueStore::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    if (m_values.erase(key)) m_changed.insert(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    for (const auto& entry : m_values) m_changed.insert(entry.first);
+    m_values.clear();
+}
+
+void KeyValueStore::CommitIfRequested() {
+    if (m_saveRequested) Commit();
+}
+
+bool KeyValueStore::Commit() {
+    m_saveRequested = false;
+    if (m_disk && !m_changed.empty()) {
+        // Without a file the failure was reported when the store was opened.
+        if (!m_disk->File) return false;
+        try {
+            m_disk->File->Write(m_changed, m_values);
+        } catch (const StoreFileError& failure) {
+            ReportWriteFailure(failure.what());
+            return false;
+        }
+        m_writesFailing = false;
+    }
+    m_changed.clear();
+    return true;
+}
+
+// Saves are frequent, so a run of failures is reported once.
+void KeyValueStore::ReportWriteFailure(const std::string& reason) {
+    if (std::exchange(m_writesFailing, true)) return;
+    Report(fmt::format("The game cannot be saved to {}: {}.", m_disk->Path.string(), reason));
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/storage/StoreFile.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db) {
+    const int code = sqlite3_errcode(db);
+    throw StoreFileError(sqlite3_errmsg(db), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : m_db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) Fail(db);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(m_statement); }
+
+    void Bind(int index, int value) { sqlite3_bind_int(m_statement, index, value); }
+    void Bind(int index, float value) { sqlite3_bind_double(m_statement, index, value); }
+    void Bind(int index, const std::string& value) {
+        sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    // True while there is a row; after the last one the statement is ready to run again.
+    bool Step() {
+        const int code = sqlite3_step(m_statement);
+        if (code == SQLITE_ROW) return true;
+        if (code != SQLITE_DONE) Fail(m_db);
+        sqlite3_reset(m_statement);
+        return false;
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(m_statement, column))) : "";
+    }
+
+    // SQLite keeps a float that is not a number as NULL, which reads back as 0.
+    KeyValueStore::Value Value(int column) {
+        switch (sqlite3_column_type(m_statement, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(m_statement, column);
+            case SQLITE_TEXT: return Text(column);
+            default: return static_cast<float>(sqlite3_column_double(m_statement, column));
+        }
+    }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// Reading as "immutable" needs no side files, which a read-only disk could not hold.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) uri += fmt::format("%{:02X}", c);
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+StoreFile::StoreFile(const std::filesystem::path& path, Access access) : m_db(nullptr, sqlite3_close) {
+    const bool readOnly = access == Access::ReadOnly;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : SQLITE_OPEN_READWRITE | (access == Access::Create ? SQLITE_OPEN_CREATE : 0);
+    const std::string name = readOnly ? ImmutableUri(path) : std::filesystem::absolute(path).string();
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    m_db.reset(db);
+    if (code != SQLITE_OK) Fail(db);
+    sqlite3_busy_timeout(db, 200);
+    Execute("PRAGMA synchronous = NORMAL");
+}
+
+void StoreFile::Replace(const std::filesystem::path& path, const KeyValueStore::Values& values) {
+    const std::filesystem::path draft = path.string() + ".new";
+    std::error_code error;
+    std::filesystem::remove(draft, error);
+    {
+        StoreFile file(draft, Access::Create);
+        file.Execute("PRAGMA journal_mode = OFF");
+        file.Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        std::set<std::string> keys;
+        for (const auto& entry : values) keys.insert(entry.first);
+        file.Write(keys, values);
+        // Saves come every few seconds; with a write-ahead log they do not hold up a frame.
+        file.Execute("PRAGMA journal_mode = WAL");
+    }
+    std::filesystem::rename(draft, path, error);
+    if (error) throw StoreFileError(error.message(), false);
+}
+
+KeyValueStore::Values StoreFile::Read() {
+    Statement check(m_db.get(), "PRAGMA quick_check(1)");
+    if (check.Step() && check.Text(0) != "ok") throw StoreFileError(check.Text(0), true);
+
+    KeyValueStore::Values values;
+    Statement select(m_db.get(), "SELECT key, value FROM prefs");
+    while (select.Step()) values.emplace(select.Text(0), select.Value(1));
+    return values;
+}
+
+void StoreFile::Write(const std::set<std::string>& keys, const KeyValueStore::Values& values) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        Statement put(m_db.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        Statement erase(m_db.get(), "DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            Statement& statement = found == values.end() ? erase : put;
+            statement.Bind(1, key);
+            if (found != values.end()) std::visit([&](const auto& value) { put.Bind(2, value); }, found->second);
+            statement.Step();
+        }
+        Execute("COMMIT");
+    } catch (const StoreFileError&) {
+        sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void StoreFile::Execute(const char* sql) {
+    if (sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(m_db.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/storage/KeyValueStore.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class StoreFileError : public std::runtime_error {
+public:
+    StoreFileError(const std::string& message, bool damaged) : std::runtime_error(message), Damaged(damaged) {}
+
+    // The file's content is at fault, not the disk it lies on.
+    bool Damaged;
+};
+
+// One SQLite file of keys and values. Every failure is a `StoreFileError`.
+class StoreFile {
+public:
+    enum class Access { ReadWrite, ReadOnly, Create };
+
+    StoreFile(const std::filesystem::path& path, Access access);
+
+    // Puts a complete new file at `path`, or leaves what was there.
+    static void Replace(const std::filesystem::path& path, const KeyValueStore::Values& values);
+
+    KeyValueStore::Values Read();
+    // Stores the given keys, and deletes those of them that `values` lacks: all or nothing.
+    void Write(const std::set<std::string>& keys, const KeyValueStore::Values& values);
+
+private:
+    void Execute(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db;
+};
+
+}  // namespace engine
