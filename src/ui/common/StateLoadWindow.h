@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/WindowBase.h"
+
+namespace tuvo {
+
+// The curtain behind which the game changes state. It stays until STATE_LOAD_DONE is fired.
+class StateLoadWindow : public WindowBase {
+public:
+    using AnimPlayEnd = Callback;
+
+    // The callback runs once the screen is covered. `askNet` tells that the change begins with a server request;
+    // the curtain looks the same either way.
+    static void OpenWindow(bool askNet, AnimPlayEnd callback);
+
+    void OnOpen(const Args& args) override;
+    void OnClose() override;
+
+private:
+    void OnStateLoadDone();
+    void Finish();
+
+    static inline AnimPlayEnd endDelegate;
+};
+
+}  // namespace tuvo

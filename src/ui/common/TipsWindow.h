@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/WindowBase.h"
+
+namespace engine {
+class Label;
+}
+
+namespace tuvo {
+
+// A short message. Arguments: the text, then optionally the OK callback, the close callback and the button's caption.
+class TipsWindow : public WindowBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+
+    void ChangeTip(std::string_view tip);
+    void ChangeBtnLabel(std::string_view caption);
+
+    void OkBtnClick();
+    void CloseBtnClick();
+
+private:
+    Ref<Label> label;
+    Ref<Label> BtnLabel;
+    Ref<SceneObject> btnSpriteObj;
+    TipsWindowOkBtn okDelegate;
+    TipsWindowOkBtn closeDelegate;
+};
+
+}  // namespace tuvo
