@@ -22,7 +22,8 @@ public:
 private:
     void OnBegin() override;
     ScrollView& Scroll() const;
-    Vec2 PlaceOf(const SceneObject& child) const;
+    std::vector<Ref<SceneObject>> ChildrenInOrder() const;
+    float PlaceOf(const SceneObject& child) const;
     Vec2 Range() const;
 
     Ref<SceneObject> m_centered;

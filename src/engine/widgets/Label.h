@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
-
-struct TextLayout;
 
 // A text with "[rrggbb]...[-]" colours, in a style of kit/TextStyles. Without a width it is as large as its text;
 // with one it wraps, and shrinks when it would exceed its height or its number of lines. The pivot aligns it.
@@ -32,8 +31,6 @@ public:
     // The text as the player reads it.
     std::string PlainText() const;
     Vec2 TextSize() const;
-
-    static std::string StripMarkup(std::string_view text);
 
 protected:
     void OnCreate() override;

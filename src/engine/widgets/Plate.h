@@ -8,6 +8,7 @@ namespace engine {
 // buttons and bars of the interface.
 class Plate : public Sprite {
 public:
+    // Multiplied by the colour, but its alpha is not passed on to the widgets below.
     Color Face;
     // A darker shade of the face unless given.
     std::optional<Color> Edge;

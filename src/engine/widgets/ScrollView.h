@@ -21,6 +21,9 @@ public:
     Panel& View() const;
     // In the panel's own space.
     Rect ContentBounds(Hidden hidden = Hidden::Skip) const;
+    // Where an object below it lies in the panel's own space.
+    Vec2 PlaceOf(const SceneObject& object) const;
+    int AxisIndex() const { return Movement == Axis::Horizontal ? 0 : 1; }
     bool IsDragging() const { return m_dragging; }
 
     // Back to the top or the left end.
@@ -46,7 +49,6 @@ private:
     void OnActivate() override;
     void LateTick() override;
 
-    int AxisIndex() const { return Movement == Axis::Horizontal ? 0 : 1; }
     float Offset() const;
     void SetOffset(float offset);
     Vec2 Range() const;

@@ -8,7 +8,6 @@
 namespace engine {
 
 class Camera;
-class Label;
 
 // A touch on its way to the widget that it began on.
 struct RoutedTouch {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Behaviour.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ constexpr std::string_view EnumNames(Stretch) { return "None Horizontal Vertical
 
 // A rectangle of the interface, and the base of everything that is drawn or touched there. Widgets are drawn in the
 // order of the tree, and pass their alpha, depth and greying on to those below them.
-class Widget : public Behaviour {
+class Widget : public Drawable, public DrawGroup {
 public:
     Color Tint;  // "color" in content
     // Higher is drawn later and touched first, within one panel depth.
@@ -71,6 +71,11 @@ public:
     void SetTouchable(bool touchable) { m_touchable = touchable; }
     Rect TouchRect() const;  // its rectangle grown by touch-margin
 
+    // The top widget of a tree draws all of it, on its own layer. Models lie just over the nearest widget above them
+    // and all that is below it.
+    bool IsTop() const;
+    void Draw(Canvas& canvas) override;
+    Placement PlaceModels() const override { return m_modelPlacement; }
     virtual void Paint(Painter&) const {}
 
 protected:
@@ -95,6 +100,7 @@ private:
     Rect m_appliedFrame;
     std::optional<bool> m_touchable;
     float m_touchMargin = 0;
+    Placement m_modelPlacement;
 };
 
 }  // namespace engine
