@@ -47,7 +47,7 @@ std::vector<SeenWidget> SeenWidgets() {
 
 std::optional<Vec2> PointInPlane(const SceneObject& object, Ray ray) {
     const Mat4& toWorld = object.WorldMatrix();
-    const glm::mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.Direction);
+    const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.Direction};
     if (glm::determinant(axes) == 0) return std::nullopt;
     return Vec2(glm::inverse(axes) * (ray.Origin - object.Position()));
 }

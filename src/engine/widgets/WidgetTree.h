@@ -31,7 +31,7 @@ template <class Map>
 Rect MapRect(Rect rect, Map map) {
     Vec2 low = Vec2(map(Vec3(rect.Min(), 0)));
     Vec2 high = low;
-    for (const Vec2 corner : {rect.Max(), Vec2(rect.x, rect.Max().y), Vec2(rect.Max().x, rect.y)}) {
+    for (const Vec2& corner : {rect.Max(), Vec2(rect.x, rect.Max().y), Vec2(rect.Max().x, rect.y)}) {
         const Vec2 mapped = Vec2(map(Vec3(corner, 0)));
         low = glm::min(low, mapped);
         high = glm::max(high, mapped);
