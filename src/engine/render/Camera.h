@@ -10,6 +10,7 @@
 namespace engine {
 
 class Texture;
+struct DrawList;
 
 // Shows the objects of some layers, looking along its object's +z. Cameras draw in order of `Depth`.
 // Screen points are pixels from the bottom left, viewport points fractions of the camera's part of the screen;
@@ -54,6 +55,8 @@ public:
 
     // What this camera sees, as a new picture. Where nothing can draw, the picture holds the background only.
     std::shared_ptr<Texture> Render(int width, int height) const;
+    // The same for these pixels, still to be drawn.
+    DrawList Collect(Rect pixels) const;
 
 private:
     void OnActivate() override;

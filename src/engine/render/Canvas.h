@@ -15,8 +15,8 @@ class Texture;
 struct DrawList;
 struct ModelDraw;
 
-// Higher is nearer the viewer. Among equals, opaque models come first and the rest follows from far to near when
-// the camera has perspective, else in the order of submission. The default lies below every panel.
+// Higher is nearer the viewer. Among equals, opaque models come first, then see-through ones, then triangles in the
+// order of submission. The default lies below every panel; there, what is see-through is drawn from far to near.
 struct DrawOrder {
     int Sorting = INT_MIN;
     int Panel = 0;

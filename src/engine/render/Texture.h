@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +11,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// The four channels as they are, rounded to bytes.
+std::array<std::uint8_t, 4> ToBytes(Color color);
 
 // A picture in memory: four bytes a pixel (RGBA, alpha premultiplied), top row first, so uv (0, 0) is its top left
 // corner. The back end uploads it when it is first drawn and again after a change; logic needs no GL.
@@ -42,6 +45,8 @@ public:
 
 private:
     friend class TextureUploads;
+
+    void MarkStale(int begin, int end);
 
     int m_width;
     int m_height;

@@ -24,7 +24,7 @@ out vec4 result;
 void main() {
     result = vColor;
 #ifdef PICTURE
-    result *= texture(picture, vUv, -0.5);
+    result *= texture(picture, vUv);
 #endif
 #ifdef GREY
     result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
@@ -43,6 +43,7 @@ uniform mat4 viewProjection;
 uniform vec4 bones[3 * MAX_BONES];
 uniform vec4 tint;
 uniform vec4 paint;  // replaces the shapes' colour as far as its alpha says
+uniform vec4 region;
 uniform vec3 light;
 uniform vec3 outline;  // half the viewport in pixels, and the width in pixels
 out vec4 vColor;
@@ -57,28 +58,30 @@ out vec3 vSecond;
 #ifdef SOIL
 out vec3 vPlace;
 #endif
+// A bone may be scaled to nothing.
+vec3 Unit(vec3 v) { return v * inversesqrt(max(dot(v, v), 1e-30)); }
 void main() {
     int row = 3 * int(bone);
     vec4 x = bones[row], y = bones[row + 1], z = bones[row + 2], local = vec4(position, 1.0);
     gl_Position = viewProjection * vec4(dot(x, local), dot(y, local), dot(z, local), 1.0);
     // Cofactors keep normals upright under squash and stretch.
     mat3 cofactors = mat3(cross(y.xyz, z.xyz), cross(z.xyz, x.xyz), cross(x.xyz, y.xyz));
-    float side = sign(dot(x.xyz, cofactors[0]));
+    float side = dot(x.xyz, cofactors[0]) < 0.0 ? -1.0 : 1.0;
     vec3 base = mix(color.rgb, paint.rgb, paint.a) * tint.rgb;
 #ifdef OUTLINE
-    vec3 outward = normalize(hull.xyz * cofactors) * side;
+    vec3 outward = Unit(hull.xyz * cofactors) * side;
     vec4 moved = viewProjection * vec4(outward, 0.0);
     vec2 direction = (moved.xy * gl_Position.w - gl_Position.xy * moved.w) * outline.xy;
     gl_Position.xy += direction / max(length(direction), 1e-9) * outline.z * hull.w * 4.0 / outline.xy * gl_Position.w;
     vColor = vec4((base * (base * 0.32 + 0.17) + vec3(0.07, 0.03, 0.06)) * light, color.a * tint.a);
 #else
     vColor = vec4(base, color.a * tint.a);
-    vNormal = vec4(normalize(normal.xyz * cofactors) * side, normal.w);
+    vNormal.xyz = Unit(normal.xyz * cofactors) * side;
     vLight = mix(light, vec3(1.0), second.a);
     vNormal.w = second.a > 0.5 ? -1.0 : normal.w;
 #endif
 #if defined(PATTERN) || defined(PICTURE)
-    vUv = uv;
+    vUv = region.xy + uv * region.zw;
     vSecond = second.rgb * tint.rgb;
 #endif
 #ifdef SOIL

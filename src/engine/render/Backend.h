@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+struct DrawList;
+
+// Whatever turns arranged draw lists into pixels.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual void DrawWindow(std::span<const DrawList> lists, Rect pixels) = 0;
+    virtual void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) = 0;
+};
+
+}  // namespace engine

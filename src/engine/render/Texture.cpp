@@ -1,0 +1,114 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 4> ToBytes(Color color) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Texture::Texture(int width, int height, Color fill) : m_width(width), m_height(height) {
+    if (width < 1 || height < 1) throw std::invalid_argument("A texture needs at least one pixel");
+    m_pixels.resize(std::size_t(width) * height * 4);
+    if (fill.a == 0) return;
+    SetPixel(0, 0, fill);
+    for (std::size_t i = 4; i < m_pixels.size(); ++i) m_pixels[i] = m_pixels[i - 4];
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    if (bytes.empty()) return nullptr;
+    const SdlSurface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                            SDL_FreeSurface);
+    if (!loaded) return nullptr;
+    const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return nullptr;
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    texture->Write(0, 0, rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+    std::vector<std::uint8_t>& pixels = texture->m_pixels;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (i % 4 != 3) pixels[i] = static_cast<std::uint8_t>((pixels[i] * pixels[i | 3] + 127) / 255);
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return Decode(bytes.str());
+}
+
+std::string Texture::EncodePng() const {
+    std::vector<std::uint8_t> straight = m_pixels;
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        const int alpha = straight[i | 3];
+        if (i % 4 == 3 || alpha == 0 || alpha == 255) continue;
+        straight[i] = static_cast<std::uint8_t>(std::min(255, (straight[i] * 255 + alpha / 2) / alpha));
+    }
+    const SdlSurface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string png;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &png;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(IMG_GetError());
+    return png;
+}
+
+bool Texture::SavePng(const std::string& path) const {
+    std::ofstream file(path, std::ios::binary);
+    return static_cast<bool>(file << EncodePng() << std::flush);
+}
+
+Color Texture::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
+    const std::uint8_t* pixel = &m_pixels[(std::size_t(y) * m_width + x) * 4];
+    const float alpha = pixel[3];
+    return alpha == 0 ? Color::Clear() : Color{pixel[0] / alpha, pixel[1] / alpha, pixel[2] / alpha, alpha / 255};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    Write(x, y, 1, 1, ToBytes(color * Color{color.a, color.a, color.a, 1}).data());
+}
+
+void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch) {
+    if (pitch == 0) pitch = width * 4;
+    const int left = std::max(x, 0), right = std::min(x + width, m_width);
+    const int top = std::max(y, 0), bottom = std::min(y + height, m_height);
+    if (left >= right || top >= bottom) return;
+    for (int row = top; row < bottom; ++row) {
+        std::memcpy(&m_pixels[(std::size_t(row) * m_width + left) * 4],
+                    rgba + std::ptrdiff_t(row - y) * pitch + (left - x) * 4, std::size_t(right - left) * 4);
+    }
+    MarkStale(top, bottom);
+}
+
+void Texture::Write(int x, int y, const Texture& source) {
+    Write(x, y, source.m_width, source.m_height, source.m_pixels.data());
+}
+
+void Texture::MarkStale(int begin, int end) {
+    m_staleBegin = m_staleBegin < m_staleEnd ? std::min(m_staleBegin, begin) : begin;
+    m_staleEnd = std::max(m_staleEnd, end);
+}
+
+}  // namespace engine

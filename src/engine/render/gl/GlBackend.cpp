@@ -1,0 +1,224 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include <cstddef>
+#include <optional>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlObjects.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/shapes/Mesh.h"
+
+namespace engine {
+namespace {
+
+using Pass = DrawList::Pass;
+using Shading = Material::Shading;
+
+// What a program is made for; each is a #define of the shaders.
+enum Feature { Flat = 1, Picture = 2, Grey = 4, Outline = 8, Pattern = 16, Soil = 32, Lit = 64, Spotlight = 128 };
+constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE", "GREY", "OUTLINE", "PATTERN", "SOIL", "LIT", "SPOTLIGHT"};
+
+// The sun is fixed to the viewer, so that a model looks the same in a room, outdoors and in a window.
+constexpr Vec3 TowardsSun{-0.42f, 0.66f, -0.62f};
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+void DrawIndices(int first, int count) { glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * 4)); }
+
+void Scissor(Vec2 low, Vec2 high) {
+    const glm::ivec2 corner(glm::round(low)), size = glm::max(glm::ivec2(glm::round(high)) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void ClipTo(const DrawList& list, const std::optional<Rect>& clip) {
+    const Rect& view = list.Viewport;
+    if (!clip) return Scissor(view.Min(), view.Max());
+    const auto pixel = [&](Vec2 point) {
+        const Vec4 seen = list.ViewProjection * Vec4(point, 0, 1);
+        return glm::clamp(view.Center() + Vec2(seen) / seen.w * view.Size() / 2.0f, view.Min(), view.Max());
+    };
+    Scissor(pixel(clip->Min()), pixel(clip->Max()));
+}
+
+void ClearTo(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+int FeaturesOf(const Coating& coating) {
+    const int picture = coating.Picture.Page ? Picture : coating.Pattern ? Pattern : 0;
+    return picture | (coating.Soil != Vec3(0) ? Soil : 0) | (coating.Shader == Shading::Lit ? Lit : 0) |
+           (coating.Shader == Shading::Spotlight ? Spotlight : 0);
+}
+
+class GlBackend final : public Backend {
+public:
+    GlBackend() {
+        using Vertex = DrawList::Vertex;
+        glGenVertexArrays(1, &m_canvasArray);
+        glGenBuffers(2, m_canvasBuffers);
+        glBindVertexArray(m_canvasArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_canvasBuffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_canvasBuffers[1]);
+        glVertexAttribPointer(0, 3, GL_FLOAT, false, sizeof(Vertex), Offset(offsetof(Vertex, Position)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, false, sizeof(Vertex), Offset(offsetof(Vertex, Uv)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), Offset(offsetof(Vertex, Tint)));
+        for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glPolygonOffset(-1, -2);
+        Use(Flat);
+    }
+
+    ~GlBackend() override {
+        glDeleteVertexArrays(1, &m_canvasArray);
+        glDeleteBuffers(2, m_canvasBuffers);
+    }
+
+    void DrawWindow(std::span<const DrawList> lists, Rect pixels) override {
+        const glm::ivec2 at(pixels.Min()), size(pixels.Size());
+        Draw(m_windowTarget, size.x, size.y, lists, Color::Black());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        ClearTo(Color::Black());
+        glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+
+    void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
+        const int width = picture.Width(), height = picture.Height(), pitch = width * 4;
+        Draw(m_pictureTarget, width, height, lists, background);
+        std::vector<std::uint8_t> rows(picture.Pixels().size());
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        picture.Write(0, 0, width, height, rows.data() + rows.size() - pitch, -pitch);
+    }
+
+private:
+    void Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back) {
+        if (!target || !target->HasSize(width, height)) target.emplace(width, height);
+        target->BindForDrawing();
+        glDisable(GL_SCISSOR_TEST);
+        ClearTo(back);
+        glEnable(GL_SCISSOR_TEST);
+        for (const DrawList& list : lists) DrawCamera(list);
+        target->ResolveForReading();
+    }
+
+    void DrawCamera(const DrawList& list) {
+        const glm::ivec2 corner(glm::round(list.Viewport.Min())), size(glm::round(list.Viewport.Size()));
+        glViewport(corner.x, corner.y, size.x, size.y);
+        ClipTo(list, {});
+        if (list.Background.a > 0) ClearTo(list.Background);
+        glBindVertexArray(m_canvasArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_canvasBuffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices.size() * 4, list.Indices.data(), GL_STREAM_DRAW);
+
+        // The models of each place in the order hide one another, but never those of a later place.
+        std::optional<DrawOrder> depthOf;
+        for (const DrawList::Item& item : list.Items) {
+            if (item.Kind != Pass::Triangles && depthOf != item.Style.Order) {
+                depthOf = item.Style.Order;
+                ClipTo(list, {});
+                glDepthMask(true);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            ClipTo(list, item.Style.Clip);
+            Switch(GL_BLEND, item.Kind != Pass::OpaqueModel);
+            Switch(GL_POLYGON_OFFSET_FILL, item.Kind == Pass::SeeThroughModel);
+            Switch(GL_CULL_FACE, item.Kind != Pass::Triangles);
+            Switch(GL_DEPTH_TEST, item.Kind != Pass::Triangles || (item.Style.BehindModels && depthOf));
+            if (item.Kind == Pass::Triangles) {
+                DrawTriangles(list, item);
+            } else {
+                DrawModel(list, list.Models[item.First], item.Kind == Pass::SeeThroughModel);
+            }
+        }
+    }
+
+    void DrawTriangles(const DrawList& list, const DrawList::Item& item) {
+        GlProgram& program = Use(Flat | (item.Style.Picture ? Picture : 0) | (item.Style.Grey ? Grey : 0));
+        glUniformMatrix4fv(program.Uniform("viewProjection"), 1, false, &list.ViewProjection[0][0]);
+        if (item.Style.Picture) TextureUploads::Bind(*item.Style.Picture);
+        glDepthMask(false);
+        glBindVertexArray(m_canvasArray);
+        DrawIndices(item.First, item.Count);
+    }
+
+    void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
+        m_boneRows.clear();
+        for (const Mat4& bone : model.Bones) {
+            const Mat4 rows = glm::transpose(bone);
+            m_boneRows.insert(m_boneRows.end(), {rows[0], rows[1], rows[2]});
+        }
+        BindGeometry(*model.Triangles);
+        glFrontFace(glm::determinant(glm::mat3(model.Bones[0])) < 0 ? GL_CCW : GL_CW);
+        for (std::size_t i = 0; i < model.Coatings.size(); ++i) {
+            const Coating& coating = model.Coatings[i];
+            const Geometry::Range& range = model.Triangles->Ranges[i];
+            if (coating.SeeThrough != seeThrough || range.Count == 0) continue;
+            // A solid that is fading out still hides its own far side.
+            const Finish& finish = model.Shapes->Finishes()[i];
+            const bool shaded = coating.Shader == Shading::Lit || coating.Shader == Shading::Flat;
+            glDepthMask(!seeThrough || (shaded && !finish.SeeThrough && !finish.Flat));
+            glCullFace(GL_BACK);
+            SetUniforms(Use(FeaturesOf(coating)), list, model, coating);
+            DrawIndices(range.First, range.Count);
+            if (range.Outlined == 0 || !shaded || finish.SeeThrough) continue;
+            glCullFace(GL_FRONT);
+            SetUniforms(Use(Outline), list, model, coating);
+            DrawIndices(range.First, range.Outlined);
+        }
+    }
+
+    void SetUniforms(GlProgram& program, const DrawList& list, const ModelDraw& model, const Coating& coating) {
+        const auto set3 = [&](const char* name, Vec3 v) { glUniform3f(program.Uniform(name), v.x, v.y, v.z); };
+        const auto set4 = [&](const char* name, Vec4 v) { glUniform4f(program.Uniform(name), v.x, v.y, v.z, v.w); };
+        const auto channels = [](Color color) { return Vec4(color.r, color.g, color.b, color.a); };
+        const Rect &view = list.Viewport, &uv = coating.Picture.Uv;
+        glUniformMatrix4fv(program.Uniform("viewProjection"), 1, false, &list.ViewProjection[0][0]);
+        glUniform4fv(program.Uniform("bones"), static_cast<GLsizei>(m_boneRows.size()), &m_boneRows[0].x);
+        set4("tint", channels(coating.Tint));
+        set4("paint", channels(coating.Paint));
+        set4("emission", {coating.Emission, coating.Shader == Shading::Additive});
+        set4("region", {uv.Min(), uv.Size()});
+        set4("spot", {view.Min() + Vec2(coating.Circle) * view.Size(), Vec2(coating.Circle.z, 0.012f) * view.height});
+        set3("light", channels(list.Light));
+        set3("outline", {view.Size() / 2.0f, model.OutlinePixels});
+        set3("sun", list.ViewRotation * TowardsSun);
+        set3("glint", list.ViewRotation * glm::normalize(TowardsSun + Vec3(0, 0, -0.6f)));
+        set3("soil", coating.Soil);
+        if (const Texture* picture = coating.Picture.Page ? coating.Picture.Page : coating.Pattern) {
+            TextureUploads::Bind(*picture);
+        }
+    }
+
+    GlProgram& Use(int features) {
+        auto found = m_programs.find(features);
+        if (found == m_programs.end()) {
+            std::string defines = "#define MAX_BONES " + std::to_string(Mesh::MaxBones) + "\n";
+            for (std::size_t bit = 0; bit < std::size(FeatureNames); ++bit) {
+                if (features >> bit & 1) defines += std::string("#define ") + FeatureNames[bit] + "\n";
+            }
+            const char* vertex = features & Flat ? shaders::CanvasVertex : shaders::ModelVertex;
+            const char* fragment = features & Flat ? shaders::CanvasFragment : shaders::ModelFragment;
+            found = m_programs.try_emplace(features, defines, vertex, fragment).first;
+        }
+        found->second.Use();
+        return found->second;
+    }
+
+    GlSession m_session;
+    std::map<int, GlProgram> m_programs;
+    std::optional<GlTarget> m_windowTarget;
+    std::optional<GlTarget> m_pictureTarget;
+    GLuint m_canvasArray = 0;
+    GLuint m_canvasBuffers[2] = {};
+    std::vector<Vec4> m_boneRows;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeGlBackend() { return std::make_unique<GlBackend>(); }
+
+}  // namespace engine

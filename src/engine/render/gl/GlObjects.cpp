@@ -1,0 +1,163 @@
+#include "engine/render/gl/GlObjects.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/render/Texture.h"
+#include "engine/render/shapes/Mesh.h"
+
+namespace engine {
+namespace {
+
+int session = 0;
+
+// What one texture or geometry holds in the context.
+struct Upload {
+    ~Upload() {
+        if (owner != session) return;
+        glDeleteTextures(1, &texture);
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(2, buffers);
+    }
+
+    int owner = session;
+    GLuint texture = 0;
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+};
+
+// True when `held` had to be made anew.
+bool Renew(std::shared_ptr<void>& held) {
+    if (held && static_cast<Upload*>(held.get())->owner == session) return false;
+    held = std::make_shared<Upload>();
+    return true;
+}
+
+void SetSampling(Texture::Sampling filter) {
+    const bool tiled = filter == Texture::Sampling::Tiled;
+    const GLint near = filter == Texture::Sampling::Sharp ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiled ? GL_LINEAR_MIPMAP_NEAREST : near);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw std::runtime_error(std::string("The graphics driver refused a shader: ") + log);
+}
+
+}  // namespace
+
+GlSession::GlSession() { ++session; }
+GlSession::~GlSession() { ++session; }
+
+void TextureUploads::Bind(const Texture& texture) {
+    const bool fresh = Renew(texture.m_uploaded);
+    GLuint& name = static_cast<Upload*>(texture.m_uploaded.get())->texture;
+    if (fresh) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const int width = texture.Width(), top = texture.m_staleBegin, rows = texture.m_staleEnd - top;
+    if (fresh) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        SetSampling(texture.Filter);
+    } else if (rows > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.Pixels().data() + std::size_t(top) * width * 4);
+    } else {
+        return;
+    }
+    if (texture.Filter == Texture::Sampling::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.m_staleBegin = texture.m_staleEnd = 0;
+}
+
+void BindGeometry(const Geometry& geometry) {
+    const bool fresh = Renew(geometry.Uploaded);
+    Upload& upload = *static_cast<Upload*>(geometry.Uploaded.get());
+    if (fresh) glGenVertexArrays(1, &upload.vertexArray);
+    glBindVertexArray(upload.vertexArray);
+    if (!fresh) return;
+
+    using Vertex = Geometry::Vertex;
+    glGenBuffers(2, upload.buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, upload.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, geometry.Vertices.size() * sizeof(Vertex), geometry.Vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, upload.buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, geometry.Indices.size() * 4, geometry.Indices.data(), GL_STATIC_DRAW);
+    const struct {
+        GLint size;
+        GLenum type;
+        std::size_t offset;
+    } layout[] = {{3, GL_FLOAT, offsetof(Vertex, Position)},
+                  {4, GL_BYTE, offsetof(Vertex, NormalAndGloss)},
+                  {4, GL_BYTE, offsetof(Vertex, HullAndWidth)},
+                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint)},
+                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, PatternTintAndGlow)},
+                  {2, GL_FLOAT, offsetof(Vertex, Uv)},
+                  {1, GL_FLOAT, offsetof(Vertex, Bone)}};
+    for (GLuint i = 0; i < std::size(layout); ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, layout[i].size, layout[i].type, layout[i].type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(layout[i].offset));
+    }
+}
+
+GlProgram::GlProgram(const std::string& defines, const char* vertex, const char* fragment)
+    : m_program(glCreateProgram()) {
+    const std::string head = "#version 300 es\nprecision highp float;\n" + defines;
+    Attach(m_program, GL_VERTEX_SHADER, head + vertex);
+    Attach(m_program, GL_FRAGMENT_SHADER, head + fragment);
+    glLinkProgram(m_program);
+    GLint linked = 0;
+    glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("The graphics driver could not link a program");
+}
+
+GlProgram::~GlProgram() { glDeleteProgram(m_program); }
+
+GLint GlProgram::Uniform(const char* name) {
+    const auto [entry, added] = m_uniforms.try_emplace(name);
+    if (added) entry->second = glGetUniformLocation(m_program, name);
+    return entry->second;
+}
+
+GlTarget::GlTarget(int width, int height) : m_width(width), m_height(height) {
+    glGenFramebuffers(2, m_frames);
+    glGenRenderbuffers(3, m_buffers);
+    const auto attach = [&](int frame, int buffer, int samples, GLenum format, GLenum attachment) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_frames[frame]);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[buffer]);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, m_buffers[buffer]);
+    };
+    attach(0, 0, 4, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(0, 1, 4, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(1, 2, 0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+}
+
+GlTarget::~GlTarget() {
+    glDeleteFramebuffers(2, m_frames);
+    glDeleteRenderbuffers(3, m_buffers);
+}
+
+void GlTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[0]); }
+
+void GlTarget::ResolveForReading() const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_frames[1]);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[1]);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Texture;
+struct Geometry;
+
+// Marks the lifetime of a context. What was uploaded to an earlier one is uploaded again.
+class GlSession {
+public:
+    GlSession();
+    ~GlSession();
+};
+
+class TextureUploads {
+public:
+    // Brings the copy up to date first.
+    static void Bind(const Texture& texture);
+};
+
+// Binds the geometry's vertex array, uploading it the first time.
+void BindGeometry(const Geometry& geometry);
+
+// A linked pair of shaders.
+class GlProgram {
+public:
+    GlProgram(const std::string& defines, const char* vertex, const char* fragment);
+    GlProgram(const GlProgram&) = delete;
+    ~GlProgram();
+
+    void Use() const { glUseProgram(m_program); }
+    // By a literal, whose address is the key.
+    GLint Uniform(const char* name);
+
+private:
+    GLuint m_program;
+    std::map<const char*, GLint> m_uniforms;
+};
+
+// A multisampled picture with depth, and the plain one that it is resolved into.
+class GlTarget {
+public:
+    GlTarget(int width, int height);
+    GlTarget(const GlTarget&) = delete;
+    ~GlTarget();
+
+    bool HasSize(int width, int height) const { return width == m_width && height == m_height; }
+    void BindForDrawing() const;
+    void ResolveForReading() const;
+
+private:
+    int m_width;
+    int m_height;
+    GLuint m_frames[2];
+    GLuint m_buffers[3];
+};
+
+}  // namespace engine
