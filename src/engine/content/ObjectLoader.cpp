@@ -33,7 +33,7 @@ bool SetOwnAttribute(SceneObject& object, const ContentNode& node, const Content
         object.SetActive(node.Get<bool>(name));
     } else if (name == "at") {
         object.SetLocalPosition(node.Get<Vec3>(name));
-    } else if (name == "rotation") {
+    } else if (name == "rotation" || name == "rot") {
         object.SetLocalEuler(ParseDouble(value) ? Vec3(0, 0, node.Get<float>(name)) : node.Get<Vec3>(name));
     } else if (name == "scale") {
         const Vec3 scale = ParseDouble(value) ? Vec3(node.Get<float>(name)) : node.Get<Vec3>(name);

@@ -142,7 +142,7 @@ void main() {
     vec3 shade = base * mix(vec3(0.8, 0.76, 0.89), base, 0.2);
     base = mix(shade, base, smoothstep(-0.02, 0.42, facing));
     base += (1.0 - base) * (0.16 * smoothstep(0.86, 0.99, facing) +
-                            max(vNormal.w, 0.0) * smoothstep(0.955, 0.975, dot(normal, glint)));
+                            max(vNormal.w, 0.0) * 0.75 * smoothstep(0.96, 0.98, dot(normal, glint)));
     base *= vLight;
 #endif
     result = vec4((base + emission.rgb) * alpha, alpha * (1.0 - emission.a));

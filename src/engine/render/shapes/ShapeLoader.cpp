@@ -17,13 +17,25 @@ namespace {
 using Kind = Shape::Kind;
 
 constexpr std::string_view CommonAttributes =
-    "at rot scale color outline gloss glow pattern color2 cell material paint tone bone mirror";
+    "at rot rotation scale color outline gloss glow pattern color2 cell material paint tone bone mirror";
 constexpr float Unset = -1;
 
 // "width height depth", or one number for all three. Two numbers are the two extents of something flat.
 Vec3 ReadTriple(const ContentNode& node, std::string_view attribute, Vec3 fallback) {
     if (Words(node.Get(attribute, "")).size() == 1) return Vec3(node.Get<float>(attribute));
     return node.Get(attribute, fallback);
+}
+
+// The pose is written as for objects.
+Quat ReadRotation(const ContentNode& node) {
+    const std::string_view attribute = node.Has("rot") ? "rot" : "rotation";
+    if (Words(node.Get(attribute, "")).size() == 1) return FromEuler({0, 0, node.Get<float>(attribute)});
+    return FromEuler(node.Get(attribute, Vec3(0)));
+}
+
+Vec3 ReadScale(const ContentNode& node) {
+    const Vec3 scale = ReadTriple(node, "scale", Vec3(1));
+    return Words(node.Get("scale", "")).size() == 2 ? Vec3(scale.x, scale.y, 1) : scale;
 }
 
 Vec3 ReadSize(const ContentNode& node) {
@@ -279,7 +291,7 @@ private:
         if ((element.form == Kind::Spot) != m_inBall) node.Fail("A <ball> holds <spot>s, and nothing else does");
         if (m_inBall) shape.Look.Pattern.clear();
         ReadLook(node, shape);
-        Move(shape, node.Get("at", Vec3(0)), FromEuler(node.Get("rot", Vec3(0))), ReadTriple(node, "scale", Vec3(1)));
+        Move(shape, node.Get("at", Vec3(0)), ReadRotation(node), ReadScale(node));
         if (element.read) {
             shape.Form = element.form;
             element.read(node, shape);

@@ -156,7 +156,8 @@ private:
             const bool level = std::abs(point.Normal.y) > 0.999f && m_shape.Form == Shape::Kind::Lathe;
             const Vec2 uv = level ? Vec2(position.x, -position.z) / m_shape.Cell
                                   : Vec2(-CellsAround(Widest()) * side / sides, -position.y / m_shape.Cell);
-            return Vertex{position, turned(point.Normal), turned(point.Hull), uv};
+            const Vec2 hull = point.Position.x == 0 ? Vec2(0, row == 0 ? -1 : 1) : point.Hull;
+            return Vertex{position, turned(point.Normal), turned(hull), uv};
         });
     }
 
@@ -217,7 +218,7 @@ private:
         for (int i = 0; i < last; ++i) {
             const Vec3 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1];
             const Vec3 d = points[std::min(i + 2, last)];
-            const int steps = last == 1 ? 1 : Sides(glm::distance(b, c)) / 5 + 1;
+            const int steps = last == 1 ? 1 : Sides(glm::distance(b, c)) / 4 + 1;
             for (int step = 1; step <= steps; ++step) {
                 const float t = float(step) / steps;
                 const Vec3 bend = 2.0f * a - 5.0f * b + 4.0f * c - d + (3.0f * (b - c) + d - a) * t;
@@ -231,7 +232,7 @@ private:
         const float half = m_shape.Size.z / 2, bevel = std::min(m_shape.Round, half * 0.98f);
         const int steps = CornerSteps(bevel);
         const float inset = steps ? bevel : 0;
-        const auto rim = Polygon::Rim(FlatPoints(), true, m_shape.Round * 2, steps);
+        const auto rim = Polygon::Rim(FlatPoints(), true, m_shape.Round * 2.5f, steps ? steps + 1 : 0);
         const auto at = [&](const RimPoint& point, float side, Vec2 tilt) {
             const Vec2 position = point.Position - point.Normal * (inset * (1 - tilt.y));
             const Vec3 normal(point.Normal * tilt.y, side * tilt.x);
@@ -243,18 +244,19 @@ private:
             const int step = row <= steps ? steps - row : row - steps - 1;
             return at(rim[column % count], row <= steps ? -1 : 1, OnCircle(step ? 0.25f * step / steps : 0));
         });
+        // The face is cut up before it is inset, as the bevel may make its edge cross itself at a tip.
+        Polygon::Points face;
+        std::vector<RimPoint> corners;
+        for (const RimPoint& point : rim) {
+            if (!face.empty() && face.back() == point.Position) continue;
+            face.push_back(point.Position);
+            corners.push_back(point);
+        }
+        const auto triangles = Polygon::Triangulate(face);
         for (const float side : {-1.0f, 1.0f}) {
             const int first = static_cast<int>(m_surface.Vertices.size());
-            Polygon::Points face;
-            for (const RimPoint& point : rim) {
-                const Vertex vertex = at(point, side, {1, 0});
-                if (!face.empty() && glm::distance(face.back(), Vec2(vertex.Position)) < m_tolerance / 50) continue;
-                face.emplace_back(vertex.Position);
-                m_surface.Vertices.push_back(vertex);
-            }
-            for (const auto& [a, b, c] : Polygon::Triangulate(face)) {
-                m_surface.Triangles.push_back({first + a, first + b, first + c});
-            }
+            for (const RimPoint& point : corners) m_surface.Vertices.push_back(at(point, side, {1, 0}));
+            for (const auto& [a, b, c] : triangles) m_surface.Triangles.push_back({first + a, first + b, first + c});
         }
     }
 

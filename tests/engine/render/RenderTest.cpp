@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/ObjectLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Texture.h"
+#include "engine/render/shapes/Mesh.h"
+#include "engine/scene/Frame.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+Ref<SceneObject> Show(std::string_view xml, Ref<SceneObject> parent = nullptr) {
+    return ObjectLoader::Build(ContentNode::Parse(xml, "test.xml"))->Clone(parent);
+}
+
+// Looks at the square from -1 to 1 on a green ground.
+Ref<Camera> FlatCamera() {
+    return Show(R"(<camera at="0 0 -5" orthographic="true" background="#00ff00"/>)")->Get<Camera>();
+}
+
+Color SeenAt(const Camera& camera, Vec2 point) {
+    return camera.Render(64, 64)->Pixel(static_cast<int>(32 + point.x * 32), static_cast<int>(32 - point.y * 32));
+}
+
+// The channel that is strongest.
+char Hue(Color color) { return color.r > color.g && color.r > color.b ? 'r' : color.g > color.b ? 'g' : 'b'; }
+
+// A blue sheet over the whole view, as a panel would draw it.
+class Sheet : public Drawable, public DrawGroup {
+public:
+    Brush Style;
+
+    void Draw(Canvas& canvas) override { canvas.Quad(Style, Mat4(1), {-1, -1, 2, 2}, {}, Color::Hex(0x0000ff)); }
+    Placement PlaceModels() const override { return {{Style.Order.Sorting, Style.Order.Panel, 1}}; }
+};
+
+Ref<Sheet> AddSheet(int panel) {
+    const Ref<Sheet> sheet = SceneObject::Create("Sheet")->Add<Sheet>();
+    sheet->Style.Order = {0, panel, 0};
+    return sheet;
+}
+
+class Render : public ::testing::Test {
+    void TearDown() override { Frame::Clear(); }
+};
+
+TEST_F(Render, CameraConversionsAgreeWithItsRaysAndItsViewport) {
+    const Ref<Camera> camera =
+        Show(R"(<camera at="1 38 2" rotation="35 20 0" field-of-view="30" viewport="0 0.1 1 0.8"/>)")->Get<Camera>();
+    const Vec3 point(22, 0, 55), screen = camera->WorldToScreen(point);
+
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), point), 0.01f);
+    const Ray ray = camera->ScreenRay(screen);
+    EXPECT_LT(AngleBetween(ray.Direction, point - ray.Origin), 0.1f);
+    const Vec4 drawn = camera->ViewProjection() * Vec4(point, 1);
+    EXPECT_LT(glm::distance(Vec2(drawn) / drawn.w / 2.0f + 0.5f, Vec2(camera->WorldToViewport(point))), 1e-4f);
+    EXPECT_NEAR(camera->ViewportToScreen({0, 0, 0}).y, 0.1f * Device::ScreenHeight, 0.01f);
+}
+
+TEST_F(Render, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
+    const std::pair<const char*, float> solids[] = {
+        {R"(<ball size="2"/>)", 4 * Pi / 3},
+        {R"(<ball size="2" cut="0.5" scale="-1 1 1"/>)", 2 * Pi / 3},
+        {R"(<box size="1 2 3" round="0.02"/>)", 6},
+        {R"(<cylinder size="2 1 1" round="0"/>)", Pi / 2},
+        {R"(<cone from="1 1 1" to="1 1 4" radius="1" round="0"/>)", Pi},
+        {R"(<capsule from="0 0 0" to="0 -1 0" radius="1"/>)", Pi + 4 * Pi / 3},
+        {R"(<torus size="4" thickness="1"/>)", Pi * Pi},
+        {R"(<tube points="0 0 0, 1 0 0, 2 0 0" radius="0.5"/>)", Pi / 2 + Pi / 6},
+        {R"(<prism points="0 0, 0 2, 1 2, 1 1, 2 1, 2 0" depth="1" round="0.02"/>)", 3},
+    };
+    for (const auto& [xml, expected] : solids) {
+        const auto mesh =
+            Show(Format(R"(<model><group at="5 6 7">{}</group></model>)", xml))->Get<ModelRenderer>()->Shapes;
+        const Geometry& geometry = mesh->GeometryFor(256);
+        float volume = 0;
+        for (std::size_t i = 0; i < geometry.Indices.size(); i += 3) {
+            const auto corner = [&](int offset) { return geometry.Vertices[geometry.Indices[i + offset]].Position; };
+            volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+        }
+        EXPECT_NEAR(volume, expected, expected * 0.03f) << xml;
+        EXPECT_LT(mesh->GeometryFor(16).Indices.size(), geometry.Indices.size()) << xml;
+    }
+}
+
+TEST_F(Render, AMistakenShapeNamesItsLine) {
+    for (const char* shape : {R"(<ball size="1" colour="#ffffff"/>)", R"(<box/>)", R"(<spot toward="0 0 1"/>)",
+                              R"(<box size="1" pattern="paisley"/>)", R"(<prism points="0 0, 1 x, 2 2"/>)"}) {
+        EXPECT_THAT([&] { Show(Format("<model>\n{}</model>", shape)); },
+                    ThrowsMessage<ContentError>(HasSubstr("test.xml:2")))
+            << shape;
+    }
+}
+
+TEST_F(Render, ClothesFollowTheBonesOfWhoeverWearsThem) {
+    const Ref<Camera> camera = FlatCamera();
+    const Ref<SceneObject> body = Show(R"(<object><bone name="Spine" at="0 -0.5 0">
+        <bone name="ArmL" at="-0.5 0 0"/><bone name="ArmR" at="0.5 0 0"/></bone></object>)");
+    body->Find("Spine/ArmR")->SetLocalPosition({0.5f, 1, 0});
+    Show(R"(<model><ball bone="ArmL" at="-0.5 -0.5 0" size="0.4" color="#ff0000" mirror="true"/></model>)", body);
+
+    EXPECT_EQ(Hue(SeenAt(*camera, {-0.5f, -0.5f})), 'r');
+    EXPECT_EQ(Hue(SeenAt(*camera, {0.5f, 0.5f})), 'r');
+    EXPECT_EQ(Hue(SeenAt(*camera, {0.5f, -0.5f})), 'g');
+}
+
+TEST_F(Render, AModelInAPanelLiesBetweenPanelsWhateverItsDistance) {
+    const Ref<Camera> camera = FlatCamera();
+    const Ref<Sheet> top = AddSheet(40), middle = AddSheet(20), bottom = AddSheet(0);
+    top->Style.Clip = Rect{0, -1, 1, 2};
+    Show(R"(<model at="0 0 -2"><ball size="3" color="#00ff00"/></model>)", bottom->Object());
+    Show(R"(<model at="0 0 3"><ball size="1" color="#ff0000"/></model>)", middle->Object());
+
+    EXPECT_EQ(Hue(SeenAt(*camera, {-0.2f, 0})), 'r');
+    EXPECT_EQ(Hue(SeenAt(*camera, {0.2f, 0})), 'b');
+    EXPECT_EQ(Hue(SeenAt(*camera, {-0.9f, 0})), 'b');
+}
+
+TEST_F(Render, NamedValuesOfAMaterialShowOnItsOwnerAlone) {
+    const Ref<Camera> camera = FlatCamera();
+    const Ref<SceneObject> model = Show(R"(<model><ball size="1.8" color="#c0c0c0" paint="Fur"/></model>)");
+    const Ref<ModelRenderer> renderer = model->Get<ModelRenderer>();
+    const auto shared = std::make_shared<Material>();
+    shared->SetFloat("_Brightness", 0.5f);
+    const std::string plain = camera->Render(64, 64)->EncodePng();
+
+    for (const char* value :
+         {R"(_DirtAlpha="0.8")", R"(_BurshClean="0.2")", R"(_PickClean="0")", R"(Fur="#ff0000")",
+          R"(_Brightness="0.5" _Pulse="1")", R"(_TintColor="#ffffff80")", R"(_Emission="#444444")"}) {
+        renderer->SetMaterial(Material::FromContent(ContentNode::Parse(Format("<material {}/>", value), "m.xml")));
+        EXPECT_TRUE(camera->Render(64, 64)->EncodePng() != plain) << value;
+    }
+    renderer->SetMaterial(shared);
+    renderer->OwnMaterial()->SetFloat("_Pulse", 1);
+    EXPECT_FALSE(shared->Has("_Pulse"));
+    EXPECT_TRUE(renderer->OwnMaterial()->Has("_Pulse"));
+}
+
+TEST_F(Render, ASpotlightLeavesItsCircleClear) {
+    const Ref<Camera> camera = FlatCamera();
+    Show(R"(<model><quad size="4" color="#ff0000"/></model>)")
+        ->Get<ModelRenderer>()
+        ->SetMaterial(Material::FromContent(ContentNode::Parse(
+            R"(<material shader="Spotlight" _CircleX="0.25" _CircleY="0.75" _Radius="0.15"/>)", "m.xml")));
+
+    EXPECT_EQ(Hue(SeenAt(*camera, {-0.5f, 0.5f})), 'g');
+    EXPECT_EQ(Hue(SeenAt(*camera, {-0.5f, -0.5f})), 'r');
+}
+
+TEST_F(Render, ATextureSurvivesPngAndShowsLaterChanges) {
+    Texture texture(2, 2, Color::Hex(0xff0000));
+    texture.SetPixel(1, 1, Color::Hex(0x00ff00, 0.5f));
+    const auto decoded = Texture::Decode(texture.EncodePng());
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), texture.Pixels()));
+    EXPECT_FALSE(Texture::Decode("not a picture"));
+
+    const Ref<Camera> camera = FlatCamera();
+    Show(R"(<model><quad size="2"/></model>)")->Get<ModelRenderer>()->OwnMaterial()->SetTexture("_MainTex", decoded);
+    EXPECT_EQ(Hue(SeenAt(*camera, {-0.8f, 0.8f})), 'r');
+    decoded->SetPixel(0, 0, Color::Hex(0x0000ff));
+    EXPECT_EQ(Hue(SeenAt(*camera, {-0.8f, 0.8f})), 'b');
+}
+
+TEST_F(Render, APortraitFillsItsPictureOnAClearGround) {
+    const auto picture =
+        Graphics::Portrait(*Show(R"(<model at="9 9 9"><ball size="30" color="#ff0000"/></model>)"), 64, 64);
+    EXPECT_EQ(picture->Pixel(1, 1).a, 0);
+    EXPECT_EQ(picture->Pixel(5, 32).a, 1);
+    EXPECT_EQ(picture->Pixel(58, 32).a, 1);
+}
+
+TEST_F(Render, ParticlesEndWithTheirLifetimeAndStartAnewWhenShown) {
+    const Ref<SceneObject> effect = Show(R"(<particles burst="5" start-delay="0.5" duration="0.2" vary="0"/>)");
+    const auto countAfter = [&](int frames) {
+        while (frames-- > 0) Frame::Step(0.1f);
+        return effect->Get<Particles>()->Count();
+    };
+    EXPECT_EQ(countAfter(3), 0);
+    EXPECT_EQ(countAfter(5), 5);
+    EXPECT_EQ(countAfter(10), 0);
+    EXPECT_FALSE(effect->Get<Particles>()->IsPlaying());
+    effect->SetActive(false);
+    effect->SetActive(true);
+    EXPECT_EQ(countAfter(8), 5);
+}
+
+}  // namespace
+}  // namespace engine
