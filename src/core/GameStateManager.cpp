@@ -24,31 +24,31 @@
 
 // FILL(EditTerraceState) #include
 
-// FILL(FarmState) #include
+#include "onlinefarm/FarmState.h"
 
 // FILL(FoodShopState) #include
 
-// FILL(VisitTerraceState) #include
+#include "social/VisitRoomState.h"
 
-// FILL(VisitKitchenState) #include
+#include "social/VisitRoomState.h"
 
-// FILL(VisitBathroomState) #include
+#include "social/VisitRoomState.h"
 
-// FILL(VisitBedroomState) #include
+#include "social/VisitRoomState.h"
 
-// FILL(MiniGameMoleState) #include
+#include "minigames/MiniGameStates.h"
 
-// FILL(MiniGameRaceState) #include
+#include "minigames/MiniGameStates.h"
 
-// FILL(MiniGameLinkState) #include
+#include "minigames/MiniGameStates.h"
 
-// FILL(MiniGameBirdState) #include
+#include "minigames/MiniGameStates.h"
 
-// FILL(MiniGameBubbleState) #include
+#include "minigames/MiniGameStates.h"
 
-// FILL(MiniGameDotState) #include
+#include "minigames/MiniGameStates.h"
 
-// FILL(ARState) #include
+#include "album/AlbumStates.h"
 
 // FILL(WashState) #include
 
@@ -62,11 +62,11 @@
 
 // FILL(PetVisitState) #include
 
-// FILL(PaintState) #include
+#include "album/AlbumStates.h"
 
-// FILL(AbcStudyState) #include
+#include "album/AlbumStates.h"
 
-// FILL(TravelState) #include
+#include "album/AlbumStates.h"
 
 // FILL(MainGameLogic) #include
 
@@ -98,31 +98,31 @@ GameStateManager::GameStateManager() {
 
     // FILL(EditTerraceState) EditTerraceState.Create(this);
 
-    // FILL(FarmState) FarmState.Create(this);
+    FarmState.Create(this);
 
     // FILL(FoodShopState) FoodShopState.Create(this);
 
-    // FILL(VisitTerraceState) VisitTerraceState.Create(this);
+    VisitTerraceState.Create(this);
 
-    // FILL(VisitKitchenState) VisitKitchenState.Create(this);
+    VisitKitchenState.Create(this);
 
-    // FILL(VisitBathroomState) VisitBathroomState.Create(this);
+    VisitBathroomState.Create(this);
 
-    // FILL(VisitBedroomState) VisitBedroomState.Create(this);
+    VisitBedroomState.Create(this);
 
-    // FILL(MiniGameMoleState) MiniGameMoleState.Create(this);
+    MiniGameMoleState.Create(this);
 
-    // FILL(MiniGameRaceState) MiniGameRaceState.Create(this);
+    MiniGameRaceState.Create(this);
 
-    // FILL(MiniGameLinkState) MiniGameLinkState.Create(this);
+    MiniGameLinkState.Create(this);
 
-    // FILL(MiniGameBirdState) MiniGameBirdState.Create(this);
+    MiniGameBirdState.Create(this);
 
-    // FILL(MiniGameBubbleState) MiniGameBubbleState.Create(this);
+    MiniGameBubbleState.Create(this);
 
-    // FILL(MiniGameDotState) MiniGameDotState.Create(this);
+    MiniGameDotState.Create(this);
 
-    // FILL(ARState) ARState.Create(this);
+    ARState.Create(this);
 
     // FILL(WashState) WashState.Create(this);
 
@@ -136,11 +136,11 @@ GameStateManager::GameStateManager() {
 
     // FILL(PetVisitState) PetVisitState.Create(this);
 
-    // FILL(PaintState) PaintState.Create(this);
+    PaintState.Create(this);
 
-    // FILL(AbcStudyState) AbcStudyState.Create(this);
+    AbcStudyState.Create(this);
 
-    // FILL(TravelState) TravelState.Create(this);
+    TravelState.Create(this);
 }
 
 void GameStateManager::Init() {

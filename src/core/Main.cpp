@@ -38,11 +38,11 @@
 
 // FILL(LevelUpHelper) #include
 
-// FILL(GameNetwork) #include
+#include "net/GameNetwork.h"
 
-// FILL(VisitController) #include
+#include "social/VisitController.h"
 
-// FILL(MiniGameManager) #include
+#include "minigames/MiniGameManager.h"
 
 // FILL(ShareManager) #include
 
@@ -56,7 +56,7 @@
 
 // FILL(FarmManager) #include
 
-// FILL(FriendMsgController) #include
+#include "social/FriendMsgController.h"
 
 // FILL(GameConfig) #include
 
@@ -82,7 +82,7 @@
 
 // FILL(FoodShopData) #include
 
-// FILL(ARDataControl) #include
+#include "album/ARDataControl.h"
 
 // FILL(ParkControl) #include
 
@@ -92,7 +92,7 @@
 
 // FILL(DownloadManager) #include
 
-// FILL(FarmGameData) #include
+#include "onlinefarm/FarmGameData.h"
 
 #include "net/ServiceTime.h"
 
@@ -144,11 +144,11 @@ void Main::InstantiateObjects() {
 
     // FILL(LevelUpHelper) LevelUpHelper = std::make_shared<tuvo::LevelUpHelper>();
 
-    // FILL(GameNetwork) GameNetwork = std::make_shared<tuvo::GameNetwork>();
+    GameNetwork = std::make_shared<tuvo::GameNetwork>();
 
-    // FILL(VisitController) VisitController = std::make_shared<tuvo::VisitController>();
+    VisitController = std::make_shared<tuvo::VisitController>();
 
-    // FILL(MiniGameManager) MiniGameManager = std::make_shared<tuvo::MiniGameManager>();
+    MiniGameManager = std::make_shared<tuvo::MiniGameManager>();
 
     // FILL(ShareManager) ShareManager = std::make_shared<tuvo::ShareManager>();
 
@@ -162,7 +162,7 @@ void Main::InstantiateObjects() {
 
     // FILL(FarmManager) FarmManager = std::make_shared<tuvo::FarmManager>();
 
-    // FILL(FriendMsgController) FriendMsgController = std::make_shared<tuvo::FriendMsgController>();
+    FriendMsgController = std::make_shared<tuvo::FriendMsgController>();
 
     // FILL(GameConfig) GameConfig = std::make_shared<tuvo::GameConfig>();
 
@@ -249,17 +249,17 @@ void Main::InitObjects() {
 
     // FILL(FoodShopData) FoodShopData::Instance().Init();
 
-    // FILL(VisitController) VisitController->Init();
+    VisitController->Init();
 
-    // FILL(ARDataControl) ARDataControl::Instance().Init();
+    ARDataControl::Instance().Init();
 
-    // FILL(FriendMsgController) FriendMsgController->Init();
+    FriendMsgController->Init();
 
-    // FILL(MiniGameManager) MiniGameManager->Init();
+    MiniGameManager->Init();
 
     // FILL(SDKManager) SDKManager->Init();
 
-    // FILL(GameNetwork) GameNetwork->Init();
+    GameNetwork->Init();
 
     // FILL(ShareManager) ShareManager->Init();
 
@@ -295,11 +295,11 @@ void Main::ClearPrefs() {
 
     // FILL(LevelUpHelper) LevelUpHelper::ClearPrefs();
 
-    // FILL(MiniGameManager) MiniGameManager::ClearPrefs();
+    MiniGameManager::ClearPrefs();
 
-    // FILL(FarmGameData) FarmGameData::ClearPrefs();
+    FarmGameData::ClearPrefs();
 
-    // FILL(VisitController) VisitController::ClearPrefs();
+    VisitController::ClearPrefs();
 
     // FILL(GuideManager) GuideManager::ClearPrefs();
 

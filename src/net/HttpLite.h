@@ -19,6 +19,7 @@ public:
 
     // A POST, or a GET when there is no body. Dropped when one with the same URL and callback is still pending.
     static void HttpRequest(const std::string& url, const HttpDoneCallback& callback, std::string postData = {});
+    static bool IsPending(const HttpDoneCallback& callback);
 
     // The exchange of a cancelled request runs on, but its callback is never called.
     static void CancelHttpRequest(const HttpDoneCallback& callback);

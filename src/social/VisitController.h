@@ -5,6 +5,11 @@
 
 namespace tuvo {
 
+class RoomItem;
+class RoomItemCategory;
+class WardrobeItem;
+class WardrobeItemCategory;
+
 // The visit in progress: whom the player visits, and the eggs and flowers there are to give.
 // TODO(social): the host's rooms and outfit, the gift box and the daily free gifts. Until then no visit can start.
 class VisitController {
@@ -20,7 +25,10 @@ public:
     // False when the visit cannot be set up.
     bool InitVisitDate(const Cmd::ReturnOtherInfo& reply);
     void ChangeVisitEvent() { OnVisitChange(); }
-    void OnVisitExit() {}
+    void OnVisitExit() { VisitFurItem = nullptr; }
+    // One item for every category.
+    OrderedMap<WardrobeItemCategory*, std::shared_ptr<WardrobeItem>> GetWardrobeItem();
+    OrderedMap<RoomItemCategory*, std::shared_ptr<RoomItem>> GetRoomItem() const;
     // The visited pet's role, as the id of its fur.
     int GetCurRole() const { return 901001; }
 
@@ -33,6 +41,7 @@ public:
     VType VisitType = VType::Normal;
     std::optional<Cmd::VisitUserInfo> UserInfo;
     Cmd::PetInfo VisitPetInfo;
+    std::shared_ptr<WardrobeItem> VisitFurItem;
 };
 
 }  // namespace tuvo

@@ -1,0 +1,73 @@
+#include "net/BaseService.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "framework/GameLog.h"
+#include "net/GameNetwork.h"
+#include "ui/WindowBase.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+Routine RetryEveryFrame(GameAction action) {
+    co_await Until([action] { return Main::Instance->GameStateManager->FireAction(action); });
+}
+
+}  // namespace
+
+void BaseService::NetWorkError() {
+    CloseWaitWindow();
+    Main::Instance->EventBus->FireEvent(EventId::STATE_LOAD_DONE);
+    ShowTip(NetworkErrorText);
+}
+
+void BaseService::Send(Host host, std::string_view path, const FieldType& type, const void* request,
+                       const HttpDoneCallback& callback, SendOptions options) {
+    GameNetwork& network = *Main::Instance->GameNetwork;
+    if (options.AskNet && !network.HasNet()) {
+        // TODO(net): OpenNet
+        return;
+    }
+    if (options.OpenWait) network.OpenWaitWindow(callback);
+    const std::string& base = host == Host::New ? network.NewUrl : network.Url;
+    HttpLite::HttpRequest(base + std::string(path), callback, CmdSerializer::Write(type, request));
+}
+
+bool BaseService::Decode(const FieldType& type, void* reply, const std::string& data, HttpState state) {
+    if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) {
+        GameLog::Warn("No {0} came from the server", TypeName(*type.Info));
+        return false;
+    }
+    try {
+        CmdSerializer::Read(type, reply, data);
+        return true;
+    } catch (const ProtocolError& error) {
+        GameLog::Warn(error, "The server's {0} is unreadable", TypeName(*type.Info));
+        return false;
+    }
+}
+
+void BaseService::LogFailure(const std::string&, HttpState state) {
+    if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) GameLog::Warn("A report did not reach the server");
+}
+
+bool BaseService::HasUserId() { return Main::Instance->UserManager->HasUserId(); }
+std::string BaseService::UserId() { return Main::Instance->UserManager->GetUserId(); }
+void BaseService::CloseWaitWindow() { Main::Instance->GameNetwork->CloseWaitWindow(); }
+void BaseService::ShowTip(const std::string& text) { WindowManager::OpenWindow(WindowType::TipsWindow, {text}); }
+
+void BaseService::ShowNetworkTip() {
+    CloseWaitWindow();
+    ShowTip(NetworkErrorText);
+}
+
+void BaseService::FireWhenAccepted(GameAction action) {
+    GameStateManager& states = *Main::Instance->GameStateManager;
+    if (!states.FireAction(action)) Main::Instance->StartRoutine(RetryEveryFrame(action));
+}
+
+}  // namespace tuvo

@@ -1,0 +1,111 @@
+#include "net/GameNetwork.h"
+
+#include "core/startup/SceneSwitcher.h"
+#include "net/ServiceTime.h"
+#include "net/services/ChannelSerivce.h"
+#include "net/services/ExchangeService.h"
+#include "net/services/FriendMsgService.h"
+#include "net/services/FriendSysService.h"
+#include "net/services/InitDataService.h"
+#include "net/services/MailService.h"
+#include "net/services/MiniGameService.h"
+#include "net/services/NewMailService.h"
+#include "net/services/PetService.h"
+#include "net/services/RankService.h"
+#include "net/services/ShareService.h"
+#include "net/services/SignService.h"
+#include "net/services/SmallGameService.h"
+#include "net/services/TravelService.h"
+#include "net/services/UserService.h"
+#include "net/services/VantrelFMService.h"
+#include "net/services/VisitService.h"
+#include "onlinefarm/FarmService.h"
+#include "ui/WindowBase.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr float WaitSeconds = 5;
+constexpr int NoticePollSeconds = 6;
+
+}  // namespace
+
+GameNetwork::GameNetwork()
+    : Url(ServerUrl),
+      NewUrl(ServerUrl),
+      VisitService(std::make_unique<tuvo::VisitService>()),
+      UserService(std::make_unique<tuvo::UserService>()),
+      FarmService(std::make_unique<tuvo::FarmService>()),
+      MiniGameService(std::make_unique<tuvo::MiniGameService>()),
+      RankService(std::make_unique<tuvo::RankService>()),
+      MailSetvice(std::make_unique<tuvo::MailService>()),
+      ShareService(std::make_unique<tuvo::ShareService>()),
+      SignService(std::make_unique<tuvo::SignService>()),
+      PetService(std::make_unique<tuvo::PetService>()),
+      FriendMsgService(std::make_unique<tuvo::FriendMsgService>()),
+      FriendSysService(std::make_unique<tuvo::FriendSysService>()),
+      ChannelSerivce(std::make_unique<tuvo::ChannelSerivce>()),
+      ExchangeService(std::make_unique<tuvo::ExchangeService>()),
+      InitDataService(std::make_unique<tuvo::InitDataService>()),
+      SmallGameService(std::make_unique<tuvo::SmallGameService>()),
+      NewMailService(std::make_unique<tuvo::NewMailService>()),
+      TravelService(std::make_unique<tuvo::TravelService>()),
+      VantrelFMService(std::make_unique<tuvo::VantrelFMService>()) {}
+
+GameNetwork::~GameNetwork() = default;
+
+void GameNetwork::Init() {
+    if (HasNet()) {
+        NewMailService->GetMailInfo(false);
+        ChannelSerivce->GetDollShow();
+        InitDataService->InitDatas();
+    }
+    RequestMsg();
+}
+
+bool GameNetwork::HasNet() const { return Device::Network != Reachability::None; }
+
+void GameNetwork::RequestMsg() {
+    const std::int64_t now = ServiceTime::CurUnixTime();
+    if (!HasNet() || now - m_requestMsgTime < NoticePollSeconds) return;
+    m_requestMsgTime = now;
+    FriendMsgService->RequestMsg(false, false);
+}
+
+void GameNetwork::UploadUserInfo() {
+    if (HasNet()) {
+        UserService->UploadUserInfo();
+    } else {
+        SceneSwitcher::IsNetLoaded = true;
+    }
+}
+
+void GameNetwork::SetServiceTime(std::string_view text) {
+    if (const auto seconds = ParseLong(text)) ServiceTime::SetCurUnixTime(*seconds);
+}
+
+void GameNetwork::OpenWaitWindow(const HttpDoneCallback& callback) {
+    m_waitingCallback = callback;
+    m_waitWindow =
+        WindowManager::OpenWindow(WindowType::WaitWin, {WaitSeconds, Callback{this, &GameNetwork::TipCallBack}});
+}
+
+bool GameNetwork::WaitWindowIsOpened() const { return m_waitWindow && WindowManager::GetWindow(WindowType::WaitWin); }
+
+void GameNetwork::CloseWaitWindow() {
+    if (WaitWindowIsOpened()) m_waitWindow->Close();
+}
+
+void GameNetwork::CloseWaitAndCancelCallBack() {
+    if (!m_waitWindow) return;
+    HttpLite::CancelHttpRequest(m_waitingCallback);
+    CloseWaitWindow();
+}
+
+void GameNetwork::TipCallBack() {
+    CloseWaitAndCancelCallBack();
+    WindowManager::OpenWindow(WindowType::TipsWindow, {BaseService::NetworkErrorText});
+}
+
+}  // namespace tuvo

@@ -1,0 +1,42 @@
+#include "net/ServiceTime.h"
+
+#include "core/Utils.h"
+
+namespace tuvo {
+namespace {
+
+// Far beyond any calendar, and far from overflowing when time runs on.
+constexpr std::int64_t MaxSeconds = 1'000'000'000'000'000;
+
+struct Setting {
+    std::int64_t UnixTime;
+    double RealTime;
+};
+
+Setting& LastSetting() {
+    static Setting setting{Utils::DateTime2Unix(Clock::Now()), Clock::RealTime()};
+    return setting;
+}
+
+}  // namespace
+
+std::int64_t ServiceTime::CurUnixTime() {
+    return LastSetting().UnixTime + static_cast<std::int64_t>(Clock::RealTime() - LastSetting().RealTime);
+}
+
+void ServiceTime::SetCurUnixTime(std::int64_t seconds) {
+    LastSetting() = {std::clamp(seconds, -MaxSeconds, MaxSeconds), Clock::RealTime()};
+}
+
+DateTime ServiceTime::CurTime() { return Utils::Unix2DateTime(CurUnixTime()); }
+
+TimeSpan ServiceTime::MatureRemain(DateTime seedTime, int needSecond) {
+    const std::int64_t ticks = std::max<std::int64_t>((seedTime.AddSeconds(needSecond) - CurTime()).Ticks, 0);
+    return {ticks - ticks % TimeSpan::TicksPerSecond};
+}
+
+TimeSpan ServiceTime::MatureRemain(std::int64_t seedTime, int needSecond) {
+    return MatureRemain(Utils::Unix2DateTime(seedTime), needSecond);
+}
+
+}  // namespace tuvo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/BaseGameState.h"
+
+namespace tuvo {
+
+class LevelUpSceneController;
+class WindowBase;
+
+// The scene in which a level's unlocks are browsed. Their cards lead to the shops and back here.
+class LevelUpState : public BaseGameState {
+public:
+    explicit LevelUpState(tuvo::GameStateManager* manager);
+
+    const Level* LevelEnum() const override { return Level::LevelUp; }
+    void OnPreEnter(BaseGameState* previousState, const Value& data) override;
+    // The data may be the level whose rewards to show.
+    void OnEnter(BaseGameState* previousState, const Value& data) override;
+    void OnExit(BaseGameState* nextState, const Value& data) override;
+    void OnAction(GameAction action, const Value& data) override;
+
+    LevelUpSceneController& SceneController() const;
+
+    // The room that the player first came from.
+    BaseGameState* ExitToState = nullptr;
+
+private:
+    BaseGameState* GetEditState(const Value& data) const;
+
+    Ref<WindowBase> m_window;
+};
+
+}  // namespace tuvo

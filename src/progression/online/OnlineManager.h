@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace tuvo {
+
+// Four rewards a day for time spent in the game, each counted from the moment the one before was collected.
+class OnlineManager {
+public:
+    struct OnlineRewardItem {
+        float Time;
+        int Type;  // an item id
+        int Num;
+    };
+
+    static constexpr int NotYet = -1;
+    static constexpr int AllCollected = -2;
+    static constexpr std::array<OnlineRewardItem, 4> Data{
+        {{120, 990001, 500}, {300, 990004, 50}, {480, 990001, 800}, {600, 990004, 100}}};
+
+    // Loads the day's progress. The day changes only here, at start-up.
+    OnlineManager();
+
+    // The index of the step that can be collected now, NotYet or AllCollected.
+    int Reward() const;
+    float SecondsLeft() const;
+    void OnlineTimeRecord();
+
+    // Counting and the button rest while a reward is on offer.
+    void Pause(bool paused) { IsPaused = paused; }
+    // Collects the step that is due. A doubled one is shown first, and credited when the player confirms it.
+    void NumberReward(int multiplier);
+
+    bool IsPaused = false;
+
+private:
+    int NextStep() const;
+    void RealReawrd(int step, int multiplier);
+
+    // The real time at which the count towards the next step stood at zero.
+    double m_countStart = 0;
+    float m_counted = 0;
+};
+
+}  // namespace tuvo

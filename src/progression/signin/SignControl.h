@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "framework/Singleton.h"
+#include "net/messages/Account.h"
+
+namespace tuvo {
+
+class WindowBase;
+struct SignInTable;
+
+enum class SignItemState { Finished, Next, Coming };
+
+// The daily sign-in: eight rounds of seven rewards, taken in order however many days are missed. A step's id is its
+// round * 100 + its day. The server keeps the last step taken; the reward is granted here.
+class SignControl : public Singleton<SignControl> {
+public:
+    static constexpr int ROUND_NUM = 8;
+    static constexpr int DAY_PRE_ROUND = 7;
+    static constexpr int FIRST_SIGN_ID = 101;
+    static constexpr int GuardDogId = 906101;
+
+    static int GetNextSignId(int lastSignId);
+
+    // Takes the server's record, then signs in if today is still open and shows the window if not.
+    void Load(const Cmd::SigninInfo& info);
+    bool IsLoaded() const { return m_isLoad; }
+    bool IsCanSignToday(DateTime now) const;
+    void TrySign();
+    void DealSign(const Cmd::ReturnSignin& reply);
+
+    // With `show`, the window presents today's reward.
+    void OpenWindow(bool show);
+    bool IsWindowOpen() const;
+    // A confirmed sign-in still waits for its window, and no gift window is in the way.
+    bool Judge() const;
+
+    // The days of the current round, from 1. Null for a missing row.
+    const SignInTable* GetTable(int day) const;
+    SignItemState GetState(int day) const;
+    int Today() const { return NextSignId % 10; }
+    // What a row pays this player: a VIP gets twice the count.
+    static int RewardCount(const SignInTable& row);
+    static bool IsClothing(const SignInTable& row);
+
+    // The step to take next; after a sign-in, the one just taken.
+    int NextSignId = FIRST_SIGN_ID;
+
+private:
+    void Reward() const;
+
+    Ref<WindowBase> m_window;
+    DateTime m_lastTime;
+    bool m_isLoad = false;
+    bool m_stepTaken = false;
+    bool m_shouldOpenWindow = false;
+};
+
+}  // namespace tuvo
