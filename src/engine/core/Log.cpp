@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t MostFaultsKept = 100;
 
 std::atomic<bool> isVerbose;
+std::atomic<void (*)(std::string_view)> faultListener;
 std::mutex faultsLock;
 std::vector<std::string> faults;
 
@@ -29,9 +30,12 @@ void Error(std::string_view message) { Write("error", message); }
 
 void Fault(std::string_view message) {
     Write("fault", message);
+    if (const auto listener = faultListener.load()) listener(message);
     const std::scoped_lock lock(faultsLock);
     if (faults.size() < MostFaultsKept) faults.emplace_back(message);
 }
+
+void SetFaultListener(void (*listener)(std::string_view)) { faultListener = listener; }
 
 std::vector<std::string> TakeFaults() {
     const std::scoped_lock lock(faultsLock);

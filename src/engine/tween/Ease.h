@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+};
+constexpr std::string_view EnumNames(Ease) {
+    return "Linear InSine OutSine InOutSine InQuad OutQuad InOutQuad InCubic OutCubic InOutCubic InQuart OutQuart "
+           "InOutQuart InBack OutBack InOutBack InElastic OutElastic InOutElastic InBounce OutBounce InOutBounce";
+}
+
+// From 0 at t = 0 to 1 at t = 1; the springy ones overshoot on the way.
+float Eased(Ease ease, float t);
+
+}  // namespace engine
