@@ -90,4 +90,7 @@ private:
     int CatchedPriority = DefaultPriority;
 };
 
+// A window that has no logic of its own yet.
+class WindowTemplate : public WindowBase {};
+
 }  // namespace tuvo

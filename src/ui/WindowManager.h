@@ -69,14 +69,17 @@ private:
     void CoverCurrentWindow(Ref<WindowBase> opened);
     void Close(Ref<WindowBase> window);
     void UncoverWindowsBelow(Ref<WindowBase> closing);
-    void RemoveWindow(Ref<WindowBase> window);
-    void KeepForReuse(Ref<WindowBase> window);
+    void Unlist(Ref<WindowBase> window);
+    void Retire(Ref<WindowBase> window);
+    bool IsOpen(Ref<WindowBase> window) const;
     int IndexOf(Ref<WindowBase> window) const;
-    int TopWindowCount() const;
+    // The entries under this index of the stack, from the nearest down.
+    WindowList WindowsBelow(int index) const;
 
     WindowList m_windowGoList;
     WindowList m_windowGoBack;
     WindowList m_subWindowGoList;
+    WindowList m_closing;
     Ref<WindowBase> m_currentWindow;
 };
 

@@ -17,6 +17,7 @@ public:
     void OnClose() override;
 
 private:
+    void StopListening();
     void OnStateLoadDone();
     void Finish();
 

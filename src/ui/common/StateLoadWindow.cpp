@@ -1,0 +1,50 @@
+#include "ui/common/StateLoadWindow.h"
+
+#include "core/Main.h"
+#include "engine/animation/Animator.h"
+#include "framework/EventBus.h"
+#include "platform/ads/AdsManager.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+
+static constexpr float CoverTime = 1;
+static constexpr float PartTime = 0.213f;
+
+REGISTER_BEHAVIOUR(StateLoadWindow);
+
+void StateLoadWindow::OpenWindow(bool, AnimPlayEnd callback) {
+    endDelegate = std::move(callback);
+    WindowManager::OpenWindow(WindowType::StateLoadWindow);
+}
+
+void StateLoadWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    CallLater("Covered", CoverTime, [] { endDelegate(); });
+    Main::Instance->EventBus->AddListener(EventId::STATE_LOAD_DONE, {this, &StateLoadWindow::OnStateLoadDone});
+}
+
+void StateLoadWindow::OnClose() {
+    WindowBase::OnClose();
+    StopListening();
+}
+
+void StateLoadWindow::StopListening() {
+    if (!Main::Instance) return;
+    Main::Instance->EventBus->RemoveListener(EventId::STATE_LOAD_DONE, {this, &StateLoadWindow::OnStateLoadDone});
+}
+
+void StateLoadWindow::OnStateLoadDone() {
+    StopListening();
+    Animator& animator = *Object().Get<Animator>();
+    animator.SetEnabled(true);
+    animator.SetTrigger("out");
+    CallLater("Finish", PartTime, {this, &StateLoadWindow::Finish});
+}
+
+void StateLoadWindow::Finish() {
+    Close();
+    Main::Instance->AdsManager->ShowSceneAds();
+}
+
+}  // namespace tuvo

@@ -1,0 +1,42 @@
+#include "ui/common/TipsWindow.h"
+
+#include "engine/widgets/Label.h"
+#include "ui/common/DialogCallback.h"
+
+namespace tuvo {
+
+// The caption of the wardrobe's offer to watch an advertisement.
+static constexpr std::string_view AdvertCaption = "当班长";
+
+REGISTER_BEHAVIOUR(TipsWindow);
+
+void TipsWindow::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("label", label).Add("BtnLabel", BtnLabel).Add("btnSpriteObj", btnSpriteObj);
+    fields.Handler("OkBtnClick", this, &TipsWindow::OkBtnClick)
+        .Handler("CloseBtnClick", this, &TipsWindow::CloseBtnClick);
+}
+
+void TipsWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    ChangeTip(ArgumentOrNone<std::string>(args[0]));
+    okDelegate = ArgumentOrNone<TipsWindowOkBtn>(args[1]);
+    closeDelegate = ArgumentOrNone<TipsWindowOkBtn>(args[2]);
+    ChangeBtnLabel(args[3].Empty() ? "确定" : ArgumentOrNone<std::string>(args[3]));
+    btnSpriteObj->SetActive(BtnLabel->Text() == AdvertCaption);
+}
+
+void TipsWindow::ChangeTip(std::string_view tip) { label->SetText(tip); }
+void TipsWindow::ChangeBtnLabel(std::string_view caption) { BtnLabel->SetText(caption); }
+
+void TipsWindow::OkBtnClick() {
+    RunOnce(okDelegate);
+    Close();
+}
+
+void TipsWindow::CloseBtnClick() {
+    RunOnce(closeDelegate);
+    Close();
+}
+
+}  // namespace tuvo
