@@ -86,7 +86,7 @@
 
 // FILL(ParkControl) #include
 
-// FILL(ScreenAdapter) #include
+#include "ui/helpers/ScreenAdapter.h"
 
 // FILL(AssetManager) #include
 
@@ -281,7 +281,7 @@ void Main::InitObjects() {
 
     // FILL(TaskManager) TaskManager->Init();
 
-    // FILL(ScreenAdapter) ScreenAdapter::Instance().Init();
+    Object().GetOrAdd<ScreenAdapter>()->Init();
 }
 
 void Main::ClearPrefs() {

@@ -144,7 +144,7 @@ Ref<WindowBase> WindowManager::Open(WindowType type, int priority, const Args& a
 // The new window's OnCreate runs in here, and may open other windows.
 Ref<WindowBase> WindowManager::Instantiate(WindowType type) {
     const PrefabInfo& info = *GetWindowPrefabInfo(type);
-    const Ref<SceneObject> source = ResourceMgr::LoadTemplate(info);
+    const Ref<SceneObject> source = ResourceMgr::LoadAsset(info);
     if (!source) return nullptr;
     const Ref<SceneObject> object = source->Clone(CommonPannel);
     const Ref<WindowBase> window = object->Get<WindowBase>();

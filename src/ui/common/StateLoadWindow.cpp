@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "engine/animation/Animator.h"
 #include "framework/EventBus.h"
-#include "platform/ads/AdsManager.h"
+// TODO(ui)#include "platform/ads/AdsManager.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -44,7 +44,7 @@ void StateLoadWindow::OnStateLoadDone() {
 
 void StateLoadWindow::Finish() {
     Close();
-    Main::Instance->AdsManager->ShowSceneAds();
+    // TODO(ui)    Main::Instance->AdsManager->ShowSceneAds();
 }
 
 }  // namespace tuvo

@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "engine/widgets/Widget.h"
-#include "platform/SDKManager.h"
+// TODO(ui)#include "platform/SDKManager.h"
 
 namespace tuvo {
 
@@ -19,7 +19,7 @@ void ScreenAdapter::OnCreate() {
 }
 
 void ScreenAdapter::Init() {
-    if (Main::Instance->SDKManager->hasNotchInScreen()) m_topHeight = NotchHeight;
+    // TODO(ui)    if (Main::Instance->SDKManager->hasNotchInScreen()) m_topHeight = NotchHeight;
 }
 
 void ScreenAdapter::ChangeTopAchor(Ref<SceneObject> object, int otherH) const {
