@@ -14,23 +14,23 @@
 
 // FILL(SDKManager) #include
 
-// FILL(AddOnManager) #include
+#include "decor/addons/AddOnManager.h"
 
 // FILL(CharacterController) #include
 
-// FILL(WardrobeEditController) #include
+#include "decor/wardrobe/WardrobeEditController.h"
 
 #include "core/GameStateManager.h"
 
 // FILL(SceneTouchController) #include
 
-// FILL(RoomEditController) #include
+#include "decor/rooms/RoomEditController.h"
 
-// FILL(RoomItemManager) #include
+#include "decor/rooms/RoomItemManager.h"
 
 #include "core/UserManager.h"
 
-// FILL(WardrobeItemManager) #include
+#include "decor/wardrobe/WardrobeItemManager.h"
 
 #include "economy/PurchaseManager.h"
 
@@ -120,23 +120,23 @@ void Main::InstantiateObjects() {
 
     // FILL(SDKManager) SDKManager = std::make_shared<tuvo::SDKManager>();
 
-    // FILL(AddOnManager) AddOnManager = std::make_shared<tuvo::AddOnManager>();
+    AddOnManager = std::make_shared<tuvo::AddOnManager>();
 
     // FILL(CharacterController) TuvoCharacter = std::make_shared<tuvo::CharacterController>();
 
-    // FILL(WardrobeEditController) WardrobeEditController = std::make_shared<tuvo::WardrobeEditController>();
+    WardrobeEditController = std::make_shared<tuvo::WardrobeEditController>();
 
     GameStateManager = std::make_shared<tuvo::GameStateManager>();
 
     // FILL(SceneTouchController) SceneTouchController = std::make_shared<tuvo::SceneTouchController>();
 
-    // FILL(RoomEditController) RoomEditController = std::make_shared<tuvo::RoomEditController>();
+    RoomEditController = std::make_shared<tuvo::RoomEditController>();
 
-    // FILL(RoomItemManager) RoomItemManager = std::make_shared<tuvo::RoomItemManager>();
+    RoomItemManager = std::make_shared<tuvo::RoomItemManager>();
 
     UserManager = std::make_shared<tuvo::UserManager>();
 
-    // FILL(WardrobeItemManager) WardrobeItemManager = std::make_shared<tuvo::WardrobeItemManager>();
+    WardrobeItemManager = std::make_shared<tuvo::WardrobeItemManager>();
 
     PurchaseManager = std::make_shared<tuvo::PurchaseManager>();
 
@@ -182,22 +182,19 @@ void Main::InstantiateObjects() {
 void Main::WireObjects() {
     AppSession->EventBus = EventBus.get();
 
-    // FILL(AddOnManager) AddOnManager->EventBus = EventBus.get();
-    // FILL(AddOnManager) AddOnManager->UserManager = UserManager.get();
+    AddOnManager->UserManager = UserManager.get();
 
     GameStateManager->RoomEditController = RoomEditController.get();
 
-    // FILL(WardrobeItemManager) WardrobeItemManager->AddOnManager = AddOnManager.get();
-    // FILL(WardrobeItemManager) WardrobeItemManager->EventBus = EventBus.get();
-    // FILL(WardrobeItemManager) WardrobeItemManager->AppSession = AppSession.get();
+    WardrobeItemManager->AddOnManager = AddOnManager.get();
 
-    // FILL(WardrobeEditController) WardrobeEditController->ItemManager = WardrobeItemManager.get();
-    // FILL(WardrobeEditController) WardrobeEditController->AddOnManager = AddOnManager.get();
+    WardrobeEditController->ItemManager = WardrobeItemManager.get();
+    WardrobeEditController->AddOnManager = AddOnManager.get();
 
-    // FILL(RoomItemManager) RoomItemManager->AddOnManager = AddOnManager.get();
+    RoomItemManager->AddOnManager = AddOnManager.get();
 
-    // FILL(RoomEditController) RoomEditController->ItemManager = RoomItemManager.get();
-    // FILL(RoomEditController) RoomEditController->AddOnManager = AddOnManager.get();
+    RoomEditController->ItemManager = RoomItemManager.get();
+    RoomEditController->AddOnManager = AddOnManager.get();
 
     PurchaseManager->UserManager = UserManager.get();
     PurchaseManager->EventBus = EventBus.get();
@@ -221,17 +218,17 @@ void Main::InitObjects() {
 
     // FILL(DropManager) DropManager->Init();
 
-    // FILL(AddOnManager) AddOnManager->Init();
+    AddOnManager->Init();
 
-    // FILL(RoomItemManager) RoomItemManager->Setup();
+    RoomItemManager->Setup();
 
-    // FILL(RoomEditController) RoomEditController->Init();
+    RoomEditController->Init();
 
     [[maybe_unused]] const bool hasRole = UserManager->GetUserRole() != UserManager::Role::None;
 
-    // FILL(WardrobeItemManager) if (hasRole) WardrobeItemManager->Setup();
+    if (hasRole) WardrobeItemManager->Setup();
 
-    // FILL(WardrobeEditController) if (hasRole) WardrobeEditController->Init();
+    if (hasRole) WardrobeEditController->Init();
 
     // FILL(PrefabPathInfo) PrefabPathInfo::InitPrefabPath();
 

@@ -40,8 +40,6 @@ public:
     int NewlyUnlockedItemCountForCategory(const C* category) const;
 
 protected:
-    // Throws when the catalogue lacks it.
-    AddOnPtr RequireAddOn(int id) const;
     void SortItemsByPosition();
     int NewlyUnlockedItemCountFromList(const Items& items) const;
     // Gives the player the category's default and leaves at most one item in use, which it answers. Writes nothing.

@@ -7,7 +7,8 @@ namespace tuvo {
 class AddOnItem;
 
 // What the player has, as lists of add-on ids in the order they were added. An id may occur more than once.
-struct AddOnStock {
+class AddOnStock {
+public:
     std::vector<int> BoughtItems;
     std::vector<int> EnabledItems;
     // Unlocked by a level-up, and not yet looked at.

@@ -85,7 +85,7 @@ protected:
     // Switches off whatever cannot be used together with `item`, bar the one it replaces in its own category.
     virtual void DisableExcludedItems(const Item& /*item*/) {}
     // Tidies the selections after `item` was switched off.
-    virtual void OnItemDisabled(const Item& item) = 0;
+    virtual void OnItemDisabled(const Item& /*item*/) {}
 
     void SelectSlotItem(const Item& item);
     // These two pass over an item that has no add-on or is in that state already, and write nothing.

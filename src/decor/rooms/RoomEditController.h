@@ -18,9 +18,6 @@ public:
     // Shows the visited player's decoration, and changes neither selections nor stock.
     void UpdateVisitItems();
     void ChangeVisitItems() { UpdateVisitItems(); }
-
-private:
-    void OnItemDisabled(const Item& item) override;
 };
 
 }  // namespace tuvo

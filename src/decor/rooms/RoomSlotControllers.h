@@ -34,7 +34,6 @@ protected:
 private:
     void OnCreate() override;
     void OnBegin() override;
-    void OnRelease() override;
 
     std::vector<Slot> m_slots;
     Furnishing StartItemUpdates;

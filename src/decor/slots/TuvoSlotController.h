@@ -62,7 +62,6 @@ private:
     void OnCreate() override;
     void OnBegin() override;
     void LateTick() override { UpdateDirt(); }
-    void OnRelease() override;
 
     void OnOutfitChanged(const Outfit& items) { UpdateItems(items); }
     void WearOwnOutfit(bool forceUpdate);
