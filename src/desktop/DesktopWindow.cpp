@@ -1,0 +1,198 @@
+#include "desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Frame.h"
+#include "framework/Prelude.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int FullHeight = 1136;
+constexpr int SmallestHeight = 400;
+constexpr float Aspect = 640.0f / FullHeight;
+constexpr int MouseFinger = 0;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(Format("{}: {}", what, SDL_GetError())); }
+
+// SDL falls back on drivers that show nothing; they count only when they were asked for.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+int StartHeight() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return SmallestHeight;
+    return std::clamp(desktop.h * 9 / 10, SmallestHeight, FullHeight);
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    const int height = StartHeight();
+    m_window = SDL_CreateWindow("Tuvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(height * Aspect),
+                                height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(m_window, std::lround(SmallestHeight * Aspect), SmallestHeight);
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) Fail("cannot draw with OpenGL ES 3");
+    Graphics::OpenOnCurrentContext();
+    SDL_StopTextInput();
+    FitView();
+}
+
+DesktopWindow::~DesktopWindow() {
+    Graphics::Close();
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::OpenInBrowser(const std::string& url) {
+    // Anything but a web address could start a program.
+    const bool isWebPage = url.starts_with("http://") || url.starts_with("https://");
+    if (!isWebPage || SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open " + url);
+}
+
+void DesktopWindow::HandleEvents() {
+    FollowTextFocus();
+    if (m_minimised) SDL_WaitEvent(nullptr);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void DesktopWindow::Draw() {
+    Graphics::DrawFrame(static_cast<int>(m_viewCorner.x), static_cast<int>(m_viewCorner.y));
+    SDL_GL_SwapWindow(m_window);
+}
+
+void DesktopWindow::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) m_closed = true;
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
+    if (!m_takesInput) return;
+
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL: HandlePointer(event); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandleFinger(event); break;
+        case SDL_KEYDOWN: HandleKey(event); break;
+        case SDL_TEXTINPUT:
+            Input::SetComposition({});
+            Input::TypeText(event.text.text);
+            break;
+        case SDL_TEXTEDITING: Input::SetComposition(event.edit.text); break;
+        default: break;
+    }
+}
+
+void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: FitView(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: m_minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: m_minimised = false; break;
+        default: break;
+    }
+}
+
+void DesktopWindow::HandlePointer(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        Input::MoveFinger(MouseFinger, ToScreen(Vec2(event.motion.x, event.motion.y)));
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        Input::TurnWheel(ToScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY)), event.wheel.preciseY);
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        const Vec2 point = ToScreen(Vec2(event.button.x, event.button.y));
+        (event.type == SDL_MOUSEBUTTONDOWN ? Input::PressFinger : Input::ReleaseFinger)(MouseFinger, point);
+    }
+}
+
+// The game numbers fingers from 0 and reuses the numbers; the system does neither.
+void DesktopWindow::HandleFinger(const SDL_Event& event) {
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const Vec2 point = ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * m_windowSize);
+    const bool isNew = event.type == SDL_FINGERDOWN;
+    if (isNew && std::ranges::all_of(m_fingers, &std::optional<std::int64_t>::has_value)) m_fingers.emplace_back();
+    const auto finger =
+        std::ranges::find(m_fingers, isNew ? std::nullopt : std::optional<std::int64_t>(event.tfinger.fingerId));
+    if (finger == m_fingers.end()) return;
+
+    const int id = static_cast<int>(finger - m_fingers.begin());
+    if (isNew) {
+        *finger = event.tfinger.fingerId;
+        Input::PressFinger(id, point);
+    } else if (event.type == SDL_FINGERMOTION) {
+        Input::MoveFinger(id, point);
+    } else {
+        finger->reset();
+        Input::ReleaseFinger(id, point);
+    }
+}
+
+void DesktopWindow::HandleKey(const SDL_Event& event) {
+    // While a word is being composed the keys belong to the input method.
+    if (!Input::Composition().empty()) return;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_BACKSPACE) Input::PressKey(Key::Backspace);
+    if (event.key.repeat) return;
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PressKey(Key::Back);
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::PressKey(Key::Enter);
+    if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && Input::WantsText()) {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+        Input::TypeText(Trim(text.get()));
+    }
+}
+
+void DesktopWindow::FitView() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    m_windowSize = Vec2(width, height);
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    m_pixelsPerPoint = height / m_windowSize.y;
+
+    Device::ScreenHeight = std::max<int>(1, std::min<long>(height, std::lround(width / Aspect)));
+    Device::ScreenWidth = std::max<int>(1, std::lround(Device::ScreenHeight * Aspect));
+    m_viewCorner = Vec2((width - Device::ScreenWidth) / 2, (height - Device::ScreenHeight) / 2);
+}
+
+void DesktopWindow::FollowTextFocus() {
+    if (Input::WantsText() == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (!Input::WantsText()) {
+        SDL_StopTextInput();
+        Input::SetComposition({});
+        return;
+    }
+    const Rect area = Input::TextArea();
+    const glm::ivec2 corner((Vec2(area.x, area.y + area.height) + m_viewCorner) / m_pixelsPerPoint);
+    const glm::ivec2 size(area.Size() / m_pixelsPerPoint);
+    const SDL_Rect field{corner.x, static_cast<int>(m_windowSize.y) - corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&field);
+    SDL_StartTextInput();
+}
+
+Vec2 DesktopWindow::ToScreen(Vec2 windowPoint) const {
+    return Vec2(windowPoint.x, m_windowSize.y - windowPoint.y) * m_pixelsPerPoint - m_viewCorner;
+}
+
+}  // namespace tuvo

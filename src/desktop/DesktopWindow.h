@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tuvo {
+
+// The game's window. It shows the portrait view as large as fits, and feeds mouse, fingers and keys to the engine.
+class DesktopWindow {
+public:
+    // Throws, with one line for the player, when there is no display to draw on.
+    DesktopWindow();
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Sleeps while the window is minimised and nothing happens.
+    void HandleEvents();
+    void Draw();
+
+    bool IsClosed() const { return m_closed; }
+    bool IsMinimised() const { return m_minimised; }
+    // Only one owner may move the fingers: the driver takes them from the mouse.
+    void IgnoreInput() { m_takesInput = false; }
+
+    static void OpenInBrowser(const std::string& url);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void FitView();
+    void FollowTextFocus();
+    engine::Vec2 ToScreen(engine::Vec2 windowPoint) const;
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    engine::Vec2 m_windowSize{1};
+    engine::Vec2 m_viewCorner{0};  // in pixels, from the window's bottom left
+    float m_pixelsPerPoint = 1;
+    std::vector<std::optional<std::int64_t>> m_fingers;  // the system's ids, by the game's
+    bool m_closed = false;
+    bool m_minimised = false;
+    bool m_takesInput = true;
+};
+
+}  // namespace tuvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "desktop/HostOptions.h"
+
+namespace tuvo {
+
+class GameServer;
+
+// Everything around the game bar its window: content, the player's store and the stand-ins. There is one in a
+// process; the desktop program and the test driver both step its frames.
+class GameHost {
+public:
+    // Throws, with one line for the player, when something that the game needs cannot be had.
+    explicit GameHost(const HostOptions& options);
+    // Sends the exit notice and saves.
+    ~GameHost();
+
+    static std::filesystem::path ContentFolder();
+
+    // Asks for the first scene.
+    void StartGame();
+    bool IsGameStarted() const { return m_started; }
+    // Minimising and coming back.
+    void SetPaused(bool paused);
+
+    // Null when the options name another server.
+    GameServer* Server() const { return m_server.get(); }
+    // Waits for the requests in flight, unless the server is known to be silent.
+    void AwaitServer() const;
+
+private:
+    void ConnectServer(const HostOptions& options);
+
+    std::unique_ptr<GameServer> m_server;
+    bool m_started = false;
+};
+
+}  // namespace tuvo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace tuvo {
+
+// What every program that runs the game can be told.
+struct HostOptions {
+    std::filesystem::path DataFolder;
+    std::string ServerUrl;              // empty for a server inside the process
+    std::vector<std::string> Settings;  // "KEY=VALUE"
+    bool Verbose = false;
+
+    void AddTo(CLI::App& commandLine);
+    // The player's folder under the XDG data folder.
+    static std::filesystem::path DefaultDataFolder();
+};
+
+}  // namespace tuvo

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "farm/fields/FarmFieldView.h"
+
+namespace tuvo {
+
+class FarmDetailWindow;
+class FarmSeedShopWindow;
+
+// The farm on the screen: sixteen plots, their marks, the seed shop and the crop's detail. It raises what the player
+// does and shows what `FarmManager` tells it; it keeps no state of the farm.
+class FarmWindow : public Behaviour {
+public:
+    // With a plot's index.
+    Event<int> FieldClickEvent;
+    Event<int> OnAccelerateClick;
+    // With a seed's id.
+    Event<int> SeedClickEvent;
+    Event<int> AdsSeedClickEvent;
+    Event<> OnExpendConfirmClick;
+    Event<> OnAdsExpendConfirmClick;
+    Event<> OnExitFromSeedShop;
+    Event<> OnAdsAccelerateClick;
+
+    // Null past the last plot.
+    Ref<FarmFieldView> GetFieldView(int index) const;
+    bool IsWaterIconActive(int index) const { return m_fieldViews.at(index)->IsWaterIconActive(); }
+
+    void UpdateViews(FarmMode mode);
+    void Select(int index);
+    void UnFocus();
+    void CameraMoveTo(int index);
+    void CloseSeedShop();
+
+    void Plant(int index, const FarmSeedTable& seed);
+    void Bud(int index);
+    void ChangeCropStage(int index, int cropId, FarmCropStage stage);
+    void SpeedUp(int index, const FarmSeedTable& seed);
+    void Harvest(int index, const FarmSeedTable& seed, int gain);
+    void Steal(int index, const FarmSeedTable& seed, int gain);
+    void Expend(int index);
+
+    void ShowStealableHand(bool show, int index);
+    void ShowExpendConfirmWindow(const FarmLandTable& plot);
+    void CloseExpendConfirmWindow();
+    void ShowTips(const std::string& tips);
+    void ShowDetail(int index, const FarmCrop& crop);
+
+private:
+    void OnCreate() override;
+    void Tick() override;
+    void OnRelease() override;
+
+    void InitResources();
+    void InitWindows();
+    Ref<SceneObject> CreateMark(Ref<SceneObject> original, Callback onClick = {});
+    void Listen(bool listen);
+
+    FarmFieldView& View(int index) const { return *m_fieldViews.at(index); }
+    Routine PlantSequence(int index, int cropId);
+    void ShowOwnLooks(bool celebrate);
+    void ShowVisitedLooks();
+    void PlaceOnPlot(SceneObject& mark, int index) const;
+    void CloseDetail();
+    void FreshAccelerateAdsMark();
+    void FreshAdsMark();
+
+    void OnTouchOther(const Value& clicked);
+    void OnLevelUpUnlock();
+    void OnCameraMoveToFarm() { CameraMoveTo(0); }
+    void OnWaterFinish();
+
+    Ref<SceneObject> m_fieldParent;
+    std::vector<Ref<FarmFieldView>> m_fieldViews;
+    Ref<FarmSeedShopWindow> m_seedShop;
+    Ref<FarmDetailWindow> m_detailWindow;
+    Ref<SceneObject> m_highlight;
+    Ref<SceneObject> m_hand;
+    Ref<SceneObject> m_adsMark;
+    Ref<SceneObject> m_accelerateAdsMark;
+    FarmMode m_mode = FarmMode::Self;
+    int m_adsFieldId = -1;
+    float m_sinceMarks = 0;
+};
+
+}  // namespace tuvo

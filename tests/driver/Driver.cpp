@@ -1,0 +1,291 @@
+#include "driver/Driver.h"
+
+#include <ctime>
+#include <iostream>
+#include <thread>
+
+#include "desktop/DesktopWindow.h"
+#include "driver/Game.h"
+#include "driver/Preview.h"
+#include "driver/Screen.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Frame.h"
+#include "engine/storage/KeyValueStore.h"
+#include "server/GameServer.h"
+
+namespace tuvo::driver {
+namespace {
+
+constexpr int FramesPerSecond = 30;
+constexpr int LongestBootSeconds = 60;
+
+Vec3 ReadVector(Command& command, std::string_view what) {
+    Vec3 vector;
+    const std::string text = command.Next(what).Text;
+    if (!FromText(ReplaceAll(text, ",", " "), vector)) throw Failure(Format("{} must be X,Y,Z, not {}", what, text));
+    return vector;
+}
+
+void SetPref(const std::string& key, const Word& value) {
+    KeyValueStore& store = KeyValueStore::Instance();
+    if (value.Quoted) {
+        store.SetString(key, value.Text);
+    } else if (value.Text == "true" || value.Text == "false") {
+        store.SetInt(key, value.Text == "true");
+    } else if (const auto whole = ParseInt(value.Text)) {
+        store.SetInt(key, *whole);
+    } else if (const auto number = ParseDouble(value.Text); number && !ParseLong(value.Text)) {
+        store.SetFloat(key, static_cast<float>(*number));
+    } else {
+        store.SetString(key, value.Text);
+    }
+    store.Commit();
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options) : m_options(options), m_chance(options.Seed) {
+    // The same zone everywhere, and one in which local time and UTC differ.
+    setenv("TZ", "CST-8", 1);
+    tzset();
+    Clock::Simulate(options.Now);
+    Random::Seed(options.Seed);
+    if (options.Show) {
+        m_window = std::make_unique<DesktopWindow>();
+        m_window->IgnoreInput();
+    }
+    m_host = std::make_unique<GameHost>(options.Host);
+    Audio::Played().Add({this, [this](const std::string& clip) { Record("sound", clip); }});
+    Device::OpenUrl.Add({this, [this](const std::string& url) { Record("page", "", url); }});
+    Game::ListenToNativeCalls({this, [this](const std::string& method, const std::string& arguments) {
+                                   Record("native", method, arguments);
+                               }});
+}
+
+Driver::~Driver() {
+    m_host.reset();
+    if (!m_window) Graphics::Close();
+}
+
+void Driver::Run(const ScriptLine& line) {
+    try {
+        Command command(line.Text);
+        Execute(command);
+        command.ExpectEnd();
+        CheckFaults();
+    } catch (const std::exception& error) {
+        throw Failure(Format("{}: {}\n  {}\n{}", line.Place, line.Text, error.what(), Look()));
+    }
+}
+
+void Driver::Execute(Command& command) {
+    struct Verb {
+        std::string_view Name;
+        void (Driver::*Run)(Command&);
+        bool NeedsGame = true;
+    };
+    static constexpr Verb verbs[] = {
+        {"tap", &Driver::Tap},
+        {"press", &Driver::Press},
+        {"move", &Driver::Move},
+        {"release", &Driver::Release},
+        {"drag", &Driver::Drag},
+        {"rub", &Driver::Rub},
+        {"scroll", &Driver::Scroll},
+        {"type", &Driver::Type},
+        {"back", &Driver::Back},
+        {"monkey", &Driver::Monkey},
+        {"wait", &Driver::WaitCommand},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"forget", &Driver::Forget},
+        {"away", &Driver::Away},
+        {"restart", &Driver::RestartCommand},
+        {"kill", &Driver::Kill},
+        {"give", &Driver::Give},
+        {"window", &Driver::Window},
+        {"look", &Driver::LookCommand},
+        {"screenshot", &Driver::Screenshot},
+        {"animate", &Driver::Animate},
+        {"start", &Driver::Start, false},
+        {"server", &Driver::Server, false},
+        {"set", &Driver::Set, false},
+        {"scene", &Driver::Scene, false},
+        {"show", &Driver::Show, false},
+        {"camera", &Driver::PlaceCamera, false},
+    };
+    const std::string name = command.Next("a command").Text;
+    const auto verb = std::ranges::find(verbs, name, &Verb::Name);
+    if (verb == std::end(verbs)) throw Failure("there is no command " + name);
+    if (verb->NeedsGame && !m_previewing) Boot();
+    (this->*verb->Run)(command);
+}
+
+void Driver::Boot() {
+    if (m_host->IsGameStarted()) return;
+    m_host->StartGame();
+    for (int frame = 0; !Game::IsReady(); ++frame) {
+        if (frame == LongestBootSeconds * FramesPerSecond) throw Failure("the game does not get past its start");
+        Step();
+    }
+    Step();
+}
+
+void Driver::Step() {
+    m_host->AwaitServer();
+    Frame::Step(1.0f / FramesPerSecond);
+    if (m_window) {
+        m_window->HandleEvents();
+        m_window->Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500 / FramesPerSecond));
+    }
+    CheckFaults();
+}
+
+void Driver::Wait(double seconds) {
+    for (long frames = std::max(1L, std::lround(seconds * FramesPerSecond)); frames > 0; --frames) Step();
+}
+
+void Driver::CheckFaults() const {
+    static std::set<std::string> printed;
+    const std::vector<std::string> faults = Log::TakeFaults();
+    if (!faults.empty() && !m_options.KeepGoing) throw Failure("fault: " + Join(faults, "\n  fault: "));
+    for (const std::string& fault : faults) {
+        if (printed.insert(fault).second) std::cout << "fault: " << fault << std::endl;
+    }
+}
+
+std::string Driver::Look() const {
+    std::vector<std::string> texts, spots;
+    for (const std::string& text : Screen::Texts()) texts.push_back('"' + ReplaceAll(text, "\n", "\\n") + '"');
+    for (const Screen::Spot& spot : Screen::Touchables())
+        spots.push_back(spot.Name + "@" + Screen::Describe(spot.Point));
+    return Format("{}\ntexts: {}\ntouchable: {}", Game::Summary(), Join(texts, " "), Join(spots, " "));
+}
+
+void Driver::WaitCommand(Command& command) { Wait(command.Duration().TotalSeconds()); }
+
+void Driver::Away(Command& command) {
+    const TimeSpan span = command.Duration();
+    m_host->SetPaused(true);
+    Clock::Skip(span);
+    m_host->SetPaused(false);
+    Step();
+}
+
+void Driver::RestartCommand(Command& command) {
+    const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration();
+    command.ExpectEnd();
+    throw Restart{Clock::Now() + span};
+}
+
+void Driver::Kill(Command& command) {
+    const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration();
+    command.ExpectEnd();
+    throw Restart{Clock::Now() + span, true};
+}
+
+void Driver::Start(Command&) {
+    if (m_host->IsGameStarted()) throw Failure("the game has started already");
+    m_host->StartGame();
+    Step();
+}
+
+void Driver::Server(Command& command) {
+    static const std::map<std::string, GameServer::Health> healths = {
+        {"up", GameServer::Health::Up}, {"down", GameServer::Health::Down}, {"silent", GameServer::Health::Silent}};
+    const auto health = healths.find(command.Next("up, down or silent").Text);
+    if (health == healths.end()) throw Failure("the server can be up, down or silent");
+    if (!m_host->Server()) throw Failure("only the built-in server obeys");
+    m_host->Server()->SetHealth(health->second);
+}
+
+void Driver::Set(Command& command) {
+    if (command.Accept("pref")) {
+        const std::string key = command.Next("a key").Text;
+        SetPref(key, command.Next("a value"));
+    } else if (command.Accept("option")) {
+        const std::string key = command.Next("a key").Text;
+        Settings::Set(key, command.Next("a value").Text);
+    } else if (command.Accept("network")) {
+        Device::Network = command.Next("on or off").Text == "off" ? Reachability::None : Reachability::LocalNetwork;
+    } else if (command.Accept("row")) {
+        const int table = command.Integer("a table");
+        const int row = command.Integer("a row");
+        const std::string column = command.Next("a column").Text;
+        const std::string value = command.Next("a value").Text;
+        Boot();
+        Game::SetRow(table, row, column, value);
+    } else {
+        const std::string name = command.Next("what to set").Text;
+        const int value = command.Integer("a value");
+        Boot();
+        Game::SetNumber(name, value);
+        Step();
+    }
+}
+
+void Driver::Give(Command& command) {
+    const std::string item = command.Next("an item").Text;
+    Game::Give(item, command.Integer("a count"));
+    Step();
+}
+
+void Driver::Window(Command& command) {
+    const std::string window = command.Next("a window").Text;
+    Args args;
+    while (!command.AtEnd()) {
+        const Word word = command.Next("an argument");
+        const auto number = ParseInt(word.Text);
+        args.Add(number && !word.Quoted ? Value(*number) : Value(word.Text));
+    }
+    Game::OpenWindow(window, args);
+    Wait(0.5);
+}
+
+void Driver::Scene(Command& command) {
+    m_previewing = true;
+    Scenes::Load(command.Next("a scene").Text);
+    Wait(0.1);
+}
+
+void Driver::Show(Command& command) {
+    m_previewing = true;
+    if (command.Accept("sprites")) {
+        Preview::ShowSprites(command.AtEnd() ? "" : command.Next("a prefix").Text);
+    } else {
+        const std::string path = command.Next("a template").Text;
+        Preview::Show(path, command.AtEnd() ? Vec3(0) : ReadVector(command, "a position"));
+    }
+    Step();
+}
+
+void Driver::PlaceCamera(Command& command) {
+    m_previewing = true;
+    const Vec3 position = ReadVector(command, "a position");
+    const Vec3 angles = ReadVector(command, "the angles");
+    Preview::PlaceCamera(position, angles, static_cast<float>(command.Number("a field of view")));
+}
+
+void Driver::Animate(Command& command) {
+    const std::string name = command.Next("an object").Text;
+    const Ref<SceneObject> object = Scenes::Find(name) ? Scenes::Find(name) : Scenes::Find(name + "(Clone)");
+    const Ref<Animator> animator = object ? object->GetInChildren<Animator>() : nullptr;
+    if (!animator) throw Failure("there is no animated " + name);
+    animator->SetEnabled(true);
+    animator->PlayAt(command.Next("a state").Text, 0);
+    Step();
+}
+
+void Driver::LookCommand(Command&) { std::cout << Look() << std::endl; }
+
+void Driver::Screenshot(Command& command) {
+    const std::string file = command.Next("a file").Text;
+    const std::shared_ptr<Texture> picture = Graphics::Screenshot();
+    if (!picture || !picture->SavePng(file)) throw Failure("cannot write " + file);
+}
+
+}  // namespace tuvo::driver

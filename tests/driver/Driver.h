@@ -1,0 +1,112 @@
+#pragma once
+
+#include <random>
+
+#include "desktop/GameHost.h"
+#include "driver/Script.h"
+#include "framework/Prelude.h"
+
+namespace tuvo {
+class DesktopWindow;
+}
+
+namespace tuvo::driver {
+
+struct DriverOptions {
+    HostOptions Host;
+    std::uint64_t Seed = 1;
+    DateTime Now = DateTime::From(2030, 1, 7, 9, 0, 0, DateKind::Local);
+    bool Show = false;
+    // Faults are printed, and fail nothing.
+    bool KeepGoing = false;
+};
+
+// Plays the real game by the commands of docs/testing.md, at 30 simulated frames a second. The game starts with the
+// first command that needs it. One to a process.
+class Driver : public Tracked {
+public:
+    // Thrown by `restart` and `kill`, which only whoever can start a new process can finish.
+    struct Restart {
+        DateTime Now;
+        bool Killed = false;
+    };
+
+    explicit Driver(const DriverOptions& options);
+    ~Driver() override;
+
+    // A `Failure` names the line, and ends with what `look` prints.
+    void Run(const ScriptLine& line);
+    // Starts the game, unless it runs, and waits until its loading screen is gone.
+    void Boot();
+    void Wait(double seconds);
+    std::string Look() const;
+    void CheckFaults() const;
+
+private:
+    // Tells whether it holds, and what was there instead.
+    struct Reading {
+        bool Holds = false;
+        std::string Found;
+    };
+    using Condition = std::function<Reading()>;
+
+    void Execute(Command& command);
+    void Step();
+
+    // Touches and keys.
+    void Tap(Command& command);
+    void Press(Command& command);
+    void Move(Command& command);
+    void Release(Command& command);
+    void Drag(Command& command);
+    void Rub(Command& command);
+    void Scroll(Command& command);
+    void Type(Command& command);
+    void Back(Command& command);
+    void Monkey(Command& command);
+    void PressAt(Vec2 point);
+    void SlideTo(Vec2 point, double seconds);
+    void Lift();
+
+    // Time and checks.
+    void WaitCommand(Command& command);
+    void Until(Command& command);
+    void Expect(Command& command);
+    void Forget(Command& command);
+    void Away(Command& command);
+    void RestartCommand(Command& command);
+    void Kill(Command& command);
+    Condition ReadCondition(Command& command);
+    Condition Happened(const std::string& kind, const std::string& name, const std::string& detail = {});
+    void Record(std::string kind, std::string name, std::string detail = {});
+    void RecordRequests();
+
+    // Set-up and pictures.
+    void Start(Command& command);
+    void Server(Command& command);
+    void Set(Command& command);
+    void Give(Command& command);
+    void Window(Command& command);
+    void Scene(Command& command);
+    void Show(Command& command);
+    void PlaceCamera(Command& command);
+    void Animate(Command& command);
+    void LookCommand(Command& command);
+    void Screenshot(Command& command);
+
+    // A sound, a request or a native call that no check has used up yet.
+    struct Happening {
+        std::string Kind, Name, Detail;
+    };
+
+    DriverOptions m_options;
+    std::unique_ptr<DesktopWindow> m_window;
+    std::unique_ptr<GameHost> m_host;
+    std::mt19937 m_chance;  // the monkey's own, so that it leaves the game's luck alone
+    std::optional<Vec2> m_finger;
+    std::vector<Happening> m_happenings;
+    std::size_t m_requestsSeen = 0;
+    bool m_previewing = false;
+};
+
+}  // namespace tuvo::driver

@@ -1,0 +1,125 @@
+#include "driver/Driver.h"
+#include "driver/Screen.h"
+#include "engine/input/Input.h"
+
+namespace tuvo::driver {
+namespace {
+
+constexpr int Finger = 0;
+constexpr double FrameSeconds = 1.0 / 30;
+constexpr double UsualDragSeconds = 0.5;
+constexpr double RubStrokeSeconds = 0.2;
+constexpr float RubReach = 40;
+
+}  // namespace
+
+void Driver::PressAt(Vec2 point) {
+    if (m_finger) throw Failure("the finger is down already");
+    m_finger = point;
+    Input::PressFinger(Finger, point);
+    Step();
+    Step();
+}
+
+void Driver::SlideTo(Vec2 point, double seconds) {
+    if (!m_finger) throw Failure("the finger is not down");
+    const Vec2 from = *m_finger;
+    const long frames = std::max(1L, std::lround(seconds / FrameSeconds));
+    for (long frame = 1; frame <= frames; ++frame) {
+        m_finger = Lerp(from, point, static_cast<float>(frame) / frames);
+        Input::MoveFinger(Finger, *m_finger);
+        Step();
+    }
+}
+
+// The second frame lets a window that the touch opened begin.
+void Driver::Lift() {
+    if (!m_finger) throw Failure("the finger is not down");
+    Input::ReleaseFinger(Finger, *std::exchange(m_finger, std::nullopt));
+    Step();
+    Step();
+}
+
+void Driver::Tap(Command& command) {
+    PressAt(Screen::TouchPoint(command.Next("a target")));
+    Lift();
+}
+
+void Driver::Press(Command& command) { PressAt(Screen::TouchPoint(command.Next("a target"))); }
+
+void Driver::Move(Command& command) {
+    const Vec2 point = Screen::Centre(command.Next("a target"));
+    SlideTo(point, command.AtEnd() ? UsualDragSeconds : command.Number("seconds"));
+}
+
+void Driver::Release(Command&) { Lift(); }
+
+void Driver::Drag(Command& command) {
+    Press(command);
+    Move(command);
+    Step();
+    Lift();
+}
+
+void Driver::Rub(Command& command) {
+    const Word target = command.Next("a target");
+    const double seconds = command.Number("seconds");
+    // A finger that is down already holds something, such as the soap, and keeps it.
+    const bool holding = m_finger.has_value();
+    const Vec2 centre = holding ? Screen::Centre(target) : Screen::TouchPoint(target);
+    holding ? SlideTo(centre, RubStrokeSeconds) : PressAt(centre);
+    for (int stroke = 0; stroke * RubStrokeSeconds < seconds; ++stroke) {
+        SlideTo(centre + Vec2(stroke % 2 ? -RubReach : RubReach, 0), RubStrokeSeconds);
+    }
+    if (!holding) Lift();
+}
+
+void Driver::Scroll(Command& command) {
+    const Vec2 point = Screen::TouchPoint(command.Next("a target"));
+    const int notches = command.Integer("notches");
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        Input::TurnWheel(point, notches > 0 ? 1 : -1);
+        Step();
+    }
+    Step();
+}
+
+void Driver::Type(Command& command) {
+    if (!Input::WantsText()) throw Failure("no text field has the focus");
+    if (command.Accept("enter")) {
+        Input::PressKey(Key::Enter);
+    } else if (command.Accept("backspace")) {
+        for (int count = command.AtEnd() ? 1 : command.Integer("a count"); count > 0; --count) {
+            Input::PressKey(Key::Backspace);
+        }
+    } else {
+        Input::TypeText(command.Next("a text").Text);
+    }
+    Step();
+    Step();
+}
+
+void Driver::Back(Command&) {
+    Input::PressKey(Key::Back);
+    Step();
+    Step();
+}
+
+void Driver::Monkey(Command& command) {
+    const auto below = [this](std::size_t limit) { return m_chance() % limit; };
+    const auto anywhere = [&] { return Vec2{below(Device::ScreenWidth), below(Device::ScreenHeight)}; };
+    for (int left = command.Integer("a count"); left > 0; --left) {
+        const std::vector<Screen::Spot> spots = Screen::Touchables();
+        const std::size_t roll = below(100);
+        PressAt(spots.empty() || roll < 5 ? anywhere() : spots[below(spots.size())].Point);
+        if (roll >= 85) SlideTo(anywhere(), 0.3);
+        Lift();
+
+        const std::size_t pause = below(100);
+        if (pause < 3) Back(command);
+        if (pause >= 60) Wait(pause >= 95 ? 3 : 0.3);
+        Device::QuitRequested = false;
+    }
+}
+
+}  // namespace tuvo::driver

@@ -1,0 +1,111 @@
+#include "driver/GameProcess.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <iostream>
+
+namespace tuvo::driver {
+namespace {
+
+// The first byte of an answer.
+constexpr char Done = 'd', Failed = 'f', Restarting = 'r', Killed = 'k';
+constexpr std::size_t LongestMessage = 1 << 16;
+
+void Send(int socket, const std::string& message) {
+    send(socket, message.data(), std::min(message.size(), LongestMessage), MSG_NOSIGNAL);
+}
+
+// Empty once the other side is gone.
+std::string Receive(int socket) {
+    std::string message(LongestMessage, '\0');
+    message.resize(std::max<ssize_t>(0, recv(socket, message.data(), message.size(), 0)));
+    return message;
+}
+
+// Answers what the parent is told once the game has exited.
+std::string Play(const DriverOptions& options, int socket) {
+    Driver driver(options);
+    try {
+        for (std::string message; !(message = Receive(socket)).empty(); Send(socket, {Done})) {
+            const std::size_t end = message.find('\n');
+            driver.Run({message.substr(0, end), message.substr(end + 1)});
+        }
+        return {Done};
+    } catch (const Driver::Restart& restart) {
+        if (!restart.Killed) return Restarting + ToText(restart.Now.Ticks);
+        Send(socket, Killed + ToText(restart.Now.Ticks));
+        raise(SIGKILL);
+        return {};
+    }
+}
+
+[[noreturn]] void LiveAsChild(const DriverOptions& options, int socket) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::string answer;
+    try {
+        answer = Play(options, socket);
+        const std::vector<std::string> faults = Log::TakeFaults();
+        if (!faults.empty() && !options.KeepGoing) throw Failure("fault while exiting: " + Join(faults, "\n  "));
+    } catch (const std::exception& error) {
+        answer = Failed + std::string(error.what());
+    }
+    Send(socket, answer);
+    std::exit(0);
+}
+
+}  // namespace
+
+GameProcess::GameProcess(const DriverOptions& options) {
+    int ends[2];
+    std::cout.flush();
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0 || (m_child = fork()) < 0) {
+        throw Failure(Format("cannot start the game: {}", std::strerror(errno)));
+    }
+    if (m_child == 0) {
+        close(ends[0]);
+        // At its exit the child would move the script's shared place in a file.
+        close(STDIN_FILENO);
+        open("/dev/null", O_RDONLY);
+        LiveAsChild(options, ends[1]);
+    }
+    close(ends[1]);
+    m_socket = ends[0];
+}
+
+GameProcess::~GameProcess() {
+    close(m_socket);
+    if (m_child > 0) waitpid(m_child, nullptr, 0);
+}
+
+std::optional<DateTime> GameProcess::Run(const ScriptLine& line) {
+    Send(m_socket, line.Place + "\n" + line.Text);
+    const std::string answer = Receive(m_socket);
+    if (answer == std::string{Done}) return std::nullopt;
+    if (answer.starts_with(Failed)) throw Failure(answer.substr(1));
+
+    Reap(line.Place + ": " + line.Text, answer.starts_with(Killed));
+    if (answer.empty()) throw Failure(Format("{}: {}\n  the game ended by itself", line.Place, line.Text));
+    return DateTime{*ParseLong(answer.substr(1)), DateKind::Local};
+}
+
+void GameProcess::Quit() {
+    shutdown(m_socket, SHUT_WR);
+    const std::string answer = Receive(m_socket);
+    if (answer.starts_with(Failed)) throw Failure(answer.substr(1));
+    Reap("at the script's end");
+}
+
+void GameProcess::Reap(const std::string& place, bool killed) {
+    int status = 0;
+    waitpid(std::exchange(m_child, -1), &status, 0);
+    if (killed || status == 0) return;
+    const std::string how = WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : Format("exit {}", WEXITSTATUS(status));
+    throw Failure(Format("{}\n  the game crashed: {}", place, how));
+}
+
+}  // namespace tuvo::driver

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "driver/Driver.h"
+
+namespace tuvo::driver {
+
+// One life of the game, in a child process that takes its commands through a socket. The parent never starts the
+// game itself, so it can go on with the script after `restart` and `kill`, and name the line of a crash.
+class GameProcess {
+public:
+    explicit GameProcess(const DriverOptions& options);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Answers the time of the next start when the line ended this life. Throws a `Failure`.
+    std::optional<DateTime> Run(const ScriptLine& line);
+    // Lets the game exit; that can fail too.
+    void Quit();
+
+private:
+    // Waits for the child, and throws when it did not end well.
+    void Reap(const std::string& place, bool killed = false);
+
+    pid_t m_child = -1;
+    int m_socket = -1;
+};
+
+}  // namespace tuvo::driver

@@ -1,0 +1,61 @@
+#include "support/GameFixture.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace tuvo {
+namespace {
+
+bool PassesInOwnProcess(const testing::TestInfo& test) {
+    std::string program = "/proc/self/exe";
+    std::string filter = Format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    std::string brief = "--gtest_brief=1";
+    char* arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
+    pid_t child = 0;
+    int status = -1;
+    std::fflush(stdout);
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0) waitpid(child, &status, 0);
+    return status == 0;
+}
+
+}  // namespace
+
+// The game's managers live as long as the process. CTest gives each test its own; a run by hand gets them here.
+void GameFixture::SetUp() {
+    std::signal(SIGPIPE, SIG_IGN);
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    if (run.test_to_run_count() == 1) return;
+    ASSERT_TRUE(PassesInOwnProcess(*run.current_test_info()));
+    GTEST_SKIP() << "It passed in a process of its own.";
+}
+
+void GameFixture::TearDown() {
+    if (!m_driver) return;
+    m_driver->CheckFaults();
+    m_driver.reset();
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty()) << "while the game exited";
+}
+
+driver::Driver& GameFixture::TheDriver() {
+    if (Options.Host.DataFolder.empty()) Options.Host.DataFolder = m_folder.Path();
+    if (!m_driver) m_driver = std::make_unique<driver::Driver>(Options);
+    return *m_driver;
+}
+
+void GameFixture::Play(std::string_view script) {
+    driver::Script lines = driver::Script::FromText(ReplaceAll(script, "; ", "\n"));
+    try {
+        while (const auto line = lines.Next()) TheDriver().Run(*line);
+    } catch (const driver::Driver::Restart&) {
+        throw driver::Failure("only a playthrough can start the game again");
+    }
+}
+
+void GameFixture::Boot() { TheDriver().Boot(); }
+
+void GameFixture::Wait(double seconds) { TheDriver().Wait(seconds); }
+
+}  // namespace tuvo
