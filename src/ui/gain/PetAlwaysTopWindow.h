@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/WindowBase.h"
+#include "ui/gain/GainTips.h"
+
+namespace engine {
+class TweenScale;
+}
+
+namespace tuvo {
+
+class GainAnimControl;
+
+// The clear overlay on which gains fly to their counters, where a "+N" tip appears as they arrive. `from` is a point
+// of the outdoor scene while the player is outdoors, and otherwise one of the interface.
+class PetAlwaysTopWindow : public WindowBase {
+public:
+    static constexpr const char* CoinSpriteName = "icon_01";
+    static constexpr const char* DiamondSpriteName = "icon_02";
+    static constexpr const char* ExpSpriteName = "icon_03";
+    static constexpr const char* LandSpriteName = "pet_tudi";
+
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+
+    // Where the icons fly: the world positions of the display's widgets.
+    void SetBarnIconWorldPos(Vec3 position);
+    void SetCoinIconWorldPos(Vec3 position) { Anchor(m_coin, position); }
+    void SetDiamondIconWorldPos(Vec3 position) { Anchor(m_diamond, position); }
+    void SetExpIconWorldPos(Vec3 position) { Anchor(m_exp, position); }
+    void SetWardrobeWorldPos(Vec3 position) { mWardrobePos = ToOverlay(position); }
+    void SetPetWorldPos(Vec3 position) { mPetPos = ToOverlay(position); }
+    void SetParkWorldPos(Vec3 position) { mParkPos = ToOverlay(position); }
+
+    // With a tip.
+    void PlayGainAnim(const std::string& sprite, int count, Vec3 from);
+    void PlayGainAnimWithExp(const std::string& sprite, int count, int exp, Vec3 from);
+    void PlayExpAnim(int exp, Vec3 from);
+    void PlayCoinAnim(int num, Vec3 from) { PlayMutiCoinAnim(num, 1, from); }
+    void PlayDiamondAnim(int num, Vec3 from) { PlayMutiDiamondAnim(num, 1, from); }
+    void PlayMutiCoinAnim(int num, int spriteNum, Vec3 from);
+    void PlayMutiDiamondAnim(int num, int spriteNum, Vec3 from);
+
+    // Without one.
+    void PlayWardrobeAnim(const std::string& sprite, Vec3 from);
+    void PlayPetAnim(const std::string& sprite, Vec3 from);
+    void PlayParkAnim(const std::string& sprite, Vec3 from);
+    // To a screen point. The arrival fires Level_Up_unlocak_farm (for the land sprite) or Level_Up_unlocak_pet.
+    void PlayUnlockAnim(const std::string& sprite, Vec3 from, Vec3 localTo, int farmId);
+    void PlayUnlockPetAnim(const std::string& sprite, Vec3 from, Vec3 localTo, int id);
+
+    void PlayFloatingLabel(std::string_view text);
+
+private:
+    // A place to fly to, with the tips that wait for the icons on their way there.
+    struct Counter {
+        Ref<GainTips> Tips;
+        Vec3 Position{0};
+        std::deque<GainTipsPara> Waiting;
+
+        bool ShowNextTip();
+    };
+
+    void OnCreate() override;
+    Vec3 ToOverlay(Vec3 worldPos) const;
+    void Anchor(Counter& counter, Vec3 worldPos);
+    void OnGainAnimFinish(const std::string& sprite);
+    void PulseBarn();
+
+    Ref<GainAnimControl> GainAnimCtrl;
+    Ref<SceneObject> FloatingLabel;
+    Ref<TweenScale> BarnTweenScale;
+    Counter m_barn, m_exp, m_coin, m_diamond;
+    Vec3 mWardrobePos{0}, mPetPos{0}, mParkPos{0};
+    int unlockFarmId = 0;
+    int unlockId = 0;
+    bool unlockPet = false;
+};
+
+}  // namespace tuvo

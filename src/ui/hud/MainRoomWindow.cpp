@@ -1,0 +1,151 @@
+#include "ui/hud/MainRoomWindow.h"
+
+#include "album/PaintDownloadManager.h"
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Sprite.h"
+#include "framework/EventBus.h"
+#include "pet/Avatar.h"
+#include "pet/CharacterController.h"
+#include "pet/CharacterData.h"
+#include "pet/roleselect/DoorAnimatorCtrl.h"
+#include "progression/guide/GuideManager.h"
+#include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
+#include "ui/helpers/ScreenAdapter.h"
+
+namespace tuvo {
+namespace {
+
+using State = PaintDownloadManager::State;
+
+constexpr float DoorTime = 4;
+
+PaintDownloadManager& Downloader() { return PaintDownloadManager::Instance(); }
+bool IsTransferring() {
+    return Downloader().CurrentState == State::Downloading || Downloader().CurrentState == State::Updating;
+}
+void Fire(GameAction action) { Main::Instance->GameStateManager->FireAction(action); }
+
+std::string ProgressText(float progress) {
+    return Format("正在下载，大小为{}M，已下载{}%", Downloader().AllNeedDownload, static_cast<int>(progress * 100));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(MainRoomWindow);
+
+void MainRoomWindow::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("petButton", petButton).Add("TopContainer", TopContainer).Add("LeftContainer", LeftContainer);
+    fields.Add("ButtomContainer", ButtomContainer).Add("DownloadContainer", DownloadContainer);
+    fields.Add("DownloadSprite", DownloadSprite).Add("UpdateSprite", UpdateSprite);
+    fields.Add("SliderContainer", SliderContainer).Add("SliderSprite", SliderSprite);
+    fields.Handler("HomeBtnClick", this, &MainRoomWindow::HomeBtnClick);
+    fields.Handler("PaintBtnClick", this, &MainRoomWindow::PaintBtnClick);
+    fields.Handler("AbcStudyClick", this, &MainRoomWindow::AbcStudyClick);
+}
+
+std::array<std::pair<int, OnEvent>, 3> MainRoomWindow::Listeners() {
+    return {{{EventId::Gotoleyuan_finish, {this, &MainRoomWindow::Gotoleyuan}},
+             {EventId::Start_Download, {this, &MainRoomWindow::StartDownloadEvent}},
+             {EventId::Can_Update_Resource, {this, &MainRoomWindow::UpdateDownloadUI}}}};
+}
+
+void MainRoomWindow::OnCreate() {
+    WindowBase::OnCreate();
+    ScreenAdapter::Instance->ChangeTopAchor(TopContainer, 0);
+    Instance = this;
+    for (const auto& [eventId, listener] : Listeners()) Main::Instance->EventBus->AddListener(eventId, listener);
+    if (Downloader().IsDownloaded()) Downloader().CheckVersion();
+}
+
+void MainRoomWindow::OnRelease() {
+    WindowBase::OnRelease();
+    if (!Main::Instance) return;
+    for (const auto& [eventId, listener] : Listeners()) Main::Instance->EventBus->RemoveListener(eventId, listener);
+}
+
+void MainRoomWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    ButtomContainer->SetActive(true);
+    ShowItems(GuideManager::Instance().IsFinish(GuideEnum::BedroomGetup));
+    UpdateDownloadUI();
+}
+
+void MainRoomWindow::ShowItems(bool shown) {
+    for (const Ref<SceneObject>& item : {TopContainer, LeftContainer, petButton}) item->SetActive(shown);
+}
+
+void MainRoomWindow::UpdateDownloadUI() {
+    const State state = Downloader().CurrentState;
+    const bool missing = state == State::None || state == State::Downloading;
+    const bool outdated = state == State::Checked || state == State::Updating;
+    DownloadContainer->SetActive(missing || outdated);
+    DownloadSprite->SetActive(missing);
+    UpdateSprite->SetActive(outdated);
+    SliderContainer->SetActive(IsTransferring());
+}
+
+void MainRoomWindow::PaintBtnClick() {
+    if (IsTransferring()) return;
+    if (Downloader().CurrentState == State::None) {
+        Downloader().StartDownload();
+    } else if (Downloader().CurrentState == State::Checked && Downloader().NeedUpdate) {
+        Downloader().StartDownloadResource();
+    } else {
+        return Fire(GameAction::RoleSelectToPaint);
+    }
+    StartDownloadEvent(true);
+}
+
+void MainRoomWindow::StartDownloadEvent(const Value& started) {
+    UpdateDownloadUI();
+    if (!started.As<bool>()) return Fire(GameAction::RoleSelectToPaint);
+    IsShowTipWindow = false;
+}
+
+void MainRoomWindow::Tick() {
+    if (!IsTransferring()) return;
+    SliderSprite->FillAmount = Downloader().Progress;
+    if (!IsShowTipWindow) ShowTip();
+    if (tipsWindow && tipsWindow->Actived) tipsWindow->ChangeTip(ProgressText(Downloader().Progress));
+}
+
+void MainRoomWindow::ShowTip() {
+    if (Downloader().AllNeedDownload.empty()) return;
+    IsShowTipWindow = true;
+    tipsWindow = WindowManager::OpenWindow(WindowType::TipsWindow, {ProgressText(0)}).As<TipsWindow>();
+}
+
+void MainRoomWindow::HomeBtnClick() {
+    TurnPetToDoor();
+    ButtomContainer->SetActive(false);
+    ShowItems(false);
+    DoorAnimatorCtrl::Get()->StartOpenDoor();
+    CallLater("GotoMain", DoorTime, [] { Fire(GameAction::RoleSelectToMain); });
+}
+
+void MainRoomWindow::TurnPetToDoor() {
+    const DoorAnimatorCtrl& door = *DoorAnimatorCtrl::Get();
+    if (door.BigTuvo && door.TwoTuvo) {
+        const bool second = Main::Instance->UserManager->GetUserRole() == UserManager::Role::Two;
+        const SceneObject& pet = *(second ? door.TwoTuvo : door.BigTuvo);
+        pet.Get<Avatar>()->SelectPlayAnimation("turn_back_open");
+        pet.GetInChildren<CharacterData>()->MoveShadowOpenDoor();
+    } else {
+        Main::Instance->TuvoCharacter->Data()->MoveShadowOpenDoor();
+        Main::Instance->TuvoCharacter->Animator->Play("turn_back_opendoor");
+    }
+}
+
+void MainRoomWindow::AbcStudyClick() { Fire(GameAction::RoleSelectToAbc); }
+
+void MainRoomWindow::Gotoleyuan() {
+    Main::Instance->TuvoCharacter->Data()->MoveShadowOut();
+    Main::Instance->TuvoCharacter->Animator->Play("roleselect_out_pet");
+}
+
+}  // namespace tuvo

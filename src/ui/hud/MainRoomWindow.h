@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/WindowBase.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace tuvo {
+
+class TipsWindow;
+
+// The hub before the front door: the ways into the house, the picture book and the alphabet corner. It shows how
+// the picture book's download is getting on.
+class MainRoomWindow : public WindowBase {
+public:
+    static inline Ref<MainRoomWindow> Instance;
+
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+
+    void HomeBtnClick();
+    void PaintBtnClick();
+    void AbcStudyClick();
+
+private:
+    void OnCreate() override;
+    void Tick() override;
+    void OnRelease() override;
+
+    std::array<std::pair<int, Delegate<void(const Value&)>>, 3> Listeners();
+    void ShowItems(bool shown);
+    void UpdateDownloadUI();
+    void StartDownloadEvent(const Value& started);
+    void ShowTip();
+    void TurnPetToDoor();
+    void Gotoleyuan();
+
+    Ref<SceneObject> petButton, TopContainer, LeftContainer, ButtomContainer;
+    Ref<SceneObject> DownloadContainer, DownloadSprite, UpdateSprite, SliderContainer;
+    Ref<Sprite> SliderSprite;
+    Ref<TipsWindow> tipsWindow;
+    bool IsShowTipWindow = false;
+};
+
+}  // namespace tuvo
