@@ -35,7 +35,7 @@ public:
     void OnOpen(const Args& args) override;
 
     // The exit is only for leaving the rooms altogether.
-    void OnCommonRoomStatePreEnter(const CommonRoomState& state);
+    void OnCommonRoomStatePreEnter(const CommonRoomState* state);
     void OnCommonRoomStateEnter();
     void OnCommonRoomStateExit();
     void ToggleMainUI(bool active) { Object().SetActive(active); }
