@@ -6,13 +6,13 @@
 #include "framework/UserPrefs.h"
 #include "framework/threading/MainThread.h"
 
-// FILL(TableManager) #include
+#include "data/tables/TableManager.h"
 
 #include "framework/EventBus.h"
 
 #include "framework/AppSession.h"
 
-// FILL(SDKManager) #include
+#include "platform/SDKManager.h"
 
 #include "decor/addons/AddOnManager.h"
 
@@ -44,7 +44,7 @@
 
 #include "minigames/MiniGameManager.h"
 
-// FILL(ShareManager) #include
+#include "platform/share/ShareManager.h"
 
 // FILL(PushManager) #include
 
@@ -58,23 +58,23 @@
 
 #include "social/FriendMsgController.h"
 
-// FILL(GameConfig) #include
+#include "core/GameConfig.h"
 
 // FILL(PetRoleManager) #include
 
 // FILL(ExchangeManager) #include
 
-// FILL(AdsManager) #include
+#include "platform/ads/AdsManager.h"
 
 // FILL(TaskManager) #include
 
-// FILL(RadioAdsManager) #include
+#include "platform/promotions/RadioAdsManager.h"
 
 // FILL(OnlineManager) #include
 
-// FILL(TableAllLoad) #include
+#include "data/tables/TableAllLoad.h"
 
-// FILL(PrefabPathInfo) #include
+#include "data/resources/PrefabPathInfo.h"
 
 // FILL(GuideManager) #include
 
@@ -88,9 +88,9 @@
 
 #include "ui/helpers/ScreenAdapter.h"
 
-// FILL(AssetManager) #include
+#include "data/resources/AssetManager.h"
 
-// FILL(DownloadManager) #include
+#include "data/downloads/DownloadManager.h"
 
 #include "onlinefarm/FarmGameData.h"
 
@@ -112,13 +112,13 @@ void Main::OnCreate() {
 }
 
 void Main::InstantiateObjects() {
-    // FILL(TableManager) TableManager = std::make_shared<tuvo::TableManager>();
+    TableManager = std::make_shared<tuvo::TableManager>();
 
     EventBus = std::make_shared<tuvo::EventBus>();
 
     AppSession = std::make_shared<tuvo::AppSession>();
 
-    // FILL(SDKManager) SDKManager = std::make_shared<tuvo::SDKManager>();
+    SDKManager = std::make_shared<tuvo::SDKManager>();
 
     AddOnManager = std::make_shared<tuvo::AddOnManager>();
 
@@ -150,7 +150,7 @@ void Main::InstantiateObjects() {
 
     MiniGameManager = std::make_shared<tuvo::MiniGameManager>();
 
-    // FILL(ShareManager) ShareManager = std::make_shared<tuvo::ShareManager>();
+    ShareManager = std::make_shared<tuvo::ShareManager>();
 
     // FILL(PushManager) PushManager = std::make_shared<tuvo::PushManager>();
 
@@ -164,17 +164,17 @@ void Main::InstantiateObjects() {
 
     FriendMsgController = std::make_shared<tuvo::FriendMsgController>();
 
-    // FILL(GameConfig) GameConfig = std::make_shared<tuvo::GameConfig>();
+    GameConfig = std::make_shared<tuvo::GameConfig>();
 
     // FILL(PetRoleManager) PetRoleManager = std::make_shared<tuvo::PetRoleManager>();
 
     // FILL(ExchangeManager) ExchangeManager = std::make_shared<tuvo::ExchangeManager>();
 
-    // FILL(AdsManager) AdsManager = std::make_shared<tuvo::AdsManager>();
+    AdsManager = std::make_shared<tuvo::AdsManager>();
 
     // FILL(TaskManager) TaskManager = std::make_shared<tuvo::TaskManager>();
 
-    // FILL(RadioAdsManager) RadioAdsManager = std::make_shared<tuvo::RadioAdsManager>();
+    RadioAdsManager = std::make_shared<tuvo::RadioAdsManager>();
 
     // FILL(OnlineManager) OnlineManager = std::make_shared<tuvo::OnlineManager>();
 }
@@ -204,11 +204,11 @@ void Main::WireObjects() {
 void Main::InitObjects() {
     GameDeviceInfo::Init();
 
-    // FILL(TableAllLoad) TableAllLoad::LoadAllTableData();
+    TableAllLoad::LoadAllTableData();
 
-    // FILL(TableManager) TableManager->Init();
+    TableManager->Init();
 
-    // FILL(GameConfig) GameConfig->Init();
+    GameConfig->Init();
 
     AppSession->Init();
 
@@ -230,7 +230,7 @@ void Main::InitObjects() {
 
     if (hasRole) WardrobeEditController->Init();
 
-    // FILL(PrefabPathInfo) PrefabPathInfo::InitPrefabPath();
+    PrefabPathInfo::InitPrefabPath();
 
     // FILL(GuideManager) GuideManager::Instance().Init();
 
@@ -254,11 +254,9 @@ void Main::InitObjects() {
 
     MiniGameManager->Init();
 
-    // FILL(SDKManager) SDKManager->Init();
+    SDKManager->Init();
 
     GameNetwork->Init();
-
-    // FILL(ShareManager) ShareManager->Init();
 
     // FILL(PushManager) PushManager->Init();
 
@@ -274,7 +272,7 @@ void Main::InitObjects() {
 
     // FILL(ParkControl) ParkControl::Instance().Init();
 
-    // FILL(AdsManager) AdsManager->Init();
+    AdsManager->Init();
 
     // FILL(TaskManager) TaskManager->Init();
 
@@ -310,9 +308,9 @@ void Main::Tick() {
     GameStateManager->OnUpdate();
     TimerManager::Update(Clock::DeltaTime());
 
-    // FILL(AssetManager) AssetManager::Instance().Tick();
+    AssetManager::Instance().Tick();
 
-    // FILL(DownloadManager) DownloadManager::Instance().Tick();
+    DownloadManager::Instance().Tick();
 }
 
 void Main::LateTick() { StateManager::AfterUpdate(); }

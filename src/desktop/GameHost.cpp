@@ -1,5 +1,7 @@
 #include "desktop/GameHost.h"
 
+#include "data/downloads/DownloadManager.h"
+#include "desktop/native/NativeStandIn.h"
 #include "engine/core/Build.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/KeyValueStore.h"
@@ -28,6 +30,7 @@ GameHost::GameHost(const HostOptions& options) {
 
 GameHost::~GameHost() {
     if (m_started) Frame::Exit();
+    DownloadManager::Instance().StopAll();
     // The last backups are on their way.
     if (m_server) AwaitServer();
     KeyValueStore::Instance().Close();
@@ -55,6 +58,7 @@ void GameHost::AwaitServer() const {
 
 void GameHost::StartGame() {
     m_started = true;
+    NativeStandIn::Install();
     Scenes::Load("StartUp");
 }
 

@@ -10,6 +10,7 @@
 #include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/native/Native.h"
 #include "farm/barn/BarnManager.h"
 #include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
@@ -144,7 +145,8 @@ void SetRow(int table, int row, const std::string& column, const std::string& va
     TheGame().TableManager->GetTable(static_cast<TableID>(table)).SetCell(row, column, value);
 }
 
-// TODO(platform): hear the stand-in for the native layer.
-void ListenToNativeCalls(Delegate<void(const std::string&, const std::string&)>) {}
+void ListenToNativeCalls(Delegate<void(const std::string&, const std::string&)> listener) {
+    Native::Called.Add(listener);
+}
 
 }  // namespace tuvo::driver::Game

@@ -1,0 +1,237 @@
+#include "desktop/native/NativeStandIn.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include "data/files/MD5Tool.h"
+#include "economy/SDKProduct.h"
+#include "engine/core/Build.h"
+#include "engine/core/Files.h"
+#include "engine/native/Native.h"
+#include "engine/scene/Frame.h"
+#include "engine/storage/Records.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "platform/SDKHandler.h"
+#include "platform/WebPages.h"
+#include "platform/ads/AdsPlacements.h"
+#include "platform/promotions/WechatAdsManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr float VideoSeconds = 2;
+constexpr float NoticeSeconds = 0.9f;
+
+// The default answers. A package value's setting is named after the value.
+const std::map<std::string, Value>& Answers() {
+    static const std::map<std::string, Value> answers{
+        {"UMENG_CHANNEL", "vornapix"},
+        {"UMENG_APPKEY", "desktop"},
+        {"VORNAPIX_SHARE_TOGGLE", "true"},
+        {"VORNAPIX_FEEDBACK_TOGGLE", "true"},
+        {"getVersionName", Build::Version},
+        {"getSDCardPath", Device::DataFolder},
+        {"getSnowUserid", std::int64_t(0)},
+        {"getOperator", "chinamobile"},
+        {"getButtonTxtConfig", 0},
+        {"getAdsServerConfig", 2},
+        {"isAdsReady", true},
+        {"isShowMiguMonthGift", true},
+        {"isDiscountShop", true},
+        {"isShowGiftDialog", true},
+        {"isShowGZH", true},
+        {"isVantrelFM", true},
+        {"isShowWXApplet", true},
+        {"isShowPromotion", false},
+        {"isShowChannelPop", false},
+        {"hasNotchInScreen", false},
+        {"exit", false},
+    };
+    return answers;
+}
+
+Value AnswerTo(const std::string& question) {
+    const std::string key = "native." + question;
+    const Value fallback = Answers().contains(question) ? Answers().at(question) : "";
+    if (fallback.Is<bool>()) return Settings::GetBool(key, fallback.As<bool>());
+    if (fallback.Is<int>()) return Settings::GetInt(key, fallback.As<int>());
+    if (fallback.Is<std::int64_t>()) return ParseLong(Settings::Get(key)).value_or(fallback.As<std::int64_t>());
+    return Settings::Get(key, fallback.As<std::string>());
+}
+
+// What a phone would open, by the call that opens it.
+const std::map<std::string, std::string> Pages{{"moreGame", "更多游戏"},
+                                               {"openFeedback", "意见反馈"},
+                                               {"callPhone", "拨打电话"},
+                                               {"openNetSettings", "网络设置"},
+                                               {"download", "下载应用"}};
+
+const std::set<std::string> UnpaidAds{"yunduoqiehuan", "jiemianqiehuan", "kaiqitaideng", "shangwancesuo"};
+const std::set<std::string> IosAds{AdsPlacements::IOS_ADS_FlowerEgg, AdsPlacements::IOS_ADS_ENERGY,
+                                   AdsPlacements::IOS_ADS_HUNGRY, AdsPlacements::IOS_ADS_SLEEP,
+                                   AdsPlacements::IOS_ADS_ZHUAN};
+
+// Nine digits that stay the same for one user of one machine, and tell nothing about either.
+std::string DeviceUserId() {
+    const std::string digest =
+        MD5Tool::GetMd5Hash(Format("tuvo{}{}", Files::Read("/etc/machine-id").value_or(""), getuid()));
+    return Settings::Get(
+        "native.login",
+        ToText(static_cast<int>(100'000'000 + std::stoull(digest.substr(0, 8), nullptr, 16) % 900'000'000)));
+}
+
+std::string AdReport(const std::string& placement, const std::string& kind) {
+    return Records::ToJson(SDKHandler::AdsBackInfo{placement, kind});
+}
+
+Ref<SceneObject> Show(const std::string& name) {
+    return Resources::Instantiate("ui/native/" + name, WidgetRoot::First()->Object());
+}
+
+}  // namespace
+
+void NativeStandIn::Install() {
+    const Ref<SceneObject> object = SceneObject::Create("NativeStandIn");
+    object->KeepAcrossScenes();
+    Native::Installed = {object->Add<NativeStandIn>().Get(), &NativeStandIn::Call};
+    Native::Called.Add(+[](const std::string& method, const std::string& arguments) {
+        // The analytics kit is started with its key.
+        if (!Answers().contains(method)) Log::Info(Format("native {} {}", method, method == "start" ? "" : arguments));
+    });
+}
+
+Value NativeStandIn::Call(const std::string&, const std::string& method, const Args& args) {
+    static const std::map<std::string, Action> actions{
+        {"login", &NativeStandIn::Login},
+        {"initSDK", &NativeStandIn::InitSdk},
+        {"pay", &NativeStandIn::Pay},
+        {"checkUnknownPay", &NativeStandIn::RestorePayments},
+        {"showAdsWithScene", &NativeStandIn::ShowAd},
+        {"hideWithScene", &NativeStandIn::HideBanner},
+        {"shareActionBoard", &NativeStandIn::Share},
+        {"copyContent", &NativeStandIn::Copy},
+        {"pasteContent", &NativeStandIn::Paste},
+        {"checkFeedbackUnreadCount", &NativeStandIn::CountFeedback},
+        {"check", &NativeStandIn::AllowMicrophone},
+        {"jumpwxApplet", &NativeStandIn::OpenMiniProgram},
+    };
+    if (method == "getMetaData") return AnswerTo(args[1].As<std::string>());
+    if (Answers().contains(method)) return AnswerTo(method);
+    if (actions.contains(method)) (this->*actions.at(method))(args);
+    if (Pages.contains(method)) Notify(Pages.at(method) + "（模拟）");
+    return {};
+}
+
+void NativeStandIn::Login(const Args&) {
+    if (std::exchange(m_loggingIn, true)) return;
+    Answer("LoginSucCallBack", DeviceUserId());
+    CallLater("Login", 0, [this] { m_loggingIn = false; });
+}
+
+void NativeStandIn::InitSdk(const Args&) {
+    WechatInitData list;
+    for (int app = 1; app <= 3; ++app) {
+        list.data.push_back(
+            {Format("wxapp{}", app), WebPages::Url(Format("/tuvo/apps/{}.png", app)), Format("gh_app{}", app)});
+    }
+    Answer("WeChatInitData", Records::ToJson(list));
+}
+
+void NativeStandIn::Pay(const Args& args) {
+    const int id = SDKProduct::FindByPayCode(args[1].As<std::string>());
+    const bool isDiscount = args[2].Or(false);
+    const std::string goods = id == 0 ? "" : SDKProduct::Products.at(id).Name;
+    const std::string price = id == 0 || isDiscount ? "" : SDKProduct::PriceText(id);
+    Ask({"模拟支付", "👛", Format("{} {}\n这是模拟的支付，不会花钱。", goods, price), "确认支付", 0,
+         Answering("PaySuccCallBack"), Answering("PayFailCallBack")});
+}
+
+void NativeStandIn::RestorePayments(const Args&) {
+    for (const std::string& code : Split(Settings::Get("native.checkUnknownPay"), ','))
+        Answer("RestoreSucCallBack", code);
+    Settings::Set("native.checkUnknownPay", "");
+    Answer("RestoreDone");
+}
+
+void NativeStandIn::ShowAd(const Args& args) {
+    const auto placement = args[0].As<std::string>();
+    if (placement.starts_with("banner_") || placement == AdsPlacements::Native_Task) {
+        if (!m_banners[placement]) m_banners[placement] = Show("Banner");
+        return Answer("AdsCallback", AdReport(placement, "banners"));
+    }
+    if (UnpaidAds.contains(placement)) {
+        Notify("广告（模拟）");
+        return Answer("AdsCallback", AdReport(placement, "intri"));
+    }
+    const Callback watched =
+        IosAds.contains(placement) ? Answering("IOSAdsDone") : Answering("AdsCallback", AdReport(placement, "video"));
+    Ask({"模拟广告", "📺", "这是模拟的广告。\n看完就能领取奖励。", "领取奖励", VideoSeconds, watched});
+}
+
+// A phone has one banner, whichever place asked for it.
+void NativeStandIn::HideBanner(const Args& args) {
+    const bool isTaskBanner = args[0].As<std::string>() == AdsPlacements::Native_Task;
+    for (const auto& [placement, banner] : m_banners) {
+        if (banner && isTaskBanner == (placement == AdsPlacements::Native_Task)) banner->DestroyNow();
+    }
+}
+
+void NativeStandIn::Share(const Args& args) {
+    const std::string what = args.Count() == 2 ? "图片已存到存档文件夹。" : args[1].As<std::string>();
+    Ask({"模拟分享", "💌", what + "\n这是模拟的分享，不会发出去。", "分享", 0, Answering("onShareResult", "ok"),
+         Answering("onShareResult", "fail")});
+}
+
+void NativeStandIn::Copy(const Args& args) {
+    m_clipboard = args[0].As<std::string>();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(m_clipboard.c_str());
+}
+
+void NativeStandIn::Paste(const Args&) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_HasClipboardText()) {
+        m_clipboard = std::unique_ptr<char, void (*)(void*)>(SDL_GetClipboardText(), SDL_free).get();
+    }
+    Answer("PasteContent", Settings::Get("native.pasteContent", m_clipboard));
+}
+
+void NativeStandIn::CountFeedback(const Args&) {
+    Answer("FeedbackCount", Settings::Get("native.checkFeedbackUnreadCount", "0"));
+}
+
+void NativeStandIn::AllowMicrophone(const Args&) {
+    CallLater("Microphone", 0,
+              [] { Native::Send("MicrophoneInput", "checkRecordPermission", Settings::Get("native.check", "true")); });
+}
+
+void NativeStandIn::OpenMiniProgram(const Args&) {
+    const Callback comeBack = [] {
+        Frame::SetPaused(true);
+        Frame::SetPaused(false);
+    };
+    Ask({"模拟小程序", "🎮", "这是模拟的小程序。\n回到游戏就能领取奖励。", "返回游戏", 0, comeBack, comeBack});
+}
+
+void NativeStandIn::Answer(const std::string& handler, const std::string& text) {
+    CallLater(handler, 0, [handler, text] { Native::Send("SDKHandler", handler, text); });
+}
+
+Callback NativeStandIn::Answering(const std::string& handler, const std::string& text) {
+    return [handler, text] { Native::Send("SDKHandler", handler, text); };
+}
+
+// The game awaits only its latest request, so an earlier sheet has nobody left to answer.
+void NativeStandIn::Ask(NativeSheet::Question question) {
+    if (m_sheet) m_sheet->DestroyNow();
+    m_sheet = Show("Sheet");
+    m_sheet->Get<NativeSheet>()->Ask(std::move(question));
+}
+
+void NativeStandIn::Notify(const std::string& text) {
+    if (m_notice) m_notice->DestroyNow();
+    m_notice = Show("Notice");
+    m_notice->GetInChildren<Label>()->SetText(text);
+    m_notice->DestroyAfter(NoticeSeconds);
+}
+
+}  // namespace tuvo

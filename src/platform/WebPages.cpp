@@ -1,0 +1,46 @@
+#include "platform/WebPages.h"
+
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "data/files/MD5Tool.h"
+#include "engine/render/Texture.h"
+#include "net/GameNetwork.h"
+#include "net/HttpLite.h"
+#include "net/ServiceTime.h"
+#include "platform/UmengController.h"
+
+namespace tuvo::WebPages {
+namespace {
+
+std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const unsigned char c : text) {
+        const bool plain = std::isalnum(c) || std::string_view("-._~").find(c) != std::string_view::npos;
+        encoded += plain ? std::string(1, c) : Format("%{:02X}", c);
+    }
+    return encoded;
+}
+
+}  // namespace
+
+std::string Url(std::string_view path) {
+    std::string host = Settings::Get("web.host", GameNetwork::ServerUrl);
+    if (host.ends_with('/')) host.pop_back();
+    return host.append(path);
+}
+
+std::string Signed(std::string_view page) {
+    const std::string mac = Main::Instance->UserManager->GetUserId();
+    const std::string timestamp = ToText(ServiceTime::CurUnixTime());
+    const std::string inner = MD5Tool::GetMd5Hash(mac + Settings::Get("web.token_word", "hippopond"));
+    return Format("{}?mac={}&timestamp={}&token={}&channel={}", page, PercentEncoded(mac), timestamp,
+                  MD5Tool::GetMd5Hash(timestamp + inner), PercentEncoded(UmengController::Channel));
+}
+
+void DownloadPicture(const std::string& url, Delegate<void(std::shared_ptr<Texture>)> done) {
+    HttpLite::HttpRequest(url, [done](const std::string& data, HttpState) {
+        if (const std::shared_ptr<Texture> picture = Texture::Decode(data)) done(picture);
+    });
+}
+
+}  // namespace tuvo::WebPages

@@ -1,0 +1,161 @@
+#include "platform/ads/AdsManager.h"
+
+#include "core/Main.h"
+#include "economy/ItemId.h"
+#include "economy/PurchaseManager.h"
+#include "framework/UserPrefs.h"
+#include "platform/SDKManager.h"
+#include "platform/ads/AdsRules.h"
+#include "progression/guide/GuideManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* FirstShowKey = "AdsManager.firstShowSceneAds";
+constexpr double showAdsPant = 30;
+
+SDKManager& Platform() { return *Main::Instance->SDKManager; }
+
+std::string PlacementOf(enumPetAds ads) {
+    return ads == enumPetAds::XpStar ? "shuangbeijingyan"
+           : ads == enumPetAds::Task ? "wanchengrenwu"
+                                     : "shuangbeijinbi";
+}
+
+}  // namespace
+
+void AdsManager::Init() {
+    GetAdsConfig();
+    AdsRule::ResetCapsOfEarlierDays();
+}
+
+void AdsManager::GetAdsConfig() {
+    const auto config = static_cast<ShowType>(Platform().GetAdsConfig());
+    if (config >= ShowType::None && config <= ShowType::Cool) m_canShowAds = config;
+}
+
+bool AdsManager::CanShowNewAds(AndroidAdsType ads) {
+    GetAdsConfig();
+    const AdsRule* rule = AdsRule::Of(ads);
+    if (!IsAdsOn() || !rule || !rule->IsUnderCap() || (rule->WaitsForCoolDown && rule->CoolLeft() > 0)) return false;
+    // The two offers share one place on the screen.
+    if (ads == AndroidAdsType::ShuaYaJiangLi && CanShowNewAds(AndroidAdsType::TopHead)) return false;
+    return Platform().IsShowAds(rule->Placement);
+}
+
+void AdsManager::ShowAndroidNewAds(AndroidAdsType ads, AndroidAdsDoneDelegate dele, Value arg) {
+    AdsType = "intri";
+    const AdsRule* rule = AdsRule::Of(ads);
+    Show(ads, rule ? rule->Placement : "", {dele, arg});
+}
+
+// Stored first, since a platform may answer before its call returns.
+void AdsManager::Show(AndroidAdsType type, const std::string& placement, Request request) {
+    androidAdsType = type;
+    m_pending = std::move(request);
+    if (!placement.empty()) Platform().ShowSceneAds(placement);
+}
+
+bool AdsManager::ShowAdsBanner(AdsRewardType type) {
+    return ShowAdsBannerCool(type) && Platform().IsShowAds(AdsRule::Of(type).Placement);
+}
+
+bool AdsManager::ShowAdsBannerCool(AdsRewardType type) {
+    GetAdsConfig();
+    return IsAdsOn() && AdsRule::Of(type).IsUnderCap();
+}
+
+std::int64_t AdsManager::AndroidAdsCoolTime(AdsRewardType type) const { return AdsRule::Of(type).CoolLeft(); }
+
+void AdsManager::ShowRewardAds(AdsRewardType type, AndroidAdsDoneDelegate dele, Value arg) {
+    bannerType = type;
+    Platform().UmengEvent(type == AdsRewardType::Gold ? UmengController::ev_ads_gold : UmengController::ev_ads_diamond);
+    Show(AndroidAdsType::GoldDiamond, AdsRule::Of(type).Placement, {dele, arg});
+}
+
+bool AdsManager::CanShowPetAds(enumPetAds ads) {
+    GetAdsConfig();
+    return IsAdsOn() && AdsRule::Pet().CoolLeft() == 0 && Platform().IsShowAds(PlacementOf(ads));
+}
+
+void AdsManager::ShowPetAds(enumPetAds ads, AndroidAdsDoneDelegate dele, Value arg) {
+    Show(AndroidAdsType::Pet, PlacementOf(ads), {dele, arg});
+}
+
+bool AdsManager::CanShowTravelAds() const {
+    return IsAdsOn() && AdsRule::Travel().IsUnderCap() && Platform().IsShowAds(AdsRule::Travel().Placement);
+}
+
+int AdsManager::GetTravelCoolLeftTime() const { return static_cast<int>(AdsRule::Travel().CoolLeft()); }
+
+void AdsManager::ShowTravelAds(AndroidAdsDoneDelegate dele, Value arg) {
+    Show(AndroidAdsType::Travel, AdsRule::Travel().Placement, {dele, arg});
+}
+
+bool AdsManager::CanShowAds() const { return IsAdsOn() && (!showTime || Clock::RealTime() - *showTime > showAdsPant); }
+
+void AdsManager::ShowSceneAds() {
+    if (!UserPrefs::GetBool(FirstShowKey)) {
+        UserPrefs::SetBool(FirstShowKey, true);
+        return UserPrefs::Save();
+    }
+    GetAdsConfig();
+    if (!CanShowAds()) return;
+    showTime = Clock::RealTime();
+    Platform().UmengEvent(UmengController::ev_ads_load);
+    // Whatever is still pending was skipped, and this advertisement must not pay for it.
+    Show(AndroidAdsType::None, "yunduoqiehuan", {});
+}
+
+void AdsManager::ShowBannerAds(const std::string& name, Callback sucCallback) {
+    if (!IsAdsOn() || GuideManager::Instance().IsGuiding()) return;
+    BannerAdsSucCallback = std::move(sucCallback);
+    BannerAdsName = name;
+    AdsType = "banners";
+    Platform().ShowSceneAds(name);
+}
+
+void AdsManager::HideBannerAds(const std::string& name) {
+    if (!IsAdsOn()) return;
+    Platform().HideBannerAds(name);
+    BannerAdsSucCallback = nullptr;
+    BannerAdsName.clear();
+}
+
+void AdsManager::BannerAdsCall(const std::string& name) {
+    if (name != BannerAdsName) return;
+    BannerAdsName.clear();
+    std::exchange(BannerAdsSucCallback, nullptr)();
+}
+
+void AdsManager::AndroidAdsDone(const std::string& name, const std::string& type) {
+    if (type == "banners") return BannerAdsCall(name);
+    Book();
+    // Taken first, since the callback may ask for the next advertisement.
+    const Request request = std::exchange(m_pending, {});
+    request.done(request.argument);
+}
+
+void AdsManager::Book() {
+    if (const AdsRule* rule = AdsRule::Of(androidAdsType)) rule->Book();
+    if (androidAdsType == AndroidAdsType::GoldDiamond) AdsRule::Of(bannerType).Book();
+    if (androidAdsType == AndroidAdsType::Pet) AdsRule::Pet().Book();
+    if (androidAdsType == AndroidAdsType::Travel) {
+        Platform().UmengEvent(UmengController::ev_free_energy_ads);
+        AdsRule::Travel().Book();
+    }
+}
+
+int AdsManager::GetAdsNum(const std::string& name) const { return AdsRule::Named(name).Views(); }
+void AdsManager::AddAdsNum(const std::string& name) { AdsRule::Named(name).SetViews(GetAdsNum(name) + 1); }
+void AdsManager::BackAdsNum(const std::string& name) { AdsRule::Named(name).SetViews(0); }
+std::int64_t AdsManager::GetAdsCoolTime(const std::string& name) const { return AdsRule::Named(name).CoolEnd(); }
+void AdsManager::SaveAdsCoolTime(const std::string& name, std::int64_t time) { AdsRule::Named(name).SetCoolEnd(time); }
+
+void AdsManager::GetBoxAward(int id) {
+    const DropManager::Items items = Main::Instance->DropManager->GetDrop(id);
+    DropItem = items.empty() ? DropManager::DropItem{ItemId::Coin, 5} : items.front();
+    Main::Instance->PurchaseManager->GetDropItem(DropItem);
+}
+
+}  // namespace tuvo

@@ -1,0 +1,114 @@
+#include "platform/ads/AdsRules.h"
+
+#include "core/GameConfig.h"
+#include "core/Main.h"
+#include "core/Utils.h"
+#include "framework/UserPrefs.h"
+#include "net/ServiceTime.h"
+
+namespace tuvo {
+namespace {
+
+using Type = AdsManager::AndroidAdsType;
+using Place = AdsPlacements;
+
+constexpr const char* AdsTimeKey = "AdsManager.TimeKey.";
+constexpr const char* AdsNumKey = "AdsManager.NumKey.";
+
+// Its cool-down is stored, since the day of the last one starts the cap anew, but nobody waits for it.
+AdsRule Unhurried(const std::string& placement, int cap, int coolSeconds) {
+    AdsRule rule = AdsRule::Named(placement, cap, coolSeconds);
+    rule.WaitsForCoolDown = false;
+    return rule;
+}
+
+const std::map<Type, AdsRule>& Rules() {
+    static const std::map<Type, AdsRule> rules{
+        {Type::Terrace, {"lingqujiangli", "AdsManager.TerraceTimeKey", "", AdsRule::NoCap, 120}},
+        {Type::ChangeRoom, {"jiemianqiehuan", "AdsManager.ChangeTimeKey", "", AdsRule::NoCap, 120}},
+        {Type::LightSwitch, {"kaiqitaideng"}},
+        {Type::Bathroom, {"shangwancesuo"}},
+        {Type::TopHead, {"shipingguanggao1", "AdsManager.TopHeadTimeKey", "AdsManager.TopHeadNumKey", 4, 180}},
+        {Type::TravelBottom,
+         {"shipingguanggao2", "AdsManager.TravelBottomTimeKey", "AdsManager.TravelBottomNumKey", 4, 180}},
+        {Type::TiaoGuoShuiMian, AdsRule::Named(Place::TiaoGuoShuiMian, 3, 90)},
+        {Type::ShuaYaJiangLi, AdsRule::Named(Place::ShuaYaJiangLi, 3, 3)},
+        {Type::XianHuaJiDan, AdsRule::Named(Place::XianHuaJiDan, 5, 3)},
+        {Type::LingQuFuZhuang, AdsRule::Named(Place::LingQuFuZhuang, 2, 300)},
+        {Type::JieSuoTuDi, AdsRule::Named(Place::JieSuoTuDi, 2, 120)},
+        {Type::JieSuoZhongZi, Unhurried(Place::JieSuoZhongZi, AdsRule::NoCap, 3)},
+        {Type::LiKeChengShu, AdsRule::Named(Place::LiKeChengShu, 3, 300)},
+        {Type::PaoBuJiangLi, Unhurried(Place::PaoBuJiangLi, AdsRule::NoCap, 3)},
+        {Type::ZhuanPanNengLiang, AdsRule::Named(Place::ZhuanPanNengLiang, 3, 120)},
+        {Type::XYZPShuangBeiJiangLi, Unhurried(Place::XYZPShuangBeiJiangLi, AdsRule::NoCap, 3)},
+        {Type::ZhaoHuanHuoBan, AdsRule::Named(Place::ZhaoHuanHuoBan, 3, 600)},
+        {Type::LingYangWangCai,
+         AdsRule::Named(Place::LingYangWangCai, 3, 60 * Main::Instance->GameConfig->GetPetWorkStand())},
+        {Type::JieSuoHuaBen, Unhurried(Place::JieSuoHuaBen, 2, 0)},
+        {Type::MianFeiBaiBaoXiang, AdsRule::Named(Place::MianFeiBaiBaoXiang, 3, 120)},
+        {Type::ZaiXianJiangLi, Unhurried(Place::ZaiXianJiangLi, AdsRule::NoCap, 0)},
+    };
+    return rules;
+}
+
+void ResetIfOfEarlierDay(const AdsRule& rule) {
+    if (rule.NumKey.empty() || Utils::CompareDateTime(Utils::Unix2DateTime(rule.CoolEnd()), ServiceTime::CurTime()))
+        return;
+    rule.SetViews(0);
+}
+
+}  // namespace
+
+const AdsRule* AdsRule::Of(Type type) { return Rules().contains(type) ? &Rules().at(type) : nullptr; }
+
+const AdsRule& AdsRule::Of(AdsRewardType type) {
+    static const AdsRule gold = Named(Place::GoldAdsString, 3, 180), diamond = Named(Place::DiamondAdsString, 3, 180);
+    return type == AdsRewardType::Gold ? gold : diamond;
+}
+
+const AdsRule& AdsRule::Travel() {
+    // Saved games hold these keys as they are spelt.
+    static const AdsRule rule{"huoqunengliang", "AdsManaer.Travelcool", "AdsManaer.Traveltime", 3, 300};
+    return rule;
+}
+
+const AdsRule& AdsRule::Pet() {
+    static const AdsRule rule{"", "AdsManager.PetAdsTime", "", NoCap, 30};
+    return rule;
+}
+
+AdsRule AdsRule::Named(const std::string& placement, int cap, int coolSeconds) {
+    return {placement, AdsTimeKey + placement, AdsNumKey + placement, cap, coolSeconds};
+}
+
+void AdsRule::ResetCapsOfEarlierDays() {
+    for (const AdsRule* rule : {&Travel(), &Of(AdsRewardType::Gold), &Of(AdsRewardType::Diamond)})
+        ResetIfOfEarlierDay(*rule);
+    for (const auto& [type, rule] : Rules()) ResetIfOfEarlierDay(rule);
+}
+
+int AdsRule::Views() const { return UserPrefs::GetInt(NumKey); }
+
+void AdsRule::SetViews(int views) const {
+    UserPrefs::SetInt(NumKey, views);
+    UserPrefs::SaveDelayed();
+}
+
+std::int64_t AdsRule::CoolEnd() const { return UserPrefs::GetLong(TimeKey, ServiceTime::CurUnixTime()); }
+
+void AdsRule::SetCoolEnd(std::int64_t time) const {
+    UserPrefs::SetLong(TimeKey, time);
+    UserPrefs::SaveDelayed();
+}
+
+std::int64_t AdsRule::CoolLeft() const {
+    const std::int64_t now = ServiceTime::CurUnixTime();
+    return std::max(CoolEnd(), now) - now;
+}
+
+void AdsRule::Book() const {
+    if (!TimeKey.empty()) SetCoolEnd(ServiceTime::CurUnixTime() + CoolSeconds);
+    if (!NumKey.empty()) SetViews(Views() + 1);
+}
+
+}  // namespace tuvo
