@@ -52,7 +52,7 @@
 
 // FILL(WashState) #include
 
-// FILL(RoleSelectState) #include
+#include "pet/roleselect/RoleSelectState.h"
 
 // FILL(RestoreUserState) #include
 
@@ -68,7 +68,7 @@
 
 #include "album/AlbumStates.h"
 
-// FILL(MainGameLogic) #include
+#include "pet/MainGameLogic.h"
 
 namespace tuvo {
 namespace {
@@ -126,7 +126,7 @@ GameStateManager::GameStateManager() {
 
     // FILL(WashState) WashState.Create(this);
 
-    // FILL(RoleSelectState) RoleSelectState.Create(this);
+    RoleSelectState.Create(this);
 
     // FILL(RestoreUserState) RestoreUserState.Create(this);
 
@@ -161,7 +161,7 @@ BaseGameState* GameStateManager::GetEntryState() {
     }
     PreviousSessionRoomState = Rooms()[room];
 
-    // FILL(MainGameLogic) if (!Main::Instance->MainGameLogic->IsBedroomLightOn()) return BedroomState;
+    if (!Main::Instance->MainGameLogic->IsBedroomLightOn()) return BedroomState;
 
     return PreviousSessionRoomState;
 }

@@ -16,13 +16,13 @@
 
 #include "decor/addons/AddOnManager.h"
 
-// FILL(CharacterController) #include
+#include "pet/CharacterController.h"
 
 #include "decor/wardrobe/WardrobeEditController.h"
 
 #include "core/GameStateManager.h"
 
-// FILL(SceneTouchController) #include
+#include "pet/touch/SceneTouchController.h"
 
 #include "decor/rooms/RoomEditController.h"
 
@@ -78,7 +78,7 @@
 
 // FILL(GuideManager) #include
 
-// FILL(MainGameLogic) #include
+#include "pet/MainGameLogic.h"
 
 // FILL(FoodShopData) #include
 
@@ -122,13 +122,13 @@ void Main::InstantiateObjects() {
 
     AddOnManager = std::make_shared<tuvo::AddOnManager>();
 
-    // FILL(CharacterController) TuvoCharacter = std::make_shared<tuvo::CharacterController>();
+    TuvoCharacter = std::make_shared<tuvo::CharacterController>();
 
     WardrobeEditController = std::make_shared<tuvo::WardrobeEditController>();
 
     GameStateManager = std::make_shared<tuvo::GameStateManager>();
 
-    // FILL(SceneTouchController) SceneTouchController = std::make_shared<tuvo::SceneTouchController>();
+    SceneTouchController = std::make_shared<tuvo::SceneTouchController>();
 
     RoomEditController = std::make_shared<tuvo::RoomEditController>();
 
@@ -212,7 +212,7 @@ void Main::InitObjects() {
 
     AppSession->Init();
 
-    // FILL(SceneTouchController) SceneTouchController->Init();
+    SceneTouchController->Init();
 
     UserManager->Init();
 
@@ -234,7 +234,7 @@ void Main::InitObjects() {
 
     // FILL(GuideManager) GuideManager::Instance().Init();
 
-    // FILL(MainGameLogic) MainGameLogic->Init();
+    MainGameLogic->Init();
 
     // FILL(GuideManager) GuideManager::Instance().DelayInit();
 
@@ -284,7 +284,7 @@ void Main::ClearPrefs() {
 
     GameStateManager::ClearPrefs();
 
-    // FILL(MainGameLogic) MainGameLogic::ClearPrefs();
+    MainGameLogic::ClearPrefs();
 
     UserManager::ClearPrefs();
 
@@ -324,7 +324,7 @@ void Main::OnBackPress() {
 }
 
 void Main::OnAppStart() {
-    // FILL(MainGameLogic) MainGameLogic->OnAppResume();
+    MainGameLogic->OnAppResume();
 
     // FILL(PushManager) PushManager->OnAppResume();
 }
@@ -333,7 +333,7 @@ void Main::OnAppPause(bool quitting) {
     GameStateManager->OnAppPause();
     AppSession->OnAppPause();
 
-    // FILL(MainGameLogic) MainGameLogic->OnAppPause();
+    MainGameLogic->OnAppPause();
 
     // FILL(PushManager) PushManager->OnAppPause();
 
@@ -346,7 +346,7 @@ void Main::OnAppResume() {
     AppSession->OnAppResume();
     GameStateManager->OnAppResume();
 
-    // FILL(MainGameLogic) MainGameLogic->OnAppResume();
+    MainGameLogic->OnAppResume();
 
     // FILL(PushManager) PushManager->OnAppResume();
 

@@ -49,8 +49,6 @@ public:
 
 private:
     void Tick() override;
-
-    void SetShadowX(float x);
 };
 
 }  // namespace tuvo

@@ -167,6 +167,7 @@ private:
     void EatForCleanliness(int amount);
     void Reward(MainXpStar::Type star, float xp);
     void GatherStar(MainXpStar::Type star, float& gathered, float xp);
+    void ForgetLevel();
 
     // Points a second.
     float FunMeterDropSecs = 0.025f;

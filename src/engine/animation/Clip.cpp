@@ -5,6 +5,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 namespace {
@@ -16,14 +17,14 @@ struct NamedCurve {
     float (*at)(float);
 };
 
-float Smooth(float t) { return t * t * (3 - 2 * t); }
+float Smooth(float t) { return Eased(Ease::InOutSine, t); }
 
 constexpr NamedCurve Arrivals[] = {
     {"smooth", Smooth},
     {"linear", [](float t) { return t; }},
-    {"in", [](float t) { return t * t; }},
-    {"out", [](float t) { return t * (2 - t); }},
-    {"back", [](float t) { return 1 + (t - 1) * (t - 1) * (2.7f * t - 1); }},
+    {"in", [](float t) { return Eased(Ease::InQuad, t); }},
+    {"out", [](float t) { return Eased(Ease::OutQuad, t); }},
+    {"back", [](float t) { return Eased(Ease::OutBack, t); }},
     {"step", [](float t) { return t < 1 ? 0.f : 1.f; }},
 };
 

@@ -40,4 +40,12 @@ float Eased(Ease ease, float t) {
     }
 }
 
+float CurveAt(const std::vector<Vec2>& curve, float t) {
+    if (curve.empty()) return t;
+    const auto after = std::ranges::find_if(curve, [&](Vec2 point) { return point.x > t; });
+    if (after == curve.begin()) return curve.front().y;
+    if (after == curve.end()) return curve.back().y;
+    return Lerp(after[-1].y, after->y, InverseLerp(after[-1].x, after->x, t));
+}
+
 }  // namespace engine

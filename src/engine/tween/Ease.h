@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -35,5 +38,7 @@ constexpr std::string_view EnumNames(Ease) {
 
 // From 0 at t = 0 to 1 at t = 1; the springy ones overshoot on the way.
 float Eased(Ease ease, float t);
+// On the straight lines between points (time, value), level beyond both ends; `t` itself when there are none.
+float CurveAt(const std::vector<Vec2>& curve, float t);
 
 }  // namespace engine

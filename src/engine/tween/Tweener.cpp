@@ -12,14 +12,6 @@ namespace {
 
 const bool registered = Frame::AddSystem(Frame::Phase::Tweens, &Tweener::StepAll);
 
-float OnCurve(const std::vector<Vec2>& curve, float t) {
-    if (curve.empty()) return t;
-    const auto after = std::ranges::find_if(curve, [&](Vec2 point) { return point.x > t; });
-    if (after == curve.begin()) return curve.front().y;
-    if (after == curve.end()) return curve.back().y;
-    return Lerp(after[-1].y, after->y, InverseLerp(after[-1].x, after->x, t));
-}
-
 }  // namespace
 
 void Tweener::Describe(Fields& fields) {
@@ -46,7 +38,7 @@ void Tweener::ResetToBeginning() {
 
 void Tweener::Sample(float factor) {
     m_factor = Clamp01(factor);
-    OnUpdate(OnCurve(Curve, Eased(Easing, m_factor)));
+    OnUpdate(CurveAt(Curve, Eased(Easing, m_factor)));
 }
 
 void Tweener::OnActivate() { ActiveList<Tweener>::Add(this); }

@@ -30,8 +30,8 @@ public:
     void UnregisterAction(GameAction action, TouchGesture gesture, const Collider* collider);
     void UnregisterAllActionsOnColider(const Collider* collider);
     void UnregisterAllActions();
-    // The colliders that a gesture would fire something on.
-    std::vector<const Collider*> TouchableColliders() const;
+    // Whether some gesture on the collider fires something.
+    bool HasActions(const Collider* collider) const;
 
     std::optional<RayHit> LastHitInfo;
 
@@ -43,10 +43,10 @@ private:
     bool HandleMove(Vec2 position);
     void ResetTracking(Vec2 position);
     bool IsLongPress() const;
-    bool TestSwipe(Vec2 position);
+    void TestSwipe(Vec2 position);
     bool TestPoke(Vec2 position);
     Ref<Collider> ColliderAt(Vec2 position);
-    bool FireActions(TouchGesture gesture, Ref<Collider> collider);
+    void FireActions(TouchGesture gesture, Ref<Collider> collider);
     ActionMap& MapOf(TouchGesture gesture) { return m_actions[static_cast<int>(gesture)]; }
 
     std::map<int, TouchCallback> TouchControllers;

@@ -1,0 +1,62 @@
+#include "pet/touch/TouchRemapper.h"
+
+#include "core/Main.h"
+#include "engine/widgets/TouchRouter.h"
+#include "pet/touch/SceneTouchController.h"
+
+namespace tuvo {
+namespace {
+
+int FingerSlot(const RoutedTouch& touch) { return std::min(std::abs(touch.Id), TouchRemapper::MaxNumOfFingers - 1); }
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(TouchRemapper);
+
+std::string TouchRemapper::TouchData::ToString() const {
+    constexpr const char* phases[] = {"Began", "Moved", "Stationary", "Ended"};
+    return Format("[TouchWrapper: DeltaTime=0, Priority={}, FingerId={}, Phase={}, Position={}]", ScenePriority,
+                  FingerId, phases[static_cast<int>(Phase)], ToText(Position));
+}
+
+void TouchRemapper::OnPress(bool pressed) { Record(pressed ? TouchPhase::Began : TouchPhase::Ended); }
+
+void TouchRemapper::OnDrag(Vec2) { Record(TouchPhase::Moved); }
+
+void TouchRemapper::Record(TouchPhase phase) {
+    const RoutedTouch* touch = TouchRouter::Current();
+    if (!touch) return;
+    const TouchData record{Vec3(touch->Position, 0), FingerSlot(*touch), phase};
+    std::optional<TouchData>& held = PressedFingers[record.FingerId];
+    if (phase == TouchPhase::Ended) {
+        // However busy the frame, a release gets through: without it the finger would stay down for good.
+        held.reset();
+    } else if (std::ssize(Touches) < MaxNumOfFingers && (phase == TouchPhase::Began || held)) {
+        held = record;
+    } else {
+        return;
+    }
+    Touches.push_back(record);
+}
+
+void TouchRemapper::Tick() {
+    SceneTouchController& scene = *Main::Instance->SceneTouchController;
+    auto resting = PressedFingers;
+    for (const TouchData& touch : std::exchange(Touches, {})) {
+        resting[touch.FingerId].reset();
+        scene.HandleTouch(touch);
+    }
+    for (const std::optional<TouchData>& finger : resting) {
+        if (finger) scene.HandleTouch({finger->Position, finger->FingerId, TouchPhase::Stationary});
+    }
+}
+
+// A hidden catcher hears of no release, so the fingers it knows of are lifted when it comes back.
+void TouchRemapper::OnDeactivate() {
+    for (std::optional<TouchData>& finger : PressedFingers) {
+        if (finger) Touches.push_back({finger->Position, finger->FingerId, TouchPhase::Ended});
+        finger.reset();
+    }
+}
+
+}  // namespace tuvo
