@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "engine/animation/Animator.h"
 #include "framework/EventBus.h"
-// TODO(ui)#include "platform/ads/AdsManager.h"
+#include "platform/ads/AdsManager.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {

@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "engine/widgets/Widget.h"
-// TODO(ui)#include "platform/SDKManager.h"
+#include "platform/SDKManager.h"
 
 namespace tuvo {
 

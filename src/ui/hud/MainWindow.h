@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/HttpLite.h"
 #include "pet/WantToState.h"
 #include "ui/WindowBase.h"
 
@@ -104,7 +103,6 @@ private:
     void OnPlayXpEffect(const Value& star);
     void ShowWechatAds();
     void HideWechatAds() { WechatAdsObj->SetActive(false); }
-    void OnWechatPicture(const std::string& bytes, HttpState state);
 
     void RegistGuideMsg(bool regist);
     void Follow(const GuideCue& cue);

@@ -1,0 +1,402 @@
+#include "ui/hud/MainWindow.h"
+
+#include "album/PaintWindow.h"
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "data/audio/AudioManager.h"
+#include "economy/GiftManager.h"
+#include "economy/SDKProduct.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
+#include "framework/Assert.h"
+#include "framework/EventBus.h"
+#include "framework/GameLog.h"
+#include "minigames/ThrowFruitManager.h"
+#include "net/GameNetwork.h"
+#include "net/services/FriendSysService.h"
+#include "pet/CharacterController.h"
+#include "pet/MainGameLogic.h"
+#include "platform/SDKManager.h"
+#include "platform/WebPages.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/ads/BannerAdsController.h"
+#include "platform/promotions/WechatAdsManager.h"
+#include "progression/guide/GuideManager.h"
+#include "progression/guide/GuideMessageID.h"
+#include "progression/levelup/LevelUpHelper.h"
+#include "progression/tasks/TaskManager.h"
+#include "rooms/CommonRoomState.h"
+#include "rooms/RoomButtons.h"
+#include "rooms/teeth/WashState.h"
+#include "ui/WindowManager.h"
+#include "ui/gain/PetAlwaysTopWindow.h"
+#include "ui/helpers/ScreenAdapter.h"
+#include "ui/hud/HudButtons.h"
+#include "ui/hud/LevelBannerContainer.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* BannerPlace = "banner_room";
+constexpr float LevelUpEffectTime = 2.3f;
+constexpr int FruitGameFriendList = 5;
+
+GameStateManager& States() { return *Main::Instance->GameStateManager; }
+SDKManager& Sdk() { return *Main::Instance->SDKManager; }
+AdsManager& Ads() { return *Main::Instance->AdsManager; }
+EventBus& Events() { return *Main::Instance->EventBus; }
+
+bool IsCurrent(const BaseGameState* state) { return state && States().CurrentState == state; }
+bool IsGuiding() { return GuideManager::Instance().IsGuiding(); }
+bool IsAsleep() { return Main::Instance->MainGameLogic->IsSleeping(); }
+bool OffersPaintAd() { return Ads().CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen) && PaintWindow::Locked(); }
+
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(MainWindow);
+
+void MainWindow::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("TerraceButtonContainerRef", m_roomContainers[0]).Add("KitchenButtonContainerRef", m_roomContainers[1]);
+    fields.Add("BathroomButtonContainerRef", m_roomContainers[2]).Add("BedroomButtonContainerRef", m_roomContainers[3]);
+    fields.Add("RoomButtonsController", RoomButtonsController).Add("LevelBannerContainer", LevelBannerContainer);
+    fields.Add("TopContainer", TopContainer).Add("RightContainer", RightContainer);
+    fields.Add("FarmGameContainerRef", FarmGameContainerRef).Add("LevelBannerRef", LevelBannerRef);
+    fields.Add("CoinRef", CoinRef).Add("DiamondRef", DiamondRef);
+    fields.Add("NewBtnRef", NewBtnRef).Add("VipBtnRef", VipBtnRef).Add("WechatBtnRef", WechatBtnRef);
+    fields.Add("FourThreeBtnRef", FourThreeBtnRef)
+        .Add("TravelBtnObj", TravelBtnObj)
+        .Add("FarmGameBtnRef", FarmGameBtnRef);
+    fields.Add("VisitBtnRef", VisitBtnRef).Add("PaintBtnRef", PaintBtnRef).Add("PaintAdsLabel", PaintAdsLabel);
+    fields.Add("PetBtnRef", PetBtnRef).Add("PotionBtnRef", PotionBtnRef).Add("ActivityBtnRef", ActivityBtnRef);
+    fields.Add("SignInBtnRef", SignInBtnRef).Add("OnlineBtnRef", OnlineBtnRef);
+    fields.Add("WardrobeTarget", WardrobeTarget).Add("OtherButtons", OtherButtons);
+    fields.Add("SleepAdsBtnRef", SleepAdsBtnRef)
+        .Add("EnergyBtnObj", EnergyBtnObj)
+        .Add("EnergyKitchenBtnObj", EnergyKitchenBtnObj);
+    fields.Add("TopHeadAdsObj", TopHeadAdsObj).Add("ShuaYaJiangLi", ShuaYaJiangLi).Add("WechatAdsObj", WechatAdsObj);
+    fields.Add("ShowBtnContainer", ShowBtnContainer)
+        .Add("SettingPanel", SettingPanel)
+        .Add("mainGiftPanel", mainGiftPanel);
+    fields.Add("Particles", Particles)
+        .Add("ZzzGo", ZzzGo)
+        .Add("ZzzTemplate", ZzzTemplate)
+        .Add("LevelUpEffect", LevelUpEffect);
+    fields.Add("WantToEffect", WantToEffect).Add("WantToAnim", WantToAnim).Add("WantToSprite", WantToSprite);
+    fields.Add("WantToBubbles", WantToBubbles)
+        .Add("DreamEffectName", DreamEffectName)
+        .Add("adsController", adsController);
+    fields.Handler("ParrotOnClick", this, &MainWindow::ParrotOnClick);
+    fields.Handler("BtnNewcomerPackageOnClick", this, &MainWindow::BtnNewcomerPackageOnClick);
+}
+
+void MainWindow::OnCreate() {
+    WindowBase::OnCreate();
+    AdaptToScreen();
+    ActivityBtnRef->Find("Icon")->Get<Sprite>()->SetSpriteName(Sdk().isShowPromotion() ? "button35_z" : "button31_z");
+    Instance = this;
+    RegistGuideMsg(true);
+    CreateSleepMarker();
+    AlwaysTopWindow = WindowManager::OpenWindow(WindowType::PetAlwaysTopWindow).As<PetAlwaysTopWindow>();
+    if (Main::Instance->UserManager->IsSelectRole())
+        GuideManager::Instance().CheckGuide(GuideEnum::TouchTuvo, GuideEnum::GoToPet);
+}
+
+void MainWindow::AdaptToScreen() {
+    const ScreenAdapter& adapter = *ScreenAdapter::Instance;
+    adapter.ChangeTopAchor(TopContainer, 0);
+    adapter.ChangeRightAchor(RightContainer);
+    if (adapter.NeedAdapter())
+        PaintBtnRef->SetLocalPosition(PaintBtnRef->LocalPosition() + Vec3(0, adapter.TopHeight() - 10, 0));
+}
+
+void MainWindow::CreateSleepMarker() {
+    ZzzEffectTrans = ZzzTemplate->Clone(ZzzGo);
+    ZzzEffectTrans->SetLocalPosition(Vec3(0));
+    ZzzEffectTrans->SetLocalEuler({0, 0, 15});
+    ZzzEffectTrans->SetActive(false);
+}
+
+void MainWindow::OnActivate() {
+    Events().AddListener(EventId::PLAY_XP_EFFECT, {this, &MainWindow::OnPlayXpEffect});
+    Events().AddListener(EventId::Pet_Hide_RewardTag, {this, &MainWindow::HideWechatAds});
+    // The outdoor display moves the overlay's targets to its own counters.
+    StartRoutine(HandOverIconPositions());
+}
+
+void MainWindow::OnDeactivate() {
+    ShrinkWantBubbles();
+    if (!Main::Instance) return;
+    Events().RemoveListener(EventId::PLAY_XP_EFFECT, {this, &MainWindow::OnPlayXpEffect});
+    Events().RemoveListener(EventId::Pet_Hide_RewardTag, {this, &MainWindow::HideWechatAds});
+}
+
+void MainWindow::OnRelease() {
+    WindowBase::OnRelease();
+    if (Main::Instance) RegistGuideMsg(false);
+}
+
+void MainWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    GameLog::Info("main window open");
+    HideWechatAds();
+    if (!IsGuiding()) {
+        ShowGiftButtons();
+        ShowTravelBtn();
+    }
+    SetAllActive({EnergyBtnObj, EnergyKitchenBtnObj}, false);
+    if (!SettingPanel->ActiveSelf()) ChangeParticles(true);
+}
+
+Routine MainWindow::HandOverIconPositions() {
+    co_await NextFrame();
+    if (!AlwaysTopWindow) co_return;
+    AlwaysTopWindow->SetCoinIconWorldPos(CoinRef->Find("CoinIcon")->Position());
+    AlwaysTopWindow->SetExpIconWorldPos(LevelBannerRef->Position());
+    AlwaysTopWindow->SetDiamondIconWorldPos(DiamondRef->Find("DiamondIcon")->Position());
+    AlwaysTopWindow->SetWardrobeWorldPos(WardrobeTarget->Position());
+    AlwaysTopWindow->SetPetWorldPos(PetBtnRef->Position());
+}
+
+Ref<RoomButtonController> MainWindow::RoomButton(int room) const {
+    if (room < 0 || room >= RoomCount) return nullptr;
+    return m_roomContainers[room]->GetInChildren<RoomButtonController>(Hidden::Include);
+}
+
+void MainWindow::OnCommonRoomStatePreEnter(const CommonRoomState* state) {
+    const Level* level = Level::GetLevel(state->LevelEnum()->Name);
+    const Ref<RoomButtonController> button = level ? RoomButton(static_cast<int>(level->Value)) : nullptr;
+    Assert::NotNull(button, "button", "Room button is not null");
+    RoomButtonsController->Select(button);
+    button->ForceShowPercent();
+    if (IsGuiding() && GuideManager::Instance().IsRunning(GuideEnum::BedroomGetup))
+        Events().FireEvent(GuideMessageID::FinishGuideStep);
+    AudioManager::SetCharacterSoundEnabled(true);
+}
+
+void MainWindow::OnCommonRoomStateEnter() {
+    if (!Actived) WindowManager::OpenWindow(WindowType::MainNormalWin);
+    ToggleAllButtons(true);
+    ZzzEffectTrans->SetActive(!IsCurrent(States().BedroomState) && IsAsleep());
+    HideWechatAds();
+    ToggleSleepAdsBtn(false);
+    ToggleEnergyBtn(true);
+    ToggleEnergyKitchenBtn(false);
+    if (IsGuiding()) {
+        SetAllActive({PotionBtnRef, TravelBtnObj, TopHeadAdsObj}, false);
+    } else {
+        PotionBtnRef->SetActive(IsCurrent(States().KitchenState));
+        ShowTravelBtn();
+        ShowTopHeadBtn();
+        ShowWechatAds();
+    }
+    Events().FireEvent(EventId::DAY_TASK_STATE_CHANGE, Main::Instance->TaskManager->CheckTaskRedPoint());
+    if (std::exchange(firstShowBannerAds, true)) ShowBannerAds();
+}
+
+void MainWindow::OnCommonRoomStateExit() {
+    ToggleAllButtons(false);
+    HideSettingShopPanel();
+    RoomButtonsController->ForceHideAllPercentLabels();
+}
+
+void MainWindow::ShowRoomButtons(int count) {
+    for (int room = 0; room < RoomCount; ++room) m_roomContainers[room]->SetActive(room < count);
+}
+
+void MainWindow::ToggleAllButtons(bool active) {
+    if (!GuideManager::Instance().IsFinishAll()) return;
+    SetAllActive({FarmGameContainerRef, LevelBannerRef}, active);
+    ShowRoomButtons(active ? RoomCount : 0);
+}
+
+void MainWindow::ShowGiftButtons() {
+    const GiftManager& gifts = *Main::Instance->GiftManager;
+    const bool partnerChannel = Sdk().GetMetaValue("UMENG_CHANNEL") == "m4399";
+    NewBtnRef->SetActive(!partnerChannel && !gifts.IsBought(SDKProduct::GiftNew));
+    VipBtnRef->SetActive(!gifts.IsBought(SDKProduct::GiftVip));
+    WechatBtnRef->SetActive(Sdk().IsShowMonth() || Sdk().IsShowYiDongMonth());
+    FourThreeBtnRef->SetActive(partnerChannel);
+}
+
+void MainWindow::ShowTravelBtn() {
+    const bool onTerrace = IsCurrent(States().TerraceState);
+    SetAllActive({TravelBtnObj, FarmGameBtnRef, VisitBtnRef, PaintBtnRef}, onTerrace);
+    PaintAdsLabel->SetActive(onTerrace && OffersPaintAd());
+}
+
+void MainWindow::ShowTopHeadBtn() {
+    TopHeadAdsObj->SetActive(Ads().CanShowNewAds(AdsManager::AndroidAdsType::TopHead));
+    if (TopHeadAdsObj->ActiveSelf()) Sdk().UmengEvent(UmengController::ev_zhujiemian_show);
+}
+
+void MainWindow::ShowShuaYaJiangLiBtn() {
+    const bool offered = Ads().CanShowNewAds(AdsManager::AndroidAdsType::ShuaYaJiangLi);
+    ShuaYaJiangLi->SetActive(offered && WashState::washed);
+    if (ShuaYaJiangLi->ActiveSelf()) Sdk().UmengEvent(UmengController::ev_shuayajiangli_show);
+    GameLog::Error("ShuaYaJiangLi:{0}  WashEd:{1}", offered, WashState::washed);
+}
+
+void MainWindow::ToggleEnergyBtn(bool enable) {
+    const bool rested = std::abs(Main::Instance->MainGameLogic->SleepyMeter - MainGameLogic::MeterMax) < 0.001f;
+    EnergyBtnObj->SetActive(enable && !IsGuiding() && IsCurrent(States().BedroomState) && IsAsleep() && !rested);
+}
+
+void MainWindow::CloseGiftBtn(int id) {
+    if (id == SDKProduct::GiftNew) NewBtnRef->SetActive(false);
+    if (id == SDKProduct::GiftVip) VipBtnRef->SetActive(false);
+}
+
+void MainWindow::ChangeDollBtnPosition() {
+    const int shown = NewBtnRef->ActiveSelf() + VipBtnRef->ActiveSelf();
+    if (shown < 2) WechatBtnRef->SetLocalPosition((shown == 1 ? VipBtnRef : NewBtnRef)->LocalPosition());
+}
+
+void MainWindow::ShowOrHideWidgetsButOne(bool show, Ref<SceneObject> showObject) {
+    GameLog::Debug("{0} ???", show);
+    SetAllActive({LevelBannerRef, CoinRef, DiamondRef, ShowBtnContainer}, show);
+    ToggleSleepAdsBtn(false);
+    if (show) {
+        PotionBtnRef->SetActive(IsCurrent(States().KitchenState));
+        ShowGiftButtons();
+        ShowTravelBtn();
+    } else {
+        SetAllActive({PotionBtnRef, NewBtnRef, VipBtnRef, WechatBtnRef, FourThreeBtnRef, TravelBtnObj, TopHeadAdsObj},
+                     false);
+    }
+    SetAllActive({ActivityBtnRef, SignInBtnRef, OnlineBtnRef, VisitBtnRef, PaintBtnRef, FarmGameBtnRef, PetBtnRef},
+                 show);
+    SetAllActive(OtherButtons, show);
+    PaintAdsLabel->SetActive(show && OffersPaintAd());
+    if (showObject) showObject->SetActive(!show);
+}
+
+void MainWindow::ShowSettingPanel() {
+    ChangeParticles(false);
+    ShowBtnContainer->SetActive(false);
+    SettingPanel->SetActive(true);
+}
+
+void MainWindow::HideSettingShopPanel() {
+    ChangeParticles(true);
+    ShowBtnContainer->SetActive(true);
+    SettingPanel->SetActive(false);
+}
+
+void MainWindow::ChangeGiftPanel(bool show) {
+    ChangeParticles(!show);
+    mainGiftPanel->SetActive(show);
+}
+
+void MainWindow::ChangeParticles(bool on) { SetAllActive(Particles, on); }
+
+void MainWindow::ShowBannerAds() {
+    if (Ads().IsAdsOn() && !IsGuiding()) adsController->ShowAds();
+    Ads().ShowBannerAds(BannerPlace, {});
+    GameLog::Error("ShowBannerAds:{0}", BannerPlace);
+}
+
+void MainWindow::HideBannerAds() {
+    Ads().HideBannerAds(BannerPlace);
+    adsController->InitPosition();
+}
+
+void MainWindow::ShowWechatAds() {
+    WechatAdsManager& promotions = WechatAdsManager::Instance();
+    if (!promotions.CanShowAds()) return HideWechatAds();
+    const std::optional<WechatDataList> entry = promotions.GetOneData();
+    m_promotion = entry ? std::make_shared<WechatDataList>(*entry) : nullptr;
+    if (!entry) return;
+    const Ref<Picture> tile = WechatAdsObj->GetInChildren<Picture>(Hidden::Include);
+    WebPages::DownloadPicture(entry->icon, {this, [tile](std::shared_ptr<Texture> picture) { tile->Image = picture; }});
+}
+
+void MainWindow::WechatAdsBtnClick() {
+    GameLog::Info("111111");
+    if (!m_promotion) return;
+    Sdk().UmengEvent(UmengController::ev_wechat_main);
+    WechatAdsManager::Instance().GoWechatApp(m_promotion->app_id, m_promotion->user_name);
+}
+
+void MainWindow::ShowLevelUpEffect() {
+    AudioManager::PlaySound(AudioEnum::LEVELUP_LIGHT);
+    Main::Instance->LevelUpHelper->UnlockLevel();
+    LevelUpEffect->SetActive(true);
+    CallLater("GoLevelState", LevelUpEffectTime, {this, &MainWindow::GoLevelState});
+}
+
+void MainWindow::GoLevelState() {
+    HideLevelUpEffect();
+    States().FireAction(GameAction::OpenLevelTree, true);
+}
+
+void MainWindow::OnPlayXpEffect(const Value& payload) {
+    const auto star = payload.As<MainXpStar>();
+    const Ref<RoomButtonController> button = RoomButton(static_cast<int>(star.XpType));
+    const SceneObject& from = (button ? button : RoomButton(static_cast<int>(MainXpStar::Type::Bathroom)))->Object();
+    if (AlwaysTopWindow) AlwaysTopWindow->PlayExpAnim(star.Num, from.Position());
+}
+
+std::string_view MainWindow::GetWantToSprite(WantToState state) {
+    switch (state) {
+        case WantToState::WantToPeeing: return "mainwin_bg_tips_icon_toilet";
+        case WantToState::WantToSleep: return "mainwin_bg_tips_icon_bed";
+        case WantToState::WantToEat: return "mainwin_bg_tips_icon_food";
+        case WantToState::WantToShower: return "mainwin_bg_tips_icon_shower";
+        case WantToState::WantToBrushTeeth: return "mainwin_bg_tips_icon_toothbrush";
+        case WantToState::WantToPlayGame: return "mainwin_bg_tips_icon_play";
+        default: return {};
+    }
+}
+
+void MainWindow::OpenWantToEffect(WantToState state) {
+    const bool inBedroom = Main::Instance->TuvoCharacter->LevelEnum == Level::Bedroom;
+    WantToEffect->SetActive(true);
+    WantToEffect->SetLocalEuler({0, inBedroom ? 180 : 0, 0});
+    WantToEffect->SetLocalPosition(inBedroom ? Vec3(35, 175, 143) : Vec3(-125, 265, 143));
+    WantToAnim->Play("Bubble_Start");
+    WantToAnim->Object().GetInChildren<WantButtonController>(Hidden::Include)->SetWantState(state);
+    WantToSprite->SetSpriteName(GetWantToSprite(state));
+    WantToSprite->UseNaturalSize();
+    for (const Ref<SceneObject>& bubble : WantToBubbles) bubble->SetLocalScale(1);
+}
+
+void MainWindow::CloseWanttoEffect() { WantToAnim->Play("Bubble_Disappear"); }
+
+void MainWindow::CloseEffectImmd() {
+    ShrinkWantBubbles();
+    WantToEffect->SetActive(false);
+}
+
+void MainWindow::ShrinkWantBubbles() {
+    for (const Ref<SceneObject>& bubble : WantToBubbles) {
+        if (bubble) bubble->SetLocalScale(0);
+    }
+}
+
+void MainWindow::StartSmallGame() {
+    HideBannerAds();
+    ThrowFruitManager::Instance().Init();
+    Animator& animator = *Main::Instance->TuvoCharacter->Animator;
+    animator.Play("scence_to_throw");
+    animator.SetTrigger("ThrowStandTrigger");
+    Main::Instance->GameNetwork->FriendSysService->RequestFriendInfo(FruitGameFriendList, false, false);
+    WindowManager::OpenWindow(WindowType::ThrowFruitWindow);
+}
+
+void MainWindow::ParrotOnClick() {
+    WindowManager::OpenWindow(WindowType::ParrotSpeakWin);
+    Sdk().UmengEvent(UmengController::ev_parrot_1042);
+}
+
+void MainWindow::BtnNewcomerPackageOnClick() { WindowManager::OpenWindow(WindowType::NewcomerPackageWindow); }
+
+}  // namespace tuvo

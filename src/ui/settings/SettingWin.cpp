@@ -1,0 +1,158 @@
+#include "ui/settings/SettingWin.h"
+
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "data/audio/AudioManager.h"
+#include "engine/tween/Tweener.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/TouchListener.h"
+#include "pet/MainGameLogic.h"
+#include "platform/SDKManager.h"
+#include "platform/UmengController.h"
+#include "ui/WindowManager.h"
+#include "ui/settings/SoundToggle.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int AvatarCount = 6;
+
+UserManager& User() { return *Main::Instance->UserManager; }
+SDKManager& Sdk() { return *Main::Instance->SDKManager; }
+void Click() { AudioManager::PlaySound(AudioEnum::BUTTON_CLICK); }
+
+std::string DateText(DateTime date) {
+    return Format("{:04}{}{:02}{}{:02}{}", date.Year(), Localization::Get("YY"), date.Month(), Localization::Get("MM"),
+                  date.Day(), Localization::Get("DD"));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(SettingWin);
+REGISTER_BEHAVIOUR(SettingPhote);
+
+void SettingWin::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("InputRef", InputRef).Add("AvatarSpr", AvatarSpr).Add("LabelID", LabelID).Add("LabelLevel", LabelLevel);
+    fields.Add("LabelExp", LabelExp)
+        .Add("LabelCreateDate", LabelCreateDate)
+        .Add("LabelQQ", LabelQQ)
+        .Add("LabelVersion", LabelVersion);
+    fields.Add("SoundToggleRef", SoundToggleRef)
+        .Add("MusicToggleRef", MusicToggleRef)
+        .Add("DeclareRef", DeclareRef)
+        .Add("QQRef", QQRef);
+    fields.Add("SelectAvatar", SelectAvatar)
+        .Add("Tween", m_chooserTween)
+        .Add("AvatarTable", AvatarTable)
+        .Add("mAvatarPref", mAvatarPref);
+    fields.Handler("OnSelectAvatarClick", this, &SettingWin::OnSelectAvatarClick);
+    fields.Handler("OnSelectAvatarCloseClick", this, &SettingWin::OnSelectAvatarCloseClick);
+    fields.Handler("OnCloseClick", this, &SettingWin::CloseWithSound).Handler("OnSubmit", this, &SettingWin::OnSubmit);
+    fields.Handler("MoreGameBtn", this, &SettingWin::MoreGameBtn)
+        .Handler("BackDataBtnClick", this, &SettingWin::BackDataBtnClick);
+}
+
+void SettingWin::OnCreate() {
+    WindowBase::OnCreate();
+    SoundToggleRef->ToggleEvent.Add({this, &SettingWin::SoundOnOff});
+    MusicToggleRef->ToggleEvent.Add({this, &SettingWin::MusicOnOff});
+    BuildAvatarChooser();
+    DeclareRef->SetActive(ToLower(UmengController::Channel) == "egame");
+}
+
+void SettingWin::BuildAvatarChooser() {
+    for (int i = 1; i < AvatarCount; ++i) mAvatarPref->Clone(AvatarTable->Object());
+    for (int i = 0; i < AvatarCount; ++i) {
+        const Ref<SceneObject> item = AvatarTable->Object().Child(i);
+        item->Name = std::to_string(i);
+        item->Find("back/Avatar")->Get<Sprite>()->SetSpriteName(UserManager::GetHeadIconById(i + 1));
+        mAvatarMarks.push_back(item->Find("back/Avatar/Mark"));
+        TouchListener::Of(item).Clicked.Add({this, &SettingWin::OnAvatarClick});
+    }
+    AvatarTable->Reposition();
+    SelectAvatar->SetActive(false);
+}
+
+void SettingWin::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    const std::int64_t platformId = Sdk().getSnowUserid();
+    QQRef->SetActive(platformId != 0);
+    LabelQQ->SetNumber(platformId);
+    UpdateView();
+}
+
+void SettingWin::UpdateView() {
+    SetLabels();
+    UpdateAvatars();
+    SoundToggleRef->Init(AudioManager::SoundEnabled());
+    MusicToggleRef->Init(AudioManager::MusicEnabled());
+    AvatarSpr->SetSpriteName(User().GetUserHeadIcon());
+}
+
+void SettingWin::SetLabels() {
+    const MainGameLogic& pet = *Main::Instance->MainGameLogic;
+    InputRef->SetText(User().GetName());
+    LabelID->SetText(User().GetUserId());
+    LabelLevel->SetNumber(pet.Level());
+    LabelExp->SetText(Format("{:.1f}", pet.ChargeXpBoost()));
+    LabelCreateDate->SetText(DateText(User().GetCreateTime()));
+    LabelVersion->SetText(Sdk().GetVersionName());
+}
+
+void SettingWin::UpdateAvatars() {
+    for (int i = 0; i < AvatarCount; ++i) mAvatarMarks[i]->SetActive(User().GetUserHead() == i + 1);
+}
+
+void SettingWin::OnAvatarClick(Ref<SceneObject> item) {
+    Click();
+    if (const std::optional<int> index = ParseInt(item->Name)) {
+        User().ChangeUserHead(*index + 1);
+        Sdk().UmengEvent(UmengController::ev_headchange_1031);
+    }
+    UpdateAvatars();
+}
+
+void SettingWin::OnSelectAvatarClick() {
+    Click();
+    m_chooserTween->Restart();
+    SelectAvatar->SetActive(true);
+}
+
+void SettingWin::OnSelectAvatarCloseClick() {
+    Click();
+    SelectAvatar->SetActive(false);
+    UpdateView();
+}
+
+void SettingWin::OnSubmit() {
+    const std::string name = UserManager::FilterSpecial(StripMarkup(InputRef->Text()));
+    InputRef->SetText(name);
+    if (name.empty()) return;
+    InputRef->SetSelected(false);
+    if (User().SaveName(name, true, true)) {
+        Sdk().UmengEvent(UmengController::ev_nick_1030);
+    } else {
+        WindowManager::OpenWindow(WindowType::TipsWindow, {"名字包含非法字符，请重新输入！"});
+    }
+}
+
+void SettingWin::SoundOnOff(bool enable) {
+    AudioManager::SetSoundEnabled(enable);
+    Click();
+}
+
+void SettingWin::MusicOnOff(bool enable) {
+    AudioManager::SetMusicEnabled(enable);
+    Click();
+}
+
+void SettingWin::MoreGameBtn() { Sdk().MoreGame(); }
+void SettingWin::BackDataBtnClick() { Sdk().restoreProduct(); }
+
+void SettingPhote::OnClick() { Sdk().CallPhone(Settings::Get("service.phone", "000-0000-0000")); }
+
+}  // namespace tuvo
