@@ -4,7 +4,7 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 
-// FILL(TuvoSceneController) #include
+#include "rooms/TuvoSceneController.h"
 
 namespace tuvo {
 
@@ -15,23 +15,23 @@ bool BaseGameState::IsTuvoController() const {
 }
 
 void BaseGameState::OnEnter(BaseGameState*, const Value&) {
-    // FILL(TuvoSceneController) if (IsTuvoController()) TuvoSceneController->OnEnter();
+    if (IsTuvoController()) TuvoSceneController->OnEnter();
 }
 
 void BaseGameState::OnExit([[maybe_unused]] BaseGameState* nextState, const Value&) {
-    // FILL(TuvoSceneController) if (IsTuvoController()) TuvoSceneController->OnExit(nextState == nullptr);
+    if (IsTuvoController()) TuvoSceneController->OnExit(nextState == nullptr);
 }
 
 void BaseGameState::OnUpdate() {
-    // FILL(TuvoSceneController) if (IsTuvoController()) TuvoSceneController->OnUpdate();
+    if (IsTuvoController()) TuvoSceneController->OnUpdate();
 }
 
 void BaseGameState::OnAppPause() {
-    // FILL(TuvoSceneController) if (IsTuvoController()) TuvoSceneController->OnAppPause();
+    if (IsTuvoController()) TuvoSceneController->OnAppPause();
 }
 
 void BaseGameState::OnAppResume() {
-    // FILL(TuvoSceneController) if (IsTuvoController()) TuvoSceneController->OnAppResume();
+    if (IsTuvoController()) TuvoSceneController->OnAppResume();
 }
 
 }  // namespace tuvo

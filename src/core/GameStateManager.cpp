@@ -6,13 +6,13 @@
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
 
-// FILL(TerraceState) #include
+#include "rooms/TerraceState.h"
 
-// FILL(KitchenState) #include
+#include "rooms/kitchen/KitchenState.h"
 
-// FILL(BathroomState) #include
+#include "rooms/bathroom/BathroomState.h"
 
-// FILL(BedroomState) #include
+#include "rooms/bedroom/BedroomState.h"
 
 // FILL(WardrobeState) #include
 
@@ -26,7 +26,7 @@
 
 #include "onlinefarm/FarmState.h"
 
-// FILL(FoodShopState) #include
+#include "rooms/foodshop/FoodShopState.h"
 
 #include "social/VisitRoomState.h"
 
@@ -50,7 +50,7 @@
 
 #include "album/AlbumStates.h"
 
-// FILL(WashState) #include
+#include "rooms/teeth/WashState.h"
 
 #include "pet/roleselect/RoleSelectState.h"
 
@@ -80,13 +80,13 @@ constexpr const char* LastStateKey = "GameStateManager.LastState";
 GameStateManager& GameStateManager::Instance() { return *Main::Instance->GameStateManager; }
 
 GameStateManager::GameStateManager() {
-    // FILL(TerraceState) TerraceState.Create(this);
+    TerraceState.Create(this);
 
-    // FILL(KitchenState) KitchenState.Create(this);
+    KitchenState.Create(this);
 
-    // FILL(BathroomState) BathroomState.Create(this);
+    BathroomState.Create(this);
 
-    // FILL(BedroomState) BedroomState.Create(this);
+    BedroomState.Create(this);
 
     // FILL(WardrobeState) WardrobeState.Create(this);
 
@@ -100,7 +100,7 @@ GameStateManager::GameStateManager() {
 
     FarmState.Create(this);
 
-    // FILL(FoodShopState) FoodShopState.Create(this);
+    FoodShopState.Create(this);
 
     VisitTerraceState.Create(this);
 
@@ -124,7 +124,7 @@ GameStateManager::GameStateManager() {
 
     ARState.Create(this);
 
-    // FILL(WashState) WashState.Create(this);
+    WashState.Create(this);
 
     RoleSelectState.Create(this);
 

@@ -80,7 +80,7 @@
 
 #include "pet/MainGameLogic.h"
 
-// FILL(FoodShopData) #include
+#include "rooms/foodshop/FoodShopData.h"
 
 #include "album/ARDataControl.h"
 
@@ -244,7 +244,7 @@ void Main::InitObjects() {
 
     // FILL(LevelUpHelper) LevelUpHelper->Init();
 
-    // FILL(FoodShopData) FoodShopData::Instance().Init();
+    FoodShopData::Instance().Init();
 
     VisitController->Init();
 
@@ -298,7 +298,7 @@ void Main::ClearPrefs() {
 
     // FILL(GuideManager) GuideManager::ClearPrefs();
 
-    // FILL(FoodShopData) FoodShopData::Instance().ClearPrefs();
+    FoodShopData::Instance().ClearPrefs();
 
     UserPrefs::Save();
 }

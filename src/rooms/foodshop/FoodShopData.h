@@ -58,7 +58,7 @@ public:
     void Load();
     // Replaces the stock by a restored one.
     void Load(std::vector<FoodEntity> list);
-    void InitEntity() { Load({}); }
+    void InitEntity() { Load(std::vector<FoodEntity>()); }
     void ClearPrefs() { InitEntity(); }
     void Save() const;
     // Deletes only the stored record.

@@ -1,0 +1,204 @@
+#include "rooms/CommonRoomState.h"
+
+#include "core/GameStateManager.h"
+#include "data/audio/AudioManager.h"
+#include "decor/addons/ItemStateShareData.h"
+#include "decor/rooms/Room.h"
+#include "decor/rooms/RoomItem.h"
+#include "economy/GiftManager.h"
+#include "framework/EventBus.h"
+#include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
+#include "net/services/ChannelSerivce.h"
+#include "net/services/SignService.h"
+#include "net/services/UserService.h"
+#include "platform/SDKManager.h"
+#include "platform/UmengEvents.h"
+#include "platform/WebPages.h"
+#include "platform/promotions/GongZhongManager.h"
+#include "progression/levelup/LevelUpHelper.h"
+#include "progression/rewards/RewardWinControl.h"
+#include "progression/signin/SignControl.h"
+#include "rooms/PetCare.h"
+#include "rooms/RoomAds.h"
+#include "rooms/RoomButtons.h"
+#include "ui/WindowManager.h"
+#include "ui/hud/LevelBannerContainer.h"
+#include "ui/hud/MainWindow.h"
+
+namespace tuvo {
+
+using namespace PetCare;
+
+namespace {
+
+bool IsPromptHeldBack() { return IsGuiding() || SignControl::Instance().IsWindowOpen(); }
+
+bool IsGiftShowing() {
+    const GiftManager& gifts = *Main::Instance->GiftManager;
+    return gifts.IsOpenDayReward || gifts.IsOpenGiftWindow();
+}
+
+}  // namespace
+
+void CommonRoomState::OnPreEnter(BaseGameState* previousState, const Value& data) {
+    BaseGameState::OnPreEnter(previousState, data);
+    if (IsShouldPlayMusic(previousState)) {
+        AudioManager::PlayMusic(Needs().IsSleeping() ? AudioEnum::BG_MUSIC_SLEEP : AudioEnum::BG_MUSIC);
+    }
+    if (previousState) MainWindow::Instance->OnCommonRoomStatePreEnter(this);
+}
+
+bool CommonRoomState::IsShouldPlayMusic(BaseGameState* previousState) const {
+    return !previousState || GameStateManager->IsMiniGameState(previousState) ||
+           previousState == GameStateManager->RoleSelectState;
+}
+
+void CommonRoomState::OnEnter(BaseGameState* previousState, const Value& data) {
+    BaseGameState::OnEnter(previousState, data);
+    Main& main = *Main::Instance;
+    main.GameNetwork->RequestMsg();
+    isOpenOtherWindow = false;
+    isOpenLevelEffect = false;
+    if (!previousState) MainWindow::Instance->OnCommonRoomStatePreEnter(this);
+    MainWindow::Instance->OnCommonRoomStateEnter();
+    main.GameNetwork->ChannelSerivce->GetDollShow();
+    isCanWechat = main.SDKManager->isShowGZH();
+    AutoOpenWechat();
+    main.SDKManager->checkFeedbackUnreadCount();
+    if (previousState) ShowInterlude(AdsManager::AndroidAdsType::ChangeRoom);
+}
+
+void CommonRoomState::OnExit(BaseGameState* nextState, const Value& data) {
+    BaseGameState::OnExit(nextState, data);
+    MainWindow::Instance->HideBannerAds();
+    if (!dynamic_cast<CommonRoomState*>(nextState)) MainWindow::Instance->OnCommonRoomStateExit();
+    RewardWinControl::CloseWindow();
+}
+
+void CommonRoomState::OnUpdate() {
+    BaseGameState::OnUpdate();
+    if (!std::exchange(Main::Instance->GameNetwork->UserService->AskReplaceUserInfo, false)) {
+        TryOpenAutoLevelTree();
+    } else if (!IsGuiding()) {
+        ChangeState(GameStateManager->RestoreUserState);
+    }
+}
+
+bool CommonRoomState::TryOpenAutoLevelTree() {
+    if (isOpenLevelEffect || isOpenOtherWindow || SignControl::Instance().IsWindowOpen() ||
+        !Main::Instance->LevelUpHelper->LevelUpReady() || MainWindow::Instance->LevelBannerContainer->IsShowEffect) {
+        return false;
+    }
+    isOpenLevelEffect = true;
+    MainWindow::Instance->ShowLevelUpEffect();
+    MainWindow::Instance->HideBannerAds();
+    Main::Instance->EventBus->AddListener(EventId::CLOSE_LEVEL_WINDOW, {this, &CommonRoomState::SetOpenLevelUpDone});
+    return true;
+}
+
+void CommonRoomState::SetOpenLevelUpDone() {
+    Main::Instance->EventBus->RemoveListener(EventId::CLOSE_LEVEL_WINDOW, {this, &CommonRoomState::SetOpenLevelUpDone});
+    MainWindow::Instance->ShowBannerAds();
+    isOpenLevelEffect = false;
+}
+
+void CommonRoomState::ChangeRoomState(BaseGameState* target) {
+    ChangeState(target);
+    if (!MainWindow::Instance) return;
+    if (!StateManager::StateChanging) MainWindow::Instance->RoomButtonsController->ForceShowAllPercentLabels();
+    MainWindow::Instance->CloseEffectImmd();
+}
+
+BaseGameState* CommonRoomState::GetEditState(const Value& data) const {
+    if (!data.Is<RoomShareData>()) return EditState();
+    const auto wish = data.As<RoomShareData>();
+    const RoomItemCategory* category = wish.Item ? wish.Item->Category : wish.Category;
+    const tuvo::Room* room = category ? category->Room : nullptr;
+    if (room == tuvo::Room::Terrace) return GameStateManager->EditTerraceState;
+    if (room == tuvo::Room::Kitchen) return GameStateManager->EditKitchenState;
+    if (room == tuvo::Room::Bathroom) return GameStateManager->EditBathroomState;
+    if (room == tuvo::Room::Bedroom) return GameStateManager->EditBedroomState;
+    return EditState();
+}
+
+void CommonRoomState::ChangeMiniGameState(MiniGameManager::Game game) {
+    if (!Needs().CanPlayGame()) {
+        WindowManager::OpenWindow(WindowType::HungryTipWindow);
+        return;
+    }
+    using Game = MiniGameManager::Game;
+    const auto& states = *GameStateManager;
+    const std::map<Game, BaseGameState*> games{
+        {Game::Mole, states.MiniGameMoleState}, {Game::Bird, states.MiniGameBirdState},
+        {Game::Race, states.MiniGameRaceState}, {Game::Dot, states.MiniGameDotState},
+        {Game::Link, states.MiniGameLinkState}, {Game::Bubble, states.MiniGameBubbleState}};
+    if (games.contains(game)) ChangeState(games.at(game));
+}
+
+void CommonRoomState::WantGo(WantToState state) {
+    const auto goTo = [this](BaseGameState* room, GameAction action) {
+        if (GameStateManager->CurrentState != room) HandleStateChange(action, {});
+    };
+    switch (state) {
+        case WantToState::WantToPeeing:
+        case WantToState::WantToShower: return goTo(GameStateManager->BathroomState, GameAction::OpenBathroom);
+        case WantToState::WantToSleep: return goTo(GameStateManager->BedroomState, GameAction::OpenBedroom);
+        case WantToState::WantToEat: return goTo(GameStateManager->KitchenState, GameAction::OpenKitchen);
+        case WantToState::WantToPlayGame: return RequirePetInfo();
+        case WantToState::WantToBrushTeeth:
+            if (Needs().IsSleeping()) return;
+            ChangeState(GameStateManager->WashState);
+            return ReportEvent(UmengEvents::ev_xishu_1051);
+        case WantToState::None: return;
+    }
+}
+
+void CommonRoomState::OpenOtherWindow() {
+    isOpenOtherWindow = true;
+    Pet().Hide();
+}
+
+void CommonRoomState::CloseOtherWindow() {
+    isOpenOtherWindow = false;
+    Pet().BackFormWindow();
+}
+
+void CommonRoomState::ManualOpenSign() {
+    GameNetwork& network = *Main::Instance->GameNetwork;
+    SignControl& sign = SignControl::Instance();
+    if (!network.HasNet()) return SignService::NetWorkError();
+    if (!sign.IsLoaded()) return network.SignService->LoginSign();
+    sign.IsCanSignToday(ServiceTime::CurTime()) ? sign.TrySign() : sign.OpenWindow(false);
+}
+
+void CommonRoomState::AutoOpenSign() {
+    if (IsGuiding()) return;
+    SignControl& sign = SignControl::Instance();
+    sign.IsCanSignToday(ServiceTime::CurTime()) ? sign.TrySign()
+                                                : Main::Instance->GameNetwork->SignService->LoginSign();
+}
+
+void CommonRoomState::AutoOpenTask() {
+    if (isOpenTask || IsPromptHeldBack() || IsGiftShowing()) return;
+    WindowManager::OpenWindow(WindowType::DailyTaskWindow);
+    isOpenTask = true;
+}
+
+void CommonRoomState::AutoOpenDayReward() {
+    if (m_IsOpenDayRewardToday || IsPromptHeldBack()) return;
+    m_IsOpenDayRewardToday = true;
+    Main::Instance->GiftManager->ShowDayReward();
+}
+
+bool CommonRoomState::AutoOpenWechat() {
+    if (!isCanWechat || IsPromptHeldBack() || IsGiftShowing()) return false;
+    GongZhongManager::Instance().Show(GongZhongManager::GZType::Common);
+    return true;
+}
+
+void CommonRoomState::CallPhone() { Main::Instance->SDKManager->CallPhone(Settings::Get("service.phone")); }
+
+std::string CommonRoomState::storeUrl() { return WebPages::Signed("/dorve_store/index.html"); }
+
+}  // namespace tuvo

@@ -1,0 +1,70 @@
+// The part of the bathroom's control that takes the pet to the toilet.
+#include "data/audio/AudioManager.h"
+#include "rooms/PetCare.h"
+#include "rooms/RoomAds.h"
+#include "rooms/bathroom/ShowerControl.h"
+
+namespace tuvo {
+
+using namespace PetCare;
+
+// The pet's own choice of an idle can call this at any moment, even in the middle of a wash or of another visit.
+void ShowerControl::StartPeeing() {
+    CancelAllCalls();
+    SettleWash();
+    ReleaseSoap();
+    ReleaseShower();
+    DeleteAllFoam();
+    IsPeeing = true;
+    if (!Needs().IsPeeing()) Needs().OnPeeStart();
+
+    CharacterController& pet = Pet();
+    pet.Model()->SetPosition(PeeingPosition);
+    pet.ResetAllParams();
+    const bool isLong = Random::Range(1, 100) > 50 || IsGuiding();
+    if (isLong) {
+        pet.Animator->Play("shit_up");
+        pet.Data()->OpenNormalCollider(true);
+        pet.Data()->SetNormalCollider(false);
+    } else {
+        pet.Animator->Play("peeing_standby");
+        pet.Data()->OpenPeeingCollider();
+        AudioManager::PlaySound(AudioEnum::SHOWER_PEEING, AudioSrc, true);
+    }
+    const float seconds = isLong ? 9.8f : 6.8f;
+    CallLater("OpenFlashEffect", seconds - 0.1f, {this, &ShowerControl::OpenFlashEffect});
+    CallLater("PeeingEnd", seconds, {this, &ShowerControl::PeeingEnd});
+    pet.Data()->Shadow->SetActive(false);
+    ReportTask(DailyTaskID::GotoToliet);
+}
+
+void ShowerControl::OpenFlashEffect() {
+    if (IsPeeing) Replay(*FlashEffect);
+}
+
+void ShowerControl::Flush() {
+    Needs().OnPeeEnd();
+    AudioManager::PlaySound(AudioEnum::SHOWER_FLUSH, AudioSrc);
+    IsPeeing = false;
+    Pet().Data()->OpenNormalCollider(true);
+    Pet().Animator->SetBool("IsPeeing", false);
+    Pet().Animator->SetBool("IsWantToShit", false);
+}
+
+void ShowerControl::PeeingEnd() {
+    if (!IsPeeing) return;
+    Flush();
+    Pet().Model()->SetPosition(Vec3(0));
+    Pet().Animator->Play("standby_scence");
+    Pet().Data()->Shadow->SetActive(true);
+    if (!IsGuiding()) Pet().Reset();
+    ShowInterlude(AdsManager::AndroidAdsType::Bathroom);
+}
+
+void ShowerControl::PeeingEndExit() {
+    if (!IsPeeing) return;
+    Flush();
+    if (TuvoShadow) TuvoShadow->SetActive(true);
+}
+
+}  // namespace tuvo

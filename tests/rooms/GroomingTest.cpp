@@ -1,0 +1,64 @@
+#include "rooms/PetCare.h"
+#include "rooms/bathroom/ShowerControl.h"
+#include "rooms/teeth/TeethDirt.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using PetCare::Needs;
+
+TEST(TeethDirt, NewDirtFillsThePoolsThatHaveRoom) {
+    TeethDirt dirt;
+    dirt.CatchUp(0.4f);
+    EXPECT_FLOAT_EQ(dirt.Brush.Upper, 0.4f);
+    EXPECT_FLOAT_EQ(dirt.GetCurrentDirtness(), 0.4f);
+
+    dirt = {.Brush = {0, 0}, .Pick = {1, 1}, .LastDirtFactor = 0.5f};
+    dirt.CatchUp(0.7f);
+    EXPECT_NEAR(dirt.Brush.Lower, 0.4f, 0.001f);
+    EXPECT_FLOAT_EQ(dirt.Pick.Upper, 1);
+
+    dirt.CatchUp(0.1f);
+    EXPECT_FLOAT_EQ(dirt.Pick.Upper, 0.1f);
+}
+
+class BathroomTest : public GameFixture {
+protected:
+    void EnterAndSoap(int body) {
+        NewGame();
+        Play(Format("set body {}; tap BathroomBtn; until state Bathroom; wait 1", body));
+        Play("press Soap; include steps/soap-all-over.play; release");
+    }
+};
+
+TEST_F(BathroomTest, AFairlyCleanPetEarnsNothingAndShakesItsFoamOffWhenPoked) {
+    EnterAndSoap(35);
+    Play(
+        "wait 1; expect coins = 1000; expect body > 99; tap 320,740; until pet shookoff_soap; wait 0.2; tap 320,740; "
+        "wait 2");
+    EXPECT_FALSE(ShowerControl::Instance->HasFoam());
+    Play("tap 320,450; until pet touch_head");
+}
+
+TEST_F(BathroomTest, LeavingWhileProgressLagsEndsTheShower) {
+    NewGame();
+    Play("set body 90; tap BathroomBtn; until state Bathroom; wait 1");
+    Play("press Soap; move 320,760 0.1; move 320,420 0.3; release; wait 0.1");
+    ASSERT_TRUE(Needs().IsGrooming());
+    Play("tap TerraceBtn; until state Terrace");
+    EXPECT_FALSE(Needs().IsGrooming());
+    Play("expect not visible FoamObj; set pee 0; wait 1; tap BathroomBtn; until state Bathroom");
+    EXPECT_TRUE(Needs().IsPeeing());
+}
+
+TEST_F(BathroomTest, AWindowClosingOverAVisitPutsThePetBackOnTheToilet) {
+    NewGame();
+    Play("set pee 0; tap BathroomBtn; until state Bathroom; wait 0.5");
+    PetCare::Pet().BackFormWindow();
+    EXPECT_NE(PetCare::Pet().Model()->Position(), Vec3(0));
+    Play("until sound 2022 within 11; expect pee > 99");
+}
+
+}  // namespace
+}  // namespace tuvo

@@ -1,0 +1,96 @@
+#include "core/GameStateManager.h"
+#include "farm/barn/BarnManager.h"
+#include "rooms/PetCare.h"
+#include "rooms/kitchen/FoodItemController.h"
+#include "rooms/kitchen/FoodUIController.h"
+#include "rooms/kitchen/KitchenSceneController.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int Egg = 994201, Milk = 994202, Honey = 994206, Dumpling = 400201, Carrot = 400301;
+
+class KitchenTest : public GameFixture {
+protected:
+    void Enter(std::string_view setUp) {
+        NewGame();
+        Play(setUp);
+        Play("tap KitchenBtn; until state Kitchen; wait 1");
+    }
+    static FoodUIController& Row() { return *Scenes::FindFirst<FoodUIController>(); }
+    // The foods on the three plates in view, from the left; 0 for an empty plate.
+    static std::vector<int> InView() {
+        std::map<float, int> byPlace;
+        for (const auto& plate : Row().Plates()) {
+            const float x = plate->Object().LocalPosition().x;
+            if (std::abs(x) < 320) byPlace[x] = plate->Entity ? plate->Entity->FoodId : 0;
+        }
+        std::vector<int> foods;
+        for (const auto& [x, food] : byPlace) foods.push_back(food);
+        return foods;
+    }
+    void FeedLeftPlate() { Play("set food 10; drag 148,835 Bone009 0.4; wait 3"); }
+};
+
+TEST_F(KitchenTest, TheRowScrollsRoundAndClosesUpAsFoodsRunOut) {
+    Enter("give 400201 1; give 400301 1");
+    EXPECT_THAT(InView(), ElementsAre(Dumpling, Carrot, Egg));
+    Play("tap ButtonRight; wait 0.5");
+    EXPECT_THAT(InView(), ElementsAre(Honey, Dumpling, Carrot));
+    Play("tap ButtonLeft; wait 0.5");
+
+    FeedLeftPlate();
+    EXPECT_THAT(InView(), ElementsAre(Carrot, Egg, Milk));
+    Play("tap ButtonRight; wait 0.5; tap ButtonRight; wait 0.5");
+    EXPECT_THAT(InView(), ElementsAre(Milk, Honey, Carrot));
+    Play("tap ButtonLeft; wait 0.5; tap ButtonLeft; wait 0.5");
+
+    FeedLeftPlate();
+    EXPECT_THAT(InView(), ElementsAre(Egg, Milk, Honey));
+    Play("expect not visible ButtonLeft");
+}
+
+TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
+    Enter("give 400201 1");
+    for (const int id : {Egg, Milk, Honey}) Main::Instance->BarnManager->UseItems(id, 3);
+    FoodUIController::RefreshKitchen();
+    FeedLeftPlate();
+    EXPECT_THAT(InView(), ElementsAre(0, 0, 0));
+    Play("tap plate1; until text \"仓库空了，快去乐园获取作物吧！\"");
+}
+
+TEST_F(KitchenTest, OnlyFoodNearTheMouthOfAPetAtEaseIsEaten) {
+    Enter("set food 50");
+    Play("press plate0; move Bone009 0.4");
+    const KitchenSceneController& kitchen = Row().SceneController();
+    EXPECT_TRUE(kitchen.IsAbleToEat(kitchen.MouthOnScreen() + Vec3(79.5f, 0, 0)));
+    EXPECT_FALSE(kitchen.IsAbleToEat(kitchen.MouthOnScreen() + Vec3(80.5f, 0, 0)));
+
+    Play("set pee 0; move 260,540 0.2; wait 0.5; expect pet avoid_right_down; move Bone009 0.1; release; wait 1");
+    Play("expect barn 994201 = 3");
+    EXPECT_EQ(PetCare::Pet().Animator->Speed, 1);
+}
+
+TEST_F(KitchenTest, APressAndReleaseInOneFrameLeavesNothingHeld) {
+    Enter("set food 50");
+    Row().HandleTouch({{148, 301, 0}, 0, TouchPhase::Began});
+    Row().HandleTouch({{148, 301, 0}, 0, TouchPhase::Ended});
+    ASSERT_TRUE(Row().CurFoodItem);
+    Wait(0.2);
+    EXPECT_FALSE(Row().CurFoodItem);
+}
+
+TEST_F(KitchenTest, APetThatWakesInAnotherRoomCannotBeFed) {
+    NewGame();
+    Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,620; wait 1");
+    Play("tap KitchenBtn; until state Kitchen; away 5h; wait 1");
+    ASSERT_FALSE(PetCare::Needs().IsSleeping());
+    Row().HandleTouch({{148, 301, 0}, 0, TouchPhase::Began});
+    EXPECT_FALSE(Row().CurFoodItem);
+}
+
+}  // namespace
+}  // namespace tuvo

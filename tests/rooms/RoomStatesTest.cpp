@@ -1,0 +1,144 @@
+#include "core/GameStateManager.h"
+#include "data/audio/AudioManager.h"
+#include "decor/addons/ItemStateShareData.h"
+#include "decor/rooms/RoomItem.h"
+#include "progression/guide/GuideManager.h"
+#include "rooms/PetCare.h"
+#include "rooms/RoomButtons.h"
+#include "rooms/TerraceState.h"
+#include "rooms/TuvoSceneController.h"
+#include "rooms/bedroom/BedRoomControl.h"
+#include "rooms/bedroom/HungryTipWindow.h"
+#include "rooms/foodshop/FoodShopData.h"
+#include "support/GameFixture.h"
+#include "ui/WindowManager.h"
+#include "ui/hud/MainWindow.h"
+
+namespace tuvo {
+namespace {
+
+using namespace PetCare;
+
+class RoomStatesTest : public GameFixture {
+protected:
+    static GameStateManager& States() { return GameStateManager::Instance(); }
+    void Fire(GameAction action, const Value& data = {}) {
+        ASSERT_TRUE(States().FireAction(action, data));
+        Wait(0.5);
+    }
+    void PutToBed() {
+        NewGame();
+        Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,620; until pet yawning_sleep_cycle");
+    }
+};
+
+TEST_F(RoomStatesTest, ActionsOpenTheirWindows) {
+    NewGame();
+    const std::pair<GameAction, WindowType> cases[] = {{GameAction::OpenDiamondWindow, WindowType::GoldShop},
+                                                       {GameAction::OpenSettingWindow, WindowType::SettingWin},
+                                                       {GameAction::OpenVipGift, WindowType::GiftWindow},
+                                                       {GameAction::OpenTaskWindow, WindowType::DailyTaskWindow},
+                                                       {GameAction::OpenDuiWindow, WindowType::ExchangeWin}};
+    for (const auto& [action, window] : cases) {
+        Fire(action);
+        ASSERT_EQ(WindowManager::GetCurrentWindow(), window);
+        WindowManager::CloseCurrentWindow();
+    }
+    Play("set sleep 0");
+    Fire(GameAction::OpenMiniGame, MiniGameManager::Game::Bird);
+    Play("expect window 3304; expect state Terrace");
+}
+
+TEST_F(RoomStatesTest, WishesAndDecorationLeadToTheirOwnRoom) {
+    NewGame();
+    const RoomShareData lamp(nullptr, RoomItemCategory::BedroomLamp);
+    EXPECT_EQ(States().TerraceState->GetEditState(lamp), States().EditBedroomState);
+    EXPECT_EQ(States().TerraceState->GetEditState(7), States().EditTerraceState);
+
+    Fire(GameAction::GoToWant, WantToState::WantToEat);
+    Play("expect state Kitchen; forget");
+    Fire(GameAction::GoToWant, WantToState::WantToEat);
+    Play("expect not native event 1046");
+    Fire(GameAction::GoToWant, WantToState::WantToBrushTeeth);
+    Play("expect state Wash; expect pet brush_teeth_standby");
+}
+
+TEST_F(RoomStatesTest, ALevelUpWaitsForACoveringWindow) {
+    NewGame();
+    States().TerraceState->OpenOtherWindow();
+    Play("give xp 100; wait 5");
+    EXPECT_FALSE(States().TerraceState->IsOpenLevel());
+    States().TerraceState->CloseOtherWindow();
+    Play("until sound 2004");
+    EXPECT_TRUE(States().TerraceState->IsOpenLevel());
+}
+
+TEST_F(RoomStatesTest, ThePetLooksAtAHeldFingerAndThenAhead) {
+    NewGame();
+    const TuvoSceneController& scene = *States().TerraceState->TuvoSceneController;
+    Play("until pet standby_scence; press 200,250; wait 0.1");
+    EXPECT_FALSE(scene.LookAround());
+    Wait(0.5);
+    EXPECT_GT(scene.LookAtPosition.x, 0.15f);
+    EXPECT_GT(scene.LookAtPosition.y, 1.3f);
+    Play("release; wait 0.3");
+    EXPECT_FALSE(scene.LookAround());
+    EXPECT_LT(glm::distance(scene.LookAtPosition, TuvoSceneController::DEFAULT_FOCUS_POSITION), 0.001f);
+}
+
+TEST_F(RoomStatesTest, ABadgeGlidesToANewValueButJumpsAfterAPause) {
+    NewGame();
+    const RoomButtonController& badge = *MainWindow::Instance->RoomButtonsController->Kitchen;
+    Play("set food 20; wait 0.3");
+    EXPECT_NEAR(badge.Percent(), 0.66f, 0.1f);
+    Play("away 1; wait 0.1");
+    EXPECT_NEAR(badge.Percent(), 0.2f, 0.01f);
+}
+
+TEST_F(RoomStatesTest, TheBedroomNoticesAPetThatWakesByItself) {
+    PutToBed();
+    Play("forget; set sleep 99.9; until sound 3533; expect not visible Zzz; until pet bedroom_standby");
+}
+
+TEST_F(RoomStatesTest, ARestedPetStaysAwakeInTheDarkAndTheFinishedTutorialStaysFinished) {
+    NewGame();
+    for (const GuideEnum guide : {GuideEnum::BedroomSleep, GuideEnum::BedroomGetup}) {
+        GuideManager::Instance().FinishGuide(guide, false);
+    }
+    Play("tap BedroomBtn; until state Bedroom; wait 1");
+    EXPECT_TRUE(BedRoomControl::Instance->IsLightOn());
+    Play("tap 600,620; wait 1; expect not sound 1001; expect not visible Zzz");
+    EXPECT_FALSE(BedRoomControl::Instance->IsLightOn());
+}
+
+TEST_F(RoomStatesTest, RestingTakesAWatchedAdvertisementOrFiftyDiamondsOrAPotion) {
+    PutToBed();
+    Play(
+        "tap EnergyBtnObj; wait 1; tap \"免费恢复\"; include steps/watch-ad.play; until sleep > 99; expect diamonds = "
+        "100");
+    EXPECT_FALSE(Needs().IsSleeping());
+
+    Play("set option native.isAdsReady false; set sleep 30; set diamonds 49; give 400101 1");
+    const Ref<HungryTipWindow> window = WindowManager::GetWindow(WindowType::HungryTipWindow).As<HungryTipWindow>();
+    window->ReflashBtn();
+    Play("tap BuyBtnObj; until window 3002; expect diamonds = 49; expect sleep < 31");
+    window->UseJuiceClick();
+    Play("expect sleep > 99");
+    EXPECT_TRUE(FoodShopData::Instance().Entity->Data.empty());
+}
+
+TEST_F(RoomStatesTest, ThePetsVoiceGoesOffAfterItsLineUnlessItIsTurnedOnAgain) {
+    NewGame();
+    Pet().Animator->SetEnabled(false);
+    for (const bool turnedOnAgain : {true, false}) {
+        Pet().Say(AudioEnum::CHARACTER_SAYHELLO);
+        AudioManager::SetCharacterSoundEnabled(false);
+        EXPECT_TRUE(AudioManager::CharacterSoundEnabled());
+        if (turnedOnAgain) AudioManager::SetCharacterSoundEnabled(true);
+        Wait(2);
+        EXPECT_EQ(AudioManager::CharacterSoundEnabled(), turnedOnAgain);
+    }
+}
+
+}  // namespace
+}  // namespace tuvo
