@@ -14,15 +14,9 @@
 
 #include "rooms/bedroom/BedroomState.h"
 
-// FILL(WardrobeState) #include
+#include "decor/wardrobe/WardrobeState.h"
 
-// FILL(EditKitchenState) #include
-
-// FILL(EditBathroomState) #include
-
-// FILL(EditBedroomState) #include
-
-// FILL(EditTerraceState) #include
+#include "decor/rooms/EditRoomStates.h"
 
 #include "onlinefarm/FarmState.h"
 
@@ -88,15 +82,15 @@ GameStateManager::GameStateManager() {
 
     BedroomState.Create(this);
 
-    // FILL(WardrobeState) WardrobeState.Create(this);
+    WardrobeState.Create(this);
 
-    // FILL(EditKitchenState) EditKitchenState.Create(this);
+    EditKitchenState.Create(this);
 
-    // FILL(EditBathroomState) EditBathroomState.Create(this);
+    EditBathroomState.Create(this);
 
-    // FILL(EditBedroomState) EditBedroomState.Create(this);
+    EditBedroomState.Create(this);
 
-    // FILL(EditTerraceState) EditTerraceState.Create(this);
+    EditTerraceState.Create(this);
 
     FarmState.Create(this);
 

@@ -1,13 +1,24 @@
 #include "decor/wardrobe/WardrobeEditController.h"
 
 #include "core/Main.h"
+#include "platform/SDKManager.h"
+#include "platform/UmengController.h"
 
 namespace tuvo {
 
 using Category = WardrobeItemCategory;
 
 void WardrobeEditController::SetCategory(WardrobeItemCategory* category) {
-    // TODO(platform): report the category to analytics.
+    const std::pair<const Category*, std::string> events[] = {
+        {Category::Headwear, UmengController::ev_wardrobe_heat_1038},
+        {Category::Eyewear, UmengController::ev_wardrobe_eye_1036},
+        {Category::Tie, UmengController::ev_wardrobe_raw_1037},
+        {Category::Costume, UmengController::ev_wardrobe_tao_1040},
+        {Category::Dress, UmengController::ev_wardrobe_cloth_1039},
+    };
+    for (const auto& [opened, event] : events) {
+        if (opened == category) Main::Instance->SDKManager->UmengEvent(event);
+    }
     EditController::SetCategory(category);
 }
 
