@@ -48,7 +48,7 @@
 
 #include "pet/roleselect/RoleSelectState.h"
 
-// FILL(RestoreUserState) #include
+#include "core/profile/RestoreUserState.h"
 
 // FILL(LevelUpState) #include
 
@@ -122,7 +122,7 @@ GameStateManager::GameStateManager() {
 
     RoleSelectState.Create(this);
 
-    // FILL(RestoreUserState) RestoreUserState.Create(this);
+    RestoreUserState.Create(this);
 
     // FILL(LevelUpState) LevelUpState.Create(this);
 

@@ -48,7 +48,7 @@
 
 // FILL(PushManager) #include
 
-// FILL(GiftManager) #include
+#include "economy/GiftManager.h"
 
 // FILL(PetManager) #include
 
@@ -154,7 +154,7 @@ void Main::InstantiateObjects() {
 
     // FILL(PushManager) PushManager = std::make_shared<tuvo::PushManager>();
 
-    // FILL(GiftManager) GiftManager = std::make_shared<tuvo::GiftManager>();
+    GiftManager = std::make_shared<tuvo::GiftManager>();
 
     // FILL(PetManager) PetManager = std::make_shared<tuvo::PetManager>();
 
@@ -260,7 +260,7 @@ void Main::InitObjects() {
 
     // FILL(PushManager) PushManager->Init();
 
-    // FILL(GiftManager) GiftManager->Init();
+    GiftManager->Init();
 
     // FILL(PetManager) PetManager->Init();
 

@@ -4,7 +4,7 @@
 
 namespace tuvo {
 
-class AddOnStock;
+struct AddOnStock;
 
 // The player's profile: identity, balances, counts and one-off flags. Every change is stored. Features move coins
 // and diamonds through `PurchaseManager`, which also tells the counters.

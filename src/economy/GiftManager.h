@@ -52,9 +52,12 @@ public:
     // The game's answers to too few diamonds and too few coins.
     void OpenDiamondGift();
     void OpenCoinShop();
+    // False, with the shop opened, when there are too few.
+    bool SpendDiamondsOrOpenShop(int diamonds);
     // Unless forced, at most once in ten seconds.
     void ShowGiftWindow(int id, bool isForce);
     void ShowWeekGift(Week week);
+    static int ProductOf(Week week);
     bool CanShowGift();
     bool IsOpenGiftWindow() const { return m_isOpenGiftWindow; }
     void CloseGiftWindow() { m_isOpenGiftWindow = false; }

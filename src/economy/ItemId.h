@@ -16,6 +16,13 @@ inline constexpr int EnergyPotion = 400101;
 inline constexpr int HungerPotion = 400102;
 inline constexpr int HealingPotion = 400103;
 
+// The treasure chest's rare prize.
+inline constexpr int CowCostume = 9101438;
+// Listed among rewards, but not owned as items.
+inline constexpr int VipBalloon = 9317403;
+inline constexpr int VipParasol = 9317404;
+inline constexpr int LandPlot = 9999999;
+
 inline bool BeginsWith(int id, std::string_view digits) { return std::to_string(id).starts_with(digits); }
 inline bool IsCurrency(int id) { return BeginsWith(id, "990"); }
 inline bool IsFood(int id) { return BeginsWith(id, "40"); }

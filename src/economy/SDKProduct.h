@@ -52,6 +52,7 @@ struct SDKProduct {
     // Two products share a pay code, so the order matters.
     static const OrderedMap<int, ProductData> Products;
 
+    static bool IsDiamondPack(int id) { return id >= Diamond50 && id <= Diamond10000; }
     // The price in its shortest form, with the unit: "0.1元".
     static std::string PriceText(int id);
     // The first product with this pay code, or whose promotion or discount code it is; 0 when there is none.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "framework/Prelude.h"
 
 namespace tuvo {
 
@@ -18,6 +18,7 @@ public:
     static void SwtichToPreviousScene();
 
     static int CurrentSceneID();
+    static Routine AwaitLoad(std::shared_ptr<SceneLoad> load);
 
     // The scene last asked for.
     static inline std::string CurrentSceneName;

@@ -1,0 +1,323 @@
+#include "economy/GiftManager.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/TimerManager.h"
+#include "core/Utils.h"
+#include "decor/addons/AddOnManager.h"
+#include "economy/GiftContents.h"
+#include "economy/ItemId.h"
+#include "economy/PurchaseManager.h"
+#include "economy/SDKProduct.h"
+#include "economy/shop/ShopTab.h"
+#include "framework/EventBus.h"
+#include "framework/UserPrefs.h"
+#include "framework/util/CollectionUtils.h"
+#include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
+#include "net/services/VantrelFMService.h"
+#include "platform/SDKManager.h"
+#include "platform/promotions/RadioAdsManager.h"
+#include "ui/WindowManager.h"
+#include "ui/hud/MainWindow.h"
+
+namespace tuvo {
+namespace {
+
+// Stored games rely on these spellings.
+constexpr const char* GiftBuyKey = "GiftManager.GiftBuy";
+constexpr const char* DayRewardKey = "GiftManager.DayReward";
+constexpr const char* OnceAllRoleKey = "GiftManager.OnceAllRoleKey";
+constexpr const char* WeekKey[] = {"GiftManager.WeedDiamond", "GiftManager.WeekGold"};
+constexpr const char* WeekGetKey[] = {"GiftManager.WeedDiamondGet", "GiftManager.WeekGoldGet"};
+constexpr const char* MonthGetKey = "GiftManger.MonthGetKey";
+constexpr const char* MonthJidiBuyKey = "GiftManger.MonthJidiBuyKey";
+constexpr const char* MonthJidiGetKey = "GiftManger.MonthJidiGetKey";
+constexpr const char* PetJidiBuyKey = "GiftManger.PetJidiBuyKey";
+constexpr const char* PetJidiGetKey = "GiftManger.PetJidiGetKey";
+
+constexpr double GiftWindowRestSeconds = 10;
+constexpr double SubscriptionDays = 30;
+
+SDKManager& Platform() { return *Main::Instance->SDKManager; }
+
+EventBus& Events() { return *Main::Instance->EventBus; }
+
+bool IsRunning(const char* endKey) { return ServiceTime::CurTime() < UserPrefs::GetDateTime(endKey); }
+
+void RunFor(const char* endKey, TimeSpan span) {
+    UserPrefs::SetDateTimeDirect(endKey, ServiceTime::CurTime() + span);
+    UserPrefs::SaveDelayed();
+}
+
+void GrantAndShow(const RewardList& items) {
+    Rewards::Grant(items);
+    Rewards::Show(items);
+}
+
+}  // namespace
+
+void GiftManager::Init() {
+    // The platform keeps its first answer.
+    Platform().IsShowYiDongMonth();
+    AutoGift = {SDKProduct::GiftShuai, SDKProduct::GiftGunGun, SDKProduct::GiftGrow};
+    LoadGiftBuy();
+    std::erase_if(AutoGift, [this](int id) { return IsBought(id); });
+    ReadGiftSwitch();
+}
+
+void GiftManager::LoadGiftBuy() {
+    m_giftBoughts = UserPrefs::GetCollectionAsList(GiftBuyKey);
+    // Whoever owns all of a package's outfits has nothing to gain from it.
+    const auto isOwned = [this](const Cmd::ExchangeItem& outfit) { return IsBoughtAddon(outfit.id); };
+    for (int id : {SDKProduct::GiftGunGun, SDKProduct::GiftShuai}) {
+        if (!IsBought(id) && std::ranges::all_of(GiftContents(id), isOwned)) RecordBought(id);
+    }
+}
+
+void GiftManager::ClearPrefs() {
+    for (const char* key : {GiftBuyKey, WeekKey[0], WeekKey[1], WeekGetKey[0], WeekGetKey[1]}) UserPrefs::Remove(key);
+    m_giftBoughts.clear();
+}
+
+void GiftManager::BuyGift(int id) {
+    switch (id) {
+        case SDKProduct::GiftGrow:
+        case SDKProduct::Giftjidi:
+        case SDKProduct::GiftjidiPet: return Main::Instance->PurchaseManager->BuyGift(id);
+        case SDKProduct::GiftWeekDiamond: return SaveWeek(Week::Diamond);
+        case SDKProduct::GiftWeekGold: return SaveWeek(Week::Gold);
+        case SDKProduct::GiftEnergy: return Main::Instance->PurchaseManager->GetRewardItem(ItemId::TravelEnergy, 20);
+        case SDKProduct::GiftAllRole:
+            BuyAllRole(24 * 60);
+            Events().FireEvent(EventId::Buy_All_Role_Suc);
+            break;
+    }
+    if (!IsBought(id)) BuyOnce(id);
+}
+
+void GiftManager::BuyOnce(int id) {
+    std::erase(AutoGift, id);
+    RecordBought(id);
+    Main::Instance->PurchaseManager->BuyGift(id);
+    if (MainWindow::Instance) MainWindow::Instance->CloseGiftBtn(id);
+    if (id == SDKProduct::GiftGunGun || id == SDKProduct::GiftShuai) Events().FireEvent(EventId::WARDROBE_GIFT_CHANGE);
+}
+
+void GiftManager::RecordBought(int id) {
+    m_giftBoughts.push_back(std::to_string(id));
+    UserPrefs::SetCollection(GiftBuyKey, m_giftBoughts);
+    UserPrefs::SaveDelayed();
+}
+
+bool GiftManager::IsBought(int id) const { return CollectionUtils::Contains(m_giftBoughts, std::to_string(id)); }
+
+bool GiftManager::IsBoughtAddon(int id) const {
+    const AddOnPtr item = Main::Instance->AddOnManager->GetAddOn(id);
+    return item && item->IsBought();
+}
+
+bool GiftManager::IsVip() const { return IsBought(SDKProduct::GiftVip); }
+
+bool GiftManager::IsClaimedToday(const char* key) const {
+    return m_claimedInThisRun.contains(key) ||
+           Utils::CompareDateTime(UserPrefs::GetDateTime(key), ServiceTime::CurTime());
+}
+
+void GiftManager::Claim(const char* key) {
+    m_claimedInThisRun.insert(key);
+    UserPrefs::SetDateTimeDirect(key, ServiceTime::CurTime());
+}
+
+void GiftManager::BuyAllRole(int minutes) { RunFor(OnceAllRoleKey, TimeSpan::FromMinutes(minutes)); }
+
+void GiftManager::BuyAllRoleTenMinutes() {
+    BuyAllRole(10);
+    Events().FireEvent(EventId::Buy_All_Role_Suc);
+}
+
+bool GiftManager::IsBuyAllRole() const { return IsRunning(OnceAllRoleKey); }
+
+void GiftManager::SaveWeek(Week week) {
+    RunFor(WeekKey[static_cast<int>(week)], TimeSpan::FromDays(7));
+    Events().FireEvent(EventId::WEEK_GIFT_STATE_CHANGE);
+}
+
+bool GiftManager::IsBuyWeek(Week week) const { return IsRunning(WeekKey[static_cast<int>(week)]); }
+
+bool GiftManager::IsGetWeek(Week week) const { return IsClaimedToday(WeekGetKey[static_cast<int>(week)]); }
+
+void GiftManager::GetWeek(Week week) {
+    Claim(WeekGetKey[static_cast<int>(week)]);
+    if (week == Week::Gold) {
+        Main::Instance->PurchaseManager->BuyCoin(30000);
+    } else {
+        Main::Instance->PurchaseManager->BuyDiamond(1000);
+    }
+    Events().FireEvent(EventId::WEEK_GIFT_STATE_CHANGE);
+}
+
+bool GiftManager::IsBuyMonth() const { return Platform().IsShowMonth() && IsBought(SDKProduct::GiftMonth); }
+
+bool GiftManager::IsGetMonth() const { return IsClaimedToday(MonthGetKey); }
+
+void GiftManager::GetMonthGift() {
+    Claim(MonthGetKey);
+    GrantAndShow({{ItemId::EnergyPotion, 1}, {ItemId::Coin, 1000}, {ItemId::Diamond, 100}});
+}
+
+bool GiftManager::IsBuyMonthJidi() const { return Platform().IsShowYiDongMonth() && IsRunning(MonthJidiBuyKey); }
+
+bool GiftManager::IsGetMonthJidi() const { return IsClaimedToday(MonthJidiGetKey); }
+
+void GiftManager::GetMonthGiftJidi(bool getReward) {
+    Claim(MonthJidiGetKey);
+    if (!getReward) return RunFor(MonthJidiBuyKey, TimeSpan::FromDays(SubscriptionDays));
+    GrantAndShow({{ItemId::EnergyPotion, 1}, {ItemId::Coin, 3000}, {ItemId::Diamond, 100}});
+}
+
+bool GiftManager::IsBuyPetJidi() const { return Platform().IsShowYiDongMonth() && IsRunning(PetJidiBuyKey); }
+
+bool GiftManager::IsGetPetJidi() const { return IsClaimedToday(PetJidiGetKey); }
+
+void GiftManager::GetPetGiftJidi(bool getReward) {
+    Claim(PetJidiGetKey);
+    if (!getReward) return RunFor(PetJidiBuyKey, TimeSpan::FromDays(SubscriptionDays));
+    GrantAndShow({{ItemId::Coin, 6666}, {ItemId::Diamond, 83}});
+}
+
+void GiftManager::ShowDayReward() {
+    if (IsGetDayReward()) return;
+    IsOpenDayReward = true;
+    WindowManager::OpenWindow(WindowType::DayRewardWindow);
+}
+
+bool GiftManager::IsGetDayReward() const { return IsClaimedToday(DayRewardKey); }
+
+void GiftManager::GetDayReward() {
+    Claim(DayRewardKey);
+    Rewards::Grant(DayRewardContents());
+}
+
+void GiftManager::OpenDiamondGift() { WindowManager::OpenWindow(WindowType::GoldShop, {ShopTab::Diamonds}); }
+
+void GiftManager::OpenCoinShop() { WindowManager::OpenWindow(WindowType::GoldShop); }
+
+bool GiftManager::SpendDiamondsOrOpenShop(int diamonds) {
+    PurchaseManager& wallet = *Main::Instance->PurchaseManager;
+    const bool enough = wallet.HasEnoughDiamondToSpend(diamonds);
+    enough ? wallet.ConsumeDiamond(diamonds) : OpenDiamondGift();
+    return enough;
+}
+
+void GiftManager::ShowGiftWindow(int id, bool isForce) {
+    if (IsThrottled() && !isForce) return;
+    m_openGiftTime = Clock::RealTime();
+    WindowManager::OpenWindow(WindowType::GiftWindow, {id});
+    m_isOpenGiftWindow = true;
+}
+
+void GiftManager::ShowWeekGift(Week week) {
+    if (!m_isOpenGift || IsBuyWeek(week)) return;
+    WindowManager::OpenWindow(WindowType::GiftWindow, {ProductOf(week)});
+}
+
+int GiftManager::ProductOf(Week week) {
+    return week == Week::Diamond ? SDKProduct::GiftWeekDiamond : SDKProduct::GiftWeekGold;
+}
+
+bool GiftManager::CanShowGift() { return ReadGiftSwitch() && !IsThrottled(); }
+
+bool GiftManager::ReadGiftSwitch() { return m_isOpenGift = Platform().IsShowGift(); }
+
+bool GiftManager::IsThrottled() const {
+    return m_openGiftTime && Clock::RealTime() - *m_openGiftTime <= GiftWindowRestSeconds;
+}
+
+// Where the park pass is sold it is offered first, and the diamond price only to those who pass it by.
+void GiftManager::ClickUnlockAll() {
+    const OnEvent onClose{this, &GiftManager::JidiPetGiftClose};
+    Events().RemoveListener(EventId::GIFT_WIN_CLOSE, onClose);
+    if (Platform().IsShowYiDongMonth()) {
+        WindowManager::OpenWindow(WindowType::GiftWindow, {SDKProduct::GiftjidiPet});
+        Events().AddListener(EventId::GIFT_WIN_CLOSE, onClose);
+    } else {
+        WindowManager::OpenWindow(WindowType::UnLockAllWindow);
+    }
+}
+
+void GiftManager::JidiPetGiftClose() {
+    Events().RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &GiftManager::JidiPetGiftClose});
+    if (!IsBuyPetJidi()) WindowManager::OpenWindow(WindowType::UnLockAllWindow);
+}
+
+void GiftManager::FirstToMain() {
+    if (m_isOpenGift) ShowGiftWindow(AutoGift.empty() ? SDKProduct::GiftGrow : AutoGift.front(), false);
+}
+
+void GiftManager::MainAutoShowGift() {
+    if (ReadGiftSwitch() && (std::exchange(m_firstInGame, false) || std::exchange(m_firstInMain, false))) FirstToMain();
+}
+
+void GiftManager::InWardrobe() {
+    if (std::exchange(m_firstInWardrobe, false)) FirstToMain();
+}
+
+void GiftManager::GoToPet() {
+    if (!std::exchange(m_firstInPet, false)) return;
+    if (Platform().IsShowYiDongMonth() && !IsBuyPetJidi()) return ShowGiftWindow(SDKProduct::GiftjidiPet, false);
+    FirstToMain();
+}
+
+bool GiftManager::FirstInKitchen() {
+    const GameStateManager& states = GameStateManager::Instance();
+    if (IsBought(SDKProduct::GiftNew) || states.CurrentState != states.KitchenState) return false;
+    if (Platform().GetMetaValue("UMENG_CHANNEL") == "m4399") return false;
+    ShowGiftWindow(SDKProduct::GiftNew, false);
+    return true;
+}
+
+void GiftManager::BackToMain() {
+    if (!m_isOpenGift) return;
+    if (Platform().IsShowMonth() && !IsBought(SDKProduct::GiftMonth))
+        return ShowGiftWindow(SDKProduct::GiftMonth, false);
+    ShowGiftWindow(IsVip() ? SDKProduct::GiftGrow : SDKProduct::GiftVip, false);
+}
+
+void GiftManager::VisitDone() {
+    ReadGiftSwitch();
+    if (!IsVip()) ShowGiftWindow(SDKProduct::GiftVip, false);
+}
+
+void GiftManager::OpenGrowGift() {
+    if (ReadGiftSwitch()) ShowGiftWindow(SDKProduct::GiftGrow, false);
+}
+
+void GiftManager::GiftCloseCallback() {
+    Events().RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &GiftManager::GiftCloseCallback});
+    if (IsBought(SDKProduct::GiftGunGun)) return;
+    TimerManager::StartTimer({this, [this] { ShowGiftWindow(SDKProduct::GiftGunGun, true); }}, 0.1f);
+}
+
+bool GiftManager::IsClickdeFmDownloaded() const { return UserPrefs::GetInt("FmDownloadBtnClicked") == 1; }
+
+bool GiftManager::IsGetFMGift() const { return Main::Instance->GameNetwork->VantrelFMService->IsDownloadedFM; }
+
+void GiftManager::GetFMGiftSuc() {
+    Rewards::Grant({{ItemId::Diamond, 1000}, {ItemId::Coin, 10000}, {ItemId::EnergyPotion, 10}});
+    Main::Instance->RadioAdsManager->RadioAdsDownloadSuccess();
+}
+
+std::string GiftManager::DownloadFMURL() {
+    return Settings::Get("radio.download_url", GameNetwork::ServerUrl + "tuvo/fm/radio.apk");
+}
+
+std::string GiftManager::FMH5ActivityUrl() {
+    return Settings::Get("radio.activity_url", GameNetwork::ServerUrl + "tuvo/fm/activity.html");
+}
+
+std::string GiftManager::FMH5Url() {
+    return Settings::Get("radio.page_url", GameNetwork::ServerUrl + "tuvo/fm/index.html");
+}
+
+}  // namespace tuvo

@@ -1,0 +1,84 @@
+#include "economy/PetOnceLockManager.h"
+
+#include "core/Main.h"
+#include "economy/GiftManager.h"
+#include "economy/PurchaseManager.h"
+#include "farm/fields/FarmManager.h"
+#include "farm/park/ParkControl.h"
+#include "farm/pasture/PastureController.h"
+#include "framework/EventBus.h"
+#include "framework/UserPrefs.h"
+#include "platform/SDKManager.h"
+#include "platform/UmengController.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* UnlockAllKey = "PetOnceLockManager.UnlockAllKey";
+
+}  // namespace
+
+PetOnceLockManager::PetOnceLockManager() : m_isUnlockAll(UserPrefs::GetBool(UnlockAllKey)) {
+    if (!m_isUnlockAll && Main::Instance->FarmManager->AllUnLock() && ParkControl::Instance().AllUnLock() &&
+        PastureController::AllUnLock()) {
+        SetIsAllUnlock(true);
+    }
+}
+
+void PetOnceLockManager::SetIsAllUnlock(bool unlocked) {
+    m_isUnlockAll = unlocked;
+    UserPrefs::SetBool(UnlockAllKey, unlocked);
+}
+
+void PetOnceLockManager::OpenOnceWindow(int level, int price, const std::string& name, ConsumeType type,
+                                        LockType lockType, Callback callback, Callback adsCallback) {
+    m_onceCallBack = std::move(callback);
+    m_consumeType = type;
+    m_lockType = lockType;
+    m_price = price;
+
+    const std::string title = Format("{}级解锁", level);
+    const std::string context =
+        Format("[7d5027]消耗[fe2321]{}{}[-]即可解锁{}[-]", price, type == ConsumeType::Diamond ? "钻石" : "金币", name);
+    const Callback buy{this, &PetOnceLockManager::OnOnceCallback};
+    WindowManager::OpenWindow(WindowType::PetOnceLockWindow, {title, context, buy, nullptr, adsCallback});
+}
+
+void PetOnceLockManager::OnOnceCallback() {
+    Main& main = *Main::Instance;
+    if (m_lockType != LockType::Farm) {
+        if (!main.PurchaseManager->HasEnoughMoneyToSpend(m_consumeType, m_price)) {
+            return m_consumeType == ConsumeType::Diamond ? main.GiftManager->OpenDiamondGift()
+                                                         : main.GiftManager->OpenCoinShop();
+        }
+        main.SDKManager->UmengEvent(UmengController::ev_unlock_one_gift_1114);
+    }
+    m_onceCallBack();
+}
+
+void PetOnceLockManager::OnUnlockAllCallback(Ref<WindowBase> window) {
+    Main& main = *Main::Instance;
+    const OnEvent offerAgain{this, &PetOnceLockManager::DiamondGiftClose};
+    if (!m_isUnlockAll && !main.PurchaseManager->HasEnoughDiamondToSpend(UnlockAllPrice)) {
+        WindowManager::CloseWindow(window);
+        main.EventBus->AddListener(EventId::GIFT_WIN_CLOSE, offerAgain);
+        return main.GiftManager->OpenDiamondGift();
+    }
+
+    if (!m_isUnlockAll) {
+        main.PurchaseManager->ConsumeDiamond(UnlockAllPrice);
+        SetIsAllUnlock(true);
+        main.EventBus->FireEvent(EventId::Pet_Diamond_Unlock_All);
+        main.SDKManager->UmengEvent(UmengController::ev_unlock_all_gift_1113);
+    }
+    main.EventBus->RemoveListener(EventId::GIFT_WIN_CLOSE, offerAgain);
+    WindowManager::CloseWindow(window);
+}
+
+void PetOnceLockManager::DiamondGiftClose() {
+    Main::Instance->EventBus->RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &PetOnceLockManager::DiamondGiftClose});
+    WindowManager::OpenWindow(WindowType::UnLockAllWindow);
+}
+
+}  // namespace tuvo
