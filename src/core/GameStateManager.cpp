@@ -2,9 +2,11 @@
 
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "engine/render/Camera.h"
 #include "framework/Assert.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
+#include "ui/helpers/ScreenAdapter.h"
 
 #include "rooms/TerraceState.h"
 
@@ -206,7 +208,12 @@ void GameStateManager::StartStateChange() {
     }
 }
 
-void GameStateManager::OnSceneLoaded() { OnStateChanged(); }
+void GameStateManager::OnSceneLoaded() {
+    const Ref<ScreenAdapter> adapter = ScreenAdapter::Instance;
+    const Ref<Camera> camera = Camera::Main();
+    if (adapter && adapter->NeedAdapter() && camera) camera->Viewport = adapter->AdapterRect;
+    OnStateChanged();
+}
 
 void GameStateManager::OnStateChanged() {
     StateMachine::OnStateChanged();

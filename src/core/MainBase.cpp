@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "framework/threading/MainThread.h"
 
-// FILL(MainGameLogic) #include
+#include "pet/MainGameLogic.h"
 
 namespace tuvo {
 
@@ -13,7 +13,7 @@ void MainBase::OnCreate() {
     Object().KeepAcrossScenes();
     MainThread = Object().Add<tuvo::MainThread>();
 
-    // FILL(MainGameLogic) MainGameLogic = Object().Add<tuvo::MainGameLogic>();
+    MainGameLogic = Object().Add<tuvo::MainGameLogic>();
 
     GlobalMacro::screenRatio = Device::ScreenSize().x / Device::ScreenSize().y;
 }
