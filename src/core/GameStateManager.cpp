@@ -54,9 +54,9 @@
 
 // FILL(LevelUpState) #include
 
-// FILL(PetState) #include
+#include "world/states/PetState.h"
 
-// FILL(PetVisitState) #include
+#include "world/states/PetVisitState.h"
 
 #include "album/AlbumStates.h"
 
@@ -128,9 +128,9 @@ GameStateManager::GameStateManager() {
 
     // FILL(LevelUpState) LevelUpState.Create(this);
 
-    // FILL(PetState) PetState.Create(this);
+    PetState.Create(this);
 
-    // FILL(PetVisitState) PetVisitState.Create(this);
+    PetVisitState.Create(this);
 
     PaintState.Create(this);
 

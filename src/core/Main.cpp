@@ -46,11 +46,11 @@
 
 #include "platform/share/ShareManager.h"
 
-// FILL(PushManager) #include
+#include "platform/PushManager.h"
 
 #include "economy/GiftManager.h"
 
-// FILL(PetManager) #include
+#include "world/manager/PetManager.h"
 
 // FILL(BarnManager) #include
 
@@ -60,7 +60,7 @@
 
 #include "core/GameConfig.h"
 
-// FILL(PetRoleManager) #include
+#include "world/roles/PetRoleManager.h"
 
 // FILL(ExchangeManager) #include
 
@@ -152,11 +152,11 @@ void Main::InstantiateObjects() {
 
     ShareManager = std::make_shared<tuvo::ShareManager>();
 
-    // FILL(PushManager) PushManager = std::make_shared<tuvo::PushManager>();
+    PushManager = std::make_shared<tuvo::PushManager>();
 
     GiftManager = std::make_shared<tuvo::GiftManager>();
 
-    // FILL(PetManager) PetManager = std::make_shared<tuvo::PetManager>();
+    PetManager = std::make_shared<tuvo::PetManager>();
 
     // FILL(BarnManager) BarnManager = std::make_shared<tuvo::BarnManager>();
 
@@ -166,7 +166,7 @@ void Main::InstantiateObjects() {
 
     GameConfig = std::make_shared<tuvo::GameConfig>();
 
-    // FILL(PetRoleManager) PetRoleManager = std::make_shared<tuvo::PetRoleManager>();
+    PetRoleManager = std::make_shared<tuvo::PetRoleManager>();
 
     // FILL(ExchangeManager) ExchangeManager = std::make_shared<tuvo::ExchangeManager>();
 
@@ -258,17 +258,15 @@ void Main::InitObjects() {
 
     GameNetwork->Init();
 
-    // FILL(PushManager) PushManager->Init();
+    PushManager->Init();
 
     GiftManager->Init();
-
-    // FILL(PetManager) PetManager->Init();
 
     // FILL(BarnManager) BarnManager->Init();
 
     // FILL(FarmManager) FarmManager->Init();
 
-    // FILL(PetRoleManager) PetRoleManager->Init();
+    PetRoleManager->Init();
 
     // FILL(ParkControl) ParkControl::Instance().Init();
 
@@ -326,7 +324,7 @@ void Main::OnBackPress() {
 void Main::OnAppStart() {
     MainGameLogic->OnAppResume();
 
-    // FILL(PushManager) PushManager->OnAppResume();
+    PushManager->OnAppResume();
 }
 
 void Main::OnAppPause(bool quitting) {
@@ -335,7 +333,7 @@ void Main::OnAppPause(bool quitting) {
 
     MainGameLogic->OnAppPause();
 
-    // FILL(PushManager) PushManager->OnAppPause();
+    PushManager->OnAppPause();
 
     EventBus->FireEvent(EventId::APP_PAUSE, quitting);
     // There may be no later frame, so what was stored without a save request goes to disk too.
@@ -348,7 +346,7 @@ void Main::OnAppResume() {
 
     MainGameLogic->OnAppResume();
 
-    // FILL(PushManager) PushManager->OnAppResume();
+    PushManager->OnAppResume();
 
     EventBus->FireEvent(EventId::APP_RESUME);
 }

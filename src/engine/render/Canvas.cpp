@@ -73,7 +73,7 @@ void Canvas::Model(ModelDraw model) {
     model.Triangles = &model.Shapes->GeometryFor(pixelsPerUnit * model.Scale * model.Detail);
     // Far things get thinner lines, but never so thin that they flicker.
     const float scale = m_list.OutlineScale;
-    model.OutlinePixels = std::clamp(pixelsPerUnit * std::max(model.Scale, 0.5f) * 0.008f, 1.25f * scale, 2.7f * scale);
+    model.OutlinePixels = std::clamp(pixelsPerUnit * std::max(model.Scale, 0.5f) * 0.011f, 1.35f * scale, 2.7f * scale);
 
     const Brush brush{.Order = model.Place.Order, .Clip = model.Place.Clip};
     const int index = static_cast<int>(m_list.Models.size());

@@ -44,12 +44,11 @@ private:
     void ConfirmClick();
     void CancelClick();
     void HandOver();
-    void DelayToClose();
     void SecondWinCancelClick();
     void SecondWinConfirmClick();
     void SecondWinAdsBtnClick();
 
-    Ref<SceneObject> FirstWin, NeedItemObj, RaceItemObj, DogBuyTitle, BuyBtnObj, MovieObj, AndroidAdsImg;
+    Ref<SceneObject> FirstWin, NeedItemObj, RaceItemObj, DogBuyTitle, MovieObj, AndroidAdsImg;
     Ref<Label> DetailText, ItemNum, RewardNum, RaceRewardNum, BuyBtnLabel;
     Ref<Sprite> ItemSprite, RewardSprite, RaceRewardSprite;
     Ref<SceneObject> SecondWin, SecondBuyBtn, SecondAdsBtn;

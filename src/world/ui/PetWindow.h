@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/FuncAdsState.h"
+#include "platform/promotions/WechatAdsManager.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ class LevelBannerContainer;
 // The head-up display of the player's own outdoor world.
 class PetWindow : public WindowBase {
 public:
+    static constexpr int DogPrice = 50;
     // Where the two offers stand, as of the last half second.
     static inline FuncAdsState DogFuncAdsState = FuncAdsState::None;
     static inline FuncAdsState OnceAllRoleState = FuncAdsState::None;
@@ -42,20 +44,14 @@ public:
     Ref<tuvo::LevelBannerContainer> LevelBannerContainer;
 
 private:
-    struct PromotedApp {
-        std::string appId;
-        std::string userName;
-    };
-
     void OnCreate() override;
-    void OnRelease() override;
     void Tick() override;
 
     void InitUI();
     void RequestFriendMessages();
     void ShowEnergy();
     void GoLevelState();
-    Routine ShowPromotedIcon(std::string url);
+    void AnchorGains();
 
     void HideForGuide();
     void RegistGuideMsg(bool regist);
@@ -75,13 +71,13 @@ private:
 
     Ref<SceneObject> TopContainer, RightContainer, ReturnContainer, zhuanpanContainer, ColliderObject, LevelUpEffect;
     Ref<SceneObject> BarnIconObject, CoinIcon, DiamondIcon, BuildBtnObject, DogBtnObject, DogBtnDiamond, OnceBtnObj;
-    Ref<SceneObject> FriendBtnObject, TaskBtnObject, UnLockAll, JidiPetBtnObj, RadioAdsBtnObj, WechatBtnObj, Finger;
+    Ref<SceneObject> FriendBtnObject, UnLockAll, JidiPetBtnObj, RadioAdsBtnObj, WechatBtnObj, Finger;
     Ref<Label> DogPriceLabel, DogLabel, OnceLabel, EnergyLabel;
     std::vector<Ref<TweenPosition>> TweenPosList;
     Ref<BannerAdsController> adsController;
 
     bool isOpenedMsg = false;
-    std::optional<PromotedApp> data;
+    std::optional<WechatDataList> data;
     Ref<WindowBase> buyWin;
     float timer = 0;
 };

@@ -1,0 +1,143 @@
+#include "world/manager/PetManager.h"
+
+#include "core/GameConfig.h"
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "economy/GiftManager.h"
+#include "farm/fields/FarmManager.h"
+#include "farm/park/ParkControl.h"
+#include "farm/pasture/PastureController.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "framework/GameLog.h"
+#include "framework/UserPrefs.h"
+#include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
+#include "net/services/PetService.h"
+#include "social/VisitController.h"
+#include "ui/WindowManager.h"
+#include "ui/gain/PetAlwaysTopWindow.h"
+#include "world/manager/PetSceneManager.h"
+#include "world/roles/PetRoleManager.h"
+#include "world/roles/PetTaskWindow.h"
+
+namespace tuvo {
+namespace {
+
+bool IsOnGuard(std::int64_t since) {
+    return since > 0 && ServiceTime::MatureRemain(since, Main::Instance->GameConfig->GetDogKeepTime() * 60).Ticks != 0;
+}
+
+std::vector<int> ParseRoleIds(std::string_view text) {
+    std::vector<int> ids;
+    for (const std::string& piece : Split(text, ',')) {
+        if (const std::optional<int> id = ParseInt(piece)) ids.push_back(*id);
+    }
+    return ids;
+}
+
+}  // namespace
+
+void PetManager::InPetScene() {
+    if (!PetSceneManager) return;
+    ShowVip();
+    SetBoxAward();
+    Main::Instance->FarmManager->EnterLocalMode();
+    OpenOverlay();
+    if (WorldGuide::IsRunning()) {
+        m_guide.CheckGuide(Main::Instance->UserManager->GetUserRole());
+    } else {
+        CanShowLevelUp = true;
+    }
+}
+
+void PetManager::ExitPetScene() {
+    Main::Instance->GameNetwork->PetService->UploadPetInfoExit();
+    Main::Instance->PetRoleManager->ClearData();
+    m_guide.RegistGuideMsg(false);
+}
+
+void PetManager::InVisitState() {
+    const VisitController& visit = *Main::Instance->VisitController;
+    const Cmd::PetInfo& world = visit.VisitPetInfo;
+    stealList.clear();
+    PetSceneManager->VisitShowVip(visit.UserInfo && visit.UserInfo->vip);
+    SetBoxAward();
+    Main::Instance->FarmManager->EnterVisitMode(world.farmInfo);
+    PastureController::Instance->VisiterUpdatePasture(world.pastureInfo);
+    ParkControl::Instance().GetParkVisitInfo(world.parkInfo);
+    m_visitDogTime = ParseLong(world.dogTime).value_or(0);
+    Main::Instance->PetRoleManager->CreatVisitRoles(ParseRoleIds(world.roles.value_or("")));
+    OpenOverlay();
+}
+
+void PetManager::ExitVisitState() { ParkControl::Instance().ExitVisitStatus(); }
+
+bool PetManager::InOwnWorld() {
+    const GameStateManager& states = *Main::Instance->GameStateManager;
+    return states.CurrentState && states.CurrentState == states.PetState;
+}
+
+void PetManager::OpenOverlay() {
+    AlwaysTopWindow = WindowManager::OpenWindow(WindowType::PetAlwaysTopWindow).As<PetAlwaysTopWindow>();
+}
+
+void PetManager::ShowVip() {
+    if (PetSceneManager) PetSceneManager->ShowVip(Main::Instance->GiftManager->IsVip());
+}
+
+void PetManager::SetBoxAward() {
+    if (PetSceneManager) PetSceneManager->ShowAdsBox(false);
+}
+
+void PetManager::ShowHungryTip() { WindowManager::OpenWindow(WindowType::HungryTipWindow); }
+
+Ref<SceneObject> PetManager::LoadResource(int id, ResourceType type) { return LoadResource(std::to_string(id), type); }
+
+Ref<SceneObject> PetManager::LoadResource(std::string_view name, ResourceType type) {
+    return Resources::LoadTemplate(Format("Pet/{}/{}", ToText(type), name));
+}
+
+void PetManager::SetStealOp(Cmd::PetOpType type, int landId, int buildId, std::int64_t plantTime) {
+    const Cmd::PetLandInfo land{
+        .id = landId, .isHasBuild = true, .build = Cmd::PetBuildInfo{.id = buildId, .plantTime = ToText(plantTime)}};
+    Cmd::PetOpInfo steal{.opType = type};
+    if (type == Cmd::PetOpType::P_FARM) steal.farmInfo = land;
+    if (type == Cmd::PetOpType::P_PASTURE) steal.pastureInfo = land;
+    stealList.push_back(std::move(steal));
+}
+
+bool PetManager::StealHaveDog() const { return Random::Range(0, 100) >= 30; }
+
+int PetManager::GetDiamondSpeedUp(int seconds) const {
+    return seconds < 1 ? 0 : seconds / 60 / Main::Instance->GameConfig->GetPetSpeed() + 1;
+}
+
+int PetManager::GetDiamondSpeedUp(TimeSpan span) const {
+    return GetDiamondSpeedUp(static_cast<int>(std::clamp<double>(span.TotalSeconds(), 0, INT_MAX)));
+}
+
+TimeSpan PetManager::GetSoonRipe() const {
+    const TimeSpan pasture = PastureController::GetRipenPlantTime();
+    const TimeSpan farm = Main::Instance->FarmManager->GetMatureRemain(ServiceTime::CurTime());
+    if (pasture.Ticks < 0) return farm.Ticks < 0 ? TimeSpan::Min() : farm;
+    return farm.Ticks < 0 ? pasture : std::min(pasture, farm);
+}
+
+bool PetManager::IsHasDog() const { return IsOnGuard(GetDogTime()); }
+bool PetManager::IsHasVisitDog() const { return IsOnGuard(m_visitDogTime); }
+std::int64_t PetManager::GetDogTime() const { return UserPrefs::GetLong(PetDogKey); }
+
+void PetManager::PutDogDone() {
+    GameLog::Info("PutDogDone");
+    const std::int64_t now = ServiceTime::CurUnixTime();
+    UserPrefs::SetLong(PetDogKey, now);
+    UserPrefs::Save();
+    if (InOwnWorld()) {
+        Main::Instance->PetRoleManager->CreatDogRole(Dogid, now);
+        PetTaskWindow::OpenDog(TaskWinType::AnotherDog);
+    }
+    Main::Instance->EventBus->FireEvent(EventId::PUT_DOG_SUC);
+}
+
+}  // namespace tuvo

@@ -1,0 +1,137 @@
+#include "world/manager/PetTouchController.h"
+
+#include "core/Main.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "world/manager/PetManager.h"
+
+namespace tuvo {
+
+REGISTER_BEHAVIOUR(PetTouchController);
+
+namespace {
+
+constexpr float RaceFieldOfView = 9;
+
+}  // namespace
+
+void PetTouchController::Describe(Fields& fields) {
+    fields.Add("MainCamera", MainCamera).Add("Speed", Speed).Add("MoveTargetTime", MoveTargetTime);
+    fields.Add("MinFieldOfView", MinFieldOfView).Add("MaxFieldOfView", MaxFieldOfView);
+    fields.Add("MinLeft", MinLeft).Add("MaxRight", MaxRight).Add("MinBottom", MinBottom).Add("MaxTop", MaxTop);
+}
+
+void PetTouchController::OnCreate() { Instance = this; }
+
+void PetTouchController::RegisterOnClick(Ref<Collider> collider, Callback callback) {
+    ColliderClickMapping.erase(nullptr);
+    if (collider) ColliderClickMapping[collider] = std::move(callback);
+}
+
+void PetTouchController::UnRegisterOnClick(Ref<Collider> collider) { ColliderClickMapping.erase(collider); }
+
+void PetTouchController::OnPress(bool pressed) {
+    if (pressed) {
+        m_clickedOnPress = openPressClick;
+        if (openPressClick) DispatchClick();
+    } else if (TouchRouter::TouchCount() <= 1) {
+        posArray = {};
+        preDis.reset();
+    }
+}
+
+void PetTouchController::OnClick() {
+    if (!m_clickedOnPress) DispatchClick();
+}
+
+void PetTouchController::DispatchClick() {
+    const RoutedTouch* touch = TouchRouter::Current();
+    if (!touch || Main::Instance->PetManager->IsShowLevelUp) return;
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(touch->Position), 1000, camera->Layers);
+    const Callback* callback = hit ? ColliderClickMapping.Find(hit->Target) : nullptr;
+    const Value clicked = callback ? Value(hit->Target) : Value();
+    if (callback) (*callback)();
+    Main::Instance->EventBus->FireEvent(EventId::PET_CLICK_OBJECT, clicked);
+}
+
+void PetTouchController::OnDrag(Vec2 pixels) {
+    if (openPressClick || !CanController) return;
+    if (TouchRouter::TouchCount() > 1) return Pinch(TouchRouter::Current()->Id);
+    // In interface units, so that the ground keeps up with the finger in a window of any size.
+    DragCamera += Vec3(pixels.x, 0, pixels.y) * WidgetRoot::UnitsPerPixel();
+}
+
+void PetTouchController::Pinch(int finger) {
+    if (finger < 0 || finger >= std::ssize(posArray)) return;
+    posArray[finger] = TouchRouter::Current()->Position;
+    if (!posArray[0] || !posArray[1]) return;
+    const float distance = glm::distance(*posArray[0], *posArray[1]);
+    if (preDis) ZoomMap(distance - *preDis);
+    preDis = distance;
+}
+
+void PetTouchController::OnScroll(float notches) {
+    if (CanController) ZoomMap(notches * 50);
+}
+
+void PetTouchController::ZoomMap(float delta) {
+    MainCamera->FieldOfView = std::clamp(MainCamera->FieldOfView - delta * 0.05f, MinFieldOfView, MaxFieldOfView);
+}
+
+void PetTouchController::ExpandToMax() { MainCamera->FieldOfView = MaxFieldOfView; }
+
+void PetTouchController::MoveTo(Vec3 target) {
+    const auto ground = Physics::Raycast(MainCamera->ViewportRay({0.5f, 0.5f}), 100, LayerMask::Of({"Terrain"}));
+    if (!ground) return Log::Info("I'm looking at nothing!");
+    CanController = false;
+    const Vec3 start = MainCamera->Object().Position();
+    m_glide = {start, start + (target - ground->Point) * Vec3(1, 0, 1), MainCamera->FieldOfView, Clock::Time()};
+}
+
+void PetTouchController::Tick() {
+    if (!m_glide) return;
+    const float progress = (Clock::Time() - m_glide->startTime) / MoveTargetTime;
+    MainCamera->Object().SetPosition(Lerp(m_glide->start, m_glide->target, progress));
+    MainCamera->FieldOfView = Lerp(m_glide->fieldOfView, MinFieldOfView, progress);
+    if (progress <= 1) return;
+    m_glide.reset();
+    CanController = true;
+    if (IsRacing) MainCamera->FieldOfView = RaceFieldOfView;
+}
+
+void PetTouchController::LateTick() {
+    if (IsRacing) return;
+    const Vec3 drag = std::exchange(DragCamera, Vec3(0));
+    const bool wasMoving = std::exchange(startMove, drag != Vec3(0));
+    if (startMove && !wasMoving) Main::Instance->EventBus->FireEvent(EventId::PET_MOVE_CAMERA);
+
+    const float reach = MinFieldOfView / MainCamera->FieldOfView;
+    Vec3 position = MainCamera->Object().Position() - drag * Speed * MainCamera->FieldOfView / 100.0f;
+    position.x = std::clamp(position.x, MinLeft * reach, MaxRight * reach);
+    position.z = std::clamp(position.z, MinBottom * reach, MaxTop * reach);
+    MainCamera->Object().SetPosition(position);
+}
+
+void PetTouchController::PrepareToRace(Ref<SceneObject> racer) {
+    camerapos = MainCamera->Object().Position();
+    camerafield = MainCamera->FieldOfView;
+    IsRacing = true;
+    MoveTo(racer->Position());
+    MainCamera->Object().SetParent(racer);
+}
+
+void PetTouchController::RaceEnd() {
+    SceneObject& camera = MainCamera->Object();
+    camera.SetParent(nullptr);
+    camera.SetEuler({35, 0, 0});
+    camera.SetPosition(camerapos);
+    MainCamera->FieldOfView = camerafield;
+    IsRacing = false;
+}
+
+}  // namespace tuvo

@@ -1,0 +1,149 @@
+#include "world/states/PetState.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "data/audio/AudioManager.h"
+#include "economy/GiftManager.h"
+#include "economy/SDKProduct.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "framework/GameLog.h"
+#include "pet/MainGameLogic.h"
+#include "platform/SDKHandler.h"
+#include "platform/SDKManager.h"
+#include "platform/promotions/RadioAdsManager.h"
+#include "platform/promotions/WechatAdsManager.h"
+#include "platform/share/ShareManager.h"
+#include "progression/levelup/LevelUpHelper.h"
+#include "progression/tasks/TaskManager.h"
+#include "ui/WindowManager.h"
+#include "ui/common/StateLoadWindow.h"
+#include "ui/hud/LevelBannerContainer.h"
+#include "world/manager/PetManager.h"
+#include "world/ui/PetWindow.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int RadioPromotionsADay = 2;
+constexpr int VisitRandomFriend = 2;
+constexpr int MessagesTab = 3;
+constexpr int DiamondPage = 2;
+constexpr int AnyHome = -1;
+
+}  // namespace
+
+void PetState::OnEnter(BaseGameState* previousState, const Value& data) {
+    PetWorldState::OnEnter(previousState, data);
+    isOpenLevelEffect = false;
+    Main::Instance->MainGameLogic->TurnBedroomLight(true);
+    AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
+    m_petWindow = WindowManager::OpenWindow(WindowType::PetWindow).As<PetWindow>();
+    Main::Instance->PetManager->InPetScene();
+    Main::Instance->MainGameLogic->OnMiniGameStart();
+    if (WorldGuide::IsRunning()) return;
+    if (RadioAdsManager::CanRadioAdsShow()) FMTextureShow();
+    WexinAds();
+}
+
+void PetState::OnExit(BaseGameState* nextState, const Value& data) {
+    BaseGameState::OnExit(nextState, data);
+    Main::Instance->PetManager->ExitPetScene();
+    WindowManager::CloseWindow(m_petWindow);
+    Main::Instance->MainGameLogic->OnMiniGameStop();
+}
+
+void PetState::OnUpdate() {
+    BaseGameState::OnUpdate();
+    PetManager& world = *Main::Instance->PetManager;
+    if (WorldGuide::IsRunning() || (world.CanShowLevelUp && TryOpenAutoLevelTree())) return;
+    if (Main::Instance->GiftManager->IsOpenGiftWindow() || !world.CanShowMsg || RadioAdsManager::RadioAdsOpen) return;
+    WindowManager::OpenWindow(WindowType::FriendMainWindow, {MessagesTab});
+    Main::Instance->EventBus->FireEvent(EventId::FRIEND_RECEIVE_MSG, false);
+    world.CanShowMsg = false;
+}
+
+void PetState::OnAction(GameAction gameAction, const Value& data) {
+    using enum GameAction;
+    using Kind = Cmd::FriendMsgType;
+    switch (gameAction) {
+        case BackButton: return LeaveTo(ExitToState);
+        case OpenTerrace: return LeaveTo(GameStateManager->TerraceState);
+        case OpenKitchen: return LeaveTo(GameStateManager->KitchenState);
+        case OpenBathroom: return LeaveTo(GameStateManager->BathroomState);
+        case OpenBedroom: return LeaveTo(GameStateManager->BedroomState);
+        case OpenWardrobe: return LeaveTo(GameStateManager->WardrobeState);
+        case OpenRoleSelect: ChangeState(GameStateManager->RoleSelectState, data); return;
+
+        case GameAction::OpenVisit: return PetWorldState::OpenVisit();
+        case OpenFriendWindow: return RequestFriends(VisitRandomFriend);
+        case SearchVisit: return RequestVisit(Kind::F_FARM, data.Or(AnyHome));
+        case ZhuanPanVisitPet: return RequestVisit(Kind::F_FARM, AnyHome, 1, VisitController::VType::Pet);
+        case ZhuanPanVisitRoom: return RequestVisit(Kind::F_EGG, AnyHome, 1, VisitController::VType::Room);
+        case FriendVisit:
+            RequestVisit(data.As<Cmd::FriendMessage>().type, data.As<Cmd::FriendMessage>().visitId);
+            return Main::Instance->TaskManager->RefreshTask(DailyTaskID::VisitFriend, 1);
+
+        case OpenCoinShop: return OpenShop({});
+        case OpenDiamondWindow: return OpenShop({DiamondPage});
+        case OpenUnLockAll: return Main::Instance->GiftManager->ClickUnlockAll();
+        case OpenPetJidiGift: WindowManager::OpenWindow(WindowType::GiftWindow, {SDKProduct::GiftjidiPet}); return;
+        case OpenTaskWindow: WindowManager::OpenWindow(WindowType::DailyTaskWindow); return;
+        case OpenLevelTree:
+            Main::Instance->LevelUpHelper->IsAutoUp = data.Is<bool>() && data.As<bool>();
+            WindowManager::OpenWindow(WindowType::LevelUpWin);
+            return;
+        case OpenSettingWindow:
+            WindowManager::OpenWindow(WindowType::SettingWin);
+            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_setting_1029);
+        case OpenShareWindow:
+            if (Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") != "true") return;
+            Main::Instance->ShareManager->OpenShareWindow();
+            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_share_1043);
+        case RadioAds: return m_petWindow->ShowRadioAdsUI();
+        case WechatAds: GameLog::Info("wechatads click."); return m_petWindow->WechatBtnClick();
+        default: return;
+    }
+}
+
+void PetState::LeaveTo(BaseGameState* state) {
+    ExitToState = state;
+    StateLoadWindow::OpenWindow(false, [this] { Arrive(ExitToState); });
+}
+
+void PetState::OpenShop(const Args& page) {
+    m_petWindow->HideAds();
+    WindowManager::OpenWindow(WindowType::GoldShop, page);
+}
+
+void PetState::ShowBannerAds() { m_petWindow->ShowAds(); }
+
+bool PetState::TryOpenAutoLevelTree() {
+    if (isOpenLevelEffect || m_petWindow->LevelBannerContainer->IsShowEffect) return false;
+    if (!Main::Instance->LevelUpHelper->LevelUpReady()) return false;
+    isOpenLevelEffect = true;
+    m_petWindow->ShowLevelUpEffect();
+    Main::Instance->EventBus->AddListener(EventId::CLOSE_LEVEL_WINDOW, {this, &PetState::SetOpenLevelUpDone});
+    return true;
+}
+
+void PetState::SetOpenLevelUpDone() {
+    Main::Instance->EventBus->RemoveListener(EventId::CLOSE_LEVEL_WINDOW, {this, &PetState::SetOpenLevelUpDone});
+    if (PetManager::InOwnWorld()) m_petWindow->ShowAds();
+    isOpenLevelEffect = false;
+}
+
+void PetState::FMTextureShow() {
+    const std::string today = SDKHandler::DayKey();
+    const int shown = KeyValueStore::Instance().GetInt(today, 0);
+    if (shown >= RadioPromotionsADay) return GameLog::Error("FM推广今日{0}超过两次", today);
+    m_petWindow->ShowRadioAdsUI();
+    KeyValueStore::Instance().SetInt(today, shown + 1);
+}
+
+void PetState::WexinAds() {
+    if (WechatAdsManager::Instance().CanShowAds()) m_petWindow->ShowWexinAdsBtn();
+}
+
+}  // namespace tuvo

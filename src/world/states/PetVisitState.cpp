@@ -1,0 +1,71 @@
+#include "world/states/PetVisitState.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "framework/GameLog.h"
+#include "net/GameNetwork.h"
+#include "net/services/PetService.h"
+#include "net/services/RankService.h"
+#include "platform/SDKManager.h"
+#include "ui/WindowManager.h"
+#include "ui/common/StateLoadWindow.h"
+#include "world/manager/PetManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int ShowFriendList = 1;
+constexpr int AnyHome = -1;
+
+}  // namespace
+
+void PetVisitState::OnEnter(BaseGameState* previousState, const Value& data) {
+    PetWorldState::OnEnter(previousState, data);
+    m_visitWindow = WindowManager::OpenWindow(WindowType::VisitPetWin);
+    Main::Instance->VisitController->ChangeVisitEvent();
+    Main::Instance->PetManager->InVisitState();
+    GameLog::Error("PetVisitState Enter.");
+}
+
+void PetVisitState::OnExit(BaseGameState* nextState, const Value& data) {
+    BaseGameState::OnExit(nextState, data);
+    WindowManager::CloseWindow(m_visitWindow);
+    Main::Instance->PetManager->ExitVisitState();
+}
+
+void PetVisitState::OnAction(GameAction gameAction, const Value& data) {
+    using enum GameAction;
+    switch (gameAction) {
+        case BackButton:
+            UploadSteals();
+            return StateLoadWindow::OpenWindow(false, {this, &PetVisitState::BackSelfHouse});
+        case VisitPetHouseChange:
+            UploadSteals();
+            return StateLoadWindow::OpenWindow(false, [this] { Arrive(GameStateManager->VisitTerraceState); });
+        case SearchVisit: UploadSteals(); return RequestVisit(Cmd::FriendMsgType::F_FARM, data.Or(AnyHome));
+        case FriendVisit:
+            UploadSteals();
+            return RequestVisit(data.As<Cmd::FriendMessage>().type, data.As<Cmd::FriendMessage>().visitId);
+        case GameAction::OpenVisit: return PetWorldState::OpenVisit();
+        case MainOpenPet: return Arrive(GameStateManager->PetState);
+        case OpenFriendWindow: return RequestFriends(ShowFriendList);
+        case OpenTop:
+            Main::Instance->GameNetwork->RankService->SendRandData();
+            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_top_1025);
+        default: return;
+    }
+}
+
+void PetVisitState::UploadSteals() {
+    const auto& host = Main::Instance->VisitController->UserInfo;
+    if (host) Main::Instance->GameNetwork->PetService->UploadPetOp(host->id);
+}
+
+// The answer to the upload fires `MainOpenPet`, which brings the player home.
+void PetVisitState::BackSelfHouse() {
+    Main::Instance->VisitController->OnVisitExit();
+    Main::Instance->GameNetwork->RequestMsg();
+    Main::Instance->GameNetwork->PetService->UploadPetInfo();
+}
+
+}  // namespace tuvo
