@@ -1,0 +1,123 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/CenterOnChild.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WrapContent.h"
+#include "support/InterfaceFixture.h"
+
+namespace engine {
+namespace {
+
+using LayoutTest = InterfaceFixture;
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndOtherwiseLeaveAWidgetAlone) {
+    const Ref<SceneObject> bar =
+        Show(R"(<widget name="Bar" anchor="Top" stretch="Horizontal" margin="10 0 30 0" at="0 -50" height="100">
+        <widget name="Badge" anchor="Right" at="-20 0" size="40 40"/>
+    </widget>)");
+    EXPECT_EQ(PlaceOf("Badge"), Vec2(270, 518));
+    Device::ScreenWidth = 800;
+    Step();
+    EXPECT_EQ(PlaceOf("Badge"), Vec2(350, 518));
+
+    Widget& widget = *bar->Get<Widget>();
+    widget.SetVerticalOffsets(widget.BottomOffset() - 30, widget.TopOffset() - 30);
+    EXPECT_EQ(PlaceOf("Badge"), Vec2(350, 488));
+    bar->SetLocalPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(bar->LocalPosition(), Vec3(0));
+}
+
+TEST_F(LayoutTest, GridsAndTablesPlaceTheirShownChildren) {
+    Show(R"(<object>
+        <grid cell="100 50" per-line="2" align="Center"><repeat count="4"><object name="G${i}"/></repeat></grid>
+        <table padding="5 0"><widget name="T0" size="100 20"/><widget name="T1" size="40 60" pivot="Left"/></table>
+    </object>)");
+    EXPECT_EQ(PlaceOf("G3"), Vec2(50, -25));
+    EXPECT_EQ(PlaceOf("T1"), Vec2(115, -30));
+    Root->FindDescendant("G0")->SetActive(false);
+    Step();
+    EXPECT_EQ(PlaceOf("G3"), Vec2(-50, -25));
+}
+
+TEST_F(LayoutTest, ALabelTakesFromItsStyleOnlyWhatItDoesNotSayItself) {
+    Show(R"(<object>
+        <label name="Own" style="title" color="#5a3d2b" font-size="20" key="YY"/>
+        <label name="Narrow" width="100" lines="1" text="一二三四五六"/>
+    </object>)");
+    const Label& own = Named<Label>("Own");
+    EXPECT_EQ(own.Tint, Color::Hex(0x5a3d2b));
+    EXPECT_EQ(own.Width(), 20);
+    EXPECT_GT(own.OutlineWidth, 0);
+    EXPECT_EQ(own.Text(), "年");
+    EXPECT_LE(Named<Label>("Narrow").TextSize().x, 100);
+}
+
+TEST_F(LayoutTest, AScrollViewGlidesAndSpringsBackAtItsEnds) {
+    ScrollView& scroll = *Show(R"(<scroll size="200 300"><grid cell="200 100" direction="Vertical">
+        <repeat count="10"><button name="Row${i}" size="200 100"/></repeat>
+    </grid></scroll>)")
+                              ->Get<ScrollView>();
+    EXPECT_EQ(PlaceOf("Row0").y, 100) << "the list starts at its top";
+
+    Drag({0, -50}, {0, 50}, 5, 15);
+    Wait(2);
+    EXPECT_EQ(PlaceOf("Row0").y, 200) << "a finger that has come to rest leaves no momentum";
+    Drag({0, -100}, {0, 100}, 3);
+    Wait(3);
+    EXPECT_EQ(PlaceOf("Row9").y, -100);
+
+    Input::TurnWheel(OnScreen({0, 0}), 1);
+    Wait(1);
+    EXPECT_LT(PlaceOf("Row9").y, -150);
+    scroll.ResetPosition();
+    EXPECT_EQ(PlaceOf("Row0").y, 100);
+}
+
+TEST_F(LayoutTest, PagesTurnOneAtATime) {
+    Show(R"(<scroll size="400 300" movement="Horizontal"><grid name="Pages" cell="400 300">
+        <CenterOnChild Paging="true"/>
+        <repeat count="3"><widget name="Page${i}" size="400 300"/></repeat>
+    </grid></scroll>)");
+    for (const char* page : {"Page1", "Page2", "Page2"}) {
+        Drag({150, 0}, {-150, 0}, 2);
+        Wait(2);
+        EXPECT_EQ(Named<CenterOnChild>("Pages").CenteredObject()->Name, page);
+        EXPECT_EQ(PlaceOf(page).x, 0);
+    }
+}
+
+TEST_F(LayoutTest, AFewRowsStandForALongList) {
+    ScrollView& scroll = *Show(R"(<scroll size="200 300"><object name="Rows" at="0 100">
+        <WrapContent ItemCount="50"/>
+        <repeat count="5"><widget name="Row${i}" size="200 100"/></repeat>
+    </object></scroll>)")
+                              ->Get<ScrollView>();
+    std::map<std::string, int> items;
+    Named<WrapContent>("Rows").ItemPlaced.Add([&](Ref<SceneObject> row, int item) { items[row->Name] = item; });
+    scroll.MoveRelative({0, 9000});
+    Wait(2);
+    EXPECT_THAT(items, testing::SizeIs(5));
+    EXPECT_EQ(items["Row0"], 45);
+    EXPECT_EQ(items["Row4"], 49);
+    EXPECT_EQ(PlaceOf("Row4").y, -100);
+}
+
+TEST_F(LayoutTest, FillsClipsAndDepthsShowInThePicture) {
+    if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
+    Show(R"(<plate size="600 1000" face="#000000">
+        <plate size="200 200" radius="0" fill="Radial" fill-amount="0.75"/>
+        <plate at="0 300" size="200 200" radius="0" fill="Vertical" fill-amount="0.5" depth="1"/>
+        <plate at="0 300" size="200 200" face="#000000"/>
+        <panel at="0 -300" size="100 100" clip="true"><plate size="200 200"/></panel>
+    </plate>)");
+    const auto picture = Graphics::Screenshot();
+    const std::pair<Vec2, bool> points[] = {{{50, 50}, true},  {{-50, -50}, true}, {{-50, 50}, false}, {{0, 250}, true},
+                                            {{0, 350}, false}, {{0, -300}, true},  {{70, -300}, false}};
+    for (const auto& [point, lit] : points) {
+        EXPECT_EQ(picture->Pixel(320 + point.x, 568 - point.y).r > 0.5f, lit) << ToText(point);
+    }
+}
+
+}  // namespace
+}  // namespace engine

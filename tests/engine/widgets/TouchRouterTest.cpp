@@ -1,0 +1,140 @@
+#include "engine/widgets/TouchRouter.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DebugControls.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Toggle.h"
+#include "support/InterfaceFixture.h"
+
+namespace engine {
+namespace {
+
+class Recorder : public TouchBehaviour {
+public:
+    std::string Notices;
+    Callback WhenPressed;
+
+    void OnPress(bool pressed) override {
+        Notices += pressed ? "down " : "up ";
+        if (pressed) WhenPressed();
+    }
+    void OnClick() override { Notices += "click "; }
+    void OnDragStart() override { Notices += "start "; }
+    void OnDragEnd() override { Notices += "end "; }
+};
+
+class TouchRouterTest : public InterfaceFixture {
+protected:
+    static std::string HitAt(Vec2 point) {
+        const Ref<Widget> hit = TouchRouter::HitTest(OnScreen(point));
+        return hit ? hit->Object().Name : "";
+    }
+};
+
+TEST_F(TouchRouterTest, HitsTheTopmostTouchableWidget) {
+    Show(R"(<object>
+        <panel depth="1"><widget name="High" at="0 300" size="100 100" touch="true"/></panel>
+        <widget name="Wide" size="200 800" touch="true"/>
+        <widget name="Later" size="100 100" touch="true"/>
+        <widget name="Ornament" size="100 100"/>
+        <widget alpha="0"><widget name="Faded" size="100 100" touch="true"/></widget>
+        <panel at="200 0" size="100 100" clip="true"><widget name="Clipped" size="100 400" touch="true"/></panel>
+        <widget name="Catcher" stretch="Both" backdrop="true"/>
+    </object>)");
+    EXPECT_EQ(HitAt({0, 0}), "Later");
+    EXPECT_EQ(HitAt({80, 0}), "Wide");
+    EXPECT_EQ(HitAt({0, 300}), "High");
+    EXPECT_EQ(HitAt({200, 0}), "Clipped");
+    EXPECT_EQ(HitAt({200, 100}), "Catcher");
+}
+
+TEST_F(TouchRouterTest, TellsATapFromADrag) {
+    Recorder& recorder = *Show(R"(<widget size="300 300"/>)")->Add<Recorder>();
+    // Both halves of a tap may arrive within one frame.
+    Input::PressFinger(0, OnScreen({0, 0}));
+    Input::ReleaseFinger(0, OnScreen({0, 0}));
+    Step(2);
+    EXPECT_EQ(std::exchange(recorder.Notices, {}), "down up click ");
+    Drag({0, 0}, {10, 0}, 2);
+    EXPECT_EQ(std::exchange(recorder.Notices, {}), "down start end up click ") << "a shaky finger still clicks";
+    Drag({0, 0}, {100, 0}, 2);
+    EXPECT_EQ(recorder.Notices, "down start end up ");
+}
+
+TEST_F(TouchRouterTest, APressThatIsCutShortIsReleasedOnceAndNeverClicks) {
+    const Ref<SceneObject> object = Show(R"(<widget size="300 300"/>)");
+    Recorder& recorder = *object->Add<Recorder>();
+    for (const Callback& cutShort :
+         {Callback(&TouchRouter::ReleaseTouches), Callback([&] { object->SetActive(false); })}) {
+        recorder.WhenPressed = cutShort;
+        Tap({0, 0});
+        EXPECT_EQ(std::exchange(recorder.Notices, {}), "down up ");
+    }
+}
+
+TEST_F(TouchRouterTest, ControlsFollowTheFinger) {
+    Show(R"(<object>
+        <tab name="A" at="-100 200" on="true"><Toggle Group="1" IsOn="true"/></tab>
+        <tab name="B" at="100 200"><Toggle Group="1"/></tab>
+        <bar name="Volume" size="206 40"><Slider/></bar>
+        <button name="Buy" at="0 -200"/>
+    </object>)");
+    Tap({100, 200});
+    Tap({100, 200});
+    EXPECT_FALSE(Named<Toggle>("A").IsOn());
+    EXPECT_TRUE(Root->FindDescendant("B/On")->ActiveSelf());
+
+    Drag({0, 0}, {50, 90}, 3);
+    EXPECT_NEAR(Named<Sprite>("Foreground").FillAmount, 0.75f, 0.01f);
+
+    int clicks = 0;
+    Named<Button>("Buy").Clicked.Add([&] { ++clicks; });
+    Tap({0, -200});
+    Named<Button>("Buy").SetInteractable(false);
+    Tap({0, -200});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchRouterTest, ATextInputTakesWholeCharactersWhileItHasTheFocus) {
+    TextInput& input = *Show(R"(<input limit="3"/>)")->Get<TextInput>();
+    std::string submitted;
+    input.Submitted.Add([&] { submitted = input.Text(); });
+    Input::TypeText("lost");
+    Tap({0, 0});
+    EXPECT_TRUE(Input::WantsText());
+
+    Input::TypeText("小河马儿");
+    Input::PressKey(Key::Backspace);
+    Input::SetComposition("ma");
+    Step();
+    EXPECT_EQ(Named<Label>("Label").Text(), "小河ma");
+    Input::TypeText("妈");
+    Input::PressKey(Key::Enter);
+    Step();
+    EXPECT_EQ(submitted, "小河妈");
+
+    Tap({0, 0});
+    Tap({0, 300});
+    EXPECT_FALSE(input.IsSelected());
+    EXPECT_FALSE(Input::WantsText());
+}
+
+TEST_F(TouchRouterTest, DebugControlsAnswerTouches) {
+    struct Tuner : Behaviour {
+        bool On = false;
+        float Gain = 0;
+        void OnDebugPanel() override {
+            On = DebugControls::Switch({0, 0, 100, 20}, On, "ON/OFF");
+            Gain = DebugControls::VerticalSlider({0, 100, 20, 100}, Gain, 2, 0);
+        }
+    };
+    const Tuner& tuner = *Root->Add<Tuner>();
+    Tap({-300, 560});
+    Drag({-310, 400}, {0, 443}, 2);
+    EXPECT_TRUE(tuner.On);
+    EXPECT_NEAR(tuner.Gain, 1.5f, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
