@@ -52,7 +52,7 @@
 
 #include "core/profile/RestoreUserState.h"
 
-// FILL(LevelUpState) #include
+#include "progression/levelup/LevelUpState.h"
 
 #include "world/states/PetState.h"
 
@@ -126,7 +126,7 @@ GameStateManager::GameStateManager() {
 
     RestoreUserState.Create(this);
 
-    // FILL(LevelUpState) LevelUpState.Create(this);
+    LevelUpState.Create(this);
 
     PetState.Create(this);
 

@@ -34,9 +34,9 @@
 
 #include "economy/PurchaseManager.h"
 
-// FILL(DropManager) #include
+#include "progression/rewards/DropManager.h"
 
-// FILL(LevelUpHelper) #include
+#include "progression/levelup/LevelUpHelper.h"
 
 #include "net/GameNetwork.h"
 
@@ -62,21 +62,21 @@
 
 #include "world/roles/PetRoleManager.h"
 
-// FILL(ExchangeManager) #include
+#include "progression/exchange/ExchangeManager.h"
 
 #include "platform/ads/AdsManager.h"
 
-// FILL(TaskManager) #include
+#include "progression/tasks/TaskManager.h"
 
 #include "platform/promotions/RadioAdsManager.h"
 
-// FILL(OnlineManager) #include
+#include "progression/online/OnlineManager.h"
 
 #include "data/tables/TableAllLoad.h"
 
 #include "data/resources/PrefabPathInfo.h"
 
-// FILL(GuideManager) #include
+#include "progression/guide/GuideManager.h"
 
 #include "pet/MainGameLogic.h"
 
@@ -140,9 +140,9 @@ void Main::InstantiateObjects() {
 
     PurchaseManager = std::make_shared<tuvo::PurchaseManager>();
 
-    // FILL(DropManager) DropManager = std::make_shared<tuvo::DropManager>();
+    DropManager = std::make_shared<tuvo::DropManager>();
 
-    // FILL(LevelUpHelper) LevelUpHelper = std::make_shared<tuvo::LevelUpHelper>();
+    LevelUpHelper = std::make_shared<tuvo::LevelUpHelper>();
 
     GameNetwork = std::make_shared<tuvo::GameNetwork>();
 
@@ -168,15 +168,15 @@ void Main::InstantiateObjects() {
 
     PetRoleManager = std::make_shared<tuvo::PetRoleManager>();
 
-    // FILL(ExchangeManager) ExchangeManager = std::make_shared<tuvo::ExchangeManager>();
+    ExchangeManager = std::make_shared<tuvo::ExchangeManager>();
 
     AdsManager = std::make_shared<tuvo::AdsManager>();
 
-    // FILL(TaskManager) TaskManager = std::make_shared<tuvo::TaskManager>();
+    TaskManager = std::make_shared<tuvo::TaskManager>();
 
     RadioAdsManager = std::make_shared<tuvo::RadioAdsManager>();
 
-    // FILL(OnlineManager) OnlineManager = std::make_shared<tuvo::OnlineManager>();
+    OnlineManager = std::make_shared<tuvo::OnlineManager>();
 }
 
 void Main::WireObjects() {
@@ -216,7 +216,7 @@ void Main::InitObjects() {
 
     UserManager->Init();
 
-    // FILL(DropManager) DropManager->Init();
+    DropManager->Init();
 
     AddOnManager->Init();
 
@@ -232,17 +232,17 @@ void Main::InitObjects() {
 
     PrefabPathInfo::InitPrefabPath();
 
-    // FILL(GuideManager) GuideManager::Instance().Init();
+    GuideManager::Instance().Init();
 
     MainGameLogic->Init();
 
-    // FILL(GuideManager) GuideManager::Instance().DelayInit();
+    GuideManager::Instance().DelayInit();
 
     UserManager->InitRoleSelect();
 
     GameStateManager->Init();
 
-    // FILL(LevelUpHelper) LevelUpHelper->Init();
+    LevelUpHelper->Init();
 
     FoodShopData::Instance().Init();
 
@@ -272,7 +272,7 @@ void Main::InitObjects() {
 
     AdsManager->Init();
 
-    // FILL(TaskManager) TaskManager->Init();
+    TaskManager->Init();
 
     Object().GetOrAdd<ScreenAdapter>()->Init();
 }
@@ -286,7 +286,7 @@ void Main::ClearPrefs() {
 
     UserManager::ClearPrefs();
 
-    // FILL(LevelUpHelper) LevelUpHelper::ClearPrefs();
+    LevelUpHelper::ClearPrefs();
 
     MiniGameManager::ClearPrefs();
 
@@ -294,7 +294,7 @@ void Main::ClearPrefs() {
 
     VisitController::ClearPrefs();
 
-    // FILL(GuideManager) GuideManager::ClearPrefs();
+    GuideManager::ClearPrefs();
 
     FoodShopData::Instance().ClearPrefs();
 

@@ -7,6 +7,7 @@
 #include "framework/EventId.h"
 #include "framework/GameLog.h"
 #include "net/GameNetwork.h"
+#include "platform/SDKManager.h"
 #include "ui/WindowBase.h"
 #include "ui/WindowManager.h"
 
@@ -29,8 +30,7 @@ void BaseService::Send(Host host, std::string_view path, const FieldType& type, 
                        const HttpDoneCallback& callback, SendOptions options) {
     GameNetwork& network = *Main::Instance->GameNetwork;
     if (options.AskNet && !network.HasNet()) {
-        // TODO(net): OpenNet
-        return;
+        return Main::Instance->SDKManager->OpenNet();
     }
     if (options.OpenWait) network.OpenWaitWindow(callback);
     const std::string& base = host == Host::New ? network.NewUrl : network.Url;

@@ -75,13 +75,23 @@ void Painter::RoundedBox(Rect area, float radius, Color color) {
 }
 
 void Painter::Halo(Rect area, float radius, float width, Color color) {
+    Band(area, radius, {0, width}, color, color.WithAlpha(0));
+}
+
+void Painter::Surround(Rect area, float radius, float width, Color color) {
+    constexpr float BeyondAnyScreen = 8000;
+    Band(area, radius, {0, width}, color.WithAlpha(0), color);
+    Band(area, radius, {width, BeyondAnyScreen}, color, color);
+}
+
+void Painter::Band(Rect area, float radius, Vec2 reach, Color inner, Color outer) {
     const std::vector<RimPoint> rim = RimOf(area, radius);
-    const Color faded = color.WithAlpha(0);
+    const auto at = [](const RimPoint& point, float distance) { return point.Position + point.Outwards * distance; };
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const RimPoint& a = rim[i];
         const RimPoint& b = rim[(i + 1) % rim.size()];
-        Convex(nullptr, {Plain(a.Position, color), Plain(b.Position, color),
-                         Plain(b.Position + b.Outwards * width, faded), Plain(a.Position + a.Outwards * width, faded)});
+        Convex(nullptr, {Plain(at(a, reach.x), inner), Plain(at(b, reach.x), inner), Plain(at(b, reach.y), outer),
+                         Plain(at(a, reach.y), outer)});
     }
 }
 

@@ -23,6 +23,8 @@ public:
     void RoundedBox(Rect area, float radius, Color color);
     // A rim around such a box that fades outwards.
     void Halo(Rect area, float radius, float width, Color color);
+    // Everything outside such a box, fading in over `width`.
+    void Surround(Rect area, float radius, float width, Color color);
     void Text(const TextLayout& layout, Vec2 corner, const TextPaint& paint);
 
 private:
@@ -36,6 +38,7 @@ private:
 
     static Polygon Cut(const Polygon& polygon, HalfPlane plane);
     void FillRadially(Vec2 center, float amount, bool inverted);
+    void Band(Rect area, float radius, Vec2 reach, Color inner, Color outer);
     void Convex(const Texture* picture, const Polygon& polygon);
 
     Canvas& m_canvas;

@@ -41,8 +41,8 @@ public:
     void FinishGuide(GuideEnum guide, bool stopCurGuide);
     void ResetGuide(int guideId);
 
-    // With `isForce` the step's own guide becomes the running one.
-    void SetGuide(const GuideSeq& seq, bool isForce);
+    // Jumps to a step, whose guide becomes the running one.
+    void SetGuide(const GuideSeq& seq);
     void FinishStep(const GuideSeq& seq, bool isOnTarget);
 
     // A finger that drags between two points of the interface, back and forth or always from the start.
@@ -67,7 +67,6 @@ private:
     bool m_enable = false;
     const GuideItem* m_guide = nullptr;
     int m_stepIndex = 0;
-    bool m_stepShown = false;
     float m_waited = 0;
     Ref<GuideWindow> m_window;
 };

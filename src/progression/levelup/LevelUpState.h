@@ -5,7 +5,6 @@
 namespace tuvo {
 
 class LevelUpSceneController;
-class WindowBase;
 
 // The scene in which a level's unlocks are browsed. Their cards lead to the shops and back here.
 class LevelUpState : public BaseGameState {
@@ -26,8 +25,6 @@ public:
 
 private:
     BaseGameState* GetEditState(const Value& data) const;
-
-    Ref<WindowBase> m_window;
 };
 
 }  // namespace tuvo

@@ -21,9 +21,9 @@ public:
     // Weights are ten-thousandths, and a draw lies below this.
     static constexpr int MAX_NUM = 10001;
 
-    // Takes the rows of the game's tables, or these.
+    // Takes the rows of the game's tables, or these groups, which must outlive it.
     void Init();
-    void Init(const std::vector<const DropTable*>& drops, const std::vector<const SubdropTable*>& groups);
+    void Init(const std::vector<SubdropTable>& groups);
 
     const DropTable* GetDropTableById(int id) const;
     const SubdropTable* GetSubDropTableById(int id) const;

@@ -26,6 +26,8 @@ public:
     void Load(const Cmd::SigninInfo& info);
     bool IsLoaded() const { return m_isLoad; }
     bool IsCanSignToday(DateTime now) const;
+    // NextSignId names the step that was taken in this run.
+    bool IsStepTaken() const { return m_stepTaken; }
     void TrySign();
     void DealSign(const Cmd::ReturnSignin& reply);
 

@@ -58,9 +58,7 @@ public:
     // A finished task or puzzle waits to be claimed.
     bool CheckTaskRedPoint() const;
 
-    bool ShowsFirstPuzzle() const {
-        return !(m_record.GetTwoPieceReward && PieceNum() >= FirstPuzzleEnd) && PieceNum() <= FirstPuzzleEnd;
-    }
+    bool ShowsFirstPuzzle() const;
     bool IsPieceRewardDue() const;
     PuzzleReward CurrentPuzzleReward() const;
     // Pays a finished puzzle; the money flies from this world position.
@@ -80,6 +78,7 @@ private:
     void CreateTask(int notThisId = 0);
     int EarnPiece();
     TaskEntity* Find(int id);
+    void AnnounceRedPoint() const;
     void SaveData() const;
 
     AllTaskEntity m_record;

@@ -1,0 +1,62 @@
+#include "net/services/PetService.h"
+
+#include "core/GameAction.h"
+#include "core/Main.h"
+#include "core/TimerManager.h"
+#include "farm/fields/FarmManager.h"
+#include "farm/park/ParkControl.h"
+#include "farm/pasture/PastureController.h"
+#include "net/GameNetwork.h"
+#include "world/manager/PetManager.h"
+#include "world/roles/PetRoleManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* BackupPath = "pet_bak";
+constexpr float TimeOutSeconds = 8;
+
+}  // namespace
+
+void PetService::UploadPetInfo() {
+    SendDataNew(BackupPath, GetUploadPetInfo(), {this, &PetService::GetIn_CallBack});
+    TimerManager::StartTimer({this, &PetService::TimeOut}, TimeOutSeconds);
+}
+
+void PetService::UploadPetInfoExit() { SendDataNew(BackupPath, GetUploadPetInfo(), {this, &PetService::LogFailure}); }
+
+void PetService::UploadPetOp(int visitedId) {
+    const std::vector<Cmd::PetOpInfo>& steals = Main::Instance->PetManager->GetStealList();
+    if (visitedId < 1 || steals.empty()) return;
+    SendDataNew("pet_op", Cmd::PetOpList{UserId(), visitedId, steals}, {this, &PetService::LogFailure});
+}
+
+Cmd::UploadPetInfo PetService::GetUploadPetInfo() const {
+    std::vector<std::string> roles;
+    for (const int id : Main::Instance->PetRoleManager->GetAllRoleID()) roles.push_back(ToText(id));
+    const PetManager& world = *Main::Instance->PetManager;
+
+    Cmd::PetInfo info;
+    info.farmInfo = Main::Instance->FarmManager->GetFarmLocalInfo();
+    info.pastureInfo = PastureController::GetPetLandInfo();
+    info.parkInfo = ParkControl::Instance().GetParkLocalInfo();
+    info.roles = Join(roles, ",");
+    if (world.IsHasDog()) info.dogTime = ToText(world.GetDogTime());
+    return {UserId(), info};
+}
+
+void PetService::GetIn_CallBack(const std::string& data, HttpState state) {
+    TimerManager::StopTimer(TimerCallBack{this, &PetService::TimeOut});
+    const auto reply = ReadReply<Cmd::ReturnPetInfo>(data, state);
+    if (!IsAccepted(reply)) return NetWorkError();
+    CloseWaitWindow();
+    Main::Instance->GameNetwork->SetServiceTime(reply->time.value_or(""));
+    FireWhenAccepted(GameAction::MainOpenPet);
+}
+
+void PetService::TimeOut() {
+    HttpLite::CancelHttpRequest({this, &PetService::GetIn_CallBack});
+    NetWorkError();
+}
+
+}  // namespace tuvo

@@ -1,0 +1,215 @@
+#include "net/services/UserService.h"
+
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "core/startup/SceneSwitcher.h"
+#include "decor/addons/AddOnManager.h"
+#include "decor/rooms/RoomEditController.h"
+#include "decor/rooms/RoomItemManager.h"
+#include "decor/wardrobe/WardrobeEditController.h"
+#include "decor/wardrobe/WardrobeItemManager.h"
+#include "economy/GiftManager.h"
+#include "economy/PetOnceLockManager.h"
+#include "engine/storage/Records.h"
+#include "farm/barn/BarnManager.h"
+#include "farm/fields/FarmManager.h"
+#include "farm/park/ParkControl.h"
+#include "farm/pasture/PastureController.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "framework/GameLog.h"
+#include "framework/util/JsonSerialization.h"
+#include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
+#include "net/services/ChannelSerivce.h"
+#include "net/services/NewMailService.h"
+#include "net/services/ShareService.h"
+#include "onlinefarm/FarmGameData.h"
+#include "pet/MainGameLogic.h"
+#include "progression/levelup/LevelUpHelper.h"
+#include "progression/tasks/TaskManager.h"
+#include "rooms/foodshop/FoodShopData.h"
+#include "social/VisitController.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* Path = "user_bak";
+
+struct BakPetInfo {
+    BarnData BarnInfo;
+    // A flag for each plot that was opened early, and for each building that was bought.
+    std::vector<int> FarmInfo;
+    std::vector<int> PastureInfo;
+    // The ids of the rides.
+    std::vector<int> ParkInfo;
+    int IsAllUnLock = 0;
+
+    void Describe(Fields& fields) {
+        fields.Add("BarnInfo", BarnInfo)
+            .Add("FarmInfo", FarmInfo)
+            .Add("PastureInfo", PastureInfo)
+            .Add("ParkInfo", ParkInfo)
+            .Add("IsAllUnLock", IsAllUnLock);
+    }
+};
+
+template <class T>
+T FromJson(const std::string& json) {
+    std::optional<T> record = Records::FromJson<T>(json);
+    if (!record) throw std::runtime_error("unreadable " + TypeName(typeid(T)));
+    return std::move(*record);
+}
+
+template <class T>
+std::string ListToJson(const std::vector<T>& list) {
+    return Records::ToJson(JsonSerialization<T>{list});
+}
+
+// Nothing for an empty text.
+template <class T>
+std::optional<std::vector<T>> ListFromJson(const Cmd::Text& json) {
+    if (!json || json->empty()) return std::nullopt;
+    return FromJson<JsonSerialization<T>>(*json).Data;
+}
+
+// What every reply of the backup command brings, whatever its status.
+void TakeServerFacts(const Cmd::ReturnUserBak& reply) {
+    Main::Instance->GameNetwork->SetServiceTime(reply.time);
+    Main::Instance->TaskManager->DataInit();
+    Main::Instance->UserManager->SetShareID(reply.id);
+    Main::Instance->GameNetwork->ShareService->RequestShareData();
+}
+
+void RebuildFromStock() {
+    Main::Instance->AddOnManager->Init();
+    Main::Instance->WardrobeItemManager->Setup();
+    Main::Instance->RoomItemManager->Setup();
+    Main::Instance->WardrobeEditController->Init();
+    Main::Instance->RoomEditController->Init();
+}
+
+}  // namespace
+
+void UserService::UploadUserInfo() {
+    // Asking for a missing id starts the platform's login.
+    if (UserId().empty()) return;
+    if (Main::Instance->UserManager->GetUserRole() == UserManager::Role::None) return;
+    if (Main::Instance->MainGameLogic->Level() <= 1) return;
+    SceneSwitcher::IsNetLoaded = true;
+    SentUserInfo();
+}
+
+void UserService::SentUserInfo() {
+    SendData(Path, Cmd::SetUserBak{UserId(), CollectUserInfo()}, {this, &UserService::UserCallBack});
+}
+
+void UserService::FirstInGame() {
+    if (HasUserId()) SendData(Path, Cmd::SetUserBak{UserId()}, {this, &UserService::FisrtCallBack});
+}
+
+Cmd::UserInfo UserService::CollectUserInfo() const {
+    const UserManager& user = *Main::Instance->UserManager;
+    const AddOnStock stock = user.LoadAddOnStock();
+    Cmd::UserInfo info;
+    info.name = user.GetName();
+    info.exp = ToText(user.GetXP());
+    info.coin = user.GetCoin();
+    info.diamond = user.GetDiamond();
+    info.itemUserInfo = ListToJson(stock.EnabledItems);
+    info.itemUserBought = ListToJson(stock.BoughtItems);
+    info.isDoubleCoin = user.IsDoubleCoin();
+    info.eggUser = user.GetEgg();
+    info.flowerUser = user.GetFlower();
+    info.farmUserInfo = "";
+    info.foodUserInfo = ListToJson(FoodShopData::Instance().Entity.value_or(FoodShopEntity()).Data);
+    info.userRole = static_cast<int>(user.GetUserRole());
+    info.userHead = user.GetUserHead();
+    info.isFirstShare = user.IsFirstShare();
+    info.extra = user.GetAge();
+    info.vip = Main::Instance->GiftManager->IsVip();
+    info.petInfo = GetPetJson();
+    return info;
+}
+
+std::string UserService::GetPetJson() const {
+    return Records::ToJson(BakPetInfo{
+        .BarnInfo = Main::Instance->BarnManager->GetBarnJson(),
+        .FarmInfo = Main::Instance->FarmManager->GetForceOpen(),
+        .PastureInfo = PastureController::GetPastureBought(),
+        .ParkInfo = ParkControl::Instance().GetParkBought(),
+        .IsAllUnLock = PetOnceLockManager::Instance().IsAllUnlock(),
+    });
+}
+
+void UserService::SetBakPetInfo(const std::string& json) {
+    const auto world = FromJson<BakPetInfo>(json);
+    Main::Instance->BarnManager->SetFromJson(world.BarnInfo);
+    Main::Instance->FarmManager->SetForceOpen(world.FarmInfo);
+    PastureController::SetPastureBought(world.PastureInfo, world.IsAllUnLock);
+    ParkControl::Instance().SetParkBought(world.ParkInfo, world.IsAllUnLock);
+}
+
+void UserService::UserCallBack(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::ReturnUserBak>(data, state);
+    if (!reply) return;
+    TakeServerFacts(*reply);
+    Main::Instance->VisitController->GiveEggFlower();
+}
+
+void UserService::FisrtCallBack(const std::string& data, HttpState state) {
+    SceneSwitcher::IsNetLoaded = true;
+    const auto reply = ReadReply<Cmd::ReturnUserBak>(data, state);
+    if (!reply) return;
+    TakeServerFacts(*reply);
+    Main::Instance->UserManager->SetCreateTime(ServiceTime::CurTime());
+    Main::Instance->GameNetwork->ChannelSerivce->GetDollShow();
+    Main::Instance->VisitController->GiveEggFlower();
+    Main::Instance->GameNetwork->NewMailService->GetMailInfo(false);
+
+    if (!IsAccepted(reply) || !reply->message) return;
+    SeriveUserInfo = *reply->message;
+    AskReplaceUserInfo = true;
+}
+
+void UserService::BackUserInfo() {
+    try {
+        RestoreProfile(SeriveUserInfo);
+        RestoreBelongings(SeriveUserInfo);
+        Main::Instance->LevelUpHelper->ChangeCurrentLevel(Main::Instance->MainGameLogic->Level(), false);
+        RebuildFromStock();
+    } catch (const std::exception& error) {
+        GameLog::Warn(error, "The backup was restored only in part");
+    }
+}
+
+void UserService::RestoreProfile(const Cmd::UserInfo& copy) {
+    UserManager& user = *Main::Instance->UserManager;
+    // An upload now would overwrite the backup with what is left of the local account.
+    user.SaveName(copy.name.value_or(""), false, false);
+    Main::Instance->MainGameLogic->SetXP(ParseDouble(copy.exp.value_or("")).value());
+    user.Coin = copy.coin;
+    user.SaveCoin();
+    Main::Instance->EventBus->FireEvent(EventId::COIN_CHANGE);
+    user.Diamond = copy.diamond;
+    user.SaveDiamond();
+    Main::Instance->EventBus->FireEvent(EventId::DIAMOND_CHANGE);
+    user.SetEgg(copy.eggUser);
+    user.SetFlower(copy.flowerUser);
+}
+
+void UserService::RestoreBelongings(const Cmd::UserInfo& copy) {
+    UserManager& user = *Main::Instance->UserManager;
+    if (const auto seeds = ListFromJson<SeedEntity>(copy.farmUserInfo)) FarmGameData::Instance().LoadSeedBag(*seeds);
+    if (const auto foods = ListFromJson<FoodEntity>(copy.foodUserInfo)) FoodShopData::Instance().Load(*foods);
+    user.ChangeRole(static_cast<UserManager::Role>(copy.userRole));
+    user.ChangeUserHead(copy.userHead);
+    user.SetDoubleCoin(copy.isDoubleCoin);
+    user.SetFirstShare(copy.isFirstShare);
+    user.SetCreateTime(copy.reg_time);
+    if (const auto bought = ListFromJson<int>(copy.itemUserBought)) user.ChangeAddOnBought(*bought);
+    if (const auto enabled = ListFromJson<int>(copy.itemUserInfo)) user.ChangeAddOnEnabled(*enabled);
+    if (!copy.petInfo.empty()) SetBakPetInfo(copy.petInfo);
+}
+
+}  // namespace tuvo

@@ -1,0 +1,161 @@
+#include "progression/guide/GuideLogic.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "data/audio/AudioEnum.h"
+#include "data/audio/AudioManager.h"
+#include "engine/animation/Animator.h"
+#include "farm/barn/BarnManager.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "pet/CharacterController.h"
+#include "pet/MainGameLogic.h"
+#include "pet/MainXpStar.h"
+#include "platform/SDKManager.h"
+#include "progression/guide/GuideManager.h"
+#include "rooms/bedroom/BedRoomControl.h"
+#include "rooms/bedroom/BedroomState.h"
+#include "rooms/foodshop/FoodShopData.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int MorningXp = 5;
+// The barn goods of the starter stock that the pet eats.
+constexpr std::array StarterSnacks{994201, 994202, 994206};
+
+// A meter that is left out is full.
+struct Meters {
+    float Food = 100, Fun = 100, Body = 100, Pee = 100, Teeth = 100, Sleepy = 100;
+};
+
+MainGameLogic& Logic() { return *Main::Instance->MainGameLogic; }
+CharacterController& Pet() { return *Main::Instance->TuvoCharacter; }
+
+void SetXp(int xp) { Logic().ChangeXp(xp, true); }
+
+void SetMeters(const Meters& meters) {
+    Logic().ChangeFoodMeter(meters.Food);
+    Logic().ChangeFunMeter(meters.Fun);
+    Logic().ChangeBodyCleanliness(meters.Body);
+    Logic().ChangePeeliness(meters.Pee);
+    Logic().ChangeTeethCleanliness(meters.Teeth);
+    Logic().ChangeSleepyMeter(meters.Sleepy);
+}
+
+void ShowStar(MainXpStar::Type room) {
+    Main::Instance->EventBus->FireEvent(EventId::PLAY_XP_EFFECT, MainXpStar{room, 1});
+}
+
+void ForceLight(bool on) {
+    if (const Ref<BedRoomControl> bedroom = BedRoomControl::Instance) {
+        bedroom->SwitchLight(on, false);
+        bedroom->ShowZzzEffect(false);
+    }
+    Logic().TurnBedroomLight(on);
+    Pet().Reset();
+}
+
+void SwitchBedroomLight() {
+    if (auto* bedroom = Main::Instance->GameStateManager->Current<BedroomState>()) bedroom->SwitchBedroomLight();
+}
+
+// A player who quits after each bite must not run out of things to feed.
+void EnsureSomethingToEat() {
+    BarnManager& barn = *Main::Instance->BarnManager;
+    if (std::ranges::none_of(StarterSnacks, [&](int id) { return barn.GetCount(id) > 0; })) {
+        barn.AddItems(StarterSnacks.front(), 1, false);
+    }
+}
+
+void TouchTuvoBegin() {
+    SetXp(0);
+    SetMeters({.Fun = 70, .Body = 70, .Pee = 58, .Sleepy = 70});
+    if (Pet().Animator) Pet().Animator->Play("hello_scence");
+    AudioManager::PlaySound(AudioEnum::CHARACTER_SAYHELLO);
+    Pet().Reset();
+    GuideManager::Instance().PlayMoveFinger({0, -50}, {0, -150}, 2.5f);
+}
+
+void TouchTuvoEnd() {
+    SetXp(1);
+    SetMeters({.Food = 30, .Body = 70, .Pee = 58, .Sleepy = 70});
+    if (!Pet().Animator) return;
+    Pet().Animator->Play("WantEat_Wash_Teeth");
+    Pet().Animator->SetBool("IsWantTodoSomething", true);
+}
+
+void KitchenEatBegin() {
+    TouchTuvoEnd();
+    FoodShopData::Instance().ClearPrefs();
+    EnsureSomethingToEat();
+    GuideManager::Instance().PlayMoveFinger({-50, -80}, {-50, 50}, 1);
+    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_kitchen_1004);
+}
+
+void GoToBathroomBegin() {
+    SetXp(2);
+    SetMeters({.Pee = 0, .Sleepy = 70});
+    Pet().Reset();
+}
+
+void PeeFinish() {
+    SetXp(GuideLogic::BedtimeXp);
+    ShowStar(MainXpStar::Type::Bathroom);
+    SetMeters({.Sleepy = 70});
+    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_wc_1006);
+}
+
+void GoToBedBegin() {
+    SetXp(GuideLogic::BedtimeXp);
+    SetMeters({.Sleepy = 30});
+    Pet().Reset();
+}
+
+void TurnOffLightBegin() {
+    SetXp(GuideLogic::BedtimeXp);
+    SetMeters({.Sleepy = 30});
+    ForceLight(true);
+    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_bed_1007);
+}
+
+void DreamFinish() {
+    GuideManager::Instance().StartGuide(GuideEnum::BedroomGetup);
+    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_close_1008);
+}
+
+void TurnOnLightBegin() {
+    SetMeters({});
+    ForceLight(false);
+}
+
+void TurnOnLightFinish() {
+    SetMeters({});
+    SwitchBedroomLight();
+    GuideManager::Instance().FinishGuide(GuideEnum::BedroomGetup, false);
+    SetXp(MorningXp);
+    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_open_1009);
+}
+
+}  // namespace
+
+void GuideLogic::SetGuideLogic(int messageId) {
+    switch (messageId) {
+        case GuideMessageID::TouchTuvo_begin: return TouchTuvoBegin();
+        case GuideMessageID::GoToKitchen_begin: TouchTuvoEnd(); return ShowStar(MainXpStar::Type::Terrace);
+        case GuideMessageID::KitchenEat_begin: return KitchenEatBegin();
+        case GuideMessageID::KitchenEat_finsih: Logic().ChangeFoodMeter(100); return;
+        case GuideMessageID::GoToBathroom_begin: return GoToBathroomBegin();
+        case GuideMessageID::Pee_finsih: return PeeFinish();
+        case GuideMessageID::GoToBed_begin: return GoToBedBegin();
+        case GuideMessageID::TurnOffLight_begin: return TurnOffLightBegin();
+        case GuideMessageID::TurnOffLight_finsih: return SwitchBedroomLight();
+        case GuideMessageID::Dream_finsih: return DreamFinish();
+        case GuideMessageID::TurnOnLight_begin: return TurnOnLightBegin();
+        case GuideMessageID::TurnOnLight_finsih: return TurnOnLightFinish();
+        case GuideMessageID::ShowPetBtn_finsih:
+            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_pet_1010);
+    }
+}
+
+}  // namespace tuvo

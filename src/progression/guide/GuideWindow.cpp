@@ -1,0 +1,227 @@
+#include "progression/guide/GuideWindow.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/TouchListener.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "progression/guide/GuideManager.h"
+#include "ui/WindowManager.h"
+#include "world/manager/PetTouchHandler.h"
+
+namespace tuvo {
+namespace {
+
+using Condition = FinishConditionType;
+
+constexpr float BlockerHalfSide = 800;
+constexpr float DefaultDelay = 0.2f;
+
+Ref<SceneObject> Root() { return WindowManager::Instance->Object(); }
+
+Rect Around(Vec2 center, Vec2 size) { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
+
+template <class Notice>
+void Listen(Notice& notice, const typename Notice::Listener& listener, bool listen) {
+    listen ? notice.Add(listener) : notice.Remove(listener);
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(GuideWindow);
+
+Ref<GuideWindow> GuideWindow::Create() {
+    const Ref<GuideWindow> window = Resources::Instantiate("Guide/GuideWindow", Root())->Get<GuideWindow>();
+    window->CloseAll();
+    return window;
+}
+
+void GuideWindow::Describe(Fields& fields) {
+    fields.Add("GuideTitle", GuideTitle)
+        .Add("TitleScale", TitleScale)
+        .Add("TitleLabel", TitleLabel)
+        .Add("ClickFingers", ClickFingers)
+        .Add("MoveFingers", MoveFingers)
+        .Add("MaskObjects", MaskObjects)
+        .Add("MaskList", MaskList)
+        .Add("MaskRender", MaskRender)
+        .Add("MaskTarget", MaskTarget)
+        .Add("Detour", Detour);
+}
+
+bool GuideWindow::SetGuides(const GuideSeq& seq) {
+    CloseAll();
+    if (!seq.TargetPath.empty()) {
+        m_target = Scenes::Find(seq.TargetPath);
+        if (!m_target) return false;
+    }
+    m_step = &seq;
+    TouchRouter::AnyPress().Add({this, &GuideWindow::OnAnyPress});
+    SetView(seq);
+    if (seq.FinishCondition == Condition::Delay) {
+        CallLater("DelayFinish", seq.DelayTime > 0 ? seq.DelayTime : DefaultDelay, [this] { Finish(false); });
+    }
+    BindTargetTouch(true);
+    return true;
+}
+
+void GuideWindow::CloseAll() {
+    GuideTitle->SetActive(false);
+    MaskObjects->SetActive(false);
+    MaskRender->Object().SetActive(false);
+    HideFinger();
+    CancelAllCalls();
+    BindTargetTouch(false);
+    TouchRouter::AnyPress().Remove({this, &GuideWindow::OnAnyPress});
+    OnLateUpdate = nullptr;
+    m_step = nullptr;
+    m_target = nullptr;
+}
+
+void GuideWindow::BlockAll() {
+    MaskObjects->SetActive(true);
+    PlaceBlockers({});
+}
+
+void GuideWindow::ShowDetour(const std::string& buttonPath) {
+    const Ref<SceneObject> button = Scenes::Find(buttonPath);
+    if (button && button == m_target) return Place(Detour);
+
+    const auto retry = OnLateUpdate;
+    CloseAll();
+    OnLateUpdate = retry;
+    m_target = button;
+    if (button) SetView(Detour);
+}
+
+void GuideWindow::PlayMoveFinger(Vec2 from, Vec2 to, float delayShow, bool pingPong) {
+    MoveFingers->From = Vec3(from, 0);
+    MoveFingers->To = Vec3(to, 0);
+    MoveFingers->Style = pingPong ? TweenStyle::PingPong : TweenStyle::Loop;
+    CallLater("ShowMoveFinger", delayShow, [this] {
+        MoveFingers->Object().SetActive(true);
+        for (const Ref<Tweener>& tween : MoveFingers->Object().GetAllInChildren<Tweener>()) tween->Restart();
+    });
+}
+
+void GuideWindow::HideFinger() {
+    ClickFingers->SetActive(false);
+    MoveFingers->Object().SetActive(false);
+    CancelCall("ShowMoveFinger");
+}
+
+void GuideWindow::LateTick() {
+    // Buttons spring into place and the outdoor camera glides, so the opening follows its target.
+    if (m_step && m_target) Place(*m_step);
+    OnLateUpdate(Clock::DeltaTime());
+}
+
+void GuideWindow::SetView(const GuideSeq& seq) {
+    if (seq.FinishCondition == Condition::WaitForSignal) {
+        MaskTarget->Object().SetLocalPosition(Vec3(seq.MaskTargetPos, 0));
+        MaskTarget->SetSize(seq.MaskTargetSize);
+    }
+    GuideTitle->SetActive(seq.HasDialog());
+    if (seq.HasDialog()) {
+        TitleLabel->SetText(seq.Dialog);
+        GuideTitle->SetLocalPosition(Vec3(seq.DialogPos, 0));
+        TitleScale->Restart();
+    }
+    MaskObjects->SetActive(seq.GuideMode == GuideType::Force || seq.SwallowTouchAfterFinish);
+    MaskRender->Object().SetActive(seq.HasMask);
+    ClickFingers->SetActive(seq.HasFinger && m_target);
+    Place(seq);
+}
+
+void GuideWindow::Place(const GuideSeq& seq) {
+    const Rect open = OpenArea(seq);
+    PlaceBlockers(open);
+    MaskRender->Circle = open.Center();
+    MaskRender->Radius = open.width / 2;
+    PlaceFinger(open.Center(), seq.FingerPos);
+}
+
+Rect GuideWindow::OpenArea(const GuideSeq& seq) const {
+    if (seq.FinishCondition == Condition::WaitForSignal) return Around(seq.MaskTargetPos, seq.MaskTargetSize);
+    const Ref<Camera> camera = m_target ? Camera::ForLayer(m_target->Layer) : nullptr;
+    if (!camera) return {};
+
+    const auto onScreen = [&](Vec3 point) {
+        const Vec2 pixels(camera->WorldToScreen(point));
+        return (pixels / Device::ScreenSize() - 0.5f) * WidgetRoot::ScreenSize();
+    };
+    if (camera->Object().IsWithin(*Root())) {
+        const Ref<Widget> widget = m_target->Get<Widget>();
+        Vec2 size = seq.TargetColliderSize;
+        // A step that only waits for its target to be there leaves nothing open.
+        if (widget && size == Vec2(0) && seq.FinishCondition != Condition::Delay) size = widget->Size();
+        const Vec3 middle = m_target->ToWorld(Vec3(widget ? widget->LocalRect().Center() : Vec2(0), 0));
+        return Around(onScreen(middle) + Vec2(seq.TargetColliderCenter), size);
+    }
+    const Vec3 center = m_target->Position() + seq.TargetColliderCenter;
+    const Vec3 half =
+        (camera->Object().Right() * seq.TargetColliderSize.x + camera->Object().Up() * seq.TargetColliderSize.y) / 2.0f;
+    return Around(onScreen(center), glm::abs(onScreen(center + half) - onScreen(center - half)));
+}
+
+// Four squares around the opening, like the sails of a pinwheel.
+void GuideWindow::PlaceBlockers(Rect open) {
+    const Vec2 low = open.Min();
+    const Vec2 high = open.Max();
+    const Vec2 places[] = {
+        {low.x - BlockerHalfSide, low.y + BlockerHalfSide},
+        {low.x + BlockerHalfSide, high.y + BlockerHalfSide},
+        {high.x + BlockerHalfSide, high.y - BlockerHalfSide},
+        {high.x - BlockerHalfSide, low.y - BlockerHalfSide},
+    };
+    for (size_t i = 0; i < std::size(places); ++i) MaskList.at(i)->SetLocalPosition(Vec3(places[i], 0));
+}
+
+// The finger is drawn pointing right, and mirrored where it would otherwise be upside down.
+void GuideWindow::PlaceFinger(Vec2 center, Vec2 offset) {
+    ClickFingers->SetLocalPosition(Vec3(center + offset, 0));
+    ClickFingers->SetLocalScale({1, offset.x < 0 ? 1 : -1, 1});
+    ClickFingers->SetLocalEuler({0, 0, std::atan2(-offset.y, -offset.x) * RadToDeg});
+}
+
+void GuideWindow::BindTargetTouch(bool bind) {
+    if (!m_step || !m_target || m_step->GuideMode != GuideType::Force) return;
+    switch (m_step->FinishCondition) {
+        case Condition::ClickTarget:
+            return Listen(TouchListener::Of(m_target).Clicked, {this, &GuideWindow::OnTargetClick}, bind);
+        case Condition::PressTargetDown:
+        case Condition::PressTargetUp:
+            return Listen(TouchListener::Of(m_target).Pressed, {this, &GuideWindow::OnTargetPress}, bind);
+        case Condition::PressDown_NOT_UI:
+            if (const auto handler = m_target->GetInChildren<PetTouchHandler>(Hidden::Include)) {
+                const Callback listener{this, &GuideWindow::OnTargetClick};
+                bind ? handler->AddClickListener(listener) : handler->RemoveClickListener(listener);
+            }
+            return;
+        default: return;
+    }
+}
+
+void GuideWindow::OnTargetPress(Ref<SceneObject>, bool pressed) {
+    if (m_step && pressed == (m_step->FinishCondition == Condition::PressTargetDown)) Finish(true);
+}
+
+void GuideWindow::OnAnyPress(bool pressed) {
+    if (!pressed || !m_step) return;
+    if (m_step->GuideMode == GuideType::Free) return Finish(false);
+    if (m_step->FinishCondition == Condition::PressDown_NOT_UI_ROOM && PressHitsRoomTarget()) Finish(true);
+}
+
+bool GuideWindow::PressHitsRoomTarget() const {
+    const Vec2 point = TouchRouter::LastPosition();
+    const Ref<Widget> widget = TouchRouter::HitTest(point);
+    if (!m_target || !Camera::Main() || (widget && widget->Object().IsWithin(Object()))) return false;
+    return std::ranges::any_of(Physics::RaycastAll(Camera::Main()->ScreenRay(point)),
+                               [this](const RayHit& hit) { return hit.Target->Object().IsWithin(*m_target); });
+}
+
+void GuideWindow::Finish(bool isOnTarget) {
+    if (m_step) GuideManager::Instance().FinishStep(*m_step, isOnTarget);
+}
+
+}  // namespace tuvo

@@ -1,0 +1,64 @@
+#include "progression/levelup/LevelUpSceneController.h"
+
+#include "core/Main.h"
+#include "data/audio/AudioEnum.h"
+#include "data/audio/AudioManager.h"
+#include "decor/slots/TuvoSlotController.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "pet/CharacterController.h"
+#include "pet/touch/SceneTouchController.h"
+#include "progression/levelup/LevelUpController.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int PartyTouchLayer = 2;
+
+void PlacePet(float turn) {
+    const Ref<TuvoSlotController> model = Main::Instance->TuvoCharacter->TuvoSlotController;
+    if (!model) return;
+    model->Object().SetPosition(Vec3(0));
+    model->Object().SetEuler({0, turn, 0});
+}
+
+}  // namespace
+
+void LevelUpSceneController::OnExit(bool unload) {
+    Main::Instance->SceneTouchController->UnregisterTouchLayer(PartyTouchLayer);
+    TuvoSceneController::OnExit(unload);
+}
+
+void LevelUpSceneController::OnUpdate() {
+    TuvoSceneController::OnUpdate();
+    if (!IsPartyShow() || !Input::PointerPressed()) return;
+    const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(Input::PointerPosition()));
+    if (!hit || hit->Target->Object().Name != "Gift") return;
+    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    ShowBirthDayParty(false);
+}
+
+void LevelUpSceneController::ShowBirthDayParty(bool show) {
+    CharacterController& pet = *Main::Instance->TuvoCharacter;
+    if (show) {
+        pet.Show();
+        PlacePet(180);
+        pet.TuvoSlotController->OnLevelEnter();
+        pet.Animator->Play("party");
+    } else {
+        pet.TuvoSlotController->OnLevelExit();
+        pet.Hide();
+    }
+    Controller->ShowBirtyDayParty(show);
+}
+
+bool LevelUpSceneController::IsPartyShow() const { return Controller && Controller->IsPartyShow(); }
+
+void LevelUpSceneController::ResetTuvo() {
+    PlacePet(0);
+    Main::Instance->TuvoCharacter->Reset();
+}
+
+}  // namespace tuvo

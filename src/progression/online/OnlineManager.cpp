@@ -1,0 +1,73 @@
+#include "progression/online/OnlineManager.h"
+
+#include "core/Main.h"
+#include "core/Utils.h"
+#include "economy/PurchaseManager.h"
+#include "framework/UserPrefs.h"
+#include "net/ServiceTime.h"
+#include "ui/WindowBase.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* RecordDateKey = "Tuvo.Online.Date";
+constexpr const char* OnlineTimeKey = "Tuvo.Online.Time";
+constexpr const char* RewardProcessKey = "Tuvo.OnlineReward.Process";
+constexpr int StepCount = OnlineManager::Data.size();
+
+}  // namespace
+
+OnlineManager::OnlineManager() {
+    if (!Utils::CompareDateTime(Utils::Unix2DateTime(UserPrefs::GetLong(RecordDateKey)), ServiceTime::CurTime())) {
+        UserPrefs::SetLong(RecordDateKey, ServiceTime::CurUnixTime());
+        UserPrefs::SetFloat(OnlineTimeKey, 0);
+        UserPrefs::SetInt(RewardProcessKey, -1);
+        UserPrefs::Save();
+    }
+    m_countStart = -UserPrefs::GetFloat(OnlineTimeKey);
+    m_counted = static_cast<float>(Clock::RealTime() - m_countStart);
+}
+
+int OnlineManager::NextStep() const {
+    return std::clamp(UserPrefs::GetInt(RewardProcessKey, -1), -1, StepCount - 1) + 1;
+}
+
+int OnlineManager::Reward() const {
+    if (NextStep() == StepCount) return AllCollected;
+    return SecondsLeft() <= 0 ? NextStep() : NotYet;
+}
+
+float OnlineManager::SecondsLeft() const { return NextStep() < StepCount ? Data[NextStep()].Time - m_counted : 0; }
+
+void OnlineManager::OnlineTimeRecord() {
+    if (IsPaused || NextStep() == StepCount) return;
+    m_counted = static_cast<float>(Clock::RealTime() - m_countStart);
+    UserPrefs::SetFloat(OnlineTimeKey, m_counted);
+    UserPrefs::Save();
+}
+
+void OnlineManager::NumberReward(int multiplier) {
+    const int step = Reward();
+    if (step < 0) return Pause(false);
+    if (multiplier != 2) return RealReawrd(step, multiplier);
+
+    const int amount = multiplier * Data[step].Num;
+    const std::vector<LevelUpAward> awards{{Format("X{}", amount), "", Data[step].Type, amount}};
+    const Callback collect{this, [this, step, multiplier] { RealReawrd(step, multiplier); }};
+    WindowManager::OpenWindow(WindowType::LevelUpRewardWindow, {collect, awards});
+}
+
+void OnlineManager::RealReawrd(int step, int multiplier) {
+    Pause(false);
+    // An advertisement may end long after its step was collected the plain way.
+    if (step != Reward()) return;
+    Main::Instance->PurchaseManager->GetRewardItem(Data[step].Type, multiplier * Data[step].Num);
+    m_countStart = Clock::RealTime();
+    m_counted = 0;
+    UserPrefs::SetFloat(OnlineTimeKey, 0);
+    UserPrefs::SetInt(RewardProcessKey, step);
+    UserPrefs::Save();
+}
+
+}  // namespace tuvo

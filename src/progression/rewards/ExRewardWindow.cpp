@@ -1,0 +1,110 @@
+#include "progression/rewards/ExRewardWindow.h"
+
+#include "core/Main.h"
+#include "economy/PurchaseManager.h"
+#include "platform/SDKManager.h"
+#include "platform/ads/AdsManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr size_t CellsPerLine = 4;
+constexpr Vec3 BelowAllLines{0, -400, 0};
+constexpr float FrameFoot = 72;
+constexpr int FirstOnlineOfferEvent = 1312;
+
+std::string Caption(const Cmd::ExchangeItem& item) {
+    return PurchaseManager::ShowRewardName(item.id) ? PurchaseManager::GetRewardName(item.id) : Format("X{}", item.num);
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(ExRewardWindow);
+
+void ExRewardWindow::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("TitleLabel", TitleLabel)
+        .Add("OneObject", OneObject)
+        .Add("OneSprite", OneSprite)
+        .Add("OneLabel", OneLabel)
+        .Add("MoreObject", MoreObject)
+        .Add("Lines", Lines)
+        .Add("Cells", Cells)
+        .Add("okBtn", okBtn)
+        .Add("adsBtnObj", adsBtnObj)
+        .Add("Frame", Frame);
+    fields.Handler("OkBtnClick", this, &ExRewardWindow::OkBtnClick)
+        .Handler("AdsOkBtnClick", this, &ExRewardWindow::AdsOkBtnClick);
+}
+
+void ExRewardWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    const auto items = args[0].As<Items>();
+    const auto tag = args[2].Or<std::string>("");
+    m_onOk = args[1].Is<Callback>() ? args[1].As<Callback>() : nullptr;
+    TitleLabel->SetText(args[3].Or<std::string>("恭喜获得"));
+    SetButtonTexts(tag);
+
+    OneObject->SetActive(items.size() == 1);
+    MoreObject->SetActive(items.size() != 1);
+    if (items.size() == 1) {
+        SetItemsOne(items.front(), tag == "ar" ? "ar" : "pet");
+    } else {
+        SetItemsMore(items);
+    }
+
+    okBtn->SetLocalPosition(OkButtonPlace(items.size()));
+    Frame->SetHeight(Frame->Object().LocalPosition().y - okBtn->LocalPosition().y + FrameFoot);
+    OfferDoubling(args[4]);
+}
+
+void ExRewardWindow::SetItemsOne(const Cmd::ExchangeItem& item, const std::string& atlas) {
+    OneSprite->Atlas = atlas;
+    OneSprite->SetSpriteName(PurchaseManager::GetRewardIconByNum(item.id));
+    OneLabel->SetText(Caption(item));
+}
+
+void ExRewardWindow::SetItemsMore(const Items& items) {
+    for (size_t line = 0; line < Lines.size(); ++line) Lines[line]->SetActive(items.size() > line * CellsPerLine);
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        Cells[i]->SetActive(i < items.size());
+        if (i >= items.size()) continue;
+        Cells[i]->Find("Icon")->Get<Sprite>()->SetSpriteName(PurchaseManager::GetRewardIcon(items[i].id));
+        Cells[i]->Find("Num")->Get<Label>()->SetText(Caption(items[i]));
+    }
+}
+
+// The button takes the place of the first free line; a single item is two lines high.
+Vec3 ExRewardWindow::OkButtonPlace(size_t count) const {
+    const size_t line = count == 1 ? 2 : (count + CellsPerLine - 1) / CellsPerLine;
+    return line < Lines.size() ? Lines[line]->LocalPosition() : BelowAllLines;
+}
+
+void ExRewardWindow::SetButtonTexts(const std::string& tag) {
+    const bool online = tag.find("online") != std::string::npos;
+    if (online) {
+        const int step = ParseInt(tag.substr(tag.find('.') + 1)).value_or(0);
+        Main::Instance->SDKManager->UmengEvent(ToText(FirstOnlineOfferEvent + 3 * step));
+    }
+    adsBtnObj->GetInChildren<Label>(Hidden::Include)->SetText(online ? "领取2倍奖励" : "双倍奖励");
+    okBtn->GetInChildren<Label>(Hidden::Include)->SetText(online ? "直接领取" : "确定");
+    okBtn->SetLocalScale(online ? Vec3(0.8f, 0.8f, 1) : Vec3(1));
+}
+
+void ExRewardWindow::OfferDoubling(const Value& callback) {
+    const bool offered = callback.Is<Callback>() &&
+                         Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::XYZPShuangBeiJiangLi);
+    adsBtnObj->SetActive(offered);
+    m_onDouble = offered ? callback.As<Callback>() : nullptr;
+    if (!offered) return;
+    Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpanshuangbei_show);
+    adsBtnObj->SetLocalPosition(okBtn->LocalPosition() + Vec3(0, 90, 0));
+}
+
+// Takes a copy, because the callback may open this window again.
+void ExRewardWindow::CloseAndRun(Callback callback) {
+    CloseWithSound();
+    callback();
+}
+
+}  // namespace tuvo

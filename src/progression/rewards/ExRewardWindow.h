@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "net/messages/Common.h"
+#include "ui/WindowBase.h"
+
+namespace tuvo {
+
+// The popup that presents won items anywhere in the game. It credits nothing. Arguments, all but the first optional:
+// the items, the OK callback, a tag ("ar" picks that atlas, "online.N" is step N of the rewards for time played),
+// a title, and the callback of the button that doubles the reward for an advertisement.
+class ExRewardWindow : public WindowBase {
+public:
+    using Items = std::vector<Cmd::ExchangeItem>;
+
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+
+private:
+    void SetItemsOne(const Cmd::ExchangeItem& item, const std::string& atlas);
+    void SetItemsMore(const Items& items);
+    Vec3 OkButtonPlace(size_t count) const;
+    void SetButtonTexts(const std::string& tag);
+    void OfferDoubling(const Value& callback);
+
+    void OkBtnClick() { CloseAndRun(m_onOk); }
+    void AdsOkBtnClick() { CloseAndRun(m_onDouble); }
+    void CloseAndRun(Callback callback);
+
+    Ref<Label> TitleLabel;
+    Ref<SceneObject> OneObject;
+    Ref<Sprite> OneSprite;
+    Ref<Label> OneLabel;
+    Ref<SceneObject> MoreObject;
+    std::vector<Ref<SceneObject>> Lines, Cells;
+    Ref<SceneObject> okBtn, adsBtnObj;
+    Ref<Widget> Frame;
+
+    Callback m_onOk;
+    Callback m_onDouble;
+};
+
+}  // namespace tuvo

@@ -1,0 +1,65 @@
+#include "progression/rewards/UnlockCard.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "data/audio/AudioEnum.h"
+#include "data/audio/AudioManager.h"
+#include "data/tables/TableManager.h"
+#include "decor/addons/ItemStateShareData.h"
+#include "decor/rooms/RoomItem.h"
+#include "decor/wardrobe/WardrobeItem.h"
+#include "engine/tween/Tween.h"
+#include "progression/levelup/LevelUpHelper.h"
+#include "progression/rewards/RewardWinControl.h"
+
+namespace tuvo {
+
+REGISTER_BEHAVIOUR(UnlockCard);
+
+void UnlockCard::Describe(Fields& fields) {
+    fields.Add("NameLabel", NameLabel).Add("TypeIconSpr", TypeIconSpr).Add("Slider", Slider);
+}
+
+void UnlockCard::SetData(Unlock unlock) {
+    m_unlock = std::move(unlock);
+    if (const auto* food = std::get_if<const FoodTypeTable*>(&m_unlock)) {
+        Show((*food)->name, (*food)->icon1);
+    } else if (const auto* garment = std::get_if<std::shared_ptr<WardrobeItem>>(&m_unlock)) {
+        Show((*garment)->AddOn->Name(), (*garment)->Category->NameIcon);
+    } else if (const auto* furniture = std::get_if<std::shared_ptr<RoomItem>>(&m_unlock)) {
+        Show((*furniture)->AddOn->Name(), (*furniture)->Category->NameIcon);
+    }
+    Tween::KillAll(*Slider);
+    Slider->SetLocalPosition(Vec3(0));
+}
+
+void UnlockCard::Show(const std::string& name, const std::string& icon) {
+    NameLabel->SetText(name);
+    TypeIconSpr->SetSpriteName(icon);
+}
+
+void UnlockCard::ResetAnimPosition() { Slider->SetLocalPosition({-700, 0, 0}); }
+
+void UnlockCard::PlayShowAnim(float delay) {
+    ResetAnimPosition();
+    Tween::LocalMove(*Slider, Vec3(0), SlideTime).SetEase(Ease::OutBounce).SetDelay(delay);
+}
+
+void UnlockCard::OnClick() {
+    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    Main::Instance->LevelUpHelper->IsAutoUp = false;
+
+    GameStateManager& states = *Main::Instance->GameStateManager;
+    const int level = RewardWinControl::StLevel;
+    if (const auto* food = std::get_if<const FoodTypeTable*>(&m_unlock)) {
+        states.FireAction(GameAction::OpenFoodShop, std::vector<int>{(*food)->Id - 1, level});
+    } else if (const auto* garment = std::get_if<std::shared_ptr<WardrobeItem>>(&m_unlock)) {
+        states.FireAction(GameAction::OpenWardrobe,
+                          WardrobeShareData(*garment, (*garment)->Category, states.CurrentState, level));
+    } else if (const auto* furniture = std::get_if<std::shared_ptr<RoomItem>>(&m_unlock)) {
+        states.FireAction(GameAction::OpenRoomEdit,
+                          RoomShareData(*furniture, (*furniture)->Category, states.CurrentState, level));
+    }
+}
+
+}  // namespace tuvo

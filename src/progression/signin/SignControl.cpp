@@ -1,0 +1,104 @@
+#include "progression/signin/SignControl.h"
+
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "core/Utils.h"
+#include "data/tables/TableManager.h"
+#include "economy/GiftManager.h"
+#include "economy/ItemId.h"
+#include "economy/PurchaseManager.h"
+#include "framework/GameLog.h"
+#include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
+#include "net/services/SignService.h"
+#include "ui/WindowBase.h"
+#include "ui/WindowManager.h"
+#include "world/manager/PetManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int VipGiftId = 700010;
+
+}  // namespace
+
+int SignControl::GetNextSignId(int lastSignId) {
+    const int round = lastSignId / 100;
+    const int day = lastSignId % 100;
+    if (round < 1 || round > ROUND_NUM || day < 1 || day > DAY_PRE_ROUND) return FIRST_SIGN_ID;
+    return day < DAY_PRE_ROUND ? lastSignId + 1 : round % ROUND_NUM * 100 + FIRST_SIGN_ID;
+}
+
+void SignControl::Load(const Cmd::SigninInfo& info) {
+    NextSignId = FIRST_SIGN_ID;
+    const std::string lastTime = info.lastTime.value_or("");
+    if (!lastTime.empty() && info.signinId != 0) {
+        m_lastTime = Utils::Unix2DateTime(lastTime);
+        GameLog::Info("上一次签到时间:{0}", m_lastTime.ToIso());
+        // A record that is older than the account belongs to an earlier life.
+        const DateTime created =
+            Utils::Unix2DateTime(Utils::DateTime2Unix(Main::Instance->UserManager->GetCreateTime()));
+        if (m_lastTime >= created) NextSignId = GetNextSignId(info.signinId);
+    }
+    m_isLoad = true;
+    m_stepTaken = false;
+
+    if (IsCanSignToday(ServiceTime::CurTime())) return TrySign();
+    OpenWindow(false);
+}
+
+bool SignControl::IsCanSignToday(DateTime now) const { return m_isLoad && m_lastTime.Date() < now.Date(); }
+
+void SignControl::TrySign() {
+    if (std::exchange(m_stepTaken, false)) NextSignId = GetNextSignId(NextSignId);
+    Main::Instance->GameNetwork->SignService->TrySign();
+}
+
+void SignControl::DealSign(const Cmd::ReturnSignin& reply) {
+    m_shouldOpenWindow = reply.status == Cmd::Status::SUCCESS;
+    if (!m_shouldOpenWindow) return BaseService::NetWorkError();
+    if (!reply.signininfo) return;
+
+    // Whatever time the server echoes, today has been paid.
+    m_lastTime = std::max(Utils::Unix2DateTime(reply.signininfo->lastTime.value_or("")), ServiceTime::CurTime());
+    m_stepTaken = true;
+    Reward();
+    OpenWindow(true);
+}
+
+void SignControl::Reward() const {
+    const SignInTable* row = GetTable(Today());
+    if (!row) return;
+    if (row->propsId == GuardDogId) return Main::Instance->PetManager->PutDogDone();
+    Main::Instance->PurchaseManager->GetRewardItem(row->propsId, RewardCount(*row));
+}
+
+void SignControl::OpenWindow(bool show) {
+    m_window = WindowManager::OpenWindow(WindowType::SignWindow, {show});
+    m_shouldOpenWindow = false;
+}
+
+bool SignControl::IsWindowOpen() const { return m_window && m_window->Object().ActiveSelf(); }
+
+bool SignControl::Judge() const {
+    const GiftManager& gifts = *Main::Instance->GiftManager;
+    return m_shouldOpenWindow && !gifts.IsOpenDayReward && !gifts.IsOpenGiftWindow();
+}
+
+const SignInTable* SignControl::GetTable(int day) const {
+    return Main::Instance->TableManager->GetTableData<SignInTable>(NextSignId / 100 * 100 + day);
+}
+
+SignItemState SignControl::GetState(int day) const {
+    return day < Today() ? SignItemState::Finished : day == Today() ? SignItemState::Next : SignItemState::Coming;
+}
+
+int SignControl::RewardCount(const SignInTable& row) {
+    const bool doubled =
+        row.propsId != GuardDogId && !IsClothing(row) && Main::Instance->GiftManager->IsBought(VipGiftId);
+    return doubled ? 2 * row.propsNum : row.propsNum;
+}
+
+bool SignControl::IsClothing(const SignInTable& row) { return ItemId::IsOutfit(row.propsId); }
+
+}  // namespace tuvo

@@ -1,0 +1,91 @@
+#include "progression/tasks/TaskItemCtrl.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "data/audio/AudioEnum.h"
+#include "data/audio/AudioManager.h"
+#include "data/tables/TableManager.h"
+#include "economy/PurchaseManager.h"
+#include "farm/barn/BarnManager.h"
+#include "framework/GameLog.h"
+#include "progression/tasks/DailyTaskWindow.h"
+
+namespace tuvo {
+namespace {
+
+GameAction GoAction(DailyTaskID task) {
+    switch (task) {
+        case DailyTaskID::VisitFriend: return GameAction::OpenFriendWindow;
+        case DailyTaskID::OpenDressRoom: return GameAction::OpenWardrobe;
+        case DailyTaskID::ShareGame: return GameAction::OpenShareWindow;
+        case DailyTaskID::Eat: return GameAction::OpenKitchen;
+        case DailyTaskID::Shower:
+        case DailyTaskID::GotoToliet:
+        case DailyTaskID::WashTeeth: return GameAction::OpenBathroom;
+        case DailyTaskID::Sleep: return GameAction::OpenBedroom;
+        default: return GameAction::RequirePetInfo;
+    }
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(TaskItemCtrl);
+
+std::string TaskItemCtrl::ProgressText(int done, int needed) {
+    return Format(done >= needed ? "[fefffd]{:02}/{:02}" : "[ff4a49]{:02}[-][fefffd]/{:02}", done, needed);
+}
+
+void TaskItemCtrl::Describe(Fields& fields) {
+    fields.Add("ItemSprite", ItemSprite)
+        .Add("ProcessSprite", ProcessSprite)
+        .Add("RewardSprite", RewardSprite)
+        .Add("TaskNumLabel", TaskNumLabel)
+        .Add("RewardLabel", RewardLabel)
+        .Add("DetailLabel", DetailLabel)
+        .Add("ReadyButton", ReadyButton)
+        .Add("GoButton", GoButton)
+        .Add("ButtonLabel", ButtonLabel);
+    fields.Handler("ButtonClick", this, &TaskItemCtrl::ButtonClick);
+}
+
+void TaskItemCtrl::Init(const TaskEntity& task, Ref<DailyTaskWindow> window) {
+    m_task = task;
+    m_window = window;
+    m_row = Main::Instance->TableManager->GetTableData<DailyTaskTable>(task.TaskID);
+    if (!m_row) return GameLog::Error("table is null!!!!!");
+
+    ItemSprite->Atlas = BarnManager::GetBarnTableById(m_row->Target) ? "pet" : "EveryDay";
+    ItemSprite->SetSpriteName(m_row->Icon);
+    DetailLabel->SetText(m_row->Name);
+    ProcessSprite->FillAmount = Clamp01(static_cast<float>(task.CurNum) / std::max(task.TaskNeedNum, 1));
+    TaskNumLabel->SetText(ProgressText(task.CurNum, task.TaskNeedNum));
+    RewardSprite->SetSpriteName(PurchaseManager::GetMoneyIcon(task.RewardType));
+    RewardLabel->SetText(Format("X{}", task.RewardNum));
+
+    const bool ready = task.IsDone() || CanSell();
+    ReadyButton->SetActive(ready);
+    GoButton->SetActive(!ready);
+    ButtonLabel->SetText(task.IsDone() ? "领取" : "卖出");
+}
+
+bool TaskItemCtrl::CanSell() const {
+    return m_task.IsSale() &&
+           Main::Instance->BarnManager->GetCount(m_row->Target) >= m_task.TaskNeedNum - m_task.CurNum;
+}
+
+void TaskItemCtrl::ButtonClick() {
+    if (!m_row) return;
+    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    if (m_task.IsDone()) {
+        Main::Instance->TaskManager->Claim(m_task.TaskID);
+    } else if (CanSell()) {
+        Main::Instance->BarnManager->SaleBarnItem({m_row->Target, m_task.TaskNeedNum - m_task.CurNum, 1}, false);
+    } else {
+        m_window->Close();
+        Main::Instance->GameStateManager->FireAction(GoAction(static_cast<DailyTaskID>(m_task.TaskID)));
+        return;
+    }
+    m_window->Refresh();
+}
+
+}  // namespace tuvo
