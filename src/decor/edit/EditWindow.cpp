@@ -1,0 +1,148 @@
+#include "decor/edit/EditWindow.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "data/audio/AudioManager.h"
+#include "decor/addons/AddOnManager.h"
+#include "decor/edit/CommonItemToggle.h"
+#include "decor/rooms/RoomItem.h"
+#include "decor/wardrobe/WardrobeItem.h"
+#include "economy/widgets/BuyButtons.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchListener.h"
+#include "pet/MainGameLogic.h"
+#include "ui/WindowManager.h"
+#include "ui/buttons/GameActionQwidBtn.h"
+
+namespace tuvo {
+namespace {
+
+constexpr std::string_view ClosingCall = "CloseBottomPanel";
+constexpr float ClosingDelay = 0.5f;
+
+void FireOnClick(Ref<SceneObject> button, GameAction action) {
+    TouchListener::Of(button).Clicked.Add([action](Ref<SceneObject>) {
+        AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+        GameStateManager::Instance().FireAction(action);
+    });
+}
+
+}  // namespace
+
+template <class I, class C>
+void EditWindow<I, C>::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("ButtonContainers", ButtonContainers);
+    fields.Add("BottomPanel", BottomPanel).Add("ItemLabel", ItemLabel).Add("ItemIcon", ItemIcon);
+    fields.Add("LeftArrow", LeftArrow).Add("RightArrow", RightArrow).Add("CloseBtn", CloseBtn);
+    fields.Add("Switch", Switch).Add("BuyBtn", BuyBtn).Add("Booster", Booster).Add("BoosterLabel", BoosterLabel);
+    fields.Add("NewTag", NewTag).Add("LockedTag", LockedTag).Add("LockedLabel", LockedLabel);
+}
+
+template <class I, class C>
+void EditWindow<I, C>::OnCreate() {
+    WindowBase::OnCreate();
+    FireOnClick(LeftArrow, GameAction::Previous);
+    FireOnClick(RightArrow, GameAction::Next);
+    FireOnClick(CloseBtn, GameAction::BackButton);
+
+    auto& controller = EditController();
+    controller.OnAddOnSelected.Add({this, &EditWindow::ShowItem});
+    controller.OnAddOnBought.Add({this, &EditWindow::ShowItem});
+    controller.OnAddOnEnabled.Add({this, &EditWindow::HandleOnAddOnEnabled});
+    controller.OnAddOnDisabled.Add({this, &EditWindow::HandleOnAddOnDisabled});
+    controller.OnXpBoosterPressed.Add({this, &EditWindow::HandleOnXpBoosterPressed});
+    CloseBottomPanel();
+}
+
+// A new window opens a frame late, when the state may have selected something already.
+template <class I, class C>
+void EditWindow<I, C>::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    CloseBottomPanel();
+    ShowItem(EditController().GetSelectedItem());
+}
+
+template <class I, class C>
+void EditWindow<I, C>::ShowItem(const Item& item) {
+    if (!item || !item->AddOn) return;
+    ButtonCategorySelected(item->Category);
+    EnableBottomPanel(item);
+    Switch->SetSwitchState(item->IsEnabled());
+}
+
+template <class I, class C>
+void EditWindow<I, C>::ButtonCategorySelected(const C* category) {
+    for (const Ref<SceneObject>& button : ButtonContainers) {
+        const Value data = button->Get<GameActionQwidBtn>()->GetActionData();
+        button->Find("Highlight")->SetActive(data.As<C*>() == category);
+    }
+}
+
+template <class I, class C>
+void EditWindow<I, C>::HideAllButtons(bool hide) {
+    for (const Ref<SceneObject>& button : ButtonContainers) button->SetActive(!hide);
+}
+
+template <class I, class C>
+void EditWindow<I, C>::EnableBottomPanel(const Item& item) {
+    const AddOnPtr& addOn = item->AddOn;
+    const AddOnManager& addOns = *Main::Instance->AddOnManager;
+    CancelCall(ClosingCall);
+    BottomPanel->SetActive(true);
+    SetPanelTouchable(true);
+
+    ItemLabel->SetText(addOn->Name());
+    ItemIcon->SetSpriteName(addOn->Icon());
+    Switch->Object().SetActive(addOn->IsBought());
+    BuyBtn->Object().SetActive(!addOn->IsBought());
+    if (!addOn->IsBought()) BuyBtn->SetPriceForItem(addOn);
+    Booster->SetActive(addOn->Booster() >= 1 && !addOn->IsBought());
+    BoosterLabel->SetText(addOn->BoosterText());
+    NewTag->SetActive(addOns.IsAddOnNewlyUnlocked(addOn));
+    LockedTag->SetActive(!addOns.IsAddOnUnlockedInLevel(addOn, Main::Instance->MainGameLogic->Level()));
+    LockedLabel->SetText(Format("{}级", addOn->UnlockLevel()));
+}
+
+// The panel lingers, so that the player sees the switch go off.
+template <class I, class C>
+void EditWindow<I, C>::DisableItemWithDelay() {
+    SetPanelTouchable(false);
+    CallLater(ClosingCall, ClosingDelay, {this, &EditWindow::CloseBottomPanel});
+}
+
+template <class I, class C>
+void EditWindow<I, C>::CloseBottomPanel() {
+    ButtonCategorySelected(nullptr);
+    BottomPanel->SetActive(false);
+}
+
+template <class I, class C>
+void EditWindow<I, C>::SetPanelTouchable(bool touchable) {
+    for (const SceneObject* control : {LeftArrow.Get(), RightArrow.Get(), &Switch->Object()}) {
+        control->Get<Widget>()->SetTouchable(touchable);
+    }
+}
+
+template <class I, class C>
+void EditWindow<I, C>::HandleOnAddOnEnabled(const Item& item) {
+    Switch->SetSwitchState(item->IsEnabled());
+}
+
+// A room's event carries the default that has come back, but the panel still names the item that was switched off.
+template <class I, class C>
+void EditWindow<I, C>::HandleOnAddOnDisabled(const Item&) {
+    Switch->SetSwitchState(false);
+    DisableItemWithDelay();
+}
+
+template <class I, class C>
+void EditWindow<I, C>::HandleOnXpBoosterPressed(const Item& item) {
+    WindowManager::OpenWindow(WindowType::XpBoosterTipWin, {item->AddOn});
+}
+
+template class EditWindow<RoomItem, RoomItemCategory>;
+template class EditWindow<WardrobeItem, WardrobeItemCategory>;
+
+}  // namespace tuvo
