@@ -1,0 +1,161 @@
+#include "core/GameStateManager.h"
+#include "economy/ConsumeType.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "net/ServiceTime.h"
+#include "social/VisitController.h"
+#include "ui/WindowManager.h"
+#include "world/WorldFixture.h"
+#include "world/manager/PetTouchHandler.h"
+
+namespace tuvo {
+namespace {
+
+using WorldTest = WorldFixture;
+
+TEST_F(WorldTest, WaitingIsPricedInWholeSteps) {
+    NewGame();
+    Play("set row ConfigTable 1001 Num 10");
+    for (const auto& [seconds, price] :
+         {std::pair(-5, 0), {0, 0}, {1, 1}, {60, 1}, {599, 1}, {600, 2}, {3599, 6}, {3600, 7}}) {
+        EXPECT_EQ(World().GetDiamondSpeedUp(seconds), price) << seconds;
+    }
+    EXPECT_EQ(World().GetDiamondSpeedUp(TimeSpan::FromSeconds(0.9)), 0);
+    EXPECT_EQ(World().GetDiamondSpeedUp(TimeSpan::Min()), 0);
+}
+
+TEST_F(WorldTest, ADogGivenIndoorsWaitsOutsideForAnHour) {
+    StartQuietly();
+    World().PutDogDone();
+    Play("expect not window 3702");
+    GoOutdoors();
+    EXPECT_TRUE(Scenes::Find("906101(Clone)"));
+    EXPECT_EQ(Roles().GetRoleNum(), 2);
+    Play("away 59m");
+    EXPECT_TRUE(World().IsHasDog());
+    Play("away 1m");
+    EXPECT_FALSE(World().IsHasDog());
+}
+
+TEST_F(WorldTest, TheCameraPansAndZoomsWithinItsLimits) {
+    StartOutdoors();
+    Camera& camera = *View().MainCamera;
+    int pans = 0, clicks = 0;
+    Main::Instance->EventBus->AddListener(EventId::PET_MOVE_CAMERA, [&](const Value&) { ++pans; });
+    Main::Instance->EventBus->AddListener(EventId::PET_CLICK_OBJECT, [&](const Value&) { ++clicks; });
+
+    Play("scroll 320,600 -20; drag 500,600 120,600 0.5; drag 500,600 120,600 0.5");
+    EXPECT_EQ(camera.FieldOfView, 35);
+    EXPECT_FLOAT_EQ(camera.Object().Position().x, 15 * View().MaxRight / 35);
+    EXPECT_EQ(pans, 2);
+    EXPECT_EQ(clicks, 0);
+
+    for (const int finger : {0, 1, 2}) Input::PressFinger(finger, {200 + finger * 100, 500});
+    const auto move = [&](int finger, float x) {
+        Input::MoveFinger(finger, {x, 500});
+        Wait(0.1);
+    };
+    move(0, 150);
+    move(1, 350);
+    move(1, 450);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, 30);
+    move(2, 520);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, 30);
+}
+
+TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {
+    StartOutdoors();
+    const Ref<SceneObject> stone = SceneObject::Create("Stone");
+    stone->SetPosition({6, 0, 38});
+    stone->Add<BoxCollider>();
+    int clicks = 0;
+    std::vector<bool> carriedCollider;
+    const Callback count = [&] { ++clicks; };
+    stone->Add<PetTouchHandler>()->AddClickListener(count);
+    Main::Instance->EventBus->AddListener(EventId::PET_CLICK_OBJECT,
+                                          [&](const Value& hit) { carriedCollider.push_back(!hit.Empty()); });
+    View().MoveTo(stone->Position());
+    Play("wait 0.7; tap 320,568");
+    EXPECT_EQ(clicks, 1);
+
+    View().SetPressClick(true);
+    Play("press 320,568");
+    EXPECT_EQ(clicks, 2);
+    View().SetPressClick(false);
+    Play("release");
+    World().IsShowLevelUp = true;
+    Play("tap 320,568");
+    World().IsShowLevelUp = false;
+    stone->Get<PetTouchHandler>()->RemoveClickListener(count);
+    Play("tap 320,568; tap 320,800");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_THAT(carriedCollider, testing::ElementsAre(true, true, true, false));
+}
+
+TEST_F(WorldTest, EachFriendsWorldStartsAfreshAndItsStealsAreReportedOnLeaving) {
+    StartOutdoors();
+    VisitController& visit = *Main::Instance->VisitController;
+    const auto arrive = [&](const char* roles, std::string dogTime) {
+        Main::Instance->GameStateManager->FireAction(GameAction::SearchVisit, 77);
+        Wait(0.1);
+        visit.UserInfo = Cmd::VisitUserInfo{.id = 77, .exp = "0", .vip = true};
+        visit.VisitPetInfo = {.roles = roles, .dogTime = dogTime};
+        Main::Instance->GameStateManager->FireAction(GameAction::OpenVisit);
+        Play("wait 0.2; until not window StateLoadWindow; expect window 3503");
+    };
+
+    arrive("905301,oops,123,905401", ToText(ServiceTime::CurUnixTime() - 60));
+    EXPECT_EQ(Scenes::FindAll<RoleActionControl>().size(), 3u);
+    EXPECT_TRUE(Scenes::FindAll<RoleTaskControl>().empty());
+    EXPECT_TRUE(World().IsHasVisitDog());
+    EXPECT_TRUE(Scenes::Find("VipObject"));
+    World().SetStealOp(Cmd::PetOpType::P_FARM, 1, 994001, 5);
+
+    arrive("905501", "soon");
+    Play("until request pet_op");
+    EXPECT_EQ(Scenes::FindAll<RoleActionControl>().size(), 1u);
+    EXPECT_FALSE(World().IsHasVisitDog());
+    World().SetStealOp(Cmd::PetOpType::P_PASTURE, 111001, 9317101, 6);
+    ASSERT_EQ(World().GetStealList().size(), 1u);
+    EXPECT_EQ(World().GetStealList()[0].pastureInfo->build->plantTime, "6");
+    EXPECT_FALSE(World().GetStealList()[0].farmInfo);
+
+    Play("tap ReturnBtn; until request pet_op; until window 3308; until not window StateLoadWindow");
+    EXPECT_THAT(Roles().GetAllRoleID(), testing::ElementsAre(905001, 905201));
+}
+
+TEST_F(WorldTest, APurchaseQuestionStaysUntilItsBuyerClosesIt) {
+    StartOutdoors();
+    int asked = 0;
+    const Callback buy = [&] {
+        if (++asked == 2) Main::Instance->EventBus->FireEvent(EventId::PET_COMMON_CONSUME_WINDOW_CLOSE);
+    };
+    WindowManager::OpenWindow(WindowType::PetConsumeWindow, {"扩大到{0}吗", "80", ConsumeType::Diamond, 12, buy});
+    Play("until text \"扩大到80吗\"; wait 0.4; tap \"12\"; expect window 3310; tap \"12\"; expect not window 3310");
+}
+
+TEST(RoleStateMachineTest, ASwitchToTheCurrentStateOnlyResetsIt) {
+    struct Recorder : ISingleState {
+        std::string calls;
+        void Enter(const Args&) override { calls += "enter "; }
+        void Leave() override { calls += "leave "; }
+        void Reset(const Args&) override { calls += "reset "; }
+    };
+    const auto walk = std::make_shared<Recorder>(), late = std::make_shared<Recorder>();
+    RoleStateMachine machine;
+    machine.AddState(RoleStateType::Walk, walk);
+    machine.AddState(RoleStateType::Walk, late);
+    machine.ModifyState(RoleStateType::Run, late);
+
+    using enum RoleStateType;
+    for (const RoleStateType state : {Walk, Walk, Run, Empty}) EXPECT_TRUE(machine.SwitchToState(state));
+    EXPECT_EQ(walk->calls, "enter reset leave ");
+    EXPECT_EQ(late->calls, "");
+    EXPECT_EQ(machine.PreStateType(), Walk);
+}
+
+}  // namespace
+}  // namespace tuvo
