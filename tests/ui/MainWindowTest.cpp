@@ -1,0 +1,169 @@
+#include "ui/hud/MainWindow.h"
+
+#include "album/PaintDownloadManager.h"
+#include "core/Main.h"
+#include "data/audio/AudioManager.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/WidgetTree.h"
+#include "framework/EventBus.h"
+#include "pet/MainGameLogic.h"
+#include "progression/guide/GuideMessageID.h"
+#include "support/GameFixture.h"
+#include "ui/WindowManager.h"
+#include "ui/gain/PetAlwaysTopWindow.h"
+#include "ui/hud/LevelBannerContainer.h"
+
+namespace tuvo {
+namespace {
+
+class MainWindowTest : public GameFixture {
+protected:
+    static Ref<SceneObject> Part(std::string_view name) { return MainWindow::Instance->Object().FindDescendant(name); }
+    static void Fire(int eventId, const Value& payload = {}) { Main::Instance->EventBus->FireEvent(eventId, payload); }
+
+    static void ExpectNoButtonsToOverlap() {
+        std::vector<TouchRouter::ShownWidget> buttons = TouchRouter::ShownWidgets();
+        std::erase_if(buttons, [](const auto& shown) {
+            return !shown.Target->Touchable() || !shown.Target->Object().IsWithin(MainWindow::Instance->Object());
+        });
+        EXPECT_GT(buttons.size(), 15u);
+        for (auto a = buttons.begin(); a != buttons.end(); ++a) {
+            for (auto b = buttons.begin(); b != a; ++b) {
+                const Rect shared = Intersection(a->Area, b->Area);
+                EXPECT_EQ(shared.width * shared.height, 0)
+                    << a->Target->Object().Name << " lies on " << b->Target->Object().Name;
+            }
+        }
+    }
+};
+
+TEST_F(MainWindowTest, EveryButtonHasItsOwnPlaceWithAndWithoutTheBanner) {
+    NewGame();
+    for (const char* offer : {"PotionBtnRef", "TopHeadAdsObj", "ShuaYaJiangLi"}) Part(offer)->SetActive(true);
+    ExpectNoButtonsToOverlap();
+    const float restingY = Part("KitchenBtn")->Position().y;
+    MainWindow::Instance->ShowBannerAds();
+    Wait(0.2);
+    EXPECT_GT(Part("KitchenBtn")->Position().y, restingY);
+    ExpectNoButtonsToOverlap();
+}
+
+TEST_F(MainWindowTest, TheTerracesOwnButtonsStayThere) {
+    NewGame();
+    const auto shown = [] {
+        return std::ranges::count_if(std::array{"TravelBtnObj", "FarmGameBtnRef", "VisitBtnRef", "PaintBtnRef"},
+                                     [](const char* name) { return Part(name)->ActiveSelf(); });
+    };
+    EXPECT_EQ(shown(), 4);
+    Play("tap KitchenBtn; until state Kitchen");
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(MainWindowTest, TheBuildsSettingsChooseTheButtons) {
+    Play("set option native.UMENG_CHANNEL m4399; set option native.VORNAPIX_SHARE_TOGGLE false");
+    NewGame();
+    EXPECT_FALSE(Part("NewBtnRef")->ActiveSelf());
+    EXPECT_TRUE(Part("FourThreeBtnRef")->ActiveSelf());
+
+    const Vec3 thirdPlace = Part("ShareBtn")->LocalPosition();
+    Play("tap ShowBtnContainer; wait 0.6; expect not visible ShareBtn; expect touchable YinSiBtn");
+    EXPECT_EQ(Part("PhoneBtn")->LocalPosition(), thirdPlace);
+    EXPECT_EQ(Part("SettingPanel")->FindDescendant("Tween")->Get<Widget>()->Width(), 4 * 80 + 112);
+
+    Fire(EventId::Main_New_Phone, true);
+    Play("expect visible PhoneBtn/Dian; tap PhoneBtn; expect not visible PhoneBtn/Dian");
+}
+
+TEST_F(MainWindowTest, TheTutorialStripsTheDisplayAndDreamsOnlyOnce) {
+    NewGame();
+    Fire(GuideMessageID::ShowKitchenBtn_finsih);
+    Play("wait 1; expect touchable KitchenBtn; expect touchable LevelBannerRef");
+    for (const char* hidden : {"BathroomBtn", "CoinRef", "ShopBtn", "PetBtn"})
+        EXPECT_FALSE(Part(hidden)->ActiveInScene()) << hidden;
+
+    Fire(GuideMessageID::Dream_begin);
+    Fire(GuideMessageID::Dream_begin);
+    Wait(0.1);
+    ASSERT_TRUE(Part("2007(Clone)"));
+    Part("2007(Clone)")->DestroyNow();
+    EXPECT_FALSE(Part("2007(Clone)"));
+}
+
+TEST_F(MainWindowTest, TheBubbleLeadsToWhatThePetWants) {
+    NewGame();
+    MainWindow::Instance->OpenWantToEffect(WantToState::WantToSleep);
+    MainWindow::Instance->CloseEffectImmd();
+    MainWindow::Instance->OpenWantToEffect(WantToState::WantToEat);
+    Play("wait 0.6; tap WantToSprite; until state Kitchen; expect not visible WantToSprite");
+}
+
+TEST_F(MainWindowTest, TheLevelRingRunsOnPastFullToANewLevel) {
+    NewGame();
+    MainGameLogic& pet = *Main::Instance->MainGameLogic;
+    const Sprite& ring = *Part("XpSprite")->Get<Sprite>();
+    pet.ApplyXpChange(0.6 * pet.GetNeedXpAtLevel(1), true);
+    Wait(1.7);
+    EXPECT_NEAR(ring.FillAmount, 0.6f, 0.01f);
+    EXPECT_FALSE(MainWindow::Instance->LevelBannerContainer->IsShowEffect);
+
+    pet.ApplyXpChange(pet.GetNeedXpAtLevel(1), true);
+    Wait(0.5);
+    EXPECT_GT(ring.FillAmount, 0.7f);
+    Wait(1.1);
+    EXPECT_NEAR(ring.FillAmount, pet.LevelProgress(), 0.001f);
+}
+
+TEST_F(MainWindowTest, EachGainShowsItsOwnTipAndAnUnlockIsAnnouncedOnce) {
+    NewGame();
+    PetAlwaysTopWindow& overlay = *MainWindow::Instance->AlwaysTopWindow;
+    overlay.PlayMutiCoinAnim(77, 5, Vec3(0));
+    Play("until text \"+77\"; until not text \"+77\" within 1; wait 0.5; expect not text \"+77\"");
+
+    std::vector<int> unlocked;
+    Main::Instance->EventBus->AddListener(EventId::Level_Up_unlocak_pet,
+                                          [&](const Value& id) { unlocked.push_back(id.As<int>()); });
+    overlay.PlayUnlockPetAnim("heart", Vec3(0), {100, 100, 0}, 9);
+    Wait(3);
+    overlay.PlayGainAnimWithExp("heart", 31, 42, Vec3(0));
+    Play("until text \"+31\"; until text \"+42\"");
+    EXPECT_THAT(unlocked, testing::ElementsAre(9));
+}
+
+TEST_F(MainWindowTest, TheWaitWindowTimesOutOnceAndTheTipWindowForgetsItsLastUse) {
+    NewGame();
+    int calls = 0;
+    const Callback count = [&] { ++calls; };
+    WindowManager::OpenWindow(WindowType::WaitWin, {1.f, count});
+    Play("wait 0.8; expect not touchable KitchenBtn; wait 1; expect not window 3008");
+    EXPECT_EQ(calls, 1);
+
+    WindowManager::OpenWindow(WindowType::TipsWindow, {"看广告？", count, count, "当班长"});
+    Play("wait 0.1; expect visible btnSpriteObj; tap \"当班长\"");
+    WindowManager::OpenWindow(WindowType::TipsWindow, {"好的"});
+    Play("expect text \"确定\"; expect not visible btnSpriteObj; tap TipsWindow/CloseBtn");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {
+    NewGame();
+    Play("window 3910; wait 0.1; expect visible DownloadSprite; expect not visible SliderContainer");
+    PaintDownloadManager& download = PaintDownloadManager::Instance();
+    download.CurrentState = PaintDownloadManager::State::Updating;
+    download.Progress = 0.379f;
+    Fire(EventId::Start_Download, true);
+    Play("wait 0.1; expect visible UpdateSprite; expect visible SliderContainer; expect not window 3301");
+    download.AllNeedDownload = "4.20";
+    Play("until text \"正在下载，大小为4.20M，已下载37%\"; tap OkBtn; wait 0.2; expect not window 3301");
+}
+
+TEST_F(MainWindowTest, TheSettingsDrawerSwitchesSoundAndMusicTogether) {
+    NewGame();
+    Resources::Instantiate("ui/settingwindow/SettingView", MainWindow::Instance->Object());
+    Play("wait 0.1; tap OpenCollider; wait 0.4; tap mSoundToogle");
+    EXPECT_FALSE(AudioManager::SoundEnabled() || AudioManager::MusicEnabled());
+    Play("tap 320,400; wait 0.4; expect not visible mSoundToogle");
+}
+
+}  // namespace
+}  // namespace tuvo
