@@ -52,9 +52,9 @@
 
 #include "world/manager/PetManager.h"
 
-// FILL(BarnManager) #include
+#include "farm/barn/BarnManager.h"
 
-// FILL(FarmManager) #include
+#include "farm/fields/FarmManager.h"
 
 #include "social/FriendMsgController.h"
 
@@ -84,7 +84,7 @@
 
 #include "album/ARDataControl.h"
 
-// FILL(ParkControl) #include
+#include "farm/park/ParkControl.h"
 
 #include "ui/helpers/ScreenAdapter.h"
 
@@ -158,9 +158,9 @@ void Main::InstantiateObjects() {
 
     PetManager = std::make_shared<tuvo::PetManager>();
 
-    // FILL(BarnManager) BarnManager = std::make_shared<tuvo::BarnManager>();
+    BarnManager = std::make_shared<tuvo::BarnManager>();
 
-    // FILL(FarmManager) FarmManager = std::make_shared<tuvo::FarmManager>();
+    FarmManager = std::make_shared<tuvo::FarmManager>();
 
     FriendMsgController = std::make_shared<tuvo::FriendMsgController>();
 
@@ -262,13 +262,13 @@ void Main::InitObjects() {
 
     GiftManager->Init();
 
-    // FILL(BarnManager) BarnManager->Init();
+    BarnManager->Init();
 
-    // FILL(FarmManager) FarmManager->Init();
+    FarmManager->Init();
 
     PetRoleManager->Init();
 
-    // FILL(ParkControl) ParkControl::Instance().Init();
+    ParkControl::Instance().Init();
 
     AdsManager->Init();
 

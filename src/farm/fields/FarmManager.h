@@ -62,6 +62,7 @@ public:
 private:
     void SetFields(const FarmDataMgrBase& data, bool isStartGrow);
     int FindField(const std::function<bool(const FarmField&)>& test) const;
+    bool IsOwnFieldOpen(const FarmField& field) const;
     void OnAppResume();
     void OnCropInFieldStageChange(int index, FarmCropStage from, FarmCropStage to);
     void ShowHand();

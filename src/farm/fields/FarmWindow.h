@@ -60,6 +60,7 @@ private:
     Routine PlantSequence(int index, int cropId);
     void ShowOwnLooks(bool celebrate);
     void ShowVisitedLooks();
+    void ShowUnlock(FarmFieldView& view);
     void PlaceOnPlot(SceneObject& mark, int index) const;
     void CloseDetail();
     void FreshAccelerateAdsMark();

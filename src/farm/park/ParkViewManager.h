@@ -34,9 +34,9 @@ public:
 private:
     void OnCreate() override;
     void OnBegin() override;
-    void OnAppPauseChanged(bool paused) override;
     void OnRelease() override;
 
+    void Listen(bool listen);
     void TouchPet(const Value& clicked);
 
     std::vector<Ref<LandItemView>> LandViewList;

@@ -9,6 +9,8 @@ class Animator;
 
 namespace tuvo {
 
+class PastureUIItem;
+
 // One slot of the pasture: its building and animal, its count-downs, and what a tap on it does.
 class PastureItem : public Behaviour {
 public:
@@ -30,12 +32,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnActivate() override;
     void Tick() override;
-    void OnAppPauseChanged(bool paused) override;
     void OnRelease() override;
 
     PastureItemData Record() const;
+    PastureUIItem& Marker() const;
+    void Listen(bool listen);
     void CreateModels();
     void Refresh();
     Routine RefreshAfter(float seconds);
@@ -45,8 +47,6 @@ private:
     void SetUp(const PastureItemData& record);
     void ShowModels(const PastureItemData& record);
     void ShowMarker(const PastureItemData& record);
-    void FinishConstruction();
-    void AnnounceTime();
 
     void Feed();
     void Harvest();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace tuvo {
+
+// The camera that shows all three lands while the player changes rides. The window in front keeps touches from the
+// world meanwhile, so it reads them itself.
+class KussaCamera : public Behaviour {
+public:
+    static inline Ref<KussaCamera> Instance;
+
+    Ref<SceneObject> KussaCameraGo;
+    // One point of the world for each land.
+    std::vector<Ref<SceneObject>> LandTransList;
+
+    void Describe(Fields& fields) override;
+
+    void HandleClick(Vec2 screenPoint);
+
+private:
+    void OnCreate() override;
+    void Tick() override;
+};
+
+}  // namespace tuvo

@@ -1,0 +1,211 @@
+#include "farm/park/LandItemView.h"
+
+#include "core/Main.h"
+#include "data/resources/ResourceMgr.h"
+#include "economy/PetOnceLockManager.h"
+#include "economy/PurchaseManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/widgets/Sprite.h"
+#include "farm/FarmRules.h"
+#include "farm/park/ParkControl.h"
+#include "farm/park/ParkViewManager.h"
+#include "farm/park/RideEffects.h"
+#include "farm/park/StarView.h"
+#include "ui/WindowManager.h"
+#include "world/manager/PetTouchHandler.h"
+#include "world/roles/PetRoleManager.h"
+
+namespace tuvo {
+namespace {
+
+using enum LandStatus;
+
+constexpr int ScaffoldEffect = 23004;
+
+// Visitors vanish into the rides that have no seat.
+const std::map<int, const char*> Seats = {{9317202, "Bone003/Bone001/Bone002/gua_dian"},
+                                          {9317203, "Bone003/Bone001/Bone004/Bone013/gua_dian"}};
+
+bool IsVisit() { return ParkControl::Instance().IsVisit(); }
+
+void Discard(const Ref<SceneObject>& object) {
+    if (object) object->DestroyNow();
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(LandItemView);
+
+void LandItemView::Describe(Fields& fields) {
+    fields.Add("Lock", Lock).Add("Plus", Plus).Add("CallGo", CallGo).Add("StarSpr", StarSpr);
+    fields.Add("BarFrame", BarFrame).Add("Bar", Bar);
+}
+
+void LandItemView::OnCreate() {
+    Lock->Get<PetTouchHandler>()->AddClickListener({this, &LandItemView::UnlockOnClick});
+    Plus->Get<PetTouchHandler>()->AddClickListener({this, &LandItemView::PlusOnClick});
+    CallGo->Get<PetTouchHandler>()->AddClickListener({this, [this] { StartRoutine(CallCharacter()); }});
+    FarmRules::Listen(true, EventId::PET_ROLE_ARRIVED, {this, &LandItemView::CharacterArriveGameEquipment});
+}
+
+void LandItemView::OnRelease() {
+    FarmRules::Listen(false, EventId::PET_ROLE_ARRIVED, {this, &LandItemView::CharacterArriveGameEquipment});
+}
+
+void LandItemView::Init(LandBasePtr land, Ref<SceneObject> ground, Ref<ParkViewManager> park) {
+    m_land = std::move(land);
+    m_ground = ground;
+    m_park = park;
+    ShowLandItemView();
+}
+
+void LandItemView::ShowLandItemView() {
+    if (!m_land) return;
+    const LandStatus status = m_land->Status();
+    Lock->SetActive(status == Land_Lock);
+    Plus->SetActive(status == Land_Plus);
+    m_ground->SetActive(status != Land_Using);
+    ShowScaffold(status == Land_Building);
+    ShowRide(status == Land_Using);
+    ShowCallMarker(true);
+    if (status != Land_Building) ShowStars();
+}
+
+void LandItemView::ShowCallMarker(bool allowed) {
+    const bool offers = m_land && m_land->Status() == Land_Using && m_land->ParkDeviceBase()->HasOffer();
+    CallGo->SetActive(allowed && offers && m_playing == 0);
+}
+
+void LandItemView::ShowScaffold(bool show) {
+    if (!show) return Discard(m_scaffold);
+    if (m_scaffold) return;
+    m_scaffold = Place(ResourceMgr::LoadAsset(ScaffoldEffect, RegularResType::Effect), {0, 2.4f, 0}, {3, 5, 3},
+                       {this, &LandItemView::BuildingDeviceOnClick});
+}
+
+void LandItemView::ShowRide(bool show) {
+    const std::string name = show ? ToText(m_land->ParkDeviceBase()->DeviceID()) : "";
+    if (m_ride && m_ride->Name != name) RemoveRide();
+    if (!show || m_ride) return;
+
+    m_ride = Place(ResourceMgr::LoadAsset(m_land->ParkDeviceBase()->DeviceID(), RegularResType::ParkDevice), Vec3(0),
+                   {3, 8, 3}, {this, [this] { PlayRide("click", true); }});
+    m_ride->Name = name;
+    m_ride->SetLocalEuler({0, -45, 0});
+    StopAnimation();
+}
+
+// Whoever sits on the ride must not be destroyed with it.
+void LandItemView::RemoveRide() {
+    if (const Ref<SceneObject> seat = GuaDianTrans()) {
+        for (const Ref<SceneObject>& rider : seat->Children()) rider->SetParent(nullptr);
+    }
+    m_ride->DestroyNow();
+}
+
+Ref<SceneObject> LandItemView::Place(Ref<SceneObject> original, Vec3 lift, Vec3 colliderSize, Callback onClick) const {
+    const Ref<SceneObject> copy = original->Clone(m_park->Object());
+    copy->SetPosition(m_ground->Position() + lift);
+    copy->Add<BoxCollider>()->Size = colliderSize;
+    copy->Add<PetTouchHandler>()->AddClickListener(onClick);
+    return copy;
+}
+
+Ref<SceneObject> LandItemView::GuaDianTrans() const {
+    const auto seat = m_ride ? Seats.find(*ParseInt(m_ride->Name)) : Seats.end();
+    return seat == Seats.end() ? nullptr : m_ride->Find(seat->second);
+}
+
+void LandItemView::ShowStars() {
+    std::erase(m_stars, Ref<SceneObject>());
+    for (; std::ssize(m_stars) > std::max(0, m_land->ProduceStarNum()); m_stars.pop_back()) Discard(m_stars.back());
+    while (std::ssize(m_stars) < m_land->ProduceStarNum()) {
+        const Ref<SceneObject> star = m_stars.emplace_back(StarSpr->Clone(Object()));
+        star->SetActive(true);
+        star->Get<StarView>()->InitView(m_land);
+    }
+}
+
+void LandItemView::PlayRide(std::string_view state, bool click) {
+    if (const Ref<Animator> animator = m_ride->Get<Animator>()) {
+        animator->SetEnabled(true);
+        animator->PlayAt(state, 0);
+    }
+    if (const Ref<ParkEquilEffect> effect = m_ride->Get<ParkEquilEffect>()) effect->Play(click);
+}
+
+void LandItemView::StopAnimation() {
+    if (const Ref<Animator> animator = m_ride ? m_ride->Get<Animator>() : nullptr) animator->SetEnabled(false);
+}
+
+void LandItemView::UnlockOnClick() {
+    if (IsVisit()) return;
+    PetOnceLockManager::Instance().OpenOnceWindow(m_land->Table.Needlv, m_land->Table.Unlockdiamond, "当前游乐场地",
+                                                  ConsumeType::Diamond, PetOnceLockManager::LockType::Park,
+                                                  {this, &LandItemView::UnlockCallback});
+}
+
+void LandItemView::UnlockCallback() {
+    Main::Instance->EventBus->FireEvent(EventId::Pet_Once_Lock_Window_Close);
+    Main::Instance->PurchaseManager->ConsumeDiamond(m_land->Table.Unlockdiamond);
+    Main::Instance->EventBus->FireEvent(EventId::Pet_Diamond_Unlock_Park, m_land->LandID());
+}
+
+void LandItemView::PlusOnClick() {
+    if (!IsVisit()) WindowManager::OpenWindow(WindowType::ParkShopWindow, {m_land});
+}
+
+void LandItemView::BuildingDeviceOnClick() {
+    if (IsVisit()) return;
+    m_park->CloseAccelerateWindow();
+    const Callback accelerateBuild(this, [this] { Discard(m_scaffold); });
+    m_park->KusaaAccleraWindow =
+        WindowManager::OpenWindow(WindowType::KursaaAccelerateWin, {m_land, accelerateBuild, m_ground->Position()});
+}
+
+Routine LandItemView::CallCharacter() {
+    co_await NextFrame();
+    const ParkBasePtr device = m_land->ParkDeviceBase();
+    if (!device || !device->HasOffer()) co_return;
+    Main::Instance->PetRoleManager->CreateNewRole(device->CallCharacterID(), device->DeviceID(), RoleTimeType::Limited);
+    device->CallCharacterTimeEnd();
+}
+
+void LandItemView::CharacterArriveGameEquipment(const Value& deviceId) {
+    if (!m_land || m_land->Status() != Land_Using || !m_land->Holds(deviceId.As<int>())) return;
+    ++m_playing;
+    m_playedDevice = deviceId.As<int>();
+    m_timeLapsed = 0;
+    ShowCallMarker(false);
+    BarFrame->SetActive(true);
+    PlayRide("active", false);
+    StartRoutine(EquipPlayGameEnd(ParkViewManager::KussaEquipTimeInfo(m_playedDevice)));
+}
+
+void LandItemView::Tick() {
+    if (m_playing == 0) return;
+    m_timeLapsed += Clock::DeltaTime();
+    Bar->FillAmount = Clamp01(m_timeLapsed / ParkViewManager::KussaEquipTimeInfo(m_playedDevice));
+}
+
+Routine LandItemView::EquipPlayGameEnd(float seconds) {
+    co_await Seconds(seconds);
+    CharacterExitGameEquip();
+}
+
+// The visitor is let go even when the ride was changed meanwhile; otherwise it would play for ever.
+void LandItemView::CharacterExitGameEquip() {
+    --m_playing;
+    Main::Instance->EventBus->FireEvent(EventId::PET_ROLE_STARTMOVE);
+    if (m_playing > 0) return;
+
+    BarFrame->SetActive(false);
+    StopAnimation();
+    if (const ParkBasePtr& device = m_land->ParkDeviceBase(); device && !IsVisit()) {
+        device->SetCallCharacterTime(ParkControl::Instance().RangeCallCharacter(device->DeviceID()));
+    }
+    ShowCallMarker(true);
+}
+
+}  // namespace tuvo
