@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/util/EncryptUtils.h"
 #include "server/GameServer.h"
 
 namespace tuvo::driver {
@@ -207,6 +208,11 @@ void Driver::Set(Command& command) {
     if (command.Accept("pref")) {
         const std::string key = command.Next("a key").Text;
         SetPref(key, command.Next("a value"));
+    } else if (command.Accept("record")) {
+        const std::string key = command.Next("a key").Text;
+        Word record = command.Next("a record");
+        record.Text = EncryptUtils::Base64Encrypt(record.Text);
+        SetPref(key, record);
     } else if (command.Accept("option")) {
         const std::string key = command.Next("a key").Text;
         Settings::Set(key, command.Next("a value").Text);

@@ -193,7 +193,7 @@ TEST_F(RolesTest, WishesThatCannotBeMetEndQuietly) {
     Play("tap 905201/BackGround");
     EXPECT_TRUE(task.CurTable) << "with no ride it asks for goods";
 
-    Main::Instance->DropManager->Init({}, {});
+    Main::Instance->DropManager->Init({});
     task.ShowCurTask(TaskType::GiftTask, nullptr);
     Play("tap 905201/BackGround; wait 0.2; expect not visible 905201/BackGround; expect coins = 1000");
     EXPECT_EQ(task.TaskType, TaskType::None);

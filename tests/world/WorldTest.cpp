@@ -18,7 +18,7 @@ using WorldTest = WorldFixture;
 
 TEST_F(WorldTest, WaitingIsPricedInWholeSteps) {
     NewGame();
-    Play("set row ConfigTable 1001 Num 10");
+    Play("set row 30025 1001 Num 10");
     for (const auto& [seconds, price] :
          {std::pair(-5, 0), {0, 0}, {1, 1}, {60, 1}, {599, 1}, {600, 2}, {3599, 6}, {3600, 7}}) {
         EXPECT_EQ(World().GetDiamondSpeedUp(seconds), price) << seconds;
