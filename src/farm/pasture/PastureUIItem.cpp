@@ -38,8 +38,6 @@ void PastureUIItem::Show(const Parts& parts) {
     Icon->Object().SetActive(parts.Product);
     Icon->SetSpriteName(parts.ProductIcon);
     FeedLabel->SetActive(parts.Label);
-    // With nothing to see, it must not take the taps meant for the slot behind it.
-    Touch->Object().SetActive(parts.Add || parts.Lock || parts.Bubble);
 }
 
 void PastureUIItem::PlayEffect23005() {

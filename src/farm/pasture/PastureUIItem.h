@@ -6,7 +6,7 @@ namespace tuvo {
 
 class PetTouchHandler;
 
-// The marker that floats over a slot of the pasture. A tap on it is a tap on the slot.
+// The marker that floats over a slot of the pasture. A tap on its bubble is a tap on the slot.
 class PastureUIItem : public Behaviour {
 public:
     struct Parts {
