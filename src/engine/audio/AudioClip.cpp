@@ -10,8 +10,7 @@ namespace engine {
 std::shared_ptr<AudioClip> AudioClip::FromContent(const ContentNode& node) {
     if (node.Name != "sound") return nullptr;
     auto clip = std::make_shared<AudioClip>();
-    const std::string path = node.Get("resource", "");
-    clip->Name = path.substr(path.rfind('/') + 1);
+    clip->Name = node.Get("name", "");
     clip->m_recipe = std::make_shared<SoundRecipe>(ReadRecipe(node));
     clip->m_frequency = static_cast<int>(synth::Rate);
     clip->m_sampleCount = SampleCountOf(*clip->m_recipe);

@@ -16,7 +16,6 @@ class AudioClip {
 public:
     using Samples = std::shared_future<std::vector<float>>;
 
-    // Named after the last part of its resource path.
     static std::shared_ptr<AudioClip> FromContent(const ContentNode& node);
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int frequency);
 

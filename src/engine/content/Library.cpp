@@ -24,7 +24,10 @@ void Library::AddFile(std::string_view path, std::string_view xml, std::string_v
         return;
     }
     Expander::ForEachChild(root, {}, [&](const ContentNode& child, const Variables& scope) {
-        AddEntry({Expander::Attribute(child, "resource", scope), &child, scope});
+        const std::string own = root.Has("folder")
+                                    ? root.Get("folder") + "/" + Expander::Attribute(child, "name", scope)
+                                    : Expander::Attribute(child, "resource", scope);
+        AddEntry({own, &child, scope});
     });
 }
 

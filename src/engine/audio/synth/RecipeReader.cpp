@@ -87,7 +87,7 @@ NoteLayer ReadNotes(const ContentNode& node, float eighthNote) {
 }  // namespace
 
 SoundRecipe ReadRecipe(const ContentNode& node) {
-    node.AllowOnly({"resource", "about", "peak", "loop", "length", "echo", "tempo"});
+    node.AllowOnly({"name", "about", "peak", "loop", "length", "echo", "tempo"});
     SoundRecipe recipe;
     recipe.Peak = node.Get("peak", recipe.Peak);
     recipe.Loop = node.Get("loop", recipe.Loop);
