@@ -3,7 +3,6 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
-
 #include "rooms/TuvoSceneController.h"
 
 namespace tuvo {
@@ -18,7 +17,7 @@ void BaseGameState::OnEnter(BaseGameState*, const Value&) {
     if (IsTuvoController()) TuvoSceneController->OnEnter();
 }
 
-void BaseGameState::OnExit([[maybe_unused]] BaseGameState* nextState, const Value&) {
+void BaseGameState::OnExit(BaseGameState* nextState, const Value&) {
     if (IsTuvoController()) TuvoSceneController->OnExit(nextState == nullptr);
 }
 

@@ -1,70 +1,30 @@
 #include "core/GameStateManager.h"
 
+#include "album/AlbumStates.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "core/profile/RestoreUserState.h"
+#include "decor/rooms/EditRoomStates.h"
+#include "decor/wardrobe/WardrobeState.h"
 #include "engine/render/Camera.h"
 #include "framework/Assert.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
-#include "ui/helpers/ScreenAdapter.h"
-
-#include "rooms/TerraceState.h"
-
-#include "rooms/kitchen/KitchenState.h"
-
-#include "rooms/bathroom/BathroomState.h"
-
-#include "rooms/bedroom/BedroomState.h"
-
-#include "decor/wardrobe/WardrobeState.h"
-
-#include "decor/rooms/EditRoomStates.h"
-
+#include "minigames/MiniGameStates.h"
 #include "onlinefarm/FarmState.h"
-
-#include "rooms/foodshop/FoodShopState.h"
-
-#include "social/VisitRoomState.h"
-
-#include "social/VisitRoomState.h"
-
-#include "social/VisitRoomState.h"
-
-#include "social/VisitRoomState.h"
-
-#include "minigames/MiniGameStates.h"
-
-#include "minigames/MiniGameStates.h"
-
-#include "minigames/MiniGameStates.h"
-
-#include "minigames/MiniGameStates.h"
-
-#include "minigames/MiniGameStates.h"
-
-#include "minigames/MiniGameStates.h"
-
-#include "album/AlbumStates.h"
-
-#include "rooms/teeth/WashState.h"
-
-#include "pet/roleselect/RoleSelectState.h"
-
-#include "core/profile/RestoreUserState.h"
-
-#include "progression/levelup/LevelUpState.h"
-
-#include "world/states/PetState.h"
-
-#include "world/states/PetVisitState.h"
-
-#include "album/AlbumStates.h"
-
-#include "album/AlbumStates.h"
-
-#include "album/AlbumStates.h"
-
 #include "pet/MainGameLogic.h"
+#include "pet/roleselect/RoleSelectState.h"
+#include "progression/levelup/LevelUpState.h"
+#include "rooms/TerraceState.h"
+#include "rooms/bathroom/BathroomState.h"
+#include "rooms/bedroom/BedroomState.h"
+#include "rooms/foodshop/FoodShopState.h"
+#include "rooms/kitchen/KitchenState.h"
+#include "rooms/teeth/WashState.h"
+#include "social/VisitRoomState.h"
+#include "ui/helpers/ScreenAdapter.h"
+#include "world/states/PetState.h"
+#include "world/states/PetVisitState.h"
 
 namespace tuvo {
 namespace {
@@ -77,65 +37,35 @@ GameStateManager& GameStateManager::Instance() { return *Main::Instance->GameSta
 
 GameStateManager::GameStateManager() {
     TerraceState.Create(this);
-
     KitchenState.Create(this);
-
     BathroomState.Create(this);
-
     BedroomState.Create(this);
-
     WardrobeState.Create(this);
-
     EditKitchenState.Create(this);
-
     EditBathroomState.Create(this);
-
     EditBedroomState.Create(this);
-
     EditTerraceState.Create(this);
-
     FarmState.Create(this);
-
     FoodShopState.Create(this);
-
     VisitTerraceState.Create(this);
-
     VisitKitchenState.Create(this);
-
     VisitBathroomState.Create(this);
-
     VisitBedroomState.Create(this);
-
     MiniGameMoleState.Create(this);
-
     MiniGameRaceState.Create(this);
-
     MiniGameLinkState.Create(this);
-
     MiniGameBirdState.Create(this);
-
     MiniGameBubbleState.Create(this);
-
     MiniGameDotState.Create(this);
-
     ARState.Create(this);
-
     WashState.Create(this);
-
     RoleSelectState.Create(this);
-
     RestoreUserState.Create(this);
-
     LevelUpState.Create(this);
-
     PetState.Create(this);
-
     PetVisitState.Create(this);
-
     PaintState.Create(this);
-
     AbcStudyState.Create(this);
-
     TravelState.Create(this);
 }
 

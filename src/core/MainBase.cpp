@@ -4,7 +4,6 @@
 #include "data/audio/AudioManager.h"
 #include "engine/input/Input.h"
 #include "framework/threading/MainThread.h"
-
 #include "pet/MainGameLogic.h"
 
 namespace tuvo {
@@ -12,9 +11,7 @@ namespace tuvo {
 void MainBase::OnCreate() {
     Object().KeepAcrossScenes();
     MainThread = Object().Add<tuvo::MainThread>();
-
     MainGameLogic = Object().Add<tuvo::MainGameLogic>();
-
     GlobalMacro::screenRatio = Device::ScreenSize().x / Device::ScreenSize().y;
 }
 

@@ -1,0 +1,131 @@
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "core/startup/SceneSwitcher.h"
+#include "decor/addons/AddOnManager.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/EventBus.h"
+#include "framework/UserPrefs.h"
+#include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
+#include "net/services/UserService.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using GameTest = GameFixture;
+
+GameStateManager& States() { return GameStateManager::Instance(); }
+
+UserManager& User() { return *Main::Instance->UserManager; }
+
+TEST_F(GameTest, OneActionAFrameAndNoneDuringAChange) {
+    NewGame();
+    EXPECT_TRUE(States().FireAction(GameAction::None));
+    EXPECT_FALSE(States().FireAction(GameAction::OpenKitchen));
+    Wait(0.1);
+    EXPECT_FALSE(States().ChangeState(nullptr));
+    EXPECT_TRUE(States().ChangeState(States().KitchenState));
+    EXPECT_EQ(States().CurrentState, States().TerraceState);
+    EXPECT_FALSE(States().FireAction(GameAction::OpenBedroom));
+    EXPECT_FALSE(States().ChangeState(States().BathroomState));
+    Play("wait 0.2; expect state Kitchen; expect scene Kitchen");
+    EXPECT_TRUE(States().FireAction(GameAction::None));
+    EXPECT_EQ(SceneSwitcher::CurrentSceneID(), 4);
+}
+
+TEST_F(GameTest, UnknownStoredRoomLeadsToTheTerrace) {
+    Play("include steps/first-pet.play; set pref GameStateManager.LastState 17; expect state Terrace");
+}
+
+TEST_F(GameTest, PauseIsAnnouncedAndReachesTheDisk) {
+    NewGame();
+    static std::vector<bool> quitting;
+    Main::Instance->EventBus->AddListener(EventId::APP_PAUSE, [](const Value& v) { quitting.push_back(v.As<bool>()); });
+    Play("away 10m; expect pref AppSession.SessionId = 1");
+    Main::Instance->QuitApp();
+    EXPECT_THAT(quitting, testing::ElementsAre(false, true));
+    EXPECT_TRUE(KeyValueStore::Instance().IsSaveRequested());
+}
+
+TEST_F(GameTest, OneChannelHoldsTheLoadingScreenForItsNotice) {
+    Play("set option native.UMENG_CHANNEL WoShop; start; until text \"100%\"; wait 5; expect not native loadResFinish");
+    Play("tap NumberOk; expect native loadResFinish; wait 0.1; expect not text \"100%\"");
+}
+
+TEST_F(GameTest, BalancesStayInRangeAndStartFromTheStoredCopy) {
+    Play("include steps/first-pet.play; set pref UserManager.UserDiamond \"not a number\"; expect diamonds = 0");
+    EXPECT_EQ(User().ChangeDiamond(5), 0);
+    EXPECT_EQ(User().ChangeDiamond(5), 5);
+
+    User().SetCoin(200);
+    User().Coin = 9999;
+    EXPECT_EQ(User().ChangeCoin(-300), 0);
+    User().SetCoin(2'000'000'000);
+    EXPECT_EQ(User().ChangeCoin(2'000'000'000), std::numeric_limits<int>::max());
+
+    User().SetXp(0.1);
+    User().ChangeXP(0.2);
+    UserManager nextRun;
+    nextRun.Init();
+    EXPECT_EQ(nextRun.GetXP(), 0.1 + 0.2);
+}
+
+TEST_F(GameTest, WheelEnergyIsToppedUpOnceADay) {
+    NewGame();
+    const auto nextDay = [] { ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 86'400); };
+    EXPECT_EQ(User().GetUserEnergy(), 10);
+    User().AddUserEnergy(-9);
+    EXPECT_TRUE(User().UseUserEnergy());
+    EXPECT_FALSE(User().UseUserEnergy());
+    EXPECT_EQ(User().GetUserEnergy(), 0);
+    nextDay();
+    EXPECT_EQ(User().GetUserEnergy(), 10);
+    User().AddUserEnergy(5);
+    nextDay();
+    EXPECT_EQ(User().GetUserEnergy(), 15);
+}
+
+TEST_F(GameTest, ChangingRoleSwapsTheFur) {
+    NewGame();
+    User().ChangeRole(UserManager::Role::Two);
+    EXPECT_THAT(UserManager::GetEnabledAddons(User().GetEnabledAddonString()),
+                testing::AllOf(testing::Contains(902001), testing::Not(testing::Contains(901001))));
+    User().ChangeRole(UserManager::Role::None);
+    EXPECT_TRUE(Main::Instance->AddOnManager->GetAddOn(901001)->IsEnabled());
+    EXPECT_EQ(UserManager::FilterSpecial("<小 河马>'delete--;"), "小河马delete");
+}
+
+TEST_F(GameTest, ClearingForgetsTheProfile) {
+    NewGame();
+    Main::Instance->ClearPrefs();
+    Play("expect not pref UserManager.UserCoin; expect not pref GameState.FirstStartDateTime");
+    Play("expect pref RoleSelectSatet.isselectkey");
+}
+
+TEST_F(GameTest, NameWindowRefusesForbiddenWords) {
+    NewGame();
+    const std::string retype = "window 3010; tap InputRef; wait 0.2; type backspace 12; ";
+    Play(retype + "type \"[-]豆豆\"; tap OkBtn; expect not window 3010");
+    EXPECT_EQ(User().GetName(), "豆豆");
+    Play(retype +
+         "type \"大笨蛋呀\"; tap OkBtn; until text \"名字包含非法字符，请重新输入！\"; expect not window 3010");
+    EXPECT_EQ(User().GetName(), "豆豆");
+}
+
+TEST_F(GameTest, KeepingTheLocalProfileReturnsToTheRoom) {
+    NewGame();
+    Play("tap KitchenBtn; until state Kitchen");
+    UserService& account = *Main::Instance->GameNetwork->UserService;
+    account.SeriveUserInfo.exp = "no number";
+    account.AskReplaceUserInfo = true;
+    Play("until state RestoreUser; until text \"级别1\"; wait 0.5");
+
+    States().FireAction(GameAction::None);
+    Scenes::Find("BackUserInfoWindow(Clone)")->SendMessage("CancelBtnClick");
+    Play("expect window 3204; tap CancelBtn; until state Kitchen; expect not window 3204; expect coins = 1000");
+}
+
+}  // namespace
+}  // namespace tuvo

@@ -1,0 +1,114 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "driver/TemporaryFolder.h"
+#include "engine/core/Files.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    // A new run on the same folder; the old one ends as in a crash, without a commit.
+    KeyValueStore& Restart() {
+        m_store.reset();
+        m_store = std::make_unique<KeyValueStore>();
+        m_store->Report = [this](const std::string& line) { Reports.push_back(line); };
+        m_store->Open(Folder.Path());
+        return *m_store;
+    }
+    void Stop() { m_store.reset(); }
+    std::string File(const std::string& name) const { return Folder.Path() / name; }
+
+    tuvo::driver::TemporaryFolder Folder;
+    std::vector<std::string> Reports;
+
+private:
+    std::unique_ptr<KeyValueStore> m_store;
+};
+
+TEST_F(KeyValueStoreTest, KeepsWhatWasSavedAndNothingElse) {
+    const std::string awkward = std::string("钻石'); DROP TABLE prefs; --") + '\0' + "end";
+    KeyValueStore& first = Restart();
+    first.SetInt("int", -7);
+    first.SetFloat("float", 2);
+    first.SetString(awkward, awkward);
+    first.SetString("digits", "12");
+    first.SetInt("gone", 1);
+    first.Commit();
+    first.DeleteKey("gone");
+    first.Save();
+    first.CommitIfRequested();
+    first.SetInt("unsaved", 1);
+    first.CommitIfRequested();
+
+    const KeyValueStore::Values expected{{"int", -7}, {"float", 2.0f}, {awkward, awkward}, {"digits", "12"}};
+    KeyValueStore& second = Restart();
+    EXPECT_EQ(second.All(), expected);
+    EXPECT_EQ(second.GetInt("digits", 5), 5);
+    EXPECT_THAT(Reports, ElementsAre());
+}
+
+TEST_F(KeyValueStoreTest, DamagedStoreIsMovedAsideAndTheLastGoodStartReturns) {
+    int number = 0;
+    for (const std::string& damage : {std::string(5000, 'x'), std::string()}) {
+        KeyValueStore& store = Restart();
+        store.SetInt("coins", 10);
+        store.Commit();
+        KeyValueStore& later = Restart();
+        later.SetInt("coins", 20);
+        later.Commit();
+        Stop();
+        Files::Write(File("store.db"), damage);
+
+        Reports.clear();
+        EXPECT_EQ(Restart().GetInt("coins"), 10);
+        EXPECT_THAT(Reports, ElementsAre(HasSubstr("last good start")));
+        EXPECT_EQ(Files::Read(File("store.db.damaged-" + std::to_string(++number))), damage);
+    }
+}
+
+TEST_F(KeyValueStoreTest, SecondGameOnTheSameFolderIsRefused) {
+    Restart();
+    KeyValueStore second;
+    EXPECT_THROW(second.Open(Folder.Path()), StoreInUse);
+    Stop();
+    EXPECT_NO_THROW(second.Open(Folder.Path()));
+}
+
+TEST_F(KeyValueStoreTest, FullDiskIsReportedOnceAndLosesNothing) {
+    KeyValueStore& store = Restart();
+    store.SetInt("coins", 10);
+    store.Commit();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{50'000, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.SetInt("coins", 0);
+    store.SetString("goods", std::string(200'000, 'x'));
+    const bool saved = store.Commit() || store.Commit();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("cannot be saved")));
+    tuvo::driver::TemporaryFolder snapshot;
+    std::filesystem::copy(Folder.Path(), snapshot.Path());
+    KeyValueStore onDisk;
+    onDisk.Open(snapshot.Path());
+    EXPECT_EQ(onDisk.All(), (KeyValueStore::Values{{"coins", 10}}));
+
+    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(Restart().HasKey("goods"));
+}
+
+}  // namespace
+}  // namespace engine
