@@ -131,7 +131,7 @@ void main() {
     base = mix(base, vec3(0.52, 0.38, 0.25), max(mud, soil.x * 0.12));
     base *= mix(vec3(1.0), vec3(0.93, 0.78, 0.32), soil.y);
     edge = mix(1.05, 0.62, soil.z);
-    base = mix(base, vec3(0.33, 0.5, 0.16), smoothstep(edge, edge + 0.04, Blotches(vPlace * 130.0)));
+    base = mix(base, vec3(0.33, 0.5, 0.16), smoothstep(edge, edge + 0.04, Blotches(vPlace * 130.0)) * step(0.01, soil.z));
 #endif
 #ifdef SPOTLIGHT
     alpha *= smoothstep(spot.z - spot.w, spot.z, distance(gl_FragCoord.xy, spot.xy));
