@@ -1,0 +1,154 @@
+#include "core/Main.h"
+#include "engine/native/Native.h"
+#include "engine/widgets/Widget.h"
+#include "framework/UserPrefs.h"
+#include "net/ServiceTime.h"
+#include "pet/MainGameLogic.h"
+#include "platform/SDKManager.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/ads/BannerAdsController.h"
+#include "platform/variants/EditorSDK.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using Type = AdsManager::AndroidAdsType;
+using IosType = AdsManager::IosAdsType;
+
+struct AdsTest : GameFixture {
+    void SetUp() override {
+        GameFixture::SetUp();
+        NewGame();
+        Play("set option native.isAdsReady true; set option native.getAdsServerConfig 2");
+    }
+
+    static AdsManager& Ads() { return *Main::Instance->AdsManager; }
+    static void Pass(int seconds) { ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + seconds); }
+    static void Finish() { Ads().AndroidAdsDone("any", "video"); }
+    AndroidAdsDoneDelegate Paying() {
+        return [this](const Value& amount) { paid += amount.Or(1); };
+    }
+
+    int paid = 0;
+};
+
+TEST_F(AdsTest, EachPlacementRestsAndHasItsDailyCap) {
+    const struct {
+        Type type;
+        int cap, rest;
+    } cases[] = {{Type::TopHead, 4, 180},    {Type::ShuaYaJiangLi, 3, 3},    {Type::TiaoGuoShuiMian, 3, 90},
+                 {Type::XianHuaJiDan, 5, 3}, {Type::ZhaoHuanHuoBan, 3, 600}, {Type::LingQuFuZhuang, 2, 300},
+                 {Type::JieSuoHuaBen, 2, 0}};
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::ShuaYaJiangLi)) << "the top video comes first";
+    for (const auto& [type, cap, rest] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        for (int view = 0; view < cap; ++view) {
+            ASSERT_TRUE(Ads().CanShowNewAds(type));
+            Ads().ShowAndroidNewAds(type);
+            Finish();
+            Pass(rest - 1);
+            EXPECT_TRUE(rest == 0 || !Ads().CanShowNewAds(type));
+            Pass(1);
+        }
+        EXPECT_FALSE(Ads().CanShowNewAds(type));
+    }
+    Ads().Init();
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::TopHead));
+    Pass(24 * 3600);
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::TopHead)) << "caps start anew only at start-up";
+    Ads().Init();
+    EXPECT_TRUE(Ads().CanShowNewAds(Type::TopHead) && Ads().CanShowNewAds(Type::JieSuoHuaBen));
+}
+
+TEST_F(AdsTest, ABadConfigurationIsIgnoredAndZeroTurnsAllOff) {
+    Play("set option native.getAdsServerConfig 7");
+    EXPECT_TRUE(Ads().CanShowPetAds(enumPetAds::Task) && Ads().CanShowTravelAds());
+    Play("set option native.getAdsServerConfig 0");
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::Terrace) || Ads().CanShowPetAds(enumPetAds::Task) ||
+                 Ads().ShowAdsBanner(AdsRewardType::Gold) || Ads().CanShowTravelAds() || Ads().CanShowAds());
+}
+
+TEST_F(AdsTest, NeitherABannerNorAQueryDisturbsTheVideoThatIsPlaying) {
+    bool bannerShown = false;
+    Ads().ShowBannerAds(AdsManager::Banner_Pet, [&] { bannerShown = true; });
+    Ads().ShowRewardAds(AdsRewardType::Diamond, Paying(), 5);
+    Ads().ShowAdsBanner(AdsRewardType::Gold);
+    Ads().AndroidAdsDone(AdsManager::Banner_Pet, "banners");
+    EXPECT_TRUE(bannerShown && paid == 0);
+    Finish();
+    EXPECT_EQ(Ads().GetAdsNum("shipingguanggao3"), 1);
+    EXPECT_EQ(Ads().AndroidAdsCoolTime(AdsRewardType::Diamond), 180);
+    Finish();
+    EXPECT_EQ(paid, 5);
+}
+
+TEST_F(AdsTest, ASceneAdvertisementDoesNotPayForASkippedVideo) {
+    UserPrefs::Remove("AdsManager.firstShowSceneAds");
+    Ads().ShowAndroidNewAds(Type::Terrace, Paying());
+    Play("wait 1; tap SheetCancel; wait 31; forget");
+    Ads().ShowSceneAds();
+    Play("expect not native showAdsWithScene yunduoqiehuan");
+    Ads().ShowSceneAds();
+    Play(
+        "expect native showAdsWithScene yunduoqiehuan; expect text \"广告（模拟）\"; wait 1; expect not visible "
+        "Notice");
+    Ads().ShowSceneAds();
+    Play("expect not native showAdsWithScene yunduoqiehuan");
+    EXPECT_EQ(paid, 0);
+}
+
+TEST_F(AdsTest, AnImmediateAnswerAndARequestInsideACallbackBothPay) {
+    Ads().ShowTravelAds([&](const Value&) { Ads().ShowAndroidNewAds(Type::Terrace, Paying()); });
+    Finish();
+    Finish();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(Ads().GetTravelCoolLeftTime(), 300);
+
+    Main::Instance->SDKManager->Init(std::make_unique<EditorSDK>());
+    Ads().ShowPetAds(enumPetAds::XpStar, Paying());
+    EXPECT_EQ(paid, 2);
+    EXPECT_FALSE(Ads().CanShowPetAds(enumPetAds::BarnSell));
+}
+
+TEST_F(AdsTest, TheSecondWayRestsByKind) {
+    Ads().ShowIosAds(AdsManager::IOS_ADS_FlowerEgg, Paying(), 3, IosType::Normal);
+    Play("include steps/watch-ad.play");
+    EXPECT_EQ(paid, 3);
+    EXPECT_FALSE(Ads().CanShowIosAds(AdsManager::IOS_ADS_SLEEP, IosType::Normal));
+    EXPECT_TRUE(Ads().CanShowIosAds(AdsManager::IOS_ADS_ZHUAN, IosType::Zhuan));
+
+    Ads().ShowIosAds(AdsManager::IOS_ADS_CLOUD, nullptr, nullptr, IosType::Cloud);
+    EXPECT_EQ(Ads().IosCoolTime(IosType::Cloud), 60) << "even unwatched";
+    Ads().ShowIosAds(AdsManager::IOS_ADS_ZHAO, nullptr, nullptr, IosType::ZhaoHuan);
+    Ads().IOSAdsDone();
+    EXPECT_EQ(Ads().GetAdsCoolTime("zhaohuan") - ServiceTime::CurUnixTime(), 600);
+    EXPECT_EQ(Ads().GetAdsNum("zhaohuan"), 1);
+}
+
+TEST_F(AdsTest, TheSleepButtonRestsThePetAndHidesWhenThereIsNoVideo) {
+    Resources::AddFile(
+        "test/Sleep",
+        R"(<panel depth="900"><button name="Nap"><SleepAdsButtonController/><label name="CoolLabel"/></button></panel>)");
+    Play("show test/Sleep; set sleep 30; tap Nap; include steps/watch-ad.play; expect sleep > 49; expect text \"60\"");
+    Play("wait 61; expect not visible Nap/CoolLabel; set option native.isAdsReady false; tap Nap");
+    Play("until text \"暂时没有广告了，等会再试\"; wait 1; tap TipsWindow/OkBtn; expect not visible Nap");
+}
+
+TEST_F(AdsTest, ABannerLiftsWidgetsOnceAndPutsThemBack) {
+    Resources::AddFile("test/Bar", R"(<widget size="400 400"><BannerAdsController NeedChanges="Tied Loose"/>
+        <widget name="Tied" size="10 10" anchor="Bottom" at="0 30"/><widget name="Loose" size="10 10" at="0 5"/></widget>)");
+    Play("show test/Bar; wait 0.1");
+    const Ref<SceneObject> bar = Scenes::Find("Bar(Clone)");
+    const auto heights = [&] {
+        return Vec2(bar->Find("Tied")->LocalPosition().y, bar->Find("Loose")->LocalPosition().y);
+    };
+    bar->Get<BannerAdsController>()->ShowAds();
+    bar->Get<BannerAdsController>()->ShowAds();
+    EXPECT_EQ(heights(), Vec2(-80, 95));
+    bar->Get<BannerAdsController>()->InitPosition();
+    EXPECT_EQ(heights(), Vec2(-170, 5));
+}
+
+}  // namespace
+}  // namespace tuvo

@@ -1,0 +1,175 @@
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "data/files/MD5Tool.h"
+#include "decor/addons/AddOnManager.h"
+#include "economy/SDKProduct.h"
+#include "engine/core/Files.h"
+#include "engine/native/Native.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Picture.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "net/ServiceTime.h"
+#include "platform/SDKHandler.h"
+#include "platform/SDKManager.h"
+#include "platform/promotions/GongZhongManager.h"
+#include "platform/promotions/RadioAdsManager.h"
+#include "platform/promotions/ReviewReward.h"
+#include "platform/promotions/WechatAdsManager.h"
+#include "platform/share/ShareManager.h"
+#include "platform/variants/EditorSDK.h"
+#include "platform/variants/IosSDK.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using testing::ElementsAre;
+
+struct PlatformTest : GameFixture {
+    void SetUp() override {
+        GameFixture::SetUp();
+        NewGame();
+    }
+
+    static SDKManager& Platform() { return *Main::Instance->SDKManager; }
+    static ShareManager& Share() { return *Main::Instance->ShareManager; }
+};
+
+TEST(Reminders, KeepTwoMinutesApart) {
+    std::vector<PushData> list;
+    for (const int seconds : {420, 300, 350, 0, 119}) PushManager::Place(list, {.Time = seconds});
+    std::vector<int> times;
+    for (const PushData& reminder : list) times.push_back(reminder.Time);
+    EXPECT_THAT(times, ElementsAre(540, 420, 660, 120, 240));
+}
+
+TEST(Analytics, NamesLevelsAndChannels) {
+    EXPECT_EQ(UmengController::LevelName(MiniGameManager::Game::Bubble), "level_bubble");
+    EXPECT_EQ(UmengController::LevelName(MiniGameManager::Game(7)), "level_none");
+    Settings::Set("publish.egame.wx_secret", "changed");
+    EXPECT_EQ(UmengController::Channels().at("EGAME").wx_secret, "changed");
+    EXPECT_EQ(UmengController::Channels().at("FOURTHREE").Pack, "com.vornapix.tuvo.m4399");
+}
+
+TEST_F(PlatformTest, PayCodesFollowTheChannelAndTheDiscount) {
+    Play("set option native.isShowChannelPop true");
+    Platform().DoPay(SDKProduct::GiftVip);
+    Play("expect native pay 1041");
+    Platform().DoPay(SDKProduct::Diamond50);
+    Play("expect native pay 101");
+    Platform().DoDiscountPay(SDKProduct::Diamond150);
+    Play("expect native pay \"302 true\"; include steps/pay.play; expect diamonds = 1100; expect not visible SheetOk");
+}
+
+TEST_F(PlatformTest, TheReceiverIgnoresWhatItCannotRead) {
+    int notices = 0;
+    Main::Instance->EventBus->AddListener(EventId::Main_New_Phone, [&](const Value&) { ++notices; });
+    for (const char* text : {"3", "0", "-1", "", "abc", "{", "[]", R"({"data":7})"}) {
+        for (const char* handler : {"FeedbackCount", "AdsCallback", "WeChatInitData", "NetWorkChangeCallBack"}) {
+            EXPECT_TRUE(Native::Send("SDKHandler", handler, text));
+        }
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(WechatAdsManager::Instance().GetOneData().value().app_id, "wxapp1");
+}
+
+TEST_F(PlatformTest, TheEditorPaysAtOnceAndTheIosBoardReportsItsCode) {
+    Platform().Init(std::make_unique<EditorSDK>());
+    Platform().DoPay(SDKProduct::Diamond50);
+    EXPECT_EQ(Main::Instance->UserManager->GetDiamond(), 350);
+    EXPECT_EQ(Platform().getButtonTxtConfig(), "确定");
+
+    Platform().Init(std::make_unique<IosSDK>());
+    EXPECT_EQ(UmengController::Channel, "appstore");
+    std::vector<std::string> results;
+    Main::Instance->EventBus->AddListener(EventId::SDK_SHARE,
+                                          [&](const Value& state) { results.push_back(state.As<std::string>()); });
+    for (const int code : {200, 500}) {
+        Native::Installed = [code](const std::string&, const std::string&, const Args& args) {
+            args[5].As<IosSDK::ShareResult>()(code);
+            return Value();
+        };
+        Platform().ShareImage("a.png");
+    }
+    Native::Installed = nullptr;
+    EXPECT_THAT(results, ElementsAre("ok", "fail"));
+}
+
+TEST_F(PlatformTest, TheSharedPictureCarriesTheEscapedLink) {
+    Main::Instance->UserManager->SetUserId("a b&c");
+    Settings::Set("web.host", "http://pages.test");
+    Settings::Set("web.token_word", "ninewords");
+    const std::string time = ToText(ServiceTime::CurUnixTime());
+    const std::string token = MD5Tool::GetMd5Hash(time + MD5Tool::GetMd5Hash("a b&cninewords"));
+    Share().ShareMiniGame();
+    Play("until native shareActionBoard");
+
+    const std::string picture = Device::DataFolder + "/Screenshot.png";
+    EXPECT_EQ(Texture::LoadFile(picture)->Size(), Vec2(638, 1136));
+    ASSERT_EQ(std::system(Format("zbarimg --quiet --raw --nodbus '{0}' > '{0}.txt'", picture).c_str()), 0);
+    EXPECT_EQ(Files::Read(picture + ".txt"),
+              Format("http://pages.test/Dorve/index.html?mac=a%20b%26c&timestamp={}&token={}&channel=vornapix\n", time,
+                     token));
+}
+
+TEST_F(PlatformTest, VisitorCountsFromTheServerNeverTakeCoinsOrOverflow) {
+    Share().SetData(12, 4, 3);
+    Share().SetData(12, 4, -50);
+    Share().OpenShareWindow();
+    Play("until text \"120\"; expect text \"40\"; expect coins = 1030");
+    Share().SetData(0, 0, INT32_MAX);
+    Play("expect coins > 2000000000");
+}
+
+TEST_F(PlatformTest, TheRadioPromotionComesOnceAndDownloadsNothing) {
+    EXPECT_TRUE(RadioAdsManager::CanRadioAdsShow());
+    RadioAdsManager::ShowRadioAdsWindow();
+    Play("until request /tuvo/fm/fm_2.png; wait 1; tap DownloadBtn; expect native download; expect native event 1133");
+    EXPECT_TRUE(RadioAdsManager::texture && !RadioAdsManager::RadioAdsOpen);
+    RadioAdsManager::OpenWindowTimes = 0;
+    EXPECT_FALSE(RadioAdsManager::CanRadioAdsShow());
+
+    RadioAdsManager::texture = nullptr;
+    SDKHandler::Instance->DownloadFmImage();
+    Wait(0.2);
+    EXPECT_TRUE(RadioAdsManager::texture);
+}
+
+TEST_F(PlatformTest, AFailedDownloadKeepsTheOldAdvertisingPicture) {
+    Resources::AddFile("test/Ad", "<picture><AdsImage/></picture>");
+    const Ref<SceneObject> ad = Resources::Instantiate("test/Ad");
+    Wait(0.2);
+    const auto picture = ad->Get<Picture>()->Image;
+    Play("server down");
+    const Ref<SceneObject> copy = ad->Clone();
+    copy->Get<Picture>()->Image = picture;
+    Wait(0.2);
+    EXPECT_TRUE(picture && copy->Get<Picture>()->Image == picture);
+}
+
+TEST_F(PlatformTest, TheOfficialAccountShowsOnceADayAndThreeTimesInAll) {
+    using enum GongZhongManager::GZType;
+    std::string shows;
+    for (int halfDay = 0; halfDay < 8; ++halfDay) {
+        GongZhongManager ofThisRun;
+        shows += ofThisRun.CanShow(Pet) ? "x" : "-";
+        ofThisRun.Show(Pet);
+        EXPECT_FALSE(ofThisRun.CanShow(Pet));
+        ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 12 * 3600);
+    }
+    EXPECT_EQ(shows, "x-x-x---");
+}
+
+TEST_F(PlatformTest, AReviewIsRewardedOnce) {
+    ReviewReward::ShowIOSComTip();
+    Play("wait 1; tap \"Dorvaki要穿\"; until text \"恭喜获得炫酷篮球运动装！\"; wait 1; tap TipsWindow/OkBtn");
+    EXPECT_TRUE(Main::Instance->AddOnManager->GetAddOn(9101314)->IsBought());
+    ReviewReward::ShowIOSComTip();
+    Play("wait 1; expect not window 3301");
+    ReviewReward::CommitOk();
+    Play("expect coins = 3000");
+}
+
+}  // namespace
+}  // namespace tuvo
