@@ -89,7 +89,7 @@ void KitchenEatBegin() {
     TouchTuvoEnd();
     FoodShopData::Instance().ClearPrefs();
     EnsureSomethingToEat();
-    GuideManager::Instance().PlayMoveFinger({-50, -80}, {-50, 50}, 1);
+    GuideManager::Instance().PlayMoveFinger({0, -230}, {0, -20}, 1);
     Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_kitchen_1004);
 }
 

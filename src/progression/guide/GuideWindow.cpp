@@ -111,6 +111,11 @@ void GuideWindow::HideFinger() {
 }
 
 void GuideWindow::LateTick() {
+    // A room rebuilds its furniture as it is entered.
+    if (m_step && !m_target && !m_step->TargetPath.empty()) {
+        m_target = Scenes::Find(m_step->TargetPath);
+        BindTargetTouch(true);
+    }
     // Buttons spring into place and the outdoor camera glides, so the opening follows its target.
     if (m_step && m_target) Place(*m_step);
     OnLateUpdate(Clock::DeltaTime());

@@ -19,7 +19,7 @@ void XpBoosterBannerContainer::ShowBriefly() {
     const float boost = Main::Instance->MainGameLogic->ChargeXpBoost();
     Object().SetActive(boost > 0);
     if (boost <= 0) return;
-    XpBoosterLabel->SetText(Format("{:.1f}", boost));
+    XpBoosterLabel->SetText(Format("+{:.1f}%", boost));
     CancelCall("Hide");
     CallLater("Hide", 3, [this] { Object().SetActive(false); });
 }
