@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 
@@ -211,7 +212,12 @@ Vec2 Centre(const Word& target) {
 
 bool IsVisible(const Word& target) { return static_cast<bool>(FindShown(target).first); }
 
-bool IsTouchable(const Word& target) { return FindTouchPoint(target).has_value(); }
+// A finger can land on a button that is switched off, but does not reach it.
+bool IsTouchable(const Word& target) {
+    const Ref<SceneObject> shown = FindShown(target).first;
+    const Ref<Button> button = shown ? shown->GetInParents<Button>() : nullptr;
+    return (!button || button->Interactable()) && FindTouchPoint(target);
+}
 
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;

@@ -104,7 +104,7 @@ void NativeStandIn::Install() {
 Value NativeStandIn::Call(const std::string&, const std::string& method, const Args& args) {
     static const std::map<std::string, Action> actions{
         {"login", &NativeStandIn::Login},
-        {"initSDK", &NativeStandIn::InitSdk},
+        {"loadResStart", &NativeStandIn::SendMiniPrograms},
         {"pay", &NativeStandIn::Pay},
         {"checkUnknownPay", &NativeStandIn::RestorePayments},
         {"showAdsWithScene", &NativeStandIn::ShowAd},
@@ -129,7 +129,7 @@ void NativeStandIn::Login(const Args&) {
     CallLater("Login", 0, [this] { m_loggingIn = false; });
 }
 
-void NativeStandIn::InitSdk(const Args&) {
+void NativeStandIn::SendMiniPrograms(const Args&) {
     WechatInitData list;
     for (int app = 1; app <= 3; ++app) {
         list.data.push_back(

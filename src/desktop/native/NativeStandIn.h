@@ -16,7 +16,7 @@ private:
     Value Call(const std::string& className, const std::string& method, const Args& args);
 
     void Login(const Args&);
-    void InitSdk(const Args&);
+    void SendMiniPrograms(const Args&);
     void Pay(const Args& args);
     void RestorePayments(const Args&);
     void ShowAd(const Args& args);
