@@ -65,6 +65,20 @@ bool IsPictureByDefault(char32_t c) {
     return HasPicture(c);
 }
 
+// Even the bold face is too slender to read over a busy room. As a share of the font size, on each side of a stroke.
+constexpr float ExtraWeight = 0.008f;
+
+// With a clear margin that keeps the edges smooth.
+Bitmap Thickened(const Bitmap& glyph, float pixels) {
+    const int margin = static_cast<int>(pixels) + 2;
+    const Bitmap source = glyph.Cropped({-1, -1, glyph.Size().x + 2, glyph.Size().y + 2});
+    Bitmap thick(glyph.Width() + 2 * margin, glyph.Height() + 2 * margin);
+    for (const Vec2& side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        thick.Draw(source, thick.Size() / 2.f + side * pixels, source.Size());
+    }
+    return thick;
+}
+
 }  // namespace
 
 void Fonts::Open() {
@@ -92,8 +106,8 @@ Fonts::GlyphImage Fonts::RenderGlyph(char32_t character, int pixelSize, int outl
     const Bitmap cell = Bitmap::FromSurface(TTF_RenderGlyph32_Blended(DrawingFont(pixelSize, outline), character, Ink));
     const Rect ink = cell.VisibleArea();
     if (ink.width == 0) return {};
-    // A clear margin keeps the edges smooth. The outline grows alike on all sides, so the centres agree.
-    GlyphImage image{cell.Cropped({ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2})};
+    // The outline and the weight grow alike on all sides, so the centres agree.
+    GlyphImage image{Thickened(cell.Cropped(ink), pixelSize * ExtraWeight)};
     image.Offset = Vec2(left + right, bottom + top) / 2.f - image.Picture.Size() / 2.f;
     return image;
 }
