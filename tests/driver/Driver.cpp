@@ -94,6 +94,7 @@ void Driver::Execute(Command& command) {
         {"move", &Driver::Move},
         {"release", &Driver::Release},
         {"drag", &Driver::Drag},
+        {"pan", &Driver::Pan},
         {"rub", &Driver::Rub},
         {"scroll", &Driver::Scroll},
         {"type", &Driver::Type},

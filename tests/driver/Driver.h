@@ -59,6 +59,7 @@ private:
     void Move(Command& command);
     void Release(Command& command);
     void Drag(Command& command);
+    void Pan(Command& command);
     void Rub(Command& command);
     void Scroll(Command& command);
     void Type(Command& command);

@@ -10,6 +10,9 @@ constexpr double FrameSeconds = 1.0 / 30;
 constexpr double UsualDragSeconds = 0.5;
 constexpr double RubStrokeSeconds = 0.2;
 constexpr float RubReach = 40;
+constexpr int MostPanDrags = 12;
+constexpr float PanReach = 250;
+constexpr float PanTolerance = 50;
 
 }  // namespace
 
@@ -59,6 +62,20 @@ void Driver::Drag(Command& command) {
     Move(command);
     Step();
     Lift();
+}
+
+// The world has edges, so the target may come to rest short of the middle.
+void Driver::Pan(Command& command) {
+    const Word target = command.Next("a target");
+    const Vec2 middle = Device::ScreenSize() / 2.0f;
+    for (int drag = 0; drag < MostPanDrags; ++drag) {
+        const Vec2 way = middle - Screen::Origin(target);
+        if (glm::length(way) < PanTolerance) return;
+        PressAt(middle);
+        SlideTo(middle + glm::clamp(way, -PanReach, PanReach), 0.2);
+        Lift();
+    }
+    Screen::Centre(target);
 }
 
 void Driver::Rub(Command& command) {

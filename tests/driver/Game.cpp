@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/native/Native.h"
 #include "farm/barn/BarnManager.h"
+#include "framework/EventBus.h"
 #include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
 #include "progression/levelup/LevelUpHelper.h"
@@ -75,6 +76,7 @@ void SetLevel(int level) {
     TheGame().LevelUpHelper->ChangeCurrentLevel(level, true);
     logic.ChangeXp(level > 1 ? logic.GetNeedXpAtLevel(level - 1) : 0, true);
     if (logic.Level() != level) throw Failure(Format("the level became {}", logic.Level()));
+    TheGame().EventBus->FireEvent(EventId::LEVEL_CHANGE);
 }
 
 }  // namespace

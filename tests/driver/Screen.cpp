@@ -210,6 +210,13 @@ Vec2 Centre(const Word& target) {
     return centre;
 }
 
+Vec2 Origin(const Word& target) {
+    for (const Ref<SceneObject>& object : View().Candidates(target)) {
+        if (object->ActiveInScene()) return Vec2(TouchRouter::CameraOf(*object)->WorldToScreen(object->Position()));
+    }
+    FailUnseen(target);
+}
+
 bool IsVisible(const Word& target) { return static_cast<bool>(FindShown(target).first); }
 
 // A finger can land on a button that is switched off, but does not reach it.

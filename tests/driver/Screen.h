@@ -10,6 +10,8 @@ namespace tuvo::driver::Screen {
 Vec2 TouchPoint(const Word& target);
 // The middle of a target that is shown, covered or not.
 Vec2 Centre(const Word& target);
+// Where the origin of an active object is seen, even off the screen.
+Vec2 Origin(const Word& target);
 bool IsVisible(const Word& target);
 bool IsTouchable(const Word& target);
 

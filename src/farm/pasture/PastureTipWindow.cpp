@@ -77,7 +77,10 @@ void PastureTipWindow::Visit() { Pasture().Visit(); }
 void PastureTipWindow::Select(const Value& guid) {
     HidePanels();
     m_guid = guid.As<int>();
-    // Over the world's display, and under every window that opens later.
+}
+
+// It lies over the world's display, and under every window that opens later.
+void PastureTipWindow::LateTick() {
     for (const WindowType type : {WindowType::PetWindow, WindowType::VisitPetWin}) {
         const Ref<WindowBase> display = WindowManager::GetWindow(type);
         if (display) Object().Get<Panel>()->Depth = display->MainPanel()->Depth + DepthAboveDisplay;

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    void LateTick() override;
     void OnRelease() override;
 
     void Listen(bool listen);
