@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Particles.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
@@ -100,7 +101,7 @@ public:
                 if (hasArea && part.IsWithin(object) && (&part == &object) == own) areas.push_back(shown.Area);
             }
         }
-        if (areas.empty() && object.GetInChildren<ModelRenderer>()) {
+        if (areas.empty() && (object.GetInChildren<ModelRenderer>() || object.GetInChildren<Particles>())) {
             if (const auto area = Project(object, Vec3(0), Vec3(0))) areas.push_back(*area);
         }
         return areas;

@@ -48,7 +48,7 @@ TEST_F(FoodShopDataTest, PagesOpenByLevelAndSkipRowsThatFitNoShelf) {
     EXPECT_THAT(shop.FindItemsToNewlyUnlockInLevels(0, 1), IsEmpty());
     EXPECT_THAT(shop.FindItemsToNewlyUnlockInLevels(3, 5), ElementsAre(shop.FoodPages[4].Table));
 
-    Play("set row FoodTable 400201 type 9; set row FoodTable 400206 Line 7");
+    Play("set row 30006 400201 type 9; set row 30006 400206 Line 7");
     shop.Init();
     std::vector<size_t> foodsOnShelves;
     for (const FoodPlatform& shelf : shop.FoodPages[1].Platforms) foodsOnShelves.push_back(shelf.Tables.size());

@@ -26,7 +26,7 @@ TEST(TeethDirt, NewDirtFillsThePoolsThatHaveRoom) {
 class BathroomTest : public GameFixture {
 protected:
     void EnterAndSoap(int body) {
-        NewGame();
+        Play("include steps/grown-pet.play");
         Play(Format("set body {}; tap BathroomBtn; until state Bathroom; wait 1", body));
         Play("press Soap; include steps/soap-all-over.play; release");
     }
@@ -42,7 +42,7 @@ TEST_F(BathroomTest, AFairlyCleanPetEarnsNothingAndShakesItsFoamOffWhenPoked) {
 }
 
 TEST_F(BathroomTest, LeavingWhileProgressLagsEndsTheShower) {
-    NewGame();
+    Play("include steps/grown-pet.play");
     Play("set body 90; tap BathroomBtn; until state Bathroom; wait 1");
     Play("press Soap; move 320,760 0.1; move 320,420 0.3; release; wait 0.1");
     ASSERT_TRUE(Needs().IsGrooming());
@@ -53,7 +53,7 @@ TEST_F(BathroomTest, LeavingWhileProgressLagsEndsTheShower) {
 }
 
 TEST_F(BathroomTest, AWindowClosingOverAVisitPutsThePetBackOnTheToilet) {
-    NewGame();
+    Play("include steps/grown-pet.play");
     Play("set pee 0; tap BathroomBtn; until state Bathroom; wait 0.5");
     PetCare::Pet().BackFormWindow();
     EXPECT_NE(PetCare::Pet().Model()->Position(), Vec3(0));

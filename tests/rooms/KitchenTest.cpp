@@ -16,7 +16,7 @@ constexpr int Egg = 994201, Milk = 994202, Honey = 994206, Dumpling = 400201, Ca
 class KitchenTest : public GameFixture {
 protected:
     void Enter(std::string_view setUp) {
-        NewGame();
+        Play("include steps/grown-pet.play");
         Play(setUp);
         Play("tap KitchenBtn; until state Kitchen; wait 1");
     }
@@ -32,7 +32,7 @@ protected:
         for (const auto& [x, food] : byPlace) foods.push_back(food);
         return foods;
     }
-    void FeedLeftPlate() { Play("set food 10; drag 148,835 Bone009 0.4; wait 3"); }
+    void FeedLeftPlate() { Play("set food 10; drag 176,830 320,602 0.4; wait 3"); }
 };
 
 TEST_F(KitchenTest, TheRowScrollsRoundAndClosesUpAsFoodsRunOut) {
@@ -64,31 +64,31 @@ TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
 
 TEST_F(KitchenTest, OnlyFoodNearTheMouthOfAPetAtEaseIsEaten) {
     Enter("set food 50");
-    Play("press plate0; move Bone009 0.4");
+    Play("press plate0; move 320,602 0.4");
     const KitchenSceneController& kitchen = Row().SceneController();
     EXPECT_TRUE(kitchen.IsAbleToEat(kitchen.MouthOnScreen() + Vec3(79.5f, 0, 0)));
     EXPECT_FALSE(kitchen.IsAbleToEat(kitchen.MouthOnScreen() + Vec3(80.5f, 0, 0)));
 
-    Play("set pee 0; move 260,540 0.2; wait 0.5; expect pet avoid_right_down; move Bone009 0.1; release; wait 1");
+    Play("set pee 0; move 260,540 0.2; wait 0.5; expect pet avoid_right_down; move 320,602 0.1; release; wait 1");
     Play("expect barn 994201 = 3");
     EXPECT_EQ(PetCare::Pet().Animator->Speed, 1);
 }
 
 TEST_F(KitchenTest, APressAndReleaseInOneFrameLeavesNothingHeld) {
     Enter("set food 50");
-    Row().HandleTouch({{148, 301, 0}, 0, TouchPhase::Began});
-    Row().HandleTouch({{148, 301, 0}, 0, TouchPhase::Ended});
+    Row().HandleTouch({{176, 306, 0}, 0, TouchPhase::Began});
+    Row().HandleTouch({{176, 306, 0}, 0, TouchPhase::Ended});
     ASSERT_TRUE(Row().CurFoodItem);
     Wait(0.2);
     EXPECT_FALSE(Row().CurFoodItem);
 }
 
 TEST_F(KitchenTest, APetThatWakesInAnotherRoomCannotBeFed) {
-    NewGame();
-    Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,620; wait 1");
+    Play("include steps/grown-pet.play");
+    Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,600; wait 1");
     Play("tap KitchenBtn; until state Kitchen; away 5h; wait 1");
     ASSERT_FALSE(PetCare::Needs().IsSleeping());
-    Row().HandleTouch({{148, 301, 0}, 0, TouchPhase::Began});
+    Row().HandleTouch({{176, 306, 0}, 0, TouchPhase::Began});
     EXPECT_FALSE(Row().CurFoodItem);
 }
 

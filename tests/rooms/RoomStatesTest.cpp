@@ -27,8 +27,8 @@ protected:
         Wait(0.5);
     }
     void PutToBed() {
-        NewGame();
-        Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,620; until pet yawning_sleep_cycle");
+        Play("include steps/grown-pet.play");
+        Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,600; until pet yawning_sleep_cycle");
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(RoomStatesTest, ABadgeGlidesToANewValueButJumpsAfterAPause) {
 
 TEST_F(RoomStatesTest, TheBedroomNoticesAPetThatWakesByItself) {
     PutToBed();
-    Play("forget; set sleep 99.9; until sound 3533; expect not visible Zzz; until pet bedroom_standby");
+    Play("forget; set sleep 99; until sound 3533 within 15; expect not visible Zzz; until pet bedroom_standby");
 }
 
 TEST_F(RoomStatesTest, ARestedPetStaysAwakeInTheDarkAndTheFinishedTutorialStaysFinished) {
@@ -107,7 +107,7 @@ TEST_F(RoomStatesTest, ARestedPetStaysAwakeInTheDarkAndTheFinishedTutorialStaysF
     }
     Play("tap BedroomBtn; until state Bedroom; wait 1");
     EXPECT_TRUE(BedRoomControl::Instance->IsLightOn());
-    Play("tap 600,620; wait 1; expect not sound 1001; expect not visible Zzz");
+    Play("tap 600,600; wait 1; expect not sound 1001; expect not visible Zzz");
     EXPECT_FALSE(BedRoomControl::Instance->IsLightOn());
 }
 

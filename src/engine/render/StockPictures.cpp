@@ -148,7 +148,7 @@ PictureRegion Named(std::string_view name, Vec2 sizeInPixels) {
     const SpriteInfo* sprite = SpriteLibrary::Get(name);
     if (!sprite) return {};
     const AtlasRegion& region = SpriteLibrary::Region(*sprite, sizeInPixels);
-    return {region.Page.get(), {region.Uv.x, region.Uv.Max().y, region.Uv.width, -region.Uv.height}};
+    return {region.Page.get(), region.Uv};
 }
 
 }  // namespace engine::StockPictures
