@@ -316,7 +316,11 @@ void MainWindow::ShowWechatAds() {
     m_promotion = entry ? std::make_shared<WechatDataList>(*entry) : nullptr;
     if (!entry) return;
     const Ref<Picture> tile = WechatAdsObj->GetInChildren<Picture>(Hidden::Include);
-    WebPages::DownloadPicture(entry->icon, {this, [tile](std::shared_ptr<Texture> picture) { tile->Image = picture; }});
+    const auto show = [this, tile](std::shared_ptr<Texture> picture) {
+        tile->Image = picture;
+        WechatAdsObj->SetActive(!IsGuiding());
+    };
+    WebPages::DownloadPicture(entry->icon, {this, show});
 }
 
 void MainWindow::WechatAdsBtnClick() {
