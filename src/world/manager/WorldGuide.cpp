@@ -1,6 +1,8 @@
 #include "world/manager/WorldGuide.h"
 
 #include "core/Main.h"
+#include "data/tables/FarmTables.h"
+#include "data/tables/TableManager.h"
 #include "economy/PurchaseManager.h"
 #include "farm/barn/BarnManager.h"
 #include "farm/park/ParkControl.h"
@@ -15,6 +17,7 @@
 namespace tuvo {
 namespace {
 
+constexpr int WheatSeed = 994001;
 constexpr int Wheat = 994101;
 
 GuideEnum OwnTaskGuide(UserManager::Role role) {
@@ -96,6 +99,8 @@ void WorldGuide::StartNextGuide() {
 
 void WorldGuide::OnHarvestLastOneFinish() {
     if (Main::Instance->UserManager->GetCoin() <= 1) Main::Instance->PurchaseManager->BuyCoin(2);
+    // The three plots must all be sown next, and the shop cannot be left before.
+    TopUpCoins(3 * Main::Instance->TableManager->GetRow<FarmSeedTable>(WheatSeed).Price);
     Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_farmget_1011);
 }
 

@@ -101,7 +101,8 @@ class RoleActionControl::RunState : public JourneyState {
         m_role.ShowTask(false);
     }
     void Leave() override {
-        if (!Roles().NewBeeMode()) m_role.ShowTask(true);
+        // A rider gets its bubble back when the ride ends.
+        if (!m_toPlay && !Roles().NewBeeMode()) m_role.ShowTask(true);
     }
     void Arrive() override {
         if (!m_toPlay) {
