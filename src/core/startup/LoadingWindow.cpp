@@ -50,6 +50,11 @@ void LoadingWindow::OnBegin() {
     StartRoutine(LoadSequence());
 }
 
+void LoadingWindow::LoadCharacter() {
+    const std::string model = Format("Characters/{}", CharacterController::ModelId);
+    Main::Instance->TuvoCharacter->CharacterObject = Resources::LoadTemplate(model);
+}
+
 Routine LoadingWindow::LoadSequence() {
     m_async = Scenes::LoadInSteps(SceneSwitcher::CurrentSceneName);
     co_await SceneSwitcher::AwaitLoad(m_async);
@@ -59,8 +64,7 @@ Routine LoadingWindow::LoadSequence() {
     m_asyncUI = Scenes::LoadInSteps("MainGui");
     co_await SceneSwitcher::AwaitLoad(m_asyncUI);
 
-    main.TuvoCharacter->CharacterObject =
-        Resources::LoadTemplate(Format("Characters/{}", CharacterController::ModelId));
+    LoadCharacter();
     m_isLoadedCharacter = true;
     co_await NextFrame();
 

@@ -15,6 +15,9 @@ class LoadingWindow : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
+    // Hands the pet its model. A missing one is reported, and loading goes on.
+    static void LoadCharacter();
+
 private:
     void OnBegin() override;
     void Tick() override;

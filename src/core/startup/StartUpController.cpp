@@ -1,6 +1,7 @@
 #include "core/startup/StartUpController.h"
 
 #include "core/GameStateManager.h"
+#include "core/startup/LoadingWindow.h"
 #include "core/startup/SceneSwitcher.h"
 #include "framework/KivoLogHandler.h"
 
@@ -18,6 +19,7 @@ Routine StartUpController::LoadSequence() {
     co_await NextFrame();
     co_await SceneSwitcher::AwaitLoad(Scenes::LoadInSteps("Main"));
     co_await SceneSwitcher::AwaitLoad(Scenes::LoadInSteps("MainGui"));
+    LoadingWindow::LoadCharacter();
     const std::string room = GameStateManager::Instance().EntryState->LevelEnum()->Name;
     Log::Info(room);
     co_await SceneSwitcher::AwaitLoad(Scenes::LoadInSteps(room));
