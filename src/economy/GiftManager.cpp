@@ -7,6 +7,7 @@
 #include "decor/addons/AddOnManager.h"
 #include "economy/GiftContents.h"
 #include "economy/ItemId.h"
+#include "economy/Payments.h"
 #include "economy/PurchaseManager.h"
 #include "economy/SDKProduct.h"
 #include "economy/shop/ShopTab.h"
@@ -64,6 +65,7 @@ void GiftManager::Init() {
     LoadGiftBuy();
     std::erase_if(AutoGift, [this](int id) { return IsBought(id); });
     ReadGiftSwitch();
+    Payments::PlaceDogIfDue();
 }
 
 void GiftManager::LoadGiftBuy() {

@@ -17,6 +17,7 @@ namespace tuvo::Payments {
 namespace {
 
 constexpr const char* OutfitKey = "Payments.Outfit";
+constexpr const char* DogDueKey = "Payments.DogDue";
 
 bool IsPhotoRole(int product) {
     return product == SDKProduct::ARBig || product == SDKProduct::ARTwo || product == SDKProduct::ARTenvi;
@@ -45,13 +46,13 @@ RewardList Grant(int product) {
         main.PurchaseManager->GetRewardItem(product, 1);
     } else if (product == SDKProduct::GiftWeekDiamond || product == SDKProduct::GiftWeekGold) {
         main.GiftManager->BuyGift(product);
-    } else if (product != SDKProduct::Dog) {
+    } else if (product == SDKProduct::Dog) {
+        UserPrefs::SetBool(DogDueKey, true);
+    } else {
         return {};
     }
     return {{product, 1}};
 }
-
-void PlaceDog() { Main::Instance->PetManager->PutDogDone(); }
 
 void Announce(int product, bool paid) {
     Main::Instance->EventBus->FireEvent(EventId::SDK_PAY, SDKManager::PayBackData{product, paid});
@@ -115,9 +116,16 @@ void PaySuccWindow(int product, bool showReward) {
     UserPrefs::Save();
 
     // The dog arrives when the player has seen it in the reward window.
-    const Callback lastStep = product == SDKProduct::Dog ? Callback(&PlaceDog) : Callback();
+    const Callback lastStep = product == SDKProduct::Dog ? Callback(&PlaceDogIfDue) : Callback();
     if (!showReward) return lastStep();
     if (!rewards.empty()) Rewards::Show(rewards, lastStep, IsPhotoRole(product) ? "ar" : "pet");
+}
+
+void PlaceDogIfDue() {
+    if (!UserPrefs::GetBool(DogDueKey)) return;
+    UserPrefs::Remove(DogDueKey);
+    UserPrefs::Save();
+    Main::Instance->PetManager->PutDogDone();
 }
 
 void GrantAllRolePass() {

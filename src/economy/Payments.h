@@ -23,6 +23,8 @@ void RestoreSucCallBack(const std::string& payCode);
 
 // Grants a paid product and, when asked, shows what it gave.
 void PaySuccWindow(int product, bool showReward);
+// A paid dog waits for its reward window's OK, or for the next start when the game ends before that.
+void PlaceDogIfDue();
 // The paid pass is granted by the window that sold it, which also calls the roles in.
 void GrantAllRolePass();
 

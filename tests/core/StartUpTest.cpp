@@ -3,6 +3,7 @@
 #include "core/startup/AppStar.h"
 #include "core/startup/GameMain.h"
 #include "core/startup/SceneSwitcher.h"
+#include "core/startup/StartUpController.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -17,14 +18,16 @@ TEST_F(StartUpTest, WithoutAnAnswerFromTheServerLoadingEndsAfterThreeSeconds) {
 }
 
 TEST_F(StartUpTest, QuittingWhileLoadingKeepsTheLastRoom) {
-    Play("include steps/first-pet.play; set pref GameStateManager.LastState 2; start; until scene Main");
+    Play("include steps/first-pet.play; set pref GameStateManager.LastState 2; start; until text \"20%\"");
     GameStateManager::Instance().OnAppPause();
     Play("expect pref GameStateManager.LastState = 2");
 }
 
 TEST_F(StartUpTest, BareStartReachesTheEntryRoom) {
-    Resources::AddFile("scenes/StartUp", "<scene><object name='Start'><StartUpController/></object></scene>");
-    Play("include steps/first-pet.play; start; until state Terrace within 2; until visible PetHead");
+    Play("include steps/first-pet.play; start; wait 0.2");
+    AppStar::Instance->Object().DestroyNow();
+    SceneObject::Create("Start")->Add<StartUpController>();
+    Play("until state Terrace within 2; until visible PetHead");
     Wait(0.2);
     EXPECT_FALSE(GameStateManager::BlockUpdatesOnStart);
     EXPECT_FALSE(Scenes::Find("Start"));
