@@ -121,5 +121,13 @@ TEST_F(EditControllerTest, EnablingByIdReplacesWhateverIsInUse) {
     EXPECT_THAT(Worn(), ElementsAre(StrawHat));
 }
 
+TEST_F(EditControllerTest, AVisitedHouseFallsBackToTheDefaults) {
+    Restore({{}, {9224402}, {}});
+    Decorator().SetVisitItems({{RoomItemCategory::BedroomBed->Id, AddOns().GetAddOn(CloudBed)}});
+    EXPECT_EQ(Decorator().GetSelectedItem(RoomItemCategory::BedroomBed), Furniture().FindItem(CloudBed));
+    EXPECT_TRUE(Decorator().GetSelectedItem(RoomItemCategory::KitchenWall)->IsDefault());
+    EXPECT_EQ(StateOf(9224402), AddOnItemState::Enabled);
+}
+
 }  // namespace
 }  // namespace tuvo

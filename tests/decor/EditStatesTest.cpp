@@ -1,4 +1,6 @@
 #include "DecorFixture.h"
+#include "engine/widgets/Widget.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -19,12 +21,12 @@ TEST_F(EditStatesTest, ACardOpensItsOwnRoomOnItsItemAndLeadsBack) {
     GameStateManager& states = GameStateManager::Instance();
     states.FireAction(GameAction::OpenRoomEdit, RoomShareData(bed, bed->Category, states.TerraceState, 3));
     Play("until state EditBedroom; until text \"云朵床\"; expect visible 9246102; expect visible LockedTag");
-    Play("back; until state Terrace");
+    Play("tap CloseBtn; until state Terrace");
 }
 
 TEST_F(EditStatesTest, WithEverythingOwnedTheWardrobeOpensOnNothing) {
     OpenWardrobeOn(Cap);
-    Play("back; until state Kitchen");
+    Play("tap CloseBtn; until state Kitchen");
     for (const WardrobeItemCategory* category : WardrobeItemCategory::AllCategories) {
         for (const AddOnPtr& item : AddOns().GetAddOnForCategoryId(category->Id)) AddOns().BuyAddOn(item, true);
     }
@@ -50,6 +52,22 @@ TEST_F(EditStatesTest, TheClaimGrantsTheItemItWasShownFor) {
 
     EXPECT_THAT(Worn(), testing::ElementsAre(Cap));
     EXPECT_EQ(StateOf(Hero), AddOnItemState::NotBought);
+}
+
+TEST_F(EditStatesTest, ALockedGarmentIsUnlockedWithMoney) {
+    OpenWardrobeOn(PartyHat);
+    Play("tap BuyBtn; until window 3908; wait 0.4; tap Dialog/BuyBtn; include steps/pay.play; until not window 3908");
+    EXPECT_THAT(Worn(), testing::ElementsAre(PartyHat));
+    Play("expect coins = 1000");
+}
+
+TEST_F(EditStatesTest, ABoughtPackGivesItsPlaceToTheOther) {
+    OpenWardrobeOn(9101433);
+    const SceneObject& window = WindowManager::GetWindow(WindowType::WardrobeWin)->Object();
+    const Vec3 firstPlace = window.Find("GunBtnObj")->Position();
+    Play("tap GunBtnObj; until window 3307; wait 0.4; tap Dialog/BuyBtn; include steps/pay.play");
+    Play("until not visible GunBtnObj; wait 0.2; expect visible Switch");
+    EXPECT_EQ(window.Find("ShuaiBtnObj")->Position(), firstPlace);
 }
 
 }  // namespace
