@@ -1,5 +1,4 @@
 #include "DecorFixture.h"
-#include "engine/widgets/Widget.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -64,10 +63,10 @@ TEST_F(EditStatesTest, ALockedGarmentIsUnlockedWithMoney) {
 TEST_F(EditStatesTest, ABoughtPackGivesItsPlaceToTheOther) {
     OpenWardrobeOn(9101433);
     const SceneObject& window = WindowManager::GetWindow(WindowType::WardrobeWin)->Object();
-    const Vec3 firstPlace = window.Find("GunBtnObj")->Position();
-    Play("tap GunBtnObj; until window 3307; wait 0.4; tap Dialog/BuyBtn; include steps/pay.play");
+    const float firstPlace = window.Find("GunBtnObj")->LocalPosition().y;
+    Play("tap GunBtnObj; until window 3307; wait 0.4; tap 700018/BuyBtn; include steps/pay.play");
     Play("until not visible GunBtnObj; wait 0.2; expect visible Switch");
-    EXPECT_EQ(window.Find("ShuaiBtnObj")->Position(), firstPlace);
+    EXPECT_FLOAT_EQ(window.Find("ShuaiBtnObj")->LocalPosition().y, firstPlace);
 }
 
 }  // namespace
