@@ -40,13 +40,24 @@ protected:
 
 TEST_F(MainWindowTest, EveryButtonHasItsOwnPlaceWithAndWithoutTheBanner) {
     NewGame();
-    for (const char* offer : {"PotionBtnRef", "TopHeadAdsObj", "ShuaYaJiangLi"}) Part(offer)->SetActive(true);
+    for (const char* offer : {"PotionBtnRef", "TopHeadAdsObj", "ShuaYaJiangLi", "WechatAdsObj"})
+        Part(offer)->SetActive(true);
     ExpectNoButtonsToOverlap();
     const float restingY = Part("KitchenBtn")->Position().y;
     MainWindow::Instance->ShowBannerAds();
     Wait(0.2);
     EXPECT_GT(Part("KitchenBtn")->Position().y, restingY);
     ExpectNoButtonsToOverlap();
+}
+
+TEST_F(MainWindowTest, ANotchPushesTheUpperButtonsDown) {
+    Play("set option native.hasNotchInScreen true");
+    NewGame();
+    const auto belowTop = [](const char* name) {
+        return 568 - MainWindow::Instance->Object().ToLocal(Part(name)->Position()).y;
+    };
+    EXPECT_NEAR(belowTop("CoinRef"), 50 + 30, 0.1f);
+    EXPECT_NEAR(belowTop("GiftBoxBtn"), 158 + 30, 0.1f);
 }
 
 TEST_F(MainWindowTest, TheTerracesOwnButtonsStayThere) {
@@ -155,6 +166,12 @@ TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {
     Play("wait 0.1; expect visible UpdateSprite; expect visible SliderContainer; expect not window 3301");
     download.AllNeedDownload = "4.20";
     Play("until text \"正在下载，大小为4.20M，已下载37%\"; tap OkBtn; wait 0.2; expect not window 3301");
+}
+
+TEST_F(MainWindowTest, TheHubsHomeButtonSendsThePetToTheDoor) {
+    Boot();
+    Play("wait 3; window 3910; wait 0.1; expect not visible petButton; tap HomeBtn");
+    Play("until pet turn_back_opendoor; expect not visible HomeBtn");
 }
 
 TEST_F(MainWindowTest, TheSettingsDrawerSwitchesSoundAndMusicTogether) {
