@@ -186,6 +186,23 @@ TEST_F(WindowManagerTest, SubWindowsCloseAfterTheirParent) {
     EXPECT_TRUE(sub->Object().ActiveInScene());
 }
 
+TEST_F(WindowManagerTest, ObserversGetTheMessagesThatTheyKnow) {
+    struct Observer : Behaviour {
+        int Closes = 0;
+        void Describe(Fields& fields) override {
+            fields.Handler("OnCloseWindow", [this](const Args&) { ++Closes; });
+        }
+    };
+    const Ref<Observer> observer = SceneObject::Create("Observer")->Add<Observer>();
+    const Ref<SceneObject> gone = SceneObject::Create("Gone");
+    const Ref<WindowBase> window = Open('a');
+    for (const Ref<SceneObject>& object : {gone, Ref(&observer->Object()), Ref(&observer->Object())})
+        window->RegisterNotify(object);
+    gone->DestroyNow();
+    window->Close();
+    EXPECT_EQ(observer->Closes, 1);
+}
+
 TEST_F(WindowManagerTest, ASecondManagerReplacesTheFirst) {
     const Ref<WindowBase> window = Open('F');
     const Ref<WindowManager> second = SceneObject::Create("Second")->Add<WindowManager>();

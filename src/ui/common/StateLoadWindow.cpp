@@ -44,7 +44,7 @@ void StateLoadWindow::OnStateLoadDone() {
 
 void StateLoadWindow::Finish() {
     Close();
-    // TODO(ui)    Main::Instance->AdsManager->ShowSceneAds();
+    Main::Instance->AdsManager->ShowSceneAds();
 }
 
 }  // namespace tuvo

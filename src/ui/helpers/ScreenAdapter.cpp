@@ -19,7 +19,7 @@ void ScreenAdapter::OnCreate() {
 }
 
 void ScreenAdapter::Init() {
-    // TODO(ui)    if (Main::Instance->SDKManager->hasNotchInScreen()) m_topHeight = NotchHeight;
+    if (Main::Instance->SDKManager->hasNotchInScreen()) m_topHeight = NotchHeight;
 }
 
 void ScreenAdapter::ChangeTopAchor(Ref<SceneObject> object, int otherH) const {
