@@ -1,5 +1,6 @@
 #include "rooms/RoomAds.h"
 
+#include "net/messages/Common.h"
 #include "rooms/PetCare.h"
 #include "ui/WindowManager.h"
 
@@ -13,7 +14,15 @@ void ShowInterlude(AdsManager::AndroidAdsType placement) {
 void AwardBox(int dropTable, AdsManager::AndroidAdsType placement) {
     AdsManager& ads = *Main::Instance->AdsManager;
     ads.GetBoxAward(dropTable);
-    WindowManager::OpenWindow(WindowType::VisitAwardWindow, {ads.DropItem, dropTable, placement});
+    if (Resources::Exists("UI/VisitWindow/VisitAwardWindow")) {
+        WindowManager::OpenWindow(WindowType::VisitAwardWindow, {ads.DropItem, dropTable, placement});
+        return;
+    }
+    // TODO(social): the box's own window comes with the visits; until then the plain reward window stands in.
+    Cmd::ExchangeItem award;
+    award.id = ads.DropItem.ID;
+    award.num = ads.DropItem.Num;
+    WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{award}});
 }
 
 }  // namespace tuvo

@@ -140,5 +140,25 @@ TEST_F(RoomStatesTest, ThePetsVoiceGoesOffAfterItsLineUnlessItIsTurnedOnAgain) {
     }
 }
 
+TEST_F(RoomStatesTest, TheFoodShopOpensOnAnAskedPageAndItsPileRises) {
+    NewGame();
+    Fire(GameAction::OpenFoodShop, std::vector{2, 1});
+    Wait(1);
+    for (int i = 0; i < 6; ++i) Play("tap \"胡萝卜\"; wait 1");
+    const auto pile = Scenes::Find("BoughtAnmationPanel")->Children();
+    EXPECT_GT(pile.back()->LocalPosition().y, pile[pile.size() - 2]->LocalPosition().y);
+    Play("expect coins = 940; tap FoodShopController/CloseBtn; until state Terrace");
+}
+
+TEST_F(RoomStatesTest, AutomaticPromptsComeOnceARun) {
+    NewGame();
+    States().TerraceState->AutoOpenTask();
+    Play("until window 3809; wait 0.5");
+    WindowManager::CloseCurrentWindow();
+    States().TerraceState->AutoOpenTask();
+    Play("wait 0.5; expect not window 3809");
+    EXPECT_THAT(CommonRoomState::storeUrl(), testing::HasSubstr("/dorve_store/index.html?mac="));
+}
+
 }  // namespace
 }  // namespace tuvo

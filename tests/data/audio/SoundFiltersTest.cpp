@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Frame.h"
+#include "support/FakeAudioDevice.h"
 
 namespace tuvo {
 namespace {
@@ -76,6 +79,23 @@ TEST(SoundFilters, BlocksPassUntilTheFilterHasBegunAndWhileItIsOff) {
     SceneObject::Create("Source")->Add<SEF_delay>()->Process(block, 1);
     EXPECT_EQ(block, Impulse(9));
     EXPECT_EQ(Filtered<SEF_delay>(block, [](auto& delay) { delay.filterOn = false; }), Impulse(9));
+}
+
+TEST(SoundFilters, TheTuningPanelLeavesOnlyTheEqualiserOnAndFiltersReachTheSpeaker) {
+    const FakeAudio audio;
+    Resources::AddFile("tuning",
+                       R"(<object><AudioSource Loop="true" PlayOnCreate="false" Clip="Sound/2018"/><setupFilters/>
+        <SEF_Equalizer lowFreq="0" midFreq="0" highFreq="0"/><SEF_reverb/><SEF_delay/><SEF_tremolo/><SEF_biquad/>
+        <SEF_highpass/><SEF_lowpass/></object>)");
+    const Ref<SceneObject> object = Resources::Instantiate("tuning");
+    object->Get<AudioSource>()->Clip->Data().wait();
+    Frame::Step(0.1f);
+    EXPECT_FALSE(object->Get<SEF_reverb>()->filterOn);
+    EXPECT_EQ(std::ranges::max(audio.Hear(1000)), 0);
+
+    object->Get<SEF_Equalizer>()->filterOn = false;
+    Frame::Step(0.1f);
+    EXPECT_GT(std::ranges::max(audio.Hear(1000)), 0.05f);
 }
 
 }  // namespace
