@@ -7,6 +7,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "pet/CharacterController.h"
 #include "pet/CharacterData.h"
+#include "pet/touch/SceneTouchHandler.h"
 
 namespace tuvo {
 namespace {
@@ -123,6 +124,14 @@ TEST_F(SlotsTest, FurnitureThatFailsToLoadLeavesTheOldPieceToBeReplacedLater) {
     EXPECT_FALSE(oldRug);
     EXPECT_TRUE(room.GetGameObjectByRoomItem(Furniture().FindItem(9213302)));
     EXPECT_FALSE(room.GetGameObjectByRoomItem(Furniture().FindItem(CloudBed)));
+}
+
+TEST_F(SlotsTest, OnlyALampIsGivenALightSwitch) {
+    const Ref<SceneObject> piece = SceneObject::Create("Piece");
+    RoomPrefabSlotItem::SetBoxCollider(*piece, *RoomItemCategory::BedroomBed->DefaultItem);
+    EXPECT_FALSE(piece->Get<SceneTouchHandler>());
+    RoomPrefabSlotItem::SetBoxCollider(*piece, *RoomItemCategory::BedroomLamp->DefaultItem);
+    EXPECT_EQ(piece->Get<SceneTouchHandler>()->Action, GameAction::SwitchLight);
 }
 
 }  // namespace
