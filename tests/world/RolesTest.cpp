@@ -3,10 +3,11 @@
 #include "engine/physics/SteeringAgent.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
-#include "progression/rewards/DropManager.h"
+#include "ui/WindowManager.h"
 #include "world/WorldFixture.h"
 #include "world/race/PetRaceWindow.h"
 #include "world/roles/Footpaths.h"
+#include "world/roles/ShowTask.h"
 
 namespace tuvo {
 namespace {
@@ -184,6 +185,24 @@ TEST_F(RolesTest, ATradeIsPaidAsOfferedWhateverBecomesOfTheRole) {
     Play("tap BuyBtnObj; tap FirstWin/CloseBtn; expect coins = 1028; expect barn 994101 = 0");
 }
 
+TEST_F(RolesTest, AVideoPaysATaskWithoutGoodsEvenAfterTheRoleHasLeft) {
+    Play("set option native.isVantrelFM false");
+    NewGame();
+    Store({Aged(Duck, Limited, 0)});
+    GoOutdoors();
+    Focus(Duck);
+    Task(Duck).ShowCurTask(TaskType::GoldTask, Row(1));
+    // About every second tap offers the video.
+    for (int tries = 0; tries < 30 && !WindowManager::GetWindow(WindowType::AdsWindow); ++tries) {
+        WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::PetTaskWindow));
+        Task(Duck).Object().GetInChildren<ShowTask>()->TaskClick();
+        Wait(0.5);
+    }
+    Play("expect text \"观看广告获取14个金币\"; tap AdsWindow/OkBtn");
+    Action(Duck).DestroyObj();
+    Play("include steps/watch-ad.play; until coins = 1014");
+}
+
 TEST_F(RolesTest, WishesThatCannotBeMetEndQuietly) {
     StartOutdoors();
     Wait(5);
@@ -193,7 +212,7 @@ TEST_F(RolesTest, WishesThatCannotBeMetEndQuietly) {
     Play("tap 905201/BackGround");
     EXPECT_TRUE(task.CurTable) << "with no ride it asks for goods";
 
-    Main::Instance->DropManager->Init({});
+    Play("set row 30009 40004 algorithm 0");
     task.ShowCurTask(TaskType::GiftTask, nullptr);
     Play("tap 905201/BackGround; wait 0.2; expect not visible 905201/BackGround; expect coins = 1000");
     EXPECT_EQ(task.TaskType, TaskType::None);

@@ -251,7 +251,8 @@ void RoleActionControl::Appear(bool isnew) {
     if (m_RoleID == RoleId::OwnPet() || m_RoleID == RoleId::Companion) {
         if (isnew)
             Object().SetPosition(m_RoleID == RoleId::Companion ? Vec3(4.43f, 0, 63.76f) : Vec3(3.491f, 0, 63.594f));
-        SwitchToState(RoleStateType::Run, {Vec3(0, 0, 59.78f), RoleRunType::RoleRunIn});
+        const Vec3 beside = m_RoleID == RoleId::Companion ? Vec3(0.9f, 0, -0.2f) : Vec3(0);
+        SwitchToState(RoleStateType::Run, {Vec3(0, 0, 59.78f) + beside, RoleRunType::RoleRunIn});
         return;
     }
     if (isnew) {
@@ -322,7 +323,11 @@ void RoleActionControl::Play(std::string_view animation) {
 void RoleActionControl::GoTo(Vec3 point, float speed) {
     m_destination = point;
     m_MeshAgent->Speed = speed;
-    m_MeshAgent->SetDestination(point, Footpaths::Instance->Corners(Object().Position(), point));
+    // Each role takes the corners a little differently, so that no two walk in each other's shoes.
+    const float side = static_cast<float>(m_RoleID / 100 % 12) * 150 * DegToRad;
+    std::vector<Vec3> corners = Footpaths::Instance->Corners(Object().Position(), point);
+    for (Vec3& corner : corners) corner += Vec3(std::cos(side), 0, std::sin(side)) * 0.45f;
+    m_MeshAgent->SetDestination(point, corners);
 }
 
 void RoleActionControl::WalkRandomPosition() {
