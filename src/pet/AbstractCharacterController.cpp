@@ -82,9 +82,10 @@ void AbstractCharacterController::SetFlag(std::string_view name, bool value) {
     if (Animator) Animator->SetBool(name, value);
 }
 
+bool AbstractCharacterController::IsOnToilet() { return ShowerControl::Instance && ShowerControl::Instance->IsPeeing; }
+
 void AbstractCharacterController::Reset() {
-    const bool onToilet = ShowerControl::Instance && ShowerControl::Instance->IsPeeing;
-    if (!Data() || onToilet) return;
+    if (!Data() || IsOnToilet()) return;
     CharacterEditor.Reset();
     Model()->SetPosition(Vec3(0));
     ResetAllParams();

@@ -70,6 +70,8 @@ public:
     void SetCharacterAttribute(Attribute attribute, bool set);
 
 protected:
+    static bool IsOnToilet();
+
     void LoadAnimator();
     bool IsInLevel(std::initializer_list<const Level*> levels) const;
 

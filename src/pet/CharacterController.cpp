@@ -32,7 +32,10 @@ bool CharacterController::Show() {
 
 bool CharacterController::Hide() {
     if (Hidden || !Model()) return false;
+    const AnimatorState state = Animator->CurrentState();
     Model()->SetActive(false);
+    // A hidden animator starts over, but a toilet visit runs on behind the window that hides the pet.
+    if (IsOnToilet() && !state.Name.empty()) Animator->PlayAt(state.Name, state.NormalizedTime);
     Hidden = true;
     return true;
 }

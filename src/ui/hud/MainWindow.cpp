@@ -76,6 +76,7 @@ void MainWindow::Describe(Fields& fields) {
         .Add("TravelBtnObj", TravelBtnObj)
         .Add("FarmGameBtnRef", FarmGameBtnRef);
     fields.Add("VisitBtnRef", VisitBtnRef).Add("PaintBtnRef", PaintBtnRef).Add("PaintAdsLabel", PaintAdsLabel);
+    fields.Add("ChangeRoleBtnRef", ChangeRoleBtnRef);
     fields.Add("PetBtnRef", PetBtnRef).Add("PotionBtnRef", PotionBtnRef).Add("ActivityBtnRef", ActivityBtnRef);
     fields.Add("SignInBtnRef", SignInBtnRef).Add("OnlineBtnRef", OnlineBtnRef);
     fields.Add("WardrobeTarget", WardrobeTarget).Add("OtherButtons", OtherButtons);
@@ -229,7 +230,7 @@ void MainWindow::ShowGiftButtons() {
 
 void MainWindow::ShowTravelBtn() {
     const bool onTerrace = IsCurrent(States().TerraceState);
-    SetAllActive({TravelBtnObj, FarmGameBtnRef, VisitBtnRef, PaintBtnRef}, onTerrace);
+    SetAllActive({TravelBtnObj, FarmGameBtnRef, VisitBtnRef, PaintBtnRef, ChangeRoleBtnRef}, onTerrace);
     PaintAdsLabel->SetActive(onTerrace && OffersPaintAd());
 }
 

@@ -114,6 +114,7 @@ private:
     Ref<SceneObject> TopContainer, RightContainer, FarmGameContainerRef, LevelBannerRef, CoinRef, DiamondRef;
     Ref<SceneObject> NewBtnRef, VipBtnRef, WechatBtnRef, FourThreeBtnRef, TravelBtnObj, FarmGameBtnRef, VisitBtnRef;
     Ref<SceneObject> PaintBtnRef, PaintAdsLabel, PetBtnRef, PotionBtnRef, ActivityBtnRef, SignInBtnRef, OnlineBtnRef;
+    Ref<SceneObject> ChangeRoleBtnRef;
     Ref<SceneObject> SleepAdsBtnRef, EnergyBtnObj, EnergyKitchenBtnObj, WechatAdsObj;
     // Where won clothes fly to.
     Ref<SceneObject> WardrobeTarget;

@@ -1,0 +1,196 @@
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "decor/slots/TuvoSlotController.h"
+#include "engine/render/ModelRenderer.h"
+#include "framework/EventBus.h"
+#include "pet/Avatar.h"
+#include "pet/CharacterController.h"
+#include "pet/MainGameLogic.h"
+#include "pet/roleselect/DoorAnimatorCtrl.h"
+#include "pet/roleselect/RoleSelectWindow.h"
+#include "progression/guide/GuideManager.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using testing::AnyOf;
+using testing::Each;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class CharacterTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        NewGame();
+    }
+    static CharacterController& Pet() { return *Main::Instance->TuvoCharacter; }
+    static MainGameLogic& Needs() { return *Main::Instance->MainGameLogic; }
+    void Satisfy() { Play("set fun 100; set food 100; set body 100; set teeth 100; set pee 100; set sleep 100"); }
+
+    std::set<std::string> ClipsOf(std::string_view state) {
+        std::set<std::string> clips;
+        for (int i = 0; i < 120; ++i) {
+            Pet().Animator->PlayAt(state, 0);
+            Pet().Animator->Step(0);
+            clips.insert(Pet().Animator->CurrentClip());
+        }
+        return clips;
+    }
+};
+
+TEST_F(CharacterTest, TheMostUrgentNeedDecidesWhatItDoesInEachRoom) {
+    const struct {
+        const char *meters, *room, *state;
+    } cases[] = {
+        {"set pee 0; set sleep 10; set food 10", "Kitchen", "peeing_urgency"},
+        {"set sleep 10; set food 10", "Terrace", "Sleep_Standby"},
+        {"set pee 0", "Bedroom", "peeing_urgency_bed"},
+        {"set pee 50; set fun 40", "Bathroom", "WantEat_Wash_Teeth"},
+        {"set food 10", "Bedroom", "bedroom_standby"},
+        {"set pee 50", "Terrace", "standby_variant"},
+    };
+    for (const auto& [meters, room, state] : cases) {
+        Satisfy();
+        Play(Format("{0}; tap {1}Btn; until state {1}; until pet {2} within 2.5", meters, room, state));
+    }
+}
+
+TEST_F(CharacterTest, ASleeperStaysInBedAndOneThatWokeLeavesTheLightOn) {
+    Play("set sleep 30");
+    Needs().TurnBedroomLight(false);
+    Play("set pee 50; set sleep 50; tap BathroomBtn; until state Bathroom; wait 0.5");
+    EXPECT_FALSE(Pet().Model()->ActiveSelf());
+    EXPECT_FALSE(Needs().IsPeeing());
+    EXPECT_FALSE(Needs().IsBedroomLightOn());
+
+    Play("tap BedroomBtn; until pet yawning_sleep_cycle; set sleep 100; wait 4; tap KitchenBtn; until state Kitchen");
+    EXPECT_TRUE(Pet().Model()->ActiveSelf());
+    EXPECT_TRUE(Needs().IsBedroomLightOn());
+}
+
+TEST_F(CharacterTest, AClosingWindowLeavesAToiletVisitAlone) {
+    Play("set pee 5; tap BathroomBtn; until state Bathroom; wait 0.5");
+    const Vec3 seat = Pet().Model()->Position();
+    ASSERT_NE(seat, Vec3(0));
+    Pet().Hide();
+    Wait(0.2);
+    Pet().BackFormWindow();
+    Wait(0.5);
+    EXPECT_EQ(Pet().Model()->Position(), seat);
+    EXPECT_THAT(Pet().Animator->CurrentState().Name, AnyOf("shit_up", "peeing_standby"));
+}
+
+TEST_F(CharacterTest, ATiredPetIgnoresStrokesButNotPokes) {
+    Play("set sleep 10; tap KitchenBtn; until pet Sleep_Standby; drag 260,700 380,700 0.5");
+    EXPECT_FALSE(Needs().IsMakingFun());
+    Play("expect pet Sleep_Standby; tap PetHead; until pet touch_head within 0.2; until pet Sleep_Standby");
+}
+
+TEST_F(CharacterTest, ClipsAreChosenByRoleAndNeed) {
+    EXPECT_THAT(ClipsOf("standby_variant"), testing::AllOf(SizeIs(10), Each(testing::Not(HasSubstr("two")))));
+    Main::Instance->UserManager->ChangeRole(UserManager::Role::Two);
+    EXPECT_THAT(ClipsOf("standby_variant"), testing::AllOf(SizeIs(10), Each(testing::Not(HasSubstr("one")))));
+
+    GameStateManager& states = GameStateManager::Instance();
+    states.CurrentState = states.VisitTerraceState;
+    EXPECT_THAT(ClipsOf("standby_variant"), testing::ElementsAre("visit_standby_one1", "visit_standby_one2"));
+    states.CurrentState = states.TerraceState;
+
+    Play("set fun 40");
+    EXPECT_THAT(ClipsOf("WantEat_Wash_Teeth"), testing::ElementsAre("boring_want_to_play"));
+    Play("set food 40; set teeth 40");
+    EXPECT_THAT(ClipsOf("WantEat_Wash_Teeth"), testing::ElementsAre("hunger_want_eat", "hunger_want_eat_two",
+                                                                    "want_brush_teeth", "want_brush_teeth_two"));
+    Satisfy();
+    Pet().Animator->SetBool("IsWantTodoSomething", true);
+    Pet().Animator->Play("WantEat_Wash_Teeth");
+    Wait(0.2);
+    Play("expect pet standby_scence");
+}
+
+// Behaviours name their clips and sounds in code, where the content check cannot see them.
+TEST_F(CharacterTest, EveryStateFindsItsClipsAndSounds) {
+    Play("set food 10; set body 10; set teeth 10");
+    for (const auto role : {UserManager::Role::Big, UserManager::Role::Two}) {
+        for (const AnimatorGraph::State& state : Pet().Animator->Graph()->Layers[0].States) {
+            Main::Instance->UserManager->ChangeRole(role);
+            if (state.Name != "roleselect_in") ClipsOf(state.Name);
+        }
+    }
+    EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(CharacterTest, ChoosingAgainStartsFromTheOwnPetAndKeepsTheMoney) {
+    Main::Instance->UserManager->ChangeRole(UserManager::Role::Two);
+    Play("set coins 4321; wait 0.1");
+    GameStateManager::Instance().FireAction(GameAction::OpenRoleSelect);
+    Play("until window 3205; wait 1; tap ConfirmButton; tap RoleSelectConfirm; expect sound 3536");
+    Play("until state Terrace; expect coins = 4321; expect barn 994201 = 3");
+    EXPECT_FALSE(GuideManager::Instance().IsGuiding());
+}
+
+TEST_F(CharacterTest, PreviewsOfBothPetsCanStandInAtTheDoor) {
+    GameStateManager::Instance().FireAction(GameAction::OpenRoleSelect);
+    Play("until window 3205; wait 1");
+    DoorAnimatorCtrl& door = *DoorAnimatorCtrl::Get();
+    door.CreateTuvos();
+    Play("tap ConfirmButton");
+    SceneObject& window = RoleSelectWindow::Instance->Object();
+    window.SendMessage("DelayToTwoTuvoPlay");
+    window.SendMessage("TouchClick");
+    Play("wait 0.2; expect sound 3000");
+    EXPECT_EQ(door.TwoTuvo->LocalPosition(), Vec3(0));
+    EXPECT_TRUE(door.TwoTuvo->Get<Avatar>()->ModelAnimator()->IsIn("roleselect_in"));
+    EXPECT_TRUE(door.BigTuvo->Get<Avatar>()->ModelAnimator()->IsIn("roleselect"));
+
+    window.SendMessage("TwoBtnClick");
+    Play("until state Terrace; expect native event 1002; expect pref UserManager.UserRole = 902001");
+}
+
+TEST_F(CharacterTest, TheOtherPetComesFromTheSecondDayOn) {
+    Main::Instance->UserManager->SetCreateTime(Clock::Now());
+    Play("tap ChangeRoleBtn; until text \"明天上线就能召唤Dorvemi哦！\"; until not text \"明天上线\" within 4");
+    Main::Instance->UserManager->SetCreateTime(Clock::Now().AddDays(-1));
+    Play("tap ChangeRoleBtn; expect not visible ChangeRoleBtn; until pet roleselect; until visible ChangeRoleBtn");
+    EXPECT_EQ(Main::Instance->UserManager->GetUserRole(), UserManager::Role::Two);
+    Play("tap KitchenBtn; until state Kitchen; expect not visible ChangeRoleBtn");
+}
+
+TEST_F(CharacterTest, CopiesAreCleanAndLeaveTheLivePetAlone) {
+    Play("set body 20; wait 0.1");
+    const Ref<SceneObject> copy = Avatar::CreateFromObject(Pet().Model(), "UI");
+    Wait(0.2);
+    CharacterData& parts = *copy->GetInChildren<CharacterData>();
+    EXPECT_EQ(parts.HeadRenderer->Materials[2]->GetFloat("_DirtAlpha"), 0);
+    EXPECT_NEAR(Pet().Data()->HeadRenderer->Materials[2]->GetFloat("_DirtAlpha"), 0.8, 0.01);
+    EXPECT_EQ(parts.BodyRenderer->Object().Layer, UILayer);
+    EXPECT_TRUE(parts.BodyRenderer->BoneNamed("Body")->IsWithin(*copy));
+    EXPECT_EQ(copy->FindDescendant("Jaw")->LocalEuler(), Vec3(0));
+
+    copy->DestroyNow();
+    Play("tap PetBody; until pet touch_body within 0.2");
+}
+
+TEST_F(CharacterTest, ABuiltCopyThrowsBubblesAndAnUnknownRoleLeavesNothingBehind) {
+    EXPECT_FALSE(Avatar::Create(901001, 123, false, "UI"));
+    EXPECT_FALSE(Scenes::Find("Avatar"));
+
+    const Ref<Avatar> avatar = Avatar::Create(901001, 902001, true, "UI")->Get<Avatar>();
+    EXPECT_FALSE(avatar->Object().GetInChildren<TuvoSlotController>());
+    EXPECT_FALSE(avatar->Object().FindDescendant("shadow(Clone)")->ActiveSelf());
+    EXPECT_EQ(avatar->MaterialList.back()->GetColor("_EmissionColor").r, 0.65f);
+
+    int throws = 0;
+    Main::Instance->EventBus->AddListener(EventId::Message_BUBBLE_GAME, [&](const Value&) { ++throws; });
+    avatar->SetMovrixControl("MovrixControl/BubbleControl");
+    avatar->PlayAnimation("BubbleLeft");
+    Wait(2);
+    EXPECT_EQ(throws, 1);
+    EXPECT_TRUE(avatar->ModelAnimator()->IsIn("bubble_standby"));
+}
+
+}  // namespace
+}  // namespace tuvo
