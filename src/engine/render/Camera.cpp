@@ -108,7 +108,9 @@ DrawList Camera::Collect(Rect pixels) const {
     list.OutlineScale = pixels.height / 1136;
     Canvas canvas(list);
     for (Drawable* drawable : ActiveList<Drawable>::All()) {
-        if (Layers.Contains(drawable->Object().Layer)) drawable->Draw(canvas);
+        if (!Layers.Contains(drawable->Object().Layer)) continue;
+        if (!Orthographic) list.SheetDistance = (list.ViewProjection * Vec4(drawable->Object().Position(), 1)).w;
+        drawable->Draw(canvas);
     }
     return list;
 }

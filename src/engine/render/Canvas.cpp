@@ -29,7 +29,8 @@ std::uint32_t BeginRun(DrawList& list, const Brush& brush, std::span<const Canva
         list.Vertices.push_back({vertex.Position, vertex.Uv, ToBytes(tint)});
     }
     list.Items.push_back({brush, Pass::Triangles, Distance(list, brush.Order, vertices.front().Position),
-                          static_cast<int>(list.Indices.size()), static_cast<int>(count)});
+                          static_cast<int>(list.Indices.size()), static_cast<int>(count),
+                          brush.Order == DrawOrder() ? 0 : list.SheetDistance});
     return first;
 }
 
@@ -102,8 +103,10 @@ bool Canvas::Sees(Vec3 center, float radius) const {
 }
 
 void DrawList::Arrange() {
-    std::ranges::stable_sort(Items, {},
-                             [](const Item& item) { return std::tuple(item.Style.Order, item.Kind, -item.Distance); });
+    std::ranges::stable_sort(Items, {}, [](const Item& item) {
+        const DrawOrder& order = item.Style.Order;
+        return std::tuple(order.Sorting, order.Panel, -item.SheetDistance, order.Depth, item.Kind, -item.Distance);
+    });
     std::vector<Item> joined;
     std::vector<std::uint32_t> indices;
     indices.reserve(Indices.size());

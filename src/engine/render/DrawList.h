@@ -57,6 +57,7 @@ struct DrawList {
         float Distance = 0;
         int First = 0;  // a model, or the first of `Count` indices
         int Count = 0;
+        float SheetDistance = 0;
     };
 
     Mat4 ViewProjection{1};
@@ -65,6 +66,9 @@ struct DrawList {
     Color Background = Color::Clear();
     Color Light;
     float OutlineScale = 1;
+    // How far away the drawable is that is drawing now; 0 without perspective. Widgets that stand in the world are
+    // stacked by it, each with all its parts.
+    float SheetDistance = 0;
 
     std::vector<Item> Items;
     std::vector<ModelDraw> Models;

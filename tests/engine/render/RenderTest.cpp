@@ -123,6 +123,16 @@ TEST_F(Render, AModelInAPanelLiesBetweenPanelsWhateverItsDistance) {
     EXPECT_EQ(Hue(SeenAt(*camera, {-0.9f, 0})), 'b');
 }
 
+TEST_F(Render, WidgetsInTheWorldAreStackedByDistanceBeforeDepth) {
+    const Ref<Camera> camera = Show(R"(<camera at="0 0 -5"/>)")->Get<Camera>();
+    const Ref<Sheet> near = AddSheet(0), far = AddSheet(0);
+    far->Object().SetPosition({0, 0, 3});
+    far->Style.Order.Depth = 9;
+    far->Style.Grey = true;
+
+    EXPECT_EQ(SeenAt(*camera, {0, 0}), Color::Hex(0x0000ff));
+}
+
 TEST_F(Render, NamedValuesOfAMaterialShowOnItsOwnerAlone) {
     const Ref<Camera> camera = FlatCamera();
     const Ref<SceneObject> model = Show(R"(<model><ball size="1.8" color="#c0c0c0" paint="Fur"/></model>)");

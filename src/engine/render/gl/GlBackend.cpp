@@ -208,7 +208,7 @@ private:
         return found->second;
     }
 
-    GlSession m_session;
+    GlLifetime m_lifetime;
     std::map<int, GlProgram> m_programs;
     std::optional<GlTarget> m_windowTarget;
     std::optional<GlTarget> m_pictureTarget;

@@ -9,18 +9,18 @@
 namespace engine {
 namespace {
 
-int session = 0;
+int generation = 0;
 
 // What one texture or geometry holds in the context.
 struct Upload {
     ~Upload() {
-        if (owner != session) return;
+        if (owner != generation) return;
         glDeleteTextures(1, &texture);
         glDeleteVertexArrays(1, &vertexArray);
         glDeleteBuffers(2, buffers);
     }
 
-    int owner = session;
+    int owner = generation;
     GLuint texture = 0;
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
@@ -28,7 +28,7 @@ struct Upload {
 
 // True when `held` had to be made anew.
 bool Renew(std::shared_ptr<void>& held) {
-    if (held && static_cast<Upload*>(held.get())->owner == session) return false;
+    if (held && static_cast<Upload*>(held.get())->owner == generation) return false;
     held = std::make_shared<Upload>();
     return true;
 }
@@ -58,8 +58,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-GlSession::GlSession() { ++session; }
-GlSession::~GlSession() { ++session; }
+GlLifetime::GlLifetime() { ++generation; }
+GlLifetime::~GlLifetime() { ++generation; }
 
 void TextureUploads::Bind(const Texture& texture) {
     const bool fresh = Renew(texture.m_uploaded);

@@ -11,10 +11,10 @@ class Texture;
 struct Geometry;
 
 // Marks the lifetime of a context. What was uploaded to an earlier one is uploaded again.
-class GlSession {
+class GlLifetime {
 public:
-    GlSession();
-    ~GlSession();
+    GlLifetime();
+    ~GlLifetime();
 };
 
 class TextureUploads {

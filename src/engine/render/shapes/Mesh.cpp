@@ -11,16 +11,30 @@ namespace engine {
 namespace {
 
 constexpr float ErrorInPixels = 0.8f;
+// In pixels: what is smaller is left out, or goes without its outline.
+constexpr float SmallestShape = 1.5f;
+constexpr float SmallestOutlined = 9;
 
 std::array<std::int8_t, 4> PackDirection(Vec3 direction, float extra) {
     const Vec4 scaled = glm::round(Vec4(Normalized(direction), Clamp01(extra)) * 127.0f);
     return {std::int8_t(scaled.x), std::int8_t(scaled.y), std::int8_t(scaled.z), std::int8_t(scaled.w)};
 }
 
+float LargestScale(const Shape& shape) {
+    const glm::mat3 axes(shape.Placement);
+    return std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+}
+
+float SizeInPixels(const Shape& shape, float tolerance) {
+    const float part = shape.Form == Shape::Kind::Spot ? std::max(shape.Angle.x, shape.Angle.y) * DegToRad : 1;
+    return std::max({shape.Size.x, shape.Size.y, shape.Size.z}) * part * LargestScale(shape) / tolerance *
+           ErrorInPixels;
+}
+
 void Append(Geometry& geometry, const Shape& shape, int limb, float tolerance) {
     const glm::mat3 axes(shape.Placement);
-    const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-    if (scale * glm::length(shape.Size) < tolerance * 1.5f || glm::determinant(axes) == 0) return;
+    const float scale = LargestScale(shape);
+    if (SizeInPixels(shape, tolerance) < SmallestShape || glm::determinant(axes) == 0) return;
 
     const Surface surface = Tessellate(shape, tolerance / scale);
     const glm::mat3 normals = glm::transpose(glm::inverse(axes)) * scale;
@@ -78,7 +92,8 @@ Geometry Mesh::Build(float tolerance) const {
         const int first = static_cast<int>(geometry.Indices.size());
         const auto append = [&](bool outlined) {
             for (const Shape& shape : m_shapes) {
-                if ((shape.Outline > 0) != outlined || shape.Look != finish) continue;
+                const bool hasOutline = shape.Outline > 0 && SizeInPixels(shape, tolerance) >= SmallestOutlined;
+                if (hasOutline != outlined || shape.Look != finish) continue;
                 Append(geometry, shape, LimbOf(shape), tolerance);
             }
             return static_cast<int>(geometry.Indices.size()) - first;
