@@ -123,6 +123,7 @@ private:
             response.status = Unavailable;
             return;
         }
+        if (m_health == Health::Garbled) return response.set_content("<html>\xff\xfe请先登录</html>", "text/html");
         try {
             answer();
         } catch (const ProtocolError&) {

@@ -22,8 +22,9 @@ public:
 
     enum class Health {
         Up,
-        Down,    // every request fails at once
-        Silent,  // requests are held without an answer until the health changes
+        Down,     // every request fails at once
+        Silent,   // requests are held without an answer until the health changes
+        Garbled,  // every request succeeds, with a body that means nothing
     };
 
     // Throws std::runtime_error when the port or the database cannot be opened.

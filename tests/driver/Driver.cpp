@@ -197,10 +197,12 @@ void Driver::Start(Command&) {
 }
 
 void Driver::Server(Command& command) {
-    static const std::map<std::string, GameServer::Health> healths = {
-        {"up", GameServer::Health::Up}, {"down", GameServer::Health::Down}, {"silent", GameServer::Health::Silent}};
-    const auto health = healths.find(command.Next("up, down or silent").Text);
-    if (health == healths.end()) throw Failure("the server can be up, down or silent");
+    static const std::map<std::string, GameServer::Health> healths = {{"up", GameServer::Health::Up},
+                                                                      {"down", GameServer::Health::Down},
+                                                                      {"silent", GameServer::Health::Silent},
+                                                                      {"garbled", GameServer::Health::Garbled}};
+    const auto health = healths.find(command.Next("a health").Text);
+    if (health == healths.end()) throw Failure("the server can be up, down, silent or garbled");
     if (!m_host->Server()) throw Failure("only the built-in server obeys");
     m_host->Server()->SetHealth(health->second);
 }

@@ -65,6 +65,7 @@ private:
     void Type(Command& command);
     void Back(Command& command);
     void Monkey(Command& command);
+    void TouchAtRandom(Command& command);
     void PressAt(Vec2 point);
     void SlideTo(Vec2 point, double seconds);
     void Lift();

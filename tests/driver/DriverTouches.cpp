@@ -13,6 +13,7 @@ constexpr float RubReach = 40;
 constexpr int MostPanDrags = 12;
 constexpr float PanReach = 250;
 constexpr float PanTolerance = 50;
+constexpr int MostSearchTouches = 5000;
 
 }  // namespace
 
@@ -123,20 +124,30 @@ void Driver::Back(Command&) {
 }
 
 void Driver::Monkey(Command& command) {
+    if (!command.Accept("until")) {
+        for (int left = command.Integer("a count"); left > 0; --left) TouchAtRandom(command);
+        return;
+    }
+    const Condition condition = ReadCondition(command);
+    for (int touches = 0; !condition().Holds; ++touches) {
+        if (touches == MostSearchTouches) throw Failure(Format("not within {} touches", touches));
+        TouchAtRandom(command);
+    }
+}
+
+void Driver::TouchAtRandom(Command& command) {
     const auto below = [this](std::size_t limit) { return m_chance() % limit; };
     const auto anywhere = [&] { return Vec2{below(Device::ScreenWidth), below(Device::ScreenHeight)}; };
-    for (int left = command.Integer("a count"); left > 0; --left) {
-        const std::vector<Screen::Spot> spots = Screen::Touchables();
-        const std::size_t roll = below(100);
-        PressAt(spots.empty() || roll < 5 ? anywhere() : spots[below(spots.size())].Point);
-        if (roll >= 85) SlideTo(anywhere(), 0.3);
-        Lift();
+    const std::size_t roll = below(100);
+    const std::optional<Vec2> spot = roll < 5 ? std::nullopt : Screen::AnyTouchable(m_chance);
+    PressAt(spot ? *spot : anywhere());
+    if (roll >= 85) SlideTo(anywhere(), 0.3);
+    Lift();
 
-        const std::size_t pause = below(100);
-        if (pause < 3) Back(command);
-        if (pause >= 60) Wait(pause >= 95 ? 3 : 0.3);
-        Device::QuitRequested = false;
-    }
+    const std::size_t pause = below(100);
+    if (pause < 3) Back(command);
+    if (pause >= 60) Wait(pause >= 95 ? 3 : 0.3);
+    Device::QuitRequested = false;
 }
 
 }  // namespace tuvo::driver

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "driver/TemporaryFolder.h"
+
 namespace tuvo::driver {
 namespace {
 
@@ -28,7 +30,7 @@ std::string Receive(int socket) {
 }
 
 // Answers what the parent is told once the game has exited.
-std::string Play(const DriverOptions& options, int socket) {
+std::string Obey(const DriverOptions& options, int socket) {
     Driver driver(options);
     try {
         for (std::string message; !(message = Receive(socket)).empty(); Send(socket, {Done})) {
@@ -48,7 +50,7 @@ std::string Play(const DriverOptions& options, int socket) {
     std::signal(SIGPIPE, SIG_IGN);
     std::string answer;
     try {
-        answer = Play(options, socket);
+        answer = Obey(options, socket);
         const std::vector<std::string> faults = Log::TakeFaults();
         if (!faults.empty() && !options.KeepGoing) throw Failure("fault while exiting: " + Join(faults, "\n  "));
     } catch (const std::exception& error) {
@@ -106,6 +108,21 @@ void GameProcess::Reap(const std::string& place, bool killed) {
     if (killed || status == 0) return;
     const std::string how = WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : Format("exit {}", WEXITSTATUS(status));
     throw Failure(Format("{}\n  the game crashed: {}", place, how));
+}
+
+void Play(Script script, DriverOptions options) {
+    const TemporaryFolder folder;
+    if (options.Host.DataFolder.empty()) options.Host.DataFolder = folder.Path();
+
+    std::optional<GameProcess> game(options);
+    while (const std::optional<ScriptLine> line = script.Next()) {
+        const std::optional<DateTime> nextStart = game->Run(*line);
+        if (!nextStart) continue;
+        options.Now = *nextStart;
+        ++options.Seed;
+        game.emplace(options);
+    }
+    game->Quit();
 }
 
 }  // namespace tuvo::driver

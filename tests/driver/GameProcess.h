@@ -19,6 +19,7 @@ public:
     std::optional<DateTime> Run(const ScriptLine& line);
     // Lets the game exit; that can fail too.
     void Quit();
+    pid_t Id() const { return m_child; }
 
 private:
     // Waits for the child, and throws when it did not end well.
@@ -27,5 +28,8 @@ private:
     pid_t m_child = -1;
     int m_socket = -1;
 };
+
+// Plays a whole script, in as many lives as it takes. Without a data folder it uses a temporary one.
+void Play(Script script, DriverOptions options);
 
 }  // namespace tuvo::driver

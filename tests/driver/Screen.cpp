@@ -119,7 +119,7 @@ public:
 
     // What takes a touch at this point away from the object; null when nothing does.
     Ref<SceneObject> Obstacle(const SceneObject& object, Vec2 point) const {
-        const Ref<Widget> hit = TouchRouter::HitTest(point);
+        const Ref<Widget> hit = m_hitTest(point);
         if (hit && hit->Object().IsWithin(object)) return nullptr;
         if (const Ref<Collider> collider = object.GetInChildren<Collider>()) {
             if (hit && !hit->Backdrop && !object.IsWithin(hit->Object())) return hit->Object();
@@ -132,7 +132,17 @@ public:
         return isCaption ? nullptr : Ref<SceneObject>(hit->Object());
     }
 
-    const std::vector<TouchRouter::ShownWidget>& Shown() const { return m_shown; }
+    // Covered ones included.
+    std::vector<Ref<SceneObject>> TouchTakers() const {
+        std::vector<Ref<SceneObject>> objects;
+        for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
+            if (collider->IsActive()) objects.push_back(collider->Object());
+        }
+        for (const TouchRouter::ShownWidget& shown : m_shown) {
+            if (shown.Target->Touchable()) objects.push_back(shown.Target->Object());
+        }
+        return objects;
+    }
 
 private:
     static Ref<SceneObject> ColliderInTheWay(const SceneObject& object, int layer, Vec2 point) {
@@ -160,6 +170,7 @@ private:
     }
 
     std::vector<TouchRouter::ShownWidget> m_shown = TouchRouter::ShownWidgets();
+    std::function<Ref<Widget>(Vec2)> m_hitTest = TouchRouter::HitTester();
 };
 
 std::optional<Vec2> AsPoint(const Word& target) {
@@ -238,13 +249,7 @@ std::vector<std::string> Texts() {
 
 std::vector<Spot> Touchables() {
     const View view;
-    std::vector<Ref<SceneObject>> objects;
-    for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
-        if (collider->IsActive()) objects.push_back(collider->Object());
-    }
-    for (const TouchRouter::ShownWidget& shown : view.Shown()) {
-        if (shown.Target->Touchable()) objects.push_back(shown.Target->Object());
-    }
+    const std::vector<Ref<SceneObject>> objects = view.TouchTakers();
 
     std::vector<Spot> spots;
     for (const Ref<SceneObject>& object : objects) {
@@ -255,6 +260,16 @@ std::vector<Spot> Touchables() {
         spots.push_back({above + PlainName(*object), *point});
     }
     return spots;
+}
+
+std::optional<Vec2> AnyTouchable(std::mt19937& chance) {
+    const View view;
+    std::vector<Ref<SceneObject>> objects = view.TouchTakers();
+    std::ranges::shuffle(objects, chance);
+    for (const Ref<SceneObject>& object : objects) {
+        if (const auto point = view.Reach(*object)) return point;
+    }
+    return std::nullopt;
 }
 
 std::string Describe(Vec2 point) {

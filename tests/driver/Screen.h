@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "driver/Script.h"
 #include "framework/Prelude.h"
 
@@ -23,6 +25,8 @@ struct Spot {
     Vec2 Point;
 };
 std::vector<Spot> Touchables();
+// The point of one of them, each as likely as the others.
+std::optional<Vec2> AnyTouchable(std::mt19937& chance);
 
 // "X,Y" in the pixels of a screenshot.
 std::string Describe(Vec2 point);

@@ -80,7 +80,7 @@ Script Script::FromFile(const std::filesystem::path& file) {
 Script Script::FromText(std::string_view text) {
     Script script;
     script.m_sources.push_back(
-        {std::make_shared<std::istringstream>(std::string(text)), "script", PlaythroughFolder()});
+        {std::make_shared<std::istringstream>(ReplaceAll(text, "; ", "\n")), "script", PlaythroughFolder()});
     return script;
 }
 

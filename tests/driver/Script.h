@@ -54,6 +54,7 @@ class Script {
 public:
     // "-" is the standard input, whose includes start from the folder of the playthroughs.
     static Script FromFile(const std::filesystem::path& file);
+    // Commands may also be parted by "; ".
     static Script FromText(std::string_view text);
 
     std::optional<ScriptLine> Next();

@@ -2,28 +2,6 @@
 #include <iostream>
 
 #include "driver/GameProcess.h"
-#include "driver/TemporaryFolder.h"
-
-namespace tuvo::driver {
-namespace {
-
-void Play(Script script, DriverOptions options) {
-    const TemporaryFolder folder;
-    if (options.Host.DataFolder.empty()) options.Host.DataFolder = folder.Path();
-
-    std::optional<GameProcess> game(options);
-    while (const std::optional<ScriptLine> line = script.Next()) {
-        const std::optional<DateTime> nextStart = game->Run(*line);
-        if (!nextStart) continue;
-        options.Now = *nextStart;
-        ++options.Seed;
-        game.emplace(options);
-    }
-    game->Quit();
-}
-
-}  // namespace
-}  // namespace tuvo::driver
 
 int main(int argc, char** argv) {
     using namespace tuvo::driver;

@@ -46,7 +46,7 @@ driver::Driver& GameFixture::TheDriver() {
 }
 
 void GameFixture::Play(std::string_view script) {
-    driver::Script lines = driver::Script::FromText(ReplaceAll(script, "; ", "\n"));
+    driver::Script lines = driver::Script::FromText(script);
     try {
         while (const auto line = lines.Next()) TheDriver().Run(*line);
     } catch (const driver::Driver::Restart&) {

@@ -54,7 +54,6 @@ std::optional<Vec2> PointInPlane(const SceneObject& object, Ray ray) {
 
 bool Covers(const SeenWidget& seen, Vec2 screenPoint) {
     const Widget& widget = *seen.Placed.Target;
-    if (seen.Placed.OuterAlpha <= 0 || !widget.Touchable()) return false;
     const std::optional<Vec2> point = PointInPlane(widget.Object(), seen.Viewer->ScreenRay(screenPoint));
     if (!point || !widget.TouchRect().Contains(*point)) return false;
     return !seen.Placed.Clip || seen.Placed.Clip->Contains(Vec2(widget.Object().ToWorld(Vec3(*point, 0))));
@@ -172,11 +171,17 @@ Event<bool>& AnyPress() {
     return event;
 }
 
-Ref<Widget> HitTest(Vec2 screenPoint) {
-    const std::vector<SeenWidget> seen = SeenWidgets();
-    const auto hit =
-        std::find_if(seen.rbegin(), seen.rend(), [&](const SeenWidget& one) { return Covers(one, screenPoint); });
-    return hit == seen.rend() ? nullptr : hit->Placed.Target;
+Ref<Widget> HitTest(Vec2 screenPoint) { return HitTester()(screenPoint); }
+
+std::function<Ref<Widget>(Vec2)> HitTester() {
+    std::vector<SeenWidget> seen = SeenWidgets();
+    std::erase_if(seen,
+                  [](const SeenWidget& one) { return one.Placed.OuterAlpha <= 0 || !one.Placed.Target->Touchable(); });
+    return [seen = std::move(seen)](Vec2 point) -> Ref<Widget> {
+        const auto hit =
+            std::find_if(seen.rbegin(), seen.rend(), [&](const SeenWidget& one) { return Covers(one, point); });
+        return hit == seen.rend() ? nullptr : hit->Placed.Target;
+    };
 }
 
 Ref<Camera> CameraOf(const SceneObject& object) {

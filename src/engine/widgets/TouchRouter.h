@@ -38,6 +38,8 @@ Event<bool>& AnyPress();
 
 // The topmost touchable widget at a screen point, or null.
 Ref<Widget> HitTest(Vec2 screenPoint);
+// The same for many points, valid while nothing on the screen changes.
+std::function<Ref<Widget>(Vec2)> HitTester();
 // The frontmost camera that draws the object's layer, or null.
 Ref<Camera> CameraOf(const SceneObject& object);
 // Where a screen point lies in the object's own plane.
