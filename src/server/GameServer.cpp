@@ -172,9 +172,7 @@ private:
 GameServer::GameServer(Options options) : m_listener(std::make_unique<Listener>(options)) {}
 GameServer::~GameServer() = default;
 
-std::string GameServer::Url() const {
-    return std::string("http://") + Loopback + ":" + std::to_string(m_listener->Port()) + "/";
-}
+std::string GameServer::Url() const { return engine::Format("http://{}:{}/", Loopback, m_listener->Port()); }
 
 GameServer::Health GameServer::GetHealth() const { return m_listener->GetHealth(); }
 void GameServer::SetHealth(Health health) { m_listener->SetHealth(health); }
