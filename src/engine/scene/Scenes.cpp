@@ -23,6 +23,7 @@ std::string current;
 // A scene that cannot be built is replaced by an empty one, so that whoever waits for it goes on.
 Ref<SceneObject> Build(const std::string& name) {
     Ref<SceneObject> root;
+    Log::Info("Scene " + name);
     Log::Guard("Scene " + name, [&] { root = ObjectLoader::Build(Resources::Read("scenes/" + name)); });
     return root ? root : Stage::Instance().CreateOffStage(name);
 }

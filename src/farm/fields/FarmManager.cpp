@@ -20,6 +20,7 @@ const FarmSeedTable* FindSeed(int id) { return Main::Instance->TableManager->Get
 
 void FarmManager::Init() {
     m_localData.Load();
+    m_fields.clear();
     for (int index = 0; index < MAX_FIELD_NUM; ++index) {
         m_fields.emplace_back(index).OnCropInFieldStageChange.Add({this, &FarmManager::OnCropInFieldStageChange});
     }

@@ -1,0 +1,37 @@
+#include <gmock/gmock.h>
+
+#include "driver/TemporaryFolder.h"
+#include "framework/Prelude.h"
+#include "support/Shell.h"
+
+namespace tuvo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(DesktopTest, WhatStopsTheStartIsToldInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tuvo --fly", "--fly"},
+        {"tuvo --set volume", "KEY=VALUE"},
+        {"tuvo --server ftp://host", "http://"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ tuvo", "no display"},
+        {"SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo", "cannot make"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const ShellResult run = RunShell(command);
+        EXPECT_NE(run.Status, 0) << command;
+        EXPECT_THAT(run.Output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(run.Output, '\n'), 1) << run.Output;
+    }
+}
+
+TEST(DesktopTest, ARealWindowTakesTheMouseAndSavesWhenItIsClosed) {
+    const driver::TemporaryFolder folder;
+    const ShellResult run =
+        RunShell(Format("xvfb-run -a -s '-screen 0 1280x900x24' '{}/tests/desktop/real-window.sh' '{}'",
+                        Build::SourceFolder, folder.Path().string()));
+    EXPECT_EQ(run.Status, 0) << run.Output;
+}
+
+}  // namespace
+}  // namespace tuvo

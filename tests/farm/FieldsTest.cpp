@@ -1,0 +1,179 @@
+#include "farm/FarmFixture.h"
+#include "farm/fields/FarmWindow.h"
+#include "framework/UserPrefs.h"
+
+namespace tuvo {
+namespace {
+
+using enum FarmCropStage;
+
+class FieldsTest : public FarmFixture {
+protected:
+    // Before going outdoors.
+    static void Sow(const std::map<int, FarmCropData>& crops) {
+        FarmData data = FarmDataMgrBase(FarmManager::MAX_FIELD_NUM).CreateRawData();
+        for (const auto& [index, crop] : crops) data.Fields[index].Crop = crop;
+        UserPrefs::SetXml(FarmLocalDataManager::FarmDataKey, data);
+        Main::Instance->FarmManager->Init();
+    }
+    static std::int64_t Ago(int seconds) { return ServiceTime::CurUnixTime() - seconds; }
+    static FarmCropStage StageOf(int index) { return Farm().GetFields()[index].Crop()->Stage(); }
+    static FieldLook LookOf(int index) { return Farm().GetWindow()->GetFieldView(index)->Look(); }
+
+    static Cmd::PetInfo FarmWith(const std::vector<Cmd::PetBuildInfo>& crops) {
+        Cmd::PetInfo world;
+        for (int id = 0; id < FarmManager::MAX_FIELD_NUM; ++id) {
+            world.farmInfo.push_back({id});
+            if (id < std::ssize(crops)) world.farmInfo.back().build = crops[id];
+        }
+        return world;
+    }
+};
+
+TEST_F(FieldsTest, ACropPassesEachBoundaryOnceAndCatchesUpAfterAPause) {
+    NewGame();
+    std::vector<std::pair<FarmCropStage, FarmCropStage>> changes;
+    const auto record = [&](FarmCropStage from, FarmCropStage to) { changes.emplace_back(from, to); };
+    // Ninety seconds: the second boundary lies between two whole seconds.
+    FarmCrop crop(CornSeed);
+    crop.OnCropGrowUp.Add(record);
+    crop.ForceGrow();
+    EXPECT_EQ(crop.Stage(), Raw);
+    crop.Bud(ServiceTime::CurTime());
+    for (const auto& [seconds, stage] : {std::pair(44.5, Prime), {1, Middle}, {21.5, Middle}, {1, MatureSoon}}) {
+        Wait(seconds);
+        crop.Steal();
+        EXPECT_EQ(crop.Stage(), stage);
+    }
+    Wait(23);
+    EXPECT_EQ(changes, (decltype(changes){{Prime, Middle}, {Middle, MatureSoon}, {MatureSoon, Mature}}));
+
+    changes.clear();
+    FarmCrop sleeper({CornSeed, Ago(0)}, ServiceTime::CurTime(), true);
+    sleeper.OnCropGrowUp.Add(record);
+    sleeper.ResetStageClock(ServiceTime::CurTime().AddSeconds(85));
+    Wait(6);
+    EXPECT_EQ(changes, (decltype(changes){{Prime, MatureSoon}, {MatureSoon, Mature}}));
+}
+
+TEST_F(FieldsTest, TheRecordAnswersTheBackupAndTheNextHarvest) {
+    NewGame();
+    Sow({{1, {WheatSeed}}});
+    EXPECT_EQ(Farm().GetMatureRemain(ServiceTime::CurTime()), TimeSpan::Min());
+    EXPECT_EQ(Farm().GetFarmLocalInfo()[1].build->plantTime, "0");
+    EXPECT_FALSE(Farm().GetFarmLocalInfo()[0].build);
+    Sow({{0, {CornSeed, Ago(10)}}, {1, {WheatSeed}}, {2, {CornSeed, Ago(60)}}, {3, {777, Ago(5)}}});
+    EXPECT_EQ(Farm().GetMatureRemain(ServiceTime::CurTime()), TimeSpan::FromSeconds(30));
+
+    std::vector<int> opened(15, 1);
+    Farm().SetForceOpen(opened);
+    EXPECT_EQ(Farm().GetForceOpen(), std::vector<int>(16, 0));
+    opened.push_back(1);
+    Farm().SetForceOpen(opened);
+    EXPECT_EQ(Farm().GetForceOpen(), opened);
+    EXPECT_TRUE(Farm().AllUnLock());
+    EXPECT_TRUE(Farm().GetFarmLocalInfo()[0].isHasBuild);
+    EXPECT_FALSE(Farm().GetFarmLocalInfo()[0].build);
+}
+
+TEST_F(FieldsTest, OnlyRipeCropsThatNobodyRobbedAreWorthAVisit) {
+    NewGame();
+    const std::pair<Cmd::PetBuildInfo, bool> cases[] = {
+        {{WheatSeed, SecondsAgo(30)}, true}, {{WheatSeed, SecondsAgo(29)}, false},
+        {{WheatSeed, "0", 0, true}, true},   {{WheatSeed, "5", 1, true}, false},
+        {{WheatSeed, "0"}, false},           {{WheatSeed, "soon"}, false},
+        {{777, SecondsAgo(9999)}, false},
+    };
+    for (const auto& [crop, expected] : cases) EXPECT_EQ(FarmManager::CanSteal(crop), expected) << *crop.plantTime;
+}
+
+TEST_F(FieldsTest, AFriendsTheftCountsOnceAndCostsOnePiece) {
+    StartQuietly();
+    const std::int64_t watered = Ago(100);
+    Sow({{0, {WheatSeed, watered}}});
+    GoOutdoors();
+    EXPECT_FALSE(Farm().HandleFarmMessage(16, WheatSeed, watered));
+    EXPECT_FALSE(Farm().HandleFarmMessage(0, WheatSeed, watered - 1));
+    EXPECT_TRUE(Farm().HandleFarmMessage(0, WheatSeed, watered));
+    EXPECT_FALSE(Farm().HandleFarmMessage(0, WheatSeed, watered));
+    Play("pan field_1; expect visible field_1/wheat_robbed; tap field_1; expect barn 994101 = 2");
+}
+
+TEST_F(FieldsTest, AVisitorTakesTwoCropsFromEachFriend) {
+    StartOutdoors();
+    const Cmd::PetBuildInfo ripe{WheatSeed, SecondsAgo(100)};
+    Cmd::PetInfo world = FarmWith({ripe, ripe, ripe, {WheatSeed, "5", 1}, {777, "5"}, {WheatSeed, "soon"}});
+    world.farmInfo.back().id = 99;
+
+    Visit(7, world, VisitController::VType::Normal);
+    Play("pan field_1; tap field_1; expect barn 994101 = 0");
+    EXPECT_FALSE(Farm().GetFields()[4].Crop());
+    EXPECT_FALSE(Farm().GetFields()[5].Crop());
+    EXPECT_EQ(LookOf(3), FieldLook::Active);
+    EXPECT_EQ(LookOf(4), FieldLook::Locking);
+
+    Visit(7, world);
+    Play("pan field_2; tap field_4; until text \"来晚啦\"; wait 0.4; tap \"确定\"; set sleep 1");
+    Play("tap field_1; until window 3304; wait 0.4; tap HungryTipWindow/CloseBtn; set sleep 90");
+    Play("tap field_1; tap field_2; expect barn 994101 = 2; expect sleep < 89");
+    ASSERT_EQ(World().GetStealList().size(), 2u);
+    EXPECT_EQ(World().GetStealList()[1].farmInfo->id, 1);
+
+    Visit(7, world);
+    Play("pan field_3; tap field_3; until text \"给主人留一点\"; expect barn 994101 = 2; wait 0.4; tap \"确定\"");
+    Visit(8, world);
+    Play("pan field_3; tap field_3; expect barn 994101 = 3");
+    EXPECT_FALSE(Farm().GetFarmLocalInfo()[0].build);
+}
+
+TEST_F(FieldsTest, ADogOnGuardStopsMostThefts) {
+    StartOutdoors();
+    Cmd::PetInfo world = FarmWith({{WheatSeed, "0"}});
+    world.dogTime = SecondsAgo(5);
+    Visit(7, world);
+    for (int attempt = 0; attempt < 20; ++attempt) Farm().OnLandClick(0);
+    Play("until window 3702");
+}
+
+TEST_F(FieldsTest, StrayTapsChargeNothing) {
+    StartOutdoors();
+    Farm().OnSeedClick(WheatSeed);
+    Farm().OnLandClick(0);
+    for (int tap = 0; tap < 4; ++tap) Farm().OnSeedClick(WheatSeed);
+    Play("expect coins = 997");
+    Farm().OnAccelerateClick(0);
+
+    Fire(EventId::Pet_Diamond_Unlock_All);
+    EXPECT_EQ(LookOf(15), FieldLook::Active);
+    EXPECT_EQ(Farm().GetForceOpen()[2], 0);
+    EXPECT_EQ(Farm().GetForceOpen()[3], 1);
+    Farm().OnExpendConfirmClick();
+    Play("expect coins = 997; expect diamonds = 100");
+}
+
+TEST_F(FieldsTest, ALevelUpMovesTheSignOnceItsRewardHasLanded) {
+    StartOutdoors();
+    Play("set level 4");
+    EXPECT_EQ(LookOf(3), FieldLook::LockWithSign);
+    Fire(EventId::Level_Up_unlocak_farm, 4);
+    EXPECT_EQ(LookOf(4), FieldLook::Active);
+    EXPECT_EQ(LookOf(5), FieldLook::LockWithSign);
+    EXPECT_EQ(LookOf(6), FieldLook::Locking);
+}
+
+TEST_F(FieldsTest, AdvertisementsOpenSowAndRipen) {
+    StartWithAds();
+    Play("pan field_4; until visible GroundAdsMark; tap GroundAdsMark; until window 3909; wait 0.5");
+    Play("tap AdsBtnObj; include steps/watch-ad.play; until not window 3909");
+    EXPECT_EQ(LookOf(4), FieldLook::LockWithSign);
+
+    Play("pan field_1; tap field_1; wait 0.6; tap Seed_994002/AdsBtnObj; include steps/watch-ad.play");
+    Play("until not window 3501; wait 4; pan field_2; tap field_1; tap field_2; tap field_4");
+    Play("until visible LiKeChengShuAdsMark; tap LiKeChengShuAdsMark; include steps/watch-ad.play; wait 0.2");
+    EXPECT_THAT((std::array{StageOf(0), StageOf(1), StageOf(2), StageOf(3)}),
+                testing::ElementsAre(Mature, Mature, Raw, Mature));
+    Play("expect coins = 1000; expect diamonds = 100");
+}
+
+}  // namespace
+}  // namespace tuvo
