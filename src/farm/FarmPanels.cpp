@@ -10,7 +10,7 @@ namespace tuvo::FarmPanels {
 namespace {
 
 const Vec2 PanelLift{0, 150};
-const Vec2 PanelSize{200, 200};
+const Vec2 ConstantSize{200, 200};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ Vec3 InterfacePoint(Vec3 worldPoint) {
 
 Vec3 PanelAbove(Vec3 worldPoint) {
     const Vec2 wanted = Vec2(InterfacePoint(worldPoint)) + PanelLift;
-    return Vec3(glm::min(glm::max(wanted, PanelSize / 2.0f), WidgetRoot::ScreenSize() - PanelSize / 2.0f), 0);
+    return Vec3(glm::min(glm::max(wanted, ConstantSize / 2.0f), WidgetRoot::ScreenSize() - ConstantSize / 2.0f), 0);
 }
 
 }  // namespace tuvo::FarmPanels

@@ -48,12 +48,13 @@ void BarnManager::SetFromJson(const BarnData& data) {
 
 // Goods that the table does not know stay in the record, but are neither shown nor counted.
 void BarnManager::Adopt(const BarnData& data) {
-    m_data = data;
-    m_data.BarnLevel = std::clamp(m_data.BarnLevel, BarnData::FirstLevel, BarnData::FirstLevel + Steps().Count() - 1);
-    m_items.clear();
-    for (const BarnDataItem& entry : m_data.Items) {
+    m_BarnData = data;
+    m_BarnData.BarnLevel =
+        std::clamp(m_BarnData.BarnLevel, BarnData::FirstLevel, BarnData::FirstLevel + Steps().Count() - 1);
+    m_BarnItems.clear();
+    for (const BarnDataItem& entry : m_BarnData.Items) {
         const BarnItemsTable* row = GetBarnTableById(entry.Id);
-        if (row && !m_items.contains(entry.Id)) m_items[entry.Id] = {entry.Id, std::max(0, entry.Num), row};
+        if (row && !m_BarnItems.contains(entry.Id)) m_BarnItems[entry.Id] = {entry.Id, std::max(0, entry.Num), row};
     }
     Save();
     Fire(EventId::PET_BARN_NUM_CHANGE);
@@ -72,22 +73,22 @@ bool BarnManager::AddItems(int id, int num, bool checkFull) {
 bool BarnManager::AddBarnItems(int id, int num) {
     const BarnItemsTable* row = GetBarnTableById(id);
     if (num < 1 || !row) return false;
-    if (!m_items.contains(id)) m_items[id] = {id, 0, row};
+    if (!m_BarnItems.contains(id)) m_BarnItems[id] = {id, 0, row};
     ChangeCount(id, num);
     return true;
 }
 
 bool BarnManager::UseItems(int id, int num) {
-    if (!m_items.contains(id) || GetCount(id) < num) return false;
+    if (!m_BarnItems.contains(id) || GetCount(id) < num) return false;
     ChangeCount(id, -num);
     return true;
 }
 
 void BarnManager::ChangeCount(int id, int change) {
-    const int count = m_items.at(id).Num += change;
-    const auto entry = std::ranges::find(m_data.Items, id, &BarnDataItem::Id);
-    if (entry == m_data.Items.end()) {
-        m_data.Items.push_back({id, count});
+    const int count = m_BarnItems.at(id).Num += change;
+    const auto entry = std::ranges::find(m_BarnData.Items, id, &BarnDataItem::Id);
+    if (entry == m_BarnData.Items.end()) {
+        m_BarnData.Items.push_back({id, count});
     } else {
         entry->Num = count;
     }
@@ -114,13 +115,13 @@ std::optional<BarnItem> BarnManager::GetBarnItemById(int id) const {
 }
 
 int BarnManager::GetCount(int id) const {
-    const BarnItem* item = m_items.Find(id);
+    const BarnItem* item = m_BarnItems.Find(id);
     return item ? item->Num : 0;
 }
 
 std::optional<BarnItem> BarnManager::GetMaxBarnItem() const {
     std::optional<BarnItem> largest;
-    for (const auto& [id, item] : m_items) {
+    for (const auto& [id, item] : m_BarnItems) {
         if (item.Num > (largest ? largest->Num : 0)) largest = item;
     }
     return largest;
@@ -128,7 +129,7 @@ std::optional<BarnItem> BarnManager::GetMaxBarnItem() const {
 
 int BarnManager::GetAllNum() const {
     int total = 0;
-    for (const auto& [id, item] : m_items) total += item.Num;
+    for (const auto& [id, item] : m_BarnItems) total += item.Num;
     return total;
 }
 
@@ -147,20 +148,20 @@ const BarnItemsTable* BarnManager::GetItemTable(const Cmd::FriendMessage& msg) {
     }
 }
 
-int BarnManager::GetBarnCapacity() const { return Steps().At(m_data.BarnLevel).Capacity; }
+int BarnManager::GetBarnCapacity() const { return Steps().At(m_BarnData.BarnLevel).Capacity; }
 
-bool BarnManager::IsOnLastStep() const { return !Steps().Contains(m_data.BarnLevel + 1); }
+bool BarnManager::IsOnLastStep() const { return !Steps().Contains(m_BarnData.BarnLevel + 1); }
 
 const BarnCapacityTable& BarnManager::GetNextCapacityTable() const {
-    return Steps().At(m_data.BarnLevel + (IsOnLastStep() ? 0 : 1));
+    return Steps().At(m_BarnData.BarnLevel + (IsOnLastStep() ? 0 : 1));
 }
 
 void BarnManager::InitBarnLevel() {
-    while (!IsOnLastStep() && Steps().At(m_data.BarnLevel).Needlv < FarmRules::PlayerLevel()) StepUp();
+    while (!IsOnLastStep() && Steps().At(m_BarnData.BarnLevel).Needlv < FarmRules::PlayerLevel()) SetCapacityLevel();
 }
 
-void BarnManager::StepUp() {
-    ++m_data.BarnLevel;
+void BarnManager::SetCapacityLevel() {
+    ++m_BarnData.BarnLevel;
     Save();
     Fire(EventId::PET_BARN_CAPACITY_ADD);
 }
@@ -171,7 +172,7 @@ void BarnManager::UpgradeCapacity() {
         const int price = GetNextCapacityTable().Num;
         if (!FarmRules::Pay(ConsumeType::Diamond, price)) return;
         Main::Instance->SDKManager->UmengBuy(FarmRules::BarnStepItem, 1, price);
-        StepUp();
+        SetCapacityLevel();
     }
     Fire(EventId::PET_COMMON_CONSUME_WINDOW_CLOSE);
 }
@@ -194,7 +195,7 @@ void BarnManager::FullTipsCallBack() {
 }
 
 void BarnManager::Save() {
-    UserPrefs::SetXml(BarnDataKey, m_data);
+    UserPrefs::SetXml(BarnDataKey, m_BarnData);
     UserPrefs::Save();
 }
 

@@ -33,7 +33,7 @@ public:
     void SaleBarnItem(const UIBarnItem::UIBarnParm& parm, bool doubleCoin);
 
     // In the order in which they were first stored.
-    const OrderedMap<int, BarnItem>& GetBarnItems() const { return m_items; }
+    const OrderedMap<int, BarnItem>& GetBarnItems() const { return m_BarnItems; }
     // Goods that were never stored count 0; only an id without a row gives nothing.
     std::optional<BarnItem> GetBarnItemById(int id) const;
     int GetCount(int id) const;
@@ -53,14 +53,14 @@ public:
     void UpgradeCapacity();
 
     // The account backup.
-    const BarnData& GetBarnJson() const { return m_data; }
+    const BarnData& GetBarnJson() const { return m_BarnData; }
     void SetFromJson(const BarnData& data);
 
 private:
     void Adopt(const BarnData& data);
     void InitBarnLevel();
     bool IsOnLastStep() const;
-    void StepUp();
+    void SetCapacityLevel();
     bool AddBarnItems(int id, int num);
     void ChangeCount(int id, int change);
     void OfferRoom();
@@ -68,8 +68,8 @@ private:
     void RefreshSellTask(int id, int num);
     void Save();
 
-    BarnData m_data;
-    OrderedMap<int, BarnItem> m_items;
+    BarnData m_BarnData;
+    OrderedMap<int, BarnItem> m_BarnItems;
 };
 
 }  // namespace tuvo

@@ -22,23 +22,23 @@ void BarnSalePanel::Describe(Fields& fields) {
 }
 
 void BarnSalePanel::Init(const UIBarnItem::UIBarnParm& cell) {
-    m_cell = cell;
+    m_parm = cell;
     m_goods = &BarnManager::GetBarnDataTable().At(cell.Id);
     Icon->SetSpriteName(m_goods->Icon);
     ChangeNum((cell.Num + 1) / 2);
 }
 
 void BarnSalePanel::ChangeNum(int num) {
-    m_saleNum = num;
+    saleNum = num;
     TitleLabel->SetText(Format("出售 {0} 个{1}", num, m_goods->Name));
     NumLabel->SetNumber(num);
     PriceLabel->SetText(Format("获得{}", m_goods->Sellprice * num));
 }
 
-void BarnSalePanel::AddNum(int num) { ChangeNum(std::min(m_cell.Num, m_saleNum + num)); }
+void BarnSalePanel::AddNum(int num) { ChangeNum(std::min(m_parm.Num, saleNum + num)); }
 
 void BarnSalePanel::ReduceNum(int num) {
-    if (m_saleNum > 1) ChangeNum(std::max(0, m_saleNum - num));
+    if (saleNum > 1) ChangeNum(std::max(0, saleNum - num));
 }
 
 void BarnSalePanel::AddBtnClick() {
@@ -76,7 +76,7 @@ void BarnSalePanel::AdsCallBack() {
 
 void BarnSalePanel::SaleItem(bool doubled) {
     AudioManager::PlaySound(AudioEnum::GET_COIN);
-    Main::Instance->BarnManager->SaleBarnItem({m_cell.Id, m_saleNum, m_cell.Index}, doubled);
+    Main::Instance->BarnManager->SaleBarnItem({m_parm.Id, saleNum, m_parm.Index}, doubled);
     Object().SetActive(false);
 }
 

@@ -29,9 +29,9 @@ private:
     Ref<Label> TitleLabel;
     Ref<Label> PriceLabel;
     Ref<Sprite> Icon;
-    UIBarnItem::UIBarnParm m_cell;
+    UIBarnItem::UIBarnParm m_parm;
     const BarnItemsTable* m_goods = nullptr;
-    int m_saleNum = 0;
+    int saleNum = 0;
 };
 
 }  // namespace tuvo

@@ -23,7 +23,7 @@ void BarnWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     ChangeCapacityLabel();
     SalePanel->Object().SetActive(false);
-    for (const Ref<UIBarnItem>& cell : m_cells) cell->Object().SetActive(false);
+    for (const Ref<UIBarnItem>& cell : UIITems) cell->Object().SetActive(false);
 
     int index = 0;
     for (const auto& [id, item] : Main::Instance->BarnManager->GetBarnItems()) {
@@ -42,13 +42,13 @@ void BarnWindow::OnClose() {
 }
 
 UIBarnItem& BarnWindow::ShowCell(int index) {
-    if (index == std::ssize(m_cells)) {
+    if (index == std::ssize(UIITems)) {
         const Ref<SceneObject> cell = OriginalUIItem->Clone(BarnUITable);
         cell->Name = Format("Item_{}", index);
-        m_cells.push_back(cell->Get<UIBarnItem>());
+        UIITems.push_back(cell->Get<UIBarnItem>());
     }
-    m_cells[index]->Object().SetActive(true);
-    return *m_cells[index];
+    UIITems[index]->Object().SetActive(true);
+    return *UIITems[index];
 }
 
 void BarnWindow::Listen(bool listen) {
@@ -70,8 +70,8 @@ void BarnWindow::UIBarnItemClick(const Value& cell) {
 
 void BarnWindow::UIBarnItemChange(const Value& sale) {
     const auto sold = sale.As<UIBarnItem::UIBarnParm>();
-    if (sold.Index < 0 || sold.Index >= std::ssize(m_cells)) return;
-    UIBarnItem& cell = *m_cells[sold.Index];
+    if (sold.Index < 0 || sold.Index >= std::ssize(UIITems)) return;
+    UIBarnItem& cell = *UIITems[sold.Index];
     cell.ChangeNum(cell.GetNum() - sold.Num);
     cell.Object().SetActive(cell.GetNum() > 0);
 }

@@ -30,7 +30,7 @@ private:
     Ref<Sprite> CapacityBar;
     Ref<SceneObject> EmptyNote;
     Ref<BarnSalePanel> SalePanel;
-    std::vector<Ref<UIBarnItem>> m_cells;
+    std::vector<Ref<UIBarnItem>> UIITems;
 };
 
 }  // namespace tuvo

@@ -35,7 +35,7 @@ const FarmSeedTable& SeedRow(int id) { return Main::Instance->TableManager->GetR
 }  // namespace
 
 void FarmManager::OnLandClick(int index) {
-    const FarmField& field = m_fields.at(index);
+    const FarmField& field = mFarmFields.at(index);
     if (m_mode == FarmMode::Self && !field.IsActive(FarmRules::PlayerLevel())) {
         if (!GuideManager::Instance().IsGuiding()) HandleLockingField();
     } else if (field.Crop()) {
@@ -47,12 +47,12 @@ void FarmManager::OnLandClick(int index) {
 }
 
 void FarmManager::FocusField(int index) {
-    m_focusIndex = index;
+    mFocusIndex = index;
     if (m_window) m_window->Select(index);
 }
 
 void FarmManager::UnFocusField() {
-    m_focusIndex = -1;
+    mFocusIndex = -1;
     if (m_window) m_window->UnFocus();
 }
 
@@ -64,14 +64,14 @@ void FarmManager::HandleLockingField() {
     const int index = GetFirstLockingFieldId();
     if (!m_window || index < 0) return;
     m_window->CameraMoveTo(index);
-    m_window->ShowExpendConfirmWindow(m_fields[index].Table);
+    m_window->ShowExpendConfirmWindow(mFarmFields[index].Table);
 }
 
 void FarmManager::OnExpendConfirmClick() {
     const int index = GetFirstLockingFieldId();
     if (index >= 0) {
-        const auto type = static_cast<ConsumeType>(m_fields[index].Table.Costtype);
-        const int price = m_fields[index].ForceActiveCostCoin();
+        const auto type = static_cast<ConsumeType>(mFarmFields[index].Table.Costtype);
+        const int price = mFarmFields[index].ForceActiveCostCoin();
         if (!FarmRules::Pay(type, price)) return;
         Main::Instance->SDKManager->UmengBuy(FarmRules::PlotItem, 1, price);
     }
@@ -90,22 +90,22 @@ void FarmManager::OpenFirstLockedField() {
 }
 
 void FarmManager::UnlockAllField() {
-    for (const FarmField& field : m_fields) {
+    for (const FarmField& field : mFarmFields) {
         if (!IsOwnFieldOpen(field)) OpenField(field.Id());
     }
 }
 
 void FarmManager::OpenField(int index) {
-    m_localData.Expend(index);
+    mLocalDataMgr.Expend(index);
     if (m_mode != FarmMode::Self) return;
-    m_fields[index].Expend();
+    mFarmFields[index].Expend();
     if (m_window) m_window->Expend(index);
 }
 
 void FarmManager::OnSeedClick(int seedId) {
     const FarmSeedTable& seed = SeedRow(seedId);
     // The shop still takes taps while it slides out after the last planting.
-    if (m_focusIndex < 0 || m_fields[m_focusIndex].Crop()) return;
+    if (mFocusIndex < 0 || mFarmFields[mFocusIndex].Crop()) return;
     if (!FarmRules::Pay(ConsumeType::Coin, seed.Price)) return;
     if (!std::exchange(PlaySeedSound, true)) {
         const bool isBig = Main::Instance->UserManager->GetUserRole() == UserManager::Role::Big;
@@ -113,7 +113,7 @@ void FarmManager::OnSeedClick(int seedId) {
     }
     AudioManager::PlaySound(AudioEnum::PET_COST_COIN);
     Main::Instance->SDKManager->UmengUse(ToText(seedId), 1, seed.Price);
-    Plant(m_focusIndex, seed);
+    Plant(mFocusIndex, seed);
 
     if (const int next = GetFirstAvailabldFieldId(); next >= 0) {
         FocusField(next);
@@ -124,10 +124,10 @@ void FarmManager::OnSeedClick(int seedId) {
 
 void FarmManager::OnSeedAdsBtnClick(int seedId) {
     RewardAfterAd(AdsType::JieSuoZhongZi, UmengController::ev_jiesuozhongzi_click,
-                  UmengController::ev_jiesuozhongzi_get, [this, seedId] { PlantEverywhere(seedId); });
+                  UmengController::ev_jiesuozhongzi_get, [this, seedId] { SeedAdsSucCallback(seedId); });
 }
 
-void FarmManager::PlantEverywhere(int seedId) {
+void FarmManager::SeedAdsSucCallback(int seedId) {
     for (int index; (index = GetFirstAvailabldFieldId()) >= 0;) {
         FocusField(index);
         Plant(index, SeedRow(seedId));
@@ -136,8 +136,8 @@ void FarmManager::PlantEverywhere(int seedId) {
 }
 
 void FarmManager::Plant(int index, const FarmSeedTable& seed) {
-    m_fields[index].Plant(seed.Id);
-    m_localData.Plant(index, seed.Id);
+    mFarmFields[index].Plant(seed.Id);
+    mLocalDataMgr.Plant(index, seed.Id);
     if (m_window) m_window->Plant(index, seed);
 }
 
@@ -155,7 +155,7 @@ void FarmManager::HandleFieldWithCrop(int index, FarmCrop& crop) {
 
 void FarmManager::Water(int index, FarmCrop& crop) {
     const DateTime now = ServiceTime::CurTime();
-    m_localData.Bud(index, now);
+    mLocalDataMgr.Bud(index, now);
     crop.Bud(now);
     m_window->Bud(index);
 }
@@ -167,15 +167,15 @@ void FarmManager::Harvest(int index, const FarmCrop& crop) {
     if (!Main::Instance->BarnManager->AddItems(crop.GainId(), gain, checkFull)) return;
 
     Main::Instance->MainGameLogic->ApplyXpChange(seed.Exp, true);
-    m_fields[index].Harvest();
-    m_localData.Harvest(index);
+    mFarmFields[index].Harvest();
+    mLocalDataMgr.Harvest(index);
     if (m_window) m_window->Harvest(index, seed, gain);
     ShowHand();
 }
 
 void FarmManager::TrySteal(int index, FarmCrop& crop) {
     if (!crop.IsRipe()) return;
-    if (!crop.StealAble() || m_serviceData.IsFullLoad()) {
+    if (!crop.StealAble() || mServiceDataMgr.IsFullLoad()) {
         const char* key = crop.StealAble() ? "FARMTIPS_NO_MORE_STEAL" : "FARMTIPS_BESTLOED_BY_OTHER";
         if (m_window) m_window->ShowTips(Localization::Get(key));
         return;
@@ -184,14 +184,14 @@ void FarmManager::TrySteal(int index, FarmCrop& crop) {
     if (!Main::Instance->BarnManager->AddItems(crop.GainId(), FarmCrop::StealNum, true)) return;
 
     Main::Instance->MainGameLogic->ChangeSleepBySteal();
-    m_serviceData.Steal(index);
+    mServiceDataMgr.Steal(index);
     crop.Steal();
     if (m_window) m_window->Steal(index, crop.Table, FarmCrop::StealNum);
     ShowHand();
 }
 
 void FarmManager::OnAccelerateClick(int index) {
-    const FarmCrop* crop = m_fields.at(index).Crop();
+    const FarmCrop* crop = mFarmFields.at(index).Crop();
     if (!crop || !crop->IsGrowing()) return;
     const int seconds = static_cast<int>(crop->RemainSeconds(ServiceTime::CurTime()));
     const int price = Main::Instance->PetManager->GetDiamondSpeedUp(seconds);
@@ -203,16 +203,16 @@ void FarmManager::OnAccelerateClick(int index) {
 void FarmManager::OnAdsAccelerateClick() {
     RewardAfterAd(AdsType::LiKeChengShu, UmengController::ev_likechengshu_click, UmengController::ev_likechengshu_get,
                   [this] {
-                      for (const FarmField& field : m_fields) {
+                      for (const FarmField& field : mFarmFields) {
                           if (field.Crop() && field.Crop()->IsGrowing()) Ripen(field.Id());
                       }
                   });
 }
 
 void FarmManager::Ripen(int index) {
-    FarmCrop& crop = *m_fields[index].Crop();
+    FarmCrop& crop = *mFarmFields[index].Crop();
     crop.ForceGrow();
-    m_localData.ForceGrow(index);
+    mLocalDataMgr.ForceGrow(index);
     if (m_window) m_window->SpeedUp(index, crop.Table);
 }
 

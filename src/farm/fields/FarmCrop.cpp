@@ -10,23 +10,23 @@ namespace tuvo {
 FarmCrop::FarmCrop(int cropId) : Table(Main::Instance->TableManager->GetRow<FarmSeedTable>(cropId)) {}
 
 FarmCrop::FarmCrop(const FarmCropData& data, DateTime now, bool isStartGrow) : FarmCrop(data.Id) {
-    if (data.BudTime != 0) m_budTime = Utils::Unix2DateTime(data.BudTime);
-    m_stolenTime = data.StolenTime;
-    m_isForceGrow = data.IsForceGrow;
+    if (data.BudTime != 0) mBudTime = Utils::Unix2DateTime(data.BudTime);
+    mStolenTime = data.StolenTime;
+    mIsForceGrow = data.IsForceGrow;
     UpdateStage(now);
     if (isStartGrow) StartGrowClock(now);
 }
 
 FarmCrop::~FarmCrop() { StopGrowClock(); }
 
-double FarmCrop::GetProgress(DateTime now) const { return (now - m_budTime).TotalSeconds() / Table.Needtime; }
+double FarmCrop::GetProgress(DateTime now) const { return (now - mBudTime).TotalSeconds() / Table.Needtime; }
 
 double FarmCrop::RemainSeconds(DateTime now) const {
     return IsRipe() ? 0 : (StageTargetTime(FarmCropStage::Mature) - now).TotalSeconds();
 }
 
 void FarmCrop::Bud(DateTime now) {
-    m_budTime = now;
+    mBudTime = now;
     UpdateStage(now);
     StartGrowClock(now);
 }
@@ -34,28 +34,28 @@ void FarmCrop::Bud(DateTime now) {
 void FarmCrop::ForceGrow() {
     if (m_stage == FarmCropStage::Raw) return;
     m_stage = FarmCropStage::Mature;
-    m_isForceGrow = true;
+    mIsForceGrow = true;
     StopGrowClock();
 }
 
 void FarmCrop::Steal() {
     if (!StealAble()) return;
     m_stage = FarmCropStage::MatureStoled;
-    ++m_stolenTime;
+    ++mStolenTime;
 }
 
 DateTime FarmCrop::StageTargetTime(FarmCropStage stage) const {
-    if (m_budTime == DateTime::Min()) return DateTime::Max();
+    if (mBudTime == DateTime::Min()) return DateTime::Max();
     const double share = stage == FarmCropStage::Middle ? 0.5 : stage == FarmCropStage::MatureSoon ? 0.75 : 1;
-    return m_budTime.AddSeconds(share * Table.Needtime);
+    return mBudTime.AddSeconds(share * Table.Needtime);
 }
 
 void FarmCrop::UpdateStage(DateTime now) {
     using enum FarmCropStage;
-    if (m_budTime == DateTime::Min()) {
+    if (mBudTime == DateTime::Min()) {
         m_stage = Raw;
-    } else if (m_isForceGrow || now >= StageTargetTime(Mature)) {
-        m_stage = m_stolenTime >= 1 ? MatureStoled : Mature;
+    } else if (mIsForceGrow || now >= StageTargetTime(Mature)) {
+        m_stage = mStolenTime >= 1 ? MatureStoled : Mature;
     } else {
         m_stage = now >= StageTargetTime(MatureSoon) ? MatureSoon : now >= StageTargetTime(Middle) ? Middle : Prime;
     }

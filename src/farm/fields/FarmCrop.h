@@ -31,7 +31,7 @@ public:
     double GetProgress(DateTime now) const;
     // Of no meaning before it is watered.
     double RemainSeconds(DateTime now) const;
-    bool IsTheSameOne(int cropId, DateTime budTime) const { return cropId == Table.Id && budTime == m_budTime; }
+    bool IsTheSameOne(int cropId, DateTime budTime) const { return cropId == Table.Id && budTime == mBudTime; }
 
     // Waters it.
     void Bud(DateTime now);
@@ -48,11 +48,11 @@ private:
     void StartGrowClock(DateTime now);
     void OnStageChange();
 
-    DateTime m_budTime = DateTime::Min();
+    DateTime mBudTime = DateTime::Min();
     DateTime m_timerTarget;
     FarmCropStage m_stage = FarmCropStage::Raw;
-    int m_stolenTime = 0;
-    bool m_isForceGrow = false;
+    int mStolenTime = 0;
+    bool mIsForceGrow = false;
 };
 
 }  // namespace tuvo

@@ -113,7 +113,7 @@ std::vector<Cmd::PetLandInfo> FarmLocalDataManager::GetFarmLocalInfo() const {
 
 void FarmServiceDataManager::Load(const std::vector<Cmd::PetLandInfo>& lands) {
     const int host = Main::Instance->VisitController->UserInfo.value().id;
-    if (std::exchange(m_lastVisitId, host) != host) m_stealCount = 0;
+    if (std::exchange(mLastVisitId, host) != host) mStealCount = 0;
 
     m_data = CreateRawData();
     if (std::ssize(lands) != m_maxLandNum) return;
@@ -125,7 +125,7 @@ void FarmServiceDataManager::Load(const std::vector<Cmd::PetLandInfo>& lands) {
 
 void FarmServiceDataManager::Steal(int index) {
     if (IsFullLoad()) return;
-    ++m_stealCount;
+    ++mStealCount;
     const FarmCropData& crop = CropAt(index);
     Main::Instance->PetManager->SetStealOp(Cmd::PetOpType::P_FARM, index, crop.Id, crop.BudTime);
     GameLog::Debug("Steal : {0}_{1}_{2}", index, crop.Id, crop.BudTime);

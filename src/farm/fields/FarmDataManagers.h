@@ -56,11 +56,11 @@ public:
     // Entries that make no sense are shown as empty plots.
     void Load(const std::vector<Cmd::PetLandInfo>& lands);
     void Steal(int index);
-    bool IsFullLoad() const { return m_stealCount >= MAX_STEAL_COUNT_ONCETIME; }
+    bool IsFullLoad() const { return mStealCount >= MAX_STEAL_COUNT_ONCETIME; }
 
 private:
-    int m_stealCount = 0;
-    int m_lastVisitId = 0;
+    int mStealCount = 0;
+    int mLastVisitId = 0;
 };
 
 }  // namespace tuvo

@@ -8,7 +8,7 @@ namespace tuvo {
 FarmField::FarmField(int index) : Table(Main::Instance->TableManager->GetRow<FarmLandTable>(index + 1)) {}
 
 void FarmField::Update(const FarmFieldData& data, DateTime now, bool isStartGrow) {
-    m_isForceOpen = data.IsForceOpen;
+    mIsForceOpen = data.IsForceOpen;
     m_crop.reset();
     if (data.Crop) Keep(std::make_unique<FarmCrop>(*data.Crop, now, isStartGrow));
 }

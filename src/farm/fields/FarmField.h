@@ -16,7 +16,7 @@ public:
     int Id() const { return Table.Id - 1; }
     // Null on an empty plot.
     FarmCrop* Crop() const { return m_crop.get(); }
-    bool IsActive(int playerLv) const { return m_isForceOpen || playerLv >= Table.Needlv; }
+    bool IsActive(int playerLv) const { return mIsForceOpen || playerLv >= Table.Needlv; }
     bool IsAvailable(int playerLv) const { return IsActive(playerLv) && !m_crop; }
     int ForceActiveCostCoin() const { return Table.Num; }
 
@@ -24,13 +24,13 @@ public:
     FarmCrop& Plant(int cropId);
     void Harvest() { m_crop.reset(); }
     // Opens it before its level.
-    void Expend() { m_isForceOpen = true; }
+    void Expend() { mIsForceOpen = true; }
 
 private:
     void Keep(std::unique_ptr<FarmCrop> crop);
 
     std::unique_ptr<FarmCrop> m_crop;
-    bool m_isForceOpen = false;
+    bool mIsForceOpen = false;
 };
 
 }  // namespace tuvo

@@ -15,8 +15,8 @@ const Vec3 FacingCamera{0, 45, 0};
 }  // namespace
 
 void FarmFieldView::OnCreate() {
-    m_collider = Object().Add<BoxCollider>();
-    m_collider->Size = ColliderSize_Without_Crop;
+    mCollider = Object().Add<BoxCollider>();
+    mCollider->Size = ColliderSize_Without_Crop;
 }
 
 void FarmFieldView::OnBegin() {
@@ -24,7 +24,7 @@ void FarmFieldView::OnBegin() {
 }
 
 void FarmFieldView::SetLook(FieldLook look) {
-    m_look = look;
+    mFieldType = look;
     const Ref<SceneObject> ground = FarmResourceMgr::CreateField(look);
     ModelRenderer& renderer = *Object().Get<ModelRenderer>();
     renderer.Shapes = ground->Get<ModelRenderer>()->Shapes;
@@ -33,41 +33,41 @@ void FarmFieldView::SetLook(FieldLook look) {
 }
 
 void FarmFieldView::SetCrop(int cropId, FarmCropStage stage) {
-    if (cropId == m_cropId && stage == m_stage) return;
-    if (m_crop) m_crop->DestroyNow();
-    m_crop = FarmResourceMgr::CreateCrop(cropId, stage, Object());
-    m_crop->SetLocalEuler(FacingCamera);
-    m_cropId = cropId;
-    m_stage = stage;
+    if (cropId == mCropId && stage == mStage) return;
+    if (mCrop) mCrop->DestroyNow();
+    mCrop = FarmResourceMgr::CreateCrop(cropId, stage, Object());
+    mCrop->SetLocalEuler(FacingCamera);
+    mCropId = cropId;
+    mStage = stage;
     StartRoutine(ResizeCollider(ColliderSize_With_Crop));
 }
 
 void FarmFieldView::RemoveCrop() {
-    if (!m_crop) return;
-    m_crop->DestroyNow();
-    m_cropId = 0;
-    m_stage = FarmCropStage::Raw;
+    if (!mCrop) return;
+    mCrop->DestroyNow();
+    mCropId = 0;
+    mStage = FarmCropStage::Raw;
     ShowWaterIcon(false);
-    for (const auto& [type, effect] : m_effects) effect->SetActive(false);
+    for (const auto& [type, effect] : mEffectGos) effect->SetActive(false);
     StartRoutine(ResizeCollider(ColliderSize_Without_Crop));
 }
 
 Routine FarmFieldView::ResizeCollider(Vec3 size) {
     co_await NextFrame();
-    m_collider->Size = size;
+    mCollider->Size = size;
 }
 
 void FarmFieldView::ShowWaterIcon(bool show) {
-    if (show && !m_waterIcon) {
-        m_waterIcon = FarmResourceMgr::CreateWaterIcon(Object());
-        m_waterIcon->SetLocalPosition({-0.3f, 0.3f, -0.3f});
-        m_waterIcon->SetLocalEuler(FacingCamera);
+    if (show && !mWaterIcon) {
+        mWaterIcon = FarmResourceMgr::CreateWaterIcon(Object());
+        mWaterIcon->SetLocalPosition({-0.3f, 0.3f, -0.3f});
+        mWaterIcon->SetLocalEuler(FacingCamera);
     }
-    if (m_waterIcon) m_waterIcon->SetActive(show);
+    if (mWaterIcon) mWaterIcon->SetActive(show);
 }
 
 void FarmFieldView::PlayEffect(FarmEffectType type, float delay, float duration) {
-    Ref<SceneObject>& effect = m_effects[type];
+    Ref<SceneObject>& effect = mEffectGos[type];
     if (!effect) effect = FarmResourceMgr::CreateEffect(type, Object());
     StartRoutine(ShowEffect(effect, delay, duration));
 }

@@ -14,13 +14,13 @@ public:
     int FieldId = 0;
     Event<int> OnFieldClick;
 
-    FieldLook Look() const { return m_look; }
+    FieldLook Look() const { return mFieldType; }
     void SetLook(FieldLook look);
 
     void SetCrop(int cropId, FarmCropStage stage);
     void RemoveCrop();
     void ShowWaterIcon(bool show);
-    bool IsWaterIconActive() const { return m_waterIcon && m_waterIcon->ActiveSelf(); }
+    bool IsWaterIconActive() const { return mWaterIcon && mWaterIcon->ActiveSelf(); }
     // Without a duration the effect stays until the crop is removed.
     void PlayEffect(FarmEffectType type, float delay, float duration);
 
@@ -31,13 +31,13 @@ private:
     Routine ResizeCollider(Vec3 size);
     Routine ShowEffect(Ref<SceneObject> effect, float delay, float duration);
 
-    FieldLook m_look = FieldLook::Default;
-    Ref<BoxCollider> m_collider;
-    Ref<SceneObject> m_crop;
-    int m_cropId = 0;
-    FarmCropStage m_stage = FarmCropStage::Raw;
-    Ref<SceneObject> m_waterIcon;
-    std::map<FarmEffectType, Ref<SceneObject>> m_effects;
+    FieldLook mFieldType = FieldLook::Default;
+    Ref<BoxCollider> mCollider;
+    Ref<SceneObject> mCrop;
+    int mCropId = 0;
+    FarmCropStage mStage = FarmCropStage::Raw;
+    Ref<SceneObject> mWaterIcon;
+    std::map<FarmEffectType, Ref<SceneObject>> mEffectGos;
 };
 
 }  // namespace tuvo

@@ -19,10 +19,10 @@ const FarmSeedTable* FindSeed(int id) { return Main::Instance->TableManager->Get
 }  // namespace
 
 void FarmManager::Init() {
-    m_localData.Load();
-    m_fields.clear();
+    mLocalDataMgr.Load();
+    mFarmFields.clear();
     for (int index = 0; index < MAX_FIELD_NUM; ++index) {
-        m_fields.emplace_back(index).OnCropInFieldStageChange.Add({this, &FarmManager::OnCropInFieldStageChange});
+        mFarmFields.emplace_back(index).OnCropInFieldStageChange.Add({this, &FarmManager::OnCropInFieldStageChange});
     }
     Main::Instance->EventBus->AddListener(EventId::APP_RESUME, {this, &FarmManager::OnAppResume});
     Main::Instance->EventBus->AddListener(EventId::Pet_Diamond_Unlock_All, {this, &FarmManager::UnlockAllField});
@@ -30,22 +30,22 @@ void FarmManager::Init() {
 
 void FarmManager::EnterLocalMode() {
     m_mode = FarmMode::Self;
-    SetFields(m_localData, true);
+    SetFields(mLocalDataMgr, true);
     if (m_window) m_window->UpdateViews(m_mode);
     ShowHand();
 }
 
 void FarmManager::EnterVisitMode(const std::vector<Cmd::PetLandInfo>& data) {
     m_mode = FarmMode::Visit;
-    m_serviceData.Load(data);
-    SetFields(m_serviceData, false);
+    mServiceDataMgr.Load(data);
+    SetFields(mServiceDataMgr, false);
     if (m_window) m_window->UpdateViews(m_mode);
     if (FarmRules::IsStealVisit()) ShowHand();
 }
 
 void FarmManager::SetFields(const FarmDataMgrBase& data, bool isStartGrow) {
     const DateTime now = ServiceTime::CurTime();
-    for (FarmField& field : m_fields) field.Update(data.GetFieldDataCopy(field.Id()), now, isStartGrow);
+    for (FarmField& field : mFarmFields) field.Update(data.GetFieldDataCopy(field.Id()), now, isStartGrow);
 }
 
 void FarmManager::ShowHand() {
@@ -53,8 +53,8 @@ void FarmManager::ShowHand() {
 }
 
 int FarmManager::FindField(const std::function<bool(const FarmField&)>& test) const {
-    const auto found = std::ranges::find_if(m_fields, test);
-    return found == m_fields.end() ? -1 : found->Id();
+    const auto found = std::ranges::find_if(mFarmFields, test);
+    return found == mFarmFields.end() ? -1 : found->Id();
 }
 
 int FarmManager::GetFirstLockingFieldId() const {
@@ -63,7 +63,7 @@ int FarmManager::GetFirstLockingFieldId() const {
 
 // The plots show nothing before the first entry, and a friend's farm after a visit, so the own record decides.
 bool FarmManager::IsOwnFieldOpen(const FarmField& field) const {
-    return FarmRules::PlayerLevel() >= field.Table.Needlv || m_localData.GetFieldDataCopy(field.Id()).IsForceOpen;
+    return FarmRules::PlayerLevel() >= field.Table.Needlv || mLocalDataMgr.GetFieldDataCopy(field.Id()).IsForceOpen;
 }
 
 int FarmManager::GetFirstAvailabldFieldId() const {
@@ -71,14 +71,14 @@ int FarmManager::GetFirstAvailabldFieldId() const {
 }
 
 int FarmManager::GetFirstStealableFieldId() const {
-    if (m_mode == FarmMode::Visit && m_serviceData.IsFullLoad()) return -1;
+    if (m_mode == FarmMode::Visit && mServiceDataMgr.IsFullLoad()) return -1;
     return FindField([](const FarmField& field) { return field.Crop() && field.Crop()->StealAble(); });
 }
 
 TimeSpan FarmManager::GetMatureRemain(DateTime now) const {
     std::optional<double> shortest;
     for (int index = 0; index < MAX_FIELD_NUM; ++index) {
-        const std::optional<FarmCropData> stored = m_localData.GetFieldDataCopy(index).Crop;
+        const std::optional<FarmCropData> stored = mLocalDataMgr.GetFieldDataCopy(index).Crop;
         if (!stored || stored->BudTime == 0) continue;
         const double remaining = FarmCrop(*stored, now, false).RemainSeconds(now);
         shortest = std::min(shortest.value_or(remaining), remaining);
@@ -91,12 +91,12 @@ int FarmManager::GetFruitIdFromSeedId(int seedId) { return FindSeed(seedId) ? Fi
 std::vector<int> FarmManager::GetForceOpen() const {
     std::vector<int> opened;
     for (int index = 0; index < MAX_FIELD_NUM; ++index)
-        opened.push_back(m_localData.GetFieldDataCopy(index).IsForceOpen);
+        opened.push_back(mLocalDataMgr.GetFieldDataCopy(index).IsForceOpen);
     return opened;
 }
 
 void FarmManager::SetForceOpen(const std::vector<int>& opened) {
-    if (opened.size() >= MAX_FIELD_NUM) m_localData.LoadForForce(opened);
+    if (opened.size() >= MAX_FIELD_NUM) mLocalDataMgr.LoadForForce(opened);
 }
 
 bool FarmManager::CanSteal(const Cmd::PetBuildInfo& buildInfo) {
@@ -106,9 +106,9 @@ bool FarmManager::CanSteal(const Cmd::PetBuildInfo& buildInfo) {
 
 bool FarmManager::HandleFarmMessage(int index, int cropId, std::int64_t budTime) {
     if (index < 0 || index >= MAX_FIELD_NUM) return false;
-    if (!m_localData.IsTheSame(index, cropId, budTime) || !m_localData.IsStealAble(index)) return false;
-    m_localData.BeStoled(index);
-    FarmCrop* crop = m_fields[index].Crop();
+    if (!mLocalDataMgr.IsTheSame(index, cropId, budTime) || !mLocalDataMgr.IsStealAble(index)) return false;
+    mLocalDataMgr.BeStoled(index);
+    FarmCrop* crop = mFarmFields[index].Crop();
     if (m_window && m_mode == FarmMode::Self && crop) {
         crop->Steal();
         m_window->Steal(index, crop->Table, FarmCrop::StealNum);
@@ -118,18 +118,18 @@ bool FarmManager::HandleFarmMessage(int index, int cropId, std::int64_t budTime)
 
 void FarmManager::OnAppResume() {
     if (m_mode != FarmMode::Self || !m_window) return;
-    for (FarmField& field : m_fields) {
+    for (FarmField& field : mFarmFields) {
         if (field.Crop()) field.Crop()->ResetStageClock(ServiceTime::CurTime());
     }
 }
 
 void FarmManager::OnCropInFieldStageChange(int index, FarmCropStage, FarmCropStage to) {
-    if (m_window) m_window->ChangeCropStage(index, m_fields[index].Crop()->Table.Id, to);
+    if (m_window) m_window->ChangeCropStage(index, mFarmFields[index].Crop()->Table.Id, to);
 }
 
 void FarmManager::SetWindow(Ref<FarmWindow> window) {
     m_window = window;
-    m_focusIndex = -1;
+    mFocusIndex = -1;
     window->FieldClickEvent.Add({this, &FarmManager::OnLandClick});
     window->SeedClickEvent.Add({this, &FarmManager::OnSeedClick});
     window->AdsSeedClickEvent.Add({this, &FarmManager::OnSeedAdsBtnClick});
@@ -146,7 +146,7 @@ void FarmManager::SetWindow(Ref<FarmWindow> window) {
 
 // The subscriptions end with the view that holds them.
 void FarmManager::DisAttachWindow() {
-    for (FarmField& field : m_fields) {
+    for (FarmField& field : mFarmFields) {
         if (field.Crop()) field.Crop()->StopGrowClock();
     }
     m_window = nullptr;
@@ -154,9 +154,9 @@ void FarmManager::DisAttachWindow() {
 
 void FarmManager::PlantMatureCrop(int index, int seedId) {
     const DateTime watered = ServiceTime::CurTime().AddHours(-1);
-    m_localData.Plant(index, seedId);
-    m_localData.Bud(index, watered);
-    FarmCrop& crop = m_fields[index].Plant(seedId);
+    mLocalDataMgr.Plant(index, seedId);
+    mLocalDataMgr.Bud(index, watered);
+    FarmCrop& crop = mFarmFields[index].Plant(seedId);
     crop.Bud(watered);
     crop.StopGrowClock();
 }

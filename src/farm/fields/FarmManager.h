@@ -21,7 +21,7 @@ public:
     void EnterLocalMode();
     void EnterVisitMode(const std::vector<Cmd::PetLandInfo>& data);
     FarmMode Mode() const { return m_mode; }
-    const std::deque<FarmField>& GetFields() const { return m_fields; }
+    const std::deque<FarmField>& GetFields() const { return mFarmFields; }
 
     // These give -1 when there is no such plot.
     int GetFirstLockingFieldId() const;
@@ -34,7 +34,7 @@ public:
     static int GetFruitIdFromSeedId(int seedId);
 
     // Backups. The list has a 1 for each plot that was opened early; restoring it drops all crops.
-    std::vector<Cmd::PetLandInfo> GetFarmLocalInfo() const { return m_localData.GetFarmLocalInfo(); }
+    std::vector<Cmd::PetLandInfo> GetFarmLocalInfo() const { return mLocalDataMgr.GetFarmLocalInfo(); }
     std::vector<int> GetForceOpen() const;
     void SetForceOpen(const std::vector<int>& opened);
 
@@ -75,18 +75,18 @@ private:
     void OpenFirstLockedField();
     void UnlockAllField();
     void Plant(int index, const FarmSeedTable& seed);
-    void PlantEverywhere(int seedId);
+    void SeedAdsSucCallback(int seedId);
     void HandleFieldWithCrop(int index, FarmCrop& crop);
     void Water(int index, FarmCrop& crop);
     void Harvest(int index, const FarmCrop& crop);
     void Ripen(int index);
     void TrySteal(int index, FarmCrop& crop);
 
-    FarmLocalDataManager m_localData{MAX_FIELD_NUM};
-    FarmServiceDataManager m_serviceData{MAX_FIELD_NUM};
-    std::deque<FarmField> m_fields;
+    FarmLocalDataManager mLocalDataMgr{MAX_FIELD_NUM};
+    FarmServiceDataManager mServiceDataMgr{MAX_FIELD_NUM};
+    std::deque<FarmField> mFarmFields;
     FarmMode m_mode = FarmMode::Self;
-    int m_focusIndex = -1;
+    int mFocusIndex = -1;
     Ref<FarmWindow> m_window;
 };
 

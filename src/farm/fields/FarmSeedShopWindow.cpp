@@ -37,7 +37,7 @@ void FarmSeedShopWindow::OnCreate() {
             view->OnAdsClick.Add([this](int id) {
                 if (!m_leaving) OnAdsSeedItemClick(id);
             });
-            m_seedViews.push_back(view);
+            mSeedItemViews.push_back(view);
         }
     }
     TweenShowUp->Finished.Add({this, [this] {
@@ -61,7 +61,7 @@ void FarmSeedShopWindow::OnClose() {
 void FarmSeedShopWindow::UpdateViews() {
     const bool adsReady = Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::JieSuoZhongZi);
     if (adsReady) Main::Instance->SDKManager->UmengEvent(UmengController::ev_jiesuozhongzi_show);
-    for (const Ref<FarmSeedItemView>& view : m_seedViews) {
+    for (const Ref<FarmSeedItemView>& view : mSeedItemViews) {
         view->UpdateLock(FarmRules::PlayerLevel());
         if (GuideManager::Instance().IsFinishAll()) view->UpdateAdsUI(adsReady);
     }

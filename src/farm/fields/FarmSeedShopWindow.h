@@ -31,7 +31,7 @@ private:
     Ref<SceneObject> SeedViewTable;
     Ref<SceneObject> SeedTemplate;
     Ref<TweenPosition> TweenShowUp;
-    std::vector<Ref<FarmSeedItemView>> m_seedViews;
+    std::vector<Ref<FarmSeedItemView>> mSeedItemViews;
     bool m_leaving = false;
 };
 

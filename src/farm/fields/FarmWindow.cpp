@@ -55,12 +55,12 @@ void ShowAdsMark(SceneObject& mark, std::optional<Vec3> place, AdsManager::Andro
 REGISTER_BEHAVIOUR(FarmWindow);
 
 void FarmWindow::OnCreate() {
-    m_fieldParent = Scenes::Find("FarmManager/Fields");
+    mFieldParent = Scenes::Find("FarmManager/Fields");
     for (int index = 0; index < FarmManager::MAX_FIELD_NUM; ++index) {
-        const Ref<FarmFieldView> view = m_fieldParent->Find(Format("field_{}", index + 1))->Add<FarmFieldView>();
+        const Ref<FarmFieldView> view = mFieldParent->Find(Format("field_{}", index + 1))->Add<FarmFieldView>();
         view->FieldId = index;
         view->OnFieldClick.Add({this, [this](int clicked) { FieldClickEvent(clicked); }});
-        m_fieldViews.push_back(view);
+        mFieldViews.push_back(view);
     }
     InitResources();
     InitWindows();
@@ -69,14 +69,14 @@ void FarmWindow::OnCreate() {
 }
 
 void FarmWindow::InitResources() {
-    m_highlight = CreateMark(FarmTemplate("FieldHighLit"));
-    m_hand = CreateMark(Resources::LoadTemplate("Effect/1013"));
-    m_adsMark = CreateMark(FarmTemplate("GroundAdsMark"), {this, [this] { FieldClickEvent(m_adsFieldId); }});
-    m_accelerateAdsMark = CreateMark(FarmTemplate("LiKeChengShuAdsMark"), {this, [this] { OnAdsAccelerateClick(); }});
+    SelectedHighLitEffect = CreateMark(FarmTemplate("FieldHighLit"));
+    StealableHandEffect = CreateMark(Resources::LoadTemplate("Effect/1013"));
+    AdsMark = CreateMark(FarmTemplate("GroundAdsMark"), {this, [this] { FieldClickEvent(currentFieldId); }});
+    AccelerateAdsMark = CreateMark(FarmTemplate("LiKeChengShuAdsMark"), {this, [this] { OnAdsAccelerateClick(); }});
 }
 
 Ref<SceneObject> FarmWindow::CreateMark(Ref<SceneObject> original, Callback onClick) {
-    const Ref<SceneObject> mark = original->Clone(m_fieldParent);
+    const Ref<SceneObject> mark = original->Clone(mFieldParent);
     if (onClick) mark->GetInChildren<PetTouchHandler>()->AddClickListener(onClick);
     mark->SetActive(false);
     return mark;
@@ -85,15 +85,15 @@ Ref<SceneObject> FarmWindow::CreateMark(Ref<SceneObject> original, Callback onCl
 // Closed windows are kept for reuse, so these two are the ones that every later opening brings back. They outlive
 // the scene; their events hold this view weakly.
 void FarmWindow::InitWindows() {
-    m_seedShop = WindowManager::OpenWindow(WindowType::FarmSeedShopWindow).As<FarmSeedShopWindow>();
-    m_seedShop->OnSeedItemClick.Add({this, [this](int seedId) { SeedClickEvent(seedId); }});
-    m_seedShop->OnAdsSeedItemClick.Add({this, [this](int seedId) { AdsSeedClickEvent(seedId); }});
-    m_seedShop->OnExitFromSeedShop.Add({this, [this] { OnExitFromSeedShop(); }});
-    m_seedShop->Close();
+    mSeedShopWindow = WindowManager::OpenWindow(WindowType::FarmSeedShopWindow).As<FarmSeedShopWindow>();
+    mSeedShopWindow->OnSeedItemClick.Add({this, [this](int seedId) { SeedClickEvent(seedId); }});
+    mSeedShopWindow->OnAdsSeedItemClick.Add({this, [this](int seedId) { AdsSeedClickEvent(seedId); }});
+    mSeedShopWindow->OnExitFromSeedShop.Add({this, [this] { OnExitFromSeedShop(); }});
+    mSeedShopWindow->Close();
 
-    m_detailWindow = WindowManager::OpenWindow(WindowType::FarmDetailWindow).As<FarmDetailWindow>();
-    m_detailWindow->OnAccelerateClick.Add({this, [this](int index) { OnAccelerateClick(index); }});
-    m_detailWindow->Close();
+    mDetailWindow = WindowManager::OpenWindow(WindowType::FarmDetailWindow).As<FarmDetailWindow>();
+    mDetailWindow->OnAccelerateClick.Add({this, [this](int index) { OnAccelerateClick(index); }});
+    mDetailWindow->Close();
 }
 
 void FarmWindow::Listen(bool listen) {
@@ -110,15 +110,15 @@ void FarmWindow::OnRelease() {
     Listen(false);
     // Otherwise they would follow the player into the house.
     CloseDetail();
-    if (m_seedShop && !m_seedShop->Closed) m_seedShop->Close();
+    if (mSeedShopWindow && !mSeedShopWindow->Closed) mSeedShopWindow->Close();
 }
 
 Ref<FarmFieldView> FarmWindow::GetFieldView(int index) const {
-    return index >= 0 && index < std::ssize(m_fieldViews) ? m_fieldViews[index] : nullptr;
+    return index >= 0 && index < std::ssize(mFieldViews) ? mFieldViews[index] : nullptr;
 }
 
 void FarmWindow::UpdateViews(FarmMode mode) {
-    m_mode = mode;
+    currentMode = mode;
     for (const FarmField& field : Farm().GetFields()) {
         FarmFieldView& view = View(field.Id());
         const FarmCrop* crop = field.Crop();
@@ -175,9 +175,9 @@ void FarmWindow::OnLevelUpUnlock() {
 
 void FarmWindow::Select(int index) {
     CloseDetail();
-    m_highlight->SetActive(false);
-    m_highlight->SetLocalRotation(View(index).Object().LocalRotation());
-    PlaceOnPlot(*m_highlight, index);
+    SelectedHighLitEffect->SetActive(false);
+    SelectedHighLitEffect->SetLocalRotation(View(index).Object().LocalRotation());
+    PlaceOnPlot(*SelectedHighLitEffect, index);
     AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
     CameraMoveTo(index);
     WindowManager::OpenWindow(WindowType::FarmSeedShopWindow);
@@ -188,18 +188,18 @@ void FarmWindow::PlaceOnPlot(SceneObject& mark, int index) const {
     mark.SetActive(true);
 }
 
-void FarmWindow::UnFocus() { m_highlight->SetActive(false); }
+void FarmWindow::UnFocus() { SelectedHighLitEffect->SetActive(false); }
 
 void FarmWindow::CameraMoveTo(int index) {
     PetTouchController::Instance->MoveTo(View(index).Object().Position() + CameraFocusFix);
 }
 
 void FarmWindow::CloseSeedShop() {
-    if (m_seedShop) m_seedShop->AnimateAndClose();
+    if (mSeedShopWindow) mSeedShopWindow->AnimateAndClose();
 }
 
 void FarmWindow::CloseDetail() {
-    if (m_detailWindow && m_detailWindow->IsShowing()) m_detailWindow->Close();
+    if (mDetailWindow && mDetailWindow->IsShowing()) mDetailWindow->Close();
 }
 
 void FarmWindow::Plant(int index, const FarmSeedTable& seed) { StartRoutine(PlantSequence(index, seed.Id)); }
@@ -257,8 +257,8 @@ void FarmWindow::Steal(int index, const FarmSeedTable& seed, int gain) {
 }
 
 void FarmWindow::ShowStealableHand(bool show, int index) {
-    if (show && index >= 0 && GuideManager::Instance().IsFinishAll()) return PlaceOnPlot(*m_hand, index);
-    m_hand->SetActive(false);
+    if (show && index >= 0 && GuideManager::Instance().IsFinishAll()) return PlaceOnPlot(*StealableHandEffect, index);
+    StealableHandEffect->SetActive(false);
 }
 
 void FarmWindow::ShowExpendConfirmWindow(const FarmLandTable& plot) {
@@ -279,7 +279,7 @@ void FarmWindow::ShowDetail(int index, const FarmCrop& crop) {
     if (GuideManager::Instance().IsGuiding()) return;
     AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
     WindowManager::OpenWindow(WindowType::FarmDetailWindow);
-    m_detailWindow->ShowDetailPanel(index, crop, View(index).Object().Position(), ServiceTime::CurTime());
+    mDetailWindow->ShowDetailPanel(index, crop, View(index).Object().Position(), ServiceTime::CurTime());
 }
 
 // A plot's own tap has just opened or closed the detail. The panel's widgets keep their taps from the world.
@@ -302,23 +302,23 @@ void FarmWindow::Tick() {
 void FarmWindow::FreshAccelerateAdsMark() {
     std::vector<int> growing;
     for (const FarmField& field : Farm().GetFields()) {
-        if (m_mode == FarmMode::Self && field.Crop() && field.Crop()->IsGrowing()) growing.push_back(field.Id());
+        if (currentMode == FarmMode::Self && field.Crop() && field.Crop()->IsGrowing()) growing.push_back(field.Id());
     }
     std::optional<Vec3> place;
     if (!growing.empty()) place = View(growing[(growing.size() - 1) / 2]).Object().Position() + AccelerateMarkFix;
-    ShowAdsMark(*m_accelerateAdsMark, place, AdsManager::AndroidAdsType::LiKeChengShu,
+    ShowAdsMark(*AccelerateAdsMark, place, AdsManager::AndroidAdsType::LiKeChengShu,
                 UmengController::ev_likechengshu_show);
 }
 
 // A visited farm has no plot with the sign.
 void FarmWindow::FreshAdsMark() {
-    const auto next = std::ranges::find(m_fieldViews, FieldLook::LockWithSign, [](auto& view) { return view->Look(); });
+    const auto next = std::ranges::find(mFieldViews, FieldLook::LockWithSign, [](auto& view) { return view->Look(); });
     std::optional<Vec3> place;
-    if (next != m_fieldViews.end()) {
-        m_adsFieldId = (*next)->FieldId;
+    if (next != mFieldViews.end()) {
+        currentFieldId = (*next)->FieldId;
         place = (*next)->Object().Position() + GroundMarkFix;
     }
-    ShowAdsMark(*m_adsMark, place, AdsManager::AndroidAdsType::JieSuoTuDi, UmengController::ev_jiesuotudi_show);
+    ShowAdsMark(*AdsMark, place, AdsManager::AndroidAdsType::JieSuoTuDi, UmengController::ev_jiesuotudi_show);
 }
 
 }  // namespace tuvo

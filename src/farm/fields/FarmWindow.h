@@ -24,7 +24,7 @@ public:
 
     // Null past the last plot.
     Ref<FarmFieldView> GetFieldView(int index) const;
-    bool IsWaterIconActive(int index) const { return m_fieldViews.at(index)->IsWaterIconActive(); }
+    bool IsWaterIconActive(int index) const { return mFieldViews.at(index)->IsWaterIconActive(); }
 
     void UpdateViews(FarmMode mode);
     void Select(int index);
@@ -56,7 +56,7 @@ private:
     Ref<SceneObject> CreateMark(Ref<SceneObject> original, Callback onClick = {});
     void Listen(bool listen);
 
-    FarmFieldView& View(int index) const { return *m_fieldViews.at(index); }
+    FarmFieldView& View(int index) const { return *mFieldViews.at(index); }
     Routine PlantSequence(int index, int cropId);
     void ShowOwnLooks(bool celebrate);
     void ShowVisitedLooks();
@@ -71,16 +71,16 @@ private:
     void OnCameraMoveToFarm() { CameraMoveTo(0); }
     void OnWaterFinish();
 
-    Ref<SceneObject> m_fieldParent;
-    std::vector<Ref<FarmFieldView>> m_fieldViews;
-    Ref<FarmSeedShopWindow> m_seedShop;
-    Ref<FarmDetailWindow> m_detailWindow;
-    Ref<SceneObject> m_highlight;
-    Ref<SceneObject> m_hand;
-    Ref<SceneObject> m_adsMark;
-    Ref<SceneObject> m_accelerateAdsMark;
-    FarmMode m_mode = FarmMode::Self;
-    int m_adsFieldId = -1;
+    Ref<SceneObject> mFieldParent;
+    std::vector<Ref<FarmFieldView>> mFieldViews;
+    Ref<FarmSeedShopWindow> mSeedShopWindow;
+    Ref<FarmDetailWindow> mDetailWindow;
+    Ref<SceneObject> SelectedHighLitEffect;
+    Ref<SceneObject> StealableHandEffect;
+    Ref<SceneObject> AdsMark;
+    Ref<SceneObject> AccelerateAdsMark;
+    FarmMode currentMode = FarmMode::Self;
+    int currentFieldId = -1;
     float m_sinceMarks = 0;
 };
 

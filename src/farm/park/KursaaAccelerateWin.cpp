@@ -30,8 +30,8 @@ void KursaaAccelerateWin::Describe(Fields& fields) {
 
 void KursaaAccelerateWin::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    m_land = args[0].As<LandBasePtr>();
-    m_accelerateAction = args[1].As<Callback>();
+    m_landBase = args[0].As<LandBasePtr>();
+    AccelerateAction = args[1].As<Callback>();
     AccelerateTrans->SetLocalPosition(FarmPanels::PanelAbove(args[2].As<Vec3>()));
     Tick();
 }
@@ -42,22 +42,22 @@ int KursaaAccelerateWin::PriceOf(TimeSpan left) {
 }
 
 void KursaaAccelerateWin::Tick() {
-    if (!m_land) return;
-    const TimeSpan left = m_land->BuildingTimeLeft();
+    if (!m_landBase) return;
+    const TimeSpan left = m_landBase->BuildingTimeLeft();
     JewelLbl->SetNumber(PriceOf(left));
     TimeLbl->SetText(Format("{:02}:{:02}:{:02}", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds()));
 }
 
 void KursaaAccelerateWin::AccelerateOnClick() {
-    const int price = PriceOf(m_land->BuildingTimeLeft());
+    const int price = PriceOf(m_landBase->BuildingTimeLeft());
     if (Main::Instance->PurchaseManager->HasEnoughDiamondToSpend(price)) {
-        m_accelerateAction();
+        AccelerateAction();
         const Ref<SceneObject> cloud = ResourceMgr::Instantiate(CloudEffect, RegularResType::Effect);
-        cloud->SetPosition(KussaCamera::Instance->LandTransList.at(m_land->LandID() - 1)->Position());
+        cloud->SetPosition(KussaCamera::Instance->LandTransList.at(m_landBase->LandID() - 1)->Position());
         cloud->DestroyAfter(CloudSeconds);
         Main::Instance->PurchaseManager->ConsumeDiamond(price);
         Main::Instance->SDKManager->UmengBuy(FarmRules::SpeedUpItem, 1, price);
-        ParkControl::Instance().UpdateLandStatus(*m_land, LandStatus::Land_Using);
+        ParkControl::Instance().UpdateLandStatus(*m_landBase, LandStatus::Land_Using);
     } else {
         Main::Instance->GameStateManager->FireAction(GameAction::OpenDiamondWindow);
     }

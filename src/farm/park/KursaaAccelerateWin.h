@@ -26,8 +26,8 @@ private:
     Ref<Label> JewelLbl;
     Ref<Label> TimeLbl;
     Ref<SceneObject> AccelerateTrans;
-    LandBasePtr m_land;
-    Callback m_accelerateAction;
+    LandBasePtr m_landBase;
+    Callback AccelerateAction;
 };
 
 }  // namespace tuvo

@@ -13,32 +13,32 @@ using enum LandStatus;
 
 LandBase::LandBase(const LandData& data, ParkBasePtr device)
     : Table(Main::Instance->TableManager->GetRow<KursaaLandlTable>(data.LandID)),
-      m_status(device || data.LandStatus == Land_Lock ? data.LandStatus : Land_Plus),
-      m_device(std::move(device)),
+      m_landStatus(device || data.LandStatus == Land_Lock ? data.LandStatus : Land_Plus),
+      m_parkBase(std::move(device)),
       m_produceStarNum(data.ProduceStarNum),
       m_buildDateTime(data.BuildDateTime) {}
 
 LandData LandBase::Data() const {
     return {.LandID = LandID(),
             .ProduceStarNum = m_produceStarNum,
-            .LandStatus = m_status,
-            .ParkStatus = m_device ? m_device->ParksDeviceStatus() : ParkDeviceStatus::Lock,
-            .ParkDeviceID = m_device ? m_device->DeviceID() : 0,
+            .LandStatus = m_landStatus,
+            .ParkStatus = m_parkBase ? m_parkBase->ParksDeviceStatus() : ParkDeviceStatus::Lock,
+            .ParkDeviceID = m_parkBase ? m_parkBase->DeviceID() : 0,
             .BuildDateTime = m_buildDateTime};
 }
 
 void LandBase::UpdateUnLockStatus(int level) {
-    if (m_status == Land_Lock && level >= Table.Needlv) m_status = Land_Plus;
+    if (m_landStatus == Land_Lock && level >= Table.Needlv) m_landStatus = Land_Plus;
 }
 
 void LandBase::UpdateStatus(LandStatus status) {
-    m_status = status;
+    m_landStatus = status;
     StopCalculateProduceStar();
     if (status == Land_Using) CalculateProdeceStarTime();
 }
 
 void LandBase::BuyParkDevice(const ParkBasePtr& device) {
-    m_status = Land_Building;
+    m_landStatus = Land_Building;
     m_buildDateTime = ServiceTime::CurUnixTime();
     StopCalculateProduceStar();
     Replace(device);
@@ -51,7 +51,7 @@ void LandBase::PutParkDevice(const ParkBasePtr& device) {
 }
 
 void LandBase::Replace(const ParkBasePtr& device) {
-    const ParkBasePtr old = std::exchange(m_device, device);
+    const ParkBasePtr old = std::exchange(m_parkBase, device);
     if (old) old->UpdateParkStaus(ParkDeviceStatus::Put);
     device->UpdateParkStaus(ParkDeviceStatus::Using);
     device->CallCharacterTimeEnd();
@@ -59,19 +59,19 @@ void LandBase::Replace(const ParkBasePtr& device) {
 }
 
 bool LandBase::RemoveParkDevice() {
-    if (!m_device) return false;
+    if (!m_parkBase) return false;
     StopBuidingTimer();
     m_buildDateTime = 0;
     m_produceStarNum = 0;
     UpdateStatus(Land_Plus);
-    const ParkBasePtr removed = std::exchange(m_device, nullptr);
+    const ParkBasePtr removed = std::exchange(m_parkBase, nullptr);
     removed->UpdateParkStaus(ParkDeviceStatus::Buy);
     removed->CallCharacterTimeEnd();
     return true;
 }
 
 TimeSpan LandBase::BuildingTimeLeft() const {
-    return m_device ? ServiceTime::MatureRemain(m_buildDateTime, m_device->Table.BuildTime) : TimeSpan();
+    return m_parkBase ? ServiceTime::MatureRemain(m_buildDateTime, m_parkBase->Table.BuildTime) : TimeSpan();
 }
 
 void LandBase::CalculateBuildingTime() {
@@ -90,7 +90,7 @@ void LandBase::BuildingTimeEnd() {
 }
 
 void LandBase::CalculateProdeceStarTime() {
-    TimerManager::StartTimer({this, &LandBase::ProduceStar}, static_cast<float>(m_device->Table.CD), true);
+    TimerManager::StartTimer({this, &LandBase::ProduceStar}, static_cast<float>(m_parkBase->Table.CD), true);
 }
 
 void LandBase::StopCalculateProduceStar() { TimerManager::StopTimer(Callback(this, &LandBase::ProduceStar)); }

@@ -13,10 +13,10 @@ public:
     const KursaaLandlTable& Table;
 
     int LandID() const { return Table.Id; }
-    LandStatus Status() const { return m_status; }
+    LandStatus Status() const { return m_landStatus; }
     // Null on an empty land.
-    const ParkBasePtr& ParkDeviceBase() const { return m_device; }
-    bool Holds(int deviceId) const { return m_device && m_device->DeviceID() == deviceId; }
+    const ParkBasePtr& ParkDeviceBase() const { return m_parkBase; }
+    bool Holds(int deviceId) const { return m_parkBase && m_parkBase->DeviceID() == deviceId; }
     LandData Data() const;
 
     void UpdateUnLockStatus(int level);
@@ -45,8 +45,8 @@ private:
     void StopCalculateProduceStar();
     void ProduceStar();
 
-    LandStatus m_status;
-    ParkBasePtr m_device;
+    LandStatus m_landStatus;
+    ParkBasePtr m_parkBase;
     int m_produceStarNum;
     std::int64_t m_buildDateTime;
 };

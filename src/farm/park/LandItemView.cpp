@@ -45,7 +45,7 @@ void LandItemView::Describe(Fields& fields) {
 void LandItemView::OnCreate() {
     Lock->Get<PetTouchHandler>()->AddClickListener({this, &LandItemView::UnlockOnClick});
     Plus->Get<PetTouchHandler>()->AddClickListener({this, &LandItemView::PlusOnClick});
-    CallGo->Get<PetTouchHandler>()->AddClickListener({this, [this] { StartRoutine(CallCharacter()); }});
+    CallGo->Get<PetTouchHandler>()->AddClickListener({this, [this] { StartRoutine(CallCharacterOnClick()); }});
     FarmRules::Listen(true, EventId::PET_ROLE_ARRIVED, {this, &LandItemView::CharacterArriveGameEquipment});
 }
 
@@ -54,18 +54,18 @@ void LandItemView::OnRelease() {
 }
 
 void LandItemView::Init(LandBasePtr land, Ref<SceneObject> ground, Ref<ParkViewManager> park) {
-    m_land = std::move(land);
-    m_ground = ground;
-    m_park = park;
+    m_landBase = std::move(land);
+    m_landGo = ground;
+    m_parkViewManager = park;
     ShowLandItemView();
 }
 
 void LandItemView::ShowLandItemView() {
-    if (!m_land) return;
-    const LandStatus status = m_land->Status();
+    if (!m_landBase) return;
+    const LandStatus status = m_landBase->Status();
     Lock->SetActive(status == Land_Lock);
     Plus->SetActive(status == Land_Plus);
-    m_ground->SetActive(status != Land_Using);
+    m_landGo->SetActive(status != Land_Using);
     ShowScaffold(status == Land_Building);
     ShowRide(status == Land_Using);
     ShowCallMarker(true);
@@ -73,8 +73,8 @@ void LandItemView::ShowLandItemView() {
 }
 
 void LandItemView::ShowCallMarker(bool allowed) {
-    const bool offers = m_land && m_land->Status() == Land_Using && m_land->ParkDeviceBase()->HasOffer();
-    CallGo->SetActive(allowed && offers && m_playing == 0);
+    const bool offers = m_landBase && m_landBase->Status() == Land_Using && m_landBase->ParkDeviceBase()->HasOffer();
+    CallGo->SetActive(allowed && offers && m_curGameCharacterNum == 0);
 }
 
 void LandItemView::ShowScaffold(bool show) {
@@ -85,14 +85,14 @@ void LandItemView::ShowScaffold(bool show) {
 }
 
 void LandItemView::ShowRide(bool show) {
-    const std::string name = show ? ToText(m_land->ParkDeviceBase()->DeviceID()) : "";
-    if (m_ride && m_ride->Name != name) RemoveRide();
-    if (!show || m_ride) return;
+    const std::string name = show ? ToText(m_landBase->ParkDeviceBase()->DeviceID()) : "";
+    if (UsingDeviceGo && UsingDeviceGo->Name != name) RemoveRide();
+    if (!show || UsingDeviceGo) return;
 
-    m_ride = Place(ResourceMgr::LoadAsset(m_land->ParkDeviceBase()->DeviceID(), RegularResType::ParkDevice), Vec3(0),
-                   {3, 8, 3}, {this, [this] { PlayRide("click", true); }});
-    m_ride->Name = name;
-    m_ride->SetLocalEuler({0, -45, 0});
+    UsingDeviceGo = Place(ResourceMgr::LoadAsset(m_landBase->ParkDeviceBase()->DeviceID(), RegularResType::ParkDevice),
+                          Vec3(0), {3, 8, 3}, {this, [this] { PlayRide("click", true); }});
+    UsingDeviceGo->Name = name;
+    UsingDeviceGo->SetLocalEuler({0, -45, 0});
     StopAnimation();
 }
 
@@ -101,92 +101,93 @@ void LandItemView::RemoveRide() {
     if (const Ref<SceneObject> seat = GuaDianTrans()) {
         for (const Ref<SceneObject>& rider : seat->Children()) rider->SetParent(nullptr);
     }
-    m_ride->DestroyNow();
+    UsingDeviceGo->DestroyNow();
 }
 
 Ref<SceneObject> LandItemView::Place(Ref<SceneObject> original, Vec3 lift, Vec3 colliderSize, Callback onClick) const {
-    const Ref<SceneObject> copy = original->Clone(m_park->Object());
-    copy->SetPosition(m_ground->Position() + lift);
+    const Ref<SceneObject> copy = original->Clone(m_parkViewManager->Object());
+    copy->SetPosition(m_landGo->Position() + lift);
     copy->Add<BoxCollider>()->Size = colliderSize;
     copy->Add<PetTouchHandler>()->AddClickListener(onClick);
     return copy;
 }
 
 Ref<SceneObject> LandItemView::GuaDianTrans() const {
-    const auto seat = m_ride ? Seats.find(*ParseInt(m_ride->Name)) : Seats.end();
-    return seat == Seats.end() ? nullptr : m_ride->Find(seat->second);
+    const auto seat = UsingDeviceGo ? Seats.find(*ParseInt(UsingDeviceGo->Name)) : Seats.end();
+    return seat == Seats.end() ? nullptr : UsingDeviceGo->Find(seat->second);
 }
 
 void LandItemView::ShowStars() {
     std::erase(m_stars, Ref<SceneObject>());
-    for (; std::ssize(m_stars) > std::max(0, m_land->ProduceStarNum()); m_stars.pop_back()) Discard(m_stars.back());
-    while (std::ssize(m_stars) < m_land->ProduceStarNum()) {
+    for (; std::ssize(m_stars) > std::max(0, m_landBase->ProduceStarNum()); m_stars.pop_back()) Discard(m_stars.back());
+    while (std::ssize(m_stars) < m_landBase->ProduceStarNum()) {
         const Ref<SceneObject> star = m_stars.emplace_back(StarSpr->Clone(Object()));
         star->SetActive(true);
-        star->Get<StarView>()->InitView(m_land);
+        star->Get<StarView>()->InitView(m_landBase);
     }
 }
 
 void LandItemView::PlayRide(std::string_view state, bool click) {
-    if (const Ref<Animator> animator = m_ride->Get<Animator>()) {
+    if (const Ref<Animator> animator = UsingDeviceGo->Get<Animator>()) {
         animator->SetEnabled(true);
         animator->PlayAt(state, 0);
     }
-    if (const Ref<ParkEquilEffect> effect = m_ride->Get<ParkEquilEffect>()) effect->Play(click);
+    if (const Ref<ParkEquilEffect> effect = UsingDeviceGo->Get<ParkEquilEffect>()) effect->Play(click);
 }
 
 void LandItemView::StopAnimation() {
-    if (const Ref<Animator> animator = m_ride ? m_ride->Get<Animator>() : nullptr) animator->SetEnabled(false);
+    if (const Ref<Animator> animator = UsingDeviceGo ? UsingDeviceGo->Get<Animator>() : nullptr)
+        animator->SetEnabled(false);
 }
 
 void LandItemView::UnlockOnClick() {
     if (IsVisit()) return;
-    PetOnceLockManager::Instance().OpenOnceWindow(m_land->Table.Needlv, m_land->Table.Unlockdiamond, "当前游乐场地",
-                                                  ConsumeType::Diamond, PetOnceLockManager::LockType::Park,
-                                                  {this, &LandItemView::UnlockCallback});
+    PetOnceLockManager::Instance().OpenOnceWindow(
+        m_landBase->Table.Needlv, m_landBase->Table.Unlockdiamond, "当前游乐场地", ConsumeType::Diamond,
+        PetOnceLockManager::LockType::Park, {this, &LandItemView::UnlockCallback});
 }
 
 void LandItemView::UnlockCallback() {
     Main::Instance->EventBus->FireEvent(EventId::Pet_Once_Lock_Window_Close);
-    Main::Instance->PurchaseManager->ConsumeDiamond(m_land->Table.Unlockdiamond);
-    Main::Instance->EventBus->FireEvent(EventId::Pet_Diamond_Unlock_Park, m_land->LandID());
+    Main::Instance->PurchaseManager->ConsumeDiamond(m_landBase->Table.Unlockdiamond);
+    Main::Instance->EventBus->FireEvent(EventId::Pet_Diamond_Unlock_Park, m_landBase->LandID());
 }
 
 void LandItemView::PlusOnClick() {
-    if (!IsVisit()) WindowManager::OpenWindow(WindowType::ParkShopWindow, {m_land});
+    if (!IsVisit()) WindowManager::OpenWindow(WindowType::ParkShopWindow, {m_landBase});
 }
 
 void LandItemView::BuildingDeviceOnClick() {
     if (IsVisit()) return;
-    m_park->CloseAccelerateWindow();
+    m_parkViewManager->CloseAccelerateWindow();
     const Callback accelerateBuild(this, [this] { Discard(m_scaffold); });
-    m_park->KusaaAccleraWindow =
-        WindowManager::OpenWindow(WindowType::KursaaAccelerateWin, {m_land, accelerateBuild, m_ground->Position()});
+    m_parkViewManager->KusaaAccleraWindow =
+        WindowManager::OpenWindow(WindowType::KursaaAccelerateWin, {m_landBase, accelerateBuild, m_landGo->Position()});
 }
 
-Routine LandItemView::CallCharacter() {
+Routine LandItemView::CallCharacterOnClick() {
     co_await NextFrame();
-    const ParkBasePtr device = m_land->ParkDeviceBase();
+    const ParkBasePtr device = m_landBase->ParkDeviceBase();
     if (!device || !device->HasOffer()) co_return;
     Main::Instance->PetRoleManager->CreateNewRole(device->CallCharacterID(), device->DeviceID(), RoleTimeType::Limited);
     device->CallCharacterTimeEnd();
 }
 
 void LandItemView::CharacterArriveGameEquipment(const Value& deviceId) {
-    if (!m_land || m_land->Status() != Land_Using || !m_land->Holds(deviceId.As<int>())) return;
-    ++m_playing;
-    m_playedDevice = deviceId.As<int>();
+    if (!m_landBase || m_landBase->Status() != Land_Using || !m_landBase->Holds(deviceId.As<int>())) return;
+    ++m_curGameCharacterNum;
+    m_curGameEquipID = deviceId.As<int>();
     m_timeLapsed = 0;
     ShowCallMarker(false);
     BarFrame->SetActive(true);
     PlayRide("active", false);
-    StartRoutine(EquipPlayGameEnd(ParkViewManager::KussaEquipTimeInfo(m_playedDevice)));
+    StartRoutine(EquipPlayGameEnd(ParkViewManager::KussaEquipTimeInfo(m_curGameEquipID)));
 }
 
 void LandItemView::Tick() {
-    if (m_playing == 0) return;
+    if (m_curGameCharacterNum == 0) return;
     m_timeLapsed += Clock::DeltaTime();
-    Bar->FillAmount = Clamp01(m_timeLapsed / ParkViewManager::KussaEquipTimeInfo(m_playedDevice));
+    Bar->FillAmount = Clamp01(m_timeLapsed / ParkViewManager::KussaEquipTimeInfo(m_curGameEquipID));
 }
 
 Routine LandItemView::EquipPlayGameEnd(float seconds) {
@@ -196,13 +197,13 @@ Routine LandItemView::EquipPlayGameEnd(float seconds) {
 
 // The visitor is let go even when the ride was changed meanwhile; otherwise it would play for ever.
 void LandItemView::CharacterExitGameEquip() {
-    --m_playing;
+    --m_curGameCharacterNum;
     Main::Instance->EventBus->FireEvent(EventId::PET_ROLE_STARTMOVE);
-    if (m_playing > 0) return;
+    if (m_curGameCharacterNum > 0) return;
 
     BarFrame->SetActive(false);
     StopAnimation();
-    if (const ParkBasePtr& device = m_land->ParkDeviceBase(); device && !IsVisit()) {
+    if (const ParkBasePtr& device = m_landBase->ParkDeviceBase(); device && !IsVisit()) {
         device->SetCallCharacterTime(ParkControl::Instance().RangeCallCharacter(device->DeviceID()));
     }
     ShowCallMarker(true);

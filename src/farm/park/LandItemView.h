@@ -23,11 +23,11 @@ public:
     void StopAnimation();
     void PlusOnClick();
 
-    const LandBasePtr& LandBaseData() const { return m_land; }
+    const LandBasePtr& LandBaseData() const { return m_landBase; }
     Ref<SceneObject> BuildingGo() const { return m_scaffold; }
     // The ride's seat; null when it has none.
     Ref<SceneObject> GuaDianTrans() const;
-    int CurGameCharacterNum() const { return m_playing; }
+    int CurGameCharacterNum() const { return m_curGameCharacterNum; }
 
 private:
     void OnCreate() override;
@@ -44,7 +44,7 @@ private:
     void UnlockOnClick();
     void UnlockCallback();
     void BuildingDeviceOnClick();
-    Routine CallCharacter();
+    Routine CallCharacterOnClick();
     void CharacterArriveGameEquipment(const Value& deviceId);
     Routine EquipPlayGameEnd(float seconds);
     void CharacterExitGameEquip();
@@ -56,14 +56,14 @@ private:
     Ref<SceneObject> BarFrame;
     Ref<Sprite> Bar;
 
-    LandBasePtr m_land;
-    Ref<SceneObject> m_ground;
-    Ref<ParkViewManager> m_park;
+    LandBasePtr m_landBase;
+    Ref<SceneObject> m_landGo;
+    Ref<ParkViewManager> m_parkViewManager;
     Ref<SceneObject> m_scaffold;
-    Ref<SceneObject> m_ride;
+    Ref<SceneObject> UsingDeviceGo;
     std::vector<Ref<SceneObject>> m_stars;
-    int m_playing = 0;
-    int m_playedDevice = 0;
+    int m_curGameCharacterNum = 0;
+    int m_curGameEquipID = 0;
     float m_timeLapsed = 0;  // since the last visitor began to play
 };
 

@@ -32,7 +32,7 @@ bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(id
 
 void ParkControl::Init() {
     m_isVisit = false;
-    m_visitLands.clear();
+    m_visitLandInfo.clear();
     LoadDevices();
     LoadLands();
     EventBus& bus = *Main::Instance->EventBus;
@@ -42,23 +42,23 @@ void ParkControl::Init() {
 }
 
 void ParkControl::LoadDevices() {
-    m_devices.clear();
+    m_parkBaseInfo.clear();
     const std::vector<ParkData> stored = UserPrefs::GetXml(ParkKeyName, ParkLocalDataInfo()).ParkLocalData;
     for (const KursaalFacilityTable& row : DeviceRows()) {
         const auto data = std::ranges::find(stored, row.Id, &ParkData::ParkID);
-        m_devices.push_back(std::make_shared<ParkBase>(data == stored.end() ? ParkData{row.Id} : *data));
+        m_parkBaseInfo.push_back(std::make_shared<ParkBase>(data == stored.end() ? ParkData{row.Id} : *data));
     }
-    std::ranges::stable_sort(m_devices, {}, [](const ParkBasePtr& device) { return device->Table.Level; });
+    std::ranges::stable_sort(m_parkBaseInfo, {}, [](const ParkBasePtr& device) { return device->Table.Level; });
     SaveParkData();
 }
 
 void ParkControl::LoadLands() {
-    m_lands.clear();
+    m_landBaseInfo.clear();
     const std::vector<LandData> stored = UserPrefs::GetXml(LandKeyName, LandLocalDataInfo()).LandLocalData;
     for (const KursaaLandlTable& row : LandRows()) {
         const auto found = std::ranges::find(stored, row.Id, &LandData::LandID);
         const LandData data = found == stored.end() ? LandData{row.Id} : *found;
-        LandBase& land = *m_lands.emplace_back(std::make_shared<LandBase>(data, FindDevice(data.ParkDeviceID)));
+        LandBase& land = *m_landBaseInfo.emplace_back(std::make_shared<LandBase>(data, FindDevice(data.ParkDeviceID)));
         land.UpdateUnLockStatus(FarmRules::PlayerLevel());
         if (land.Status() == Land_Using) land.UpdateStatus(Land_Using);
     }
@@ -67,20 +67,20 @@ void ParkControl::LoadLands() {
 
 void ParkControl::SaveParkData() const {
     ParkLocalDataInfo record;
-    for (const ParkBasePtr& device : m_devices) record.ParkLocalData.push_back(device->Data());
+    for (const ParkBasePtr& device : m_parkBaseInfo) record.ParkLocalData.push_back(device->Data());
     UserPrefs::SetXml(ParkKeyName, record);
     UserPrefs::Save();
 }
 
 void ParkControl::SaveLandData() const {
     LandLocalDataInfo record;
-    for (const LandBasePtr& land : m_lands) record.LandLocalData.push_back(land->Data());
+    for (const LandBasePtr& land : m_landBaseInfo) record.LandLocalData.push_back(land->Data());
     UserPrefs::SetXml(LandKeyName, record);
     UserPrefs::Save();
 }
 
 void ParkControl::InitTimer() {
-    for (const LandBasePtr& land : m_lands) {
+    for (const LandBasePtr& land : m_landBaseInfo) {
         const ParkBasePtr& device = land->ParkDeviceBase();
         if (device && device->HasOffer()) device->CalculateCallCharacterTime();
         if (land->Status() == Land_Building) land->CalculateBuildingTime();
@@ -88,29 +88,29 @@ void ParkControl::InitTimer() {
 }
 
 void ParkControl::DestroyTimer() {
-    for (const LandBasePtr& land : m_lands) {
+    for (const LandBasePtr& land : m_landBaseInfo) {
         if (land->ParkDeviceBase()) land->ParkDeviceBase()->StopCallCharacterTimer();
         if (land->Status() == Land_Building) land->StopBuidingTimer();
     }
 }
 
 ParkBasePtr ParkControl::FindDevice(int deviceId) const {
-    const auto found = std::ranges::find(m_devices, deviceId, &ParkBase::DeviceID);
-    return found == m_devices.end() ? nullptr : *found;
+    const auto found = std::ranges::find(m_parkBaseInfo, deviceId, &ParkBase::DeviceID);
+    return found == m_parkBaseInfo.end() ? nullptr : *found;
 }
 
 LandBasePtr ParkControl::FindLand(int landId) const {
-    const auto found = std::ranges::find(m_lands, landId, &LandBase::LandID);
-    return found == m_lands.end() ? nullptr : *found;
+    const auto found = std::ranges::find(m_landBaseInfo, landId, &LandBase::LandID);
+    return found == m_landBaseInfo.end() ? nullptr : *found;
 }
 
-bool ParkControl::AllUnLock() const { return std::ranges::count(m_lands, Land_Lock, &LandBase::Status) == 0; }
+bool ParkControl::AllUnLock() const { return std::ranges::count(m_landBaseInfo, Land_Lock, &LandBase::Status) == 0; }
 
 void ParkControl::UpdateLandAndParkStatus() {
-    for (const ParkBasePtr& device : m_devices) {
+    for (const ParkBasePtr& device : m_parkBaseInfo) {
         if (device->ParksDeviceStatus() == ParkDeviceStatus::Lock) device->UpdateParkLockStatus();
     }
-    for (const LandBasePtr& land : m_lands) land->UpdateUnLockStatus(FarmRules::PlayerLevel());
+    for (const LandBasePtr& land : m_landBaseInfo) land->UpdateUnLockStatus(FarmRules::PlayerLevel());
     CommitUnlocks();
 }
 
@@ -120,7 +120,7 @@ void ParkControl::OnLandBought(const Value& landId) {
 }
 
 void ParkControl::UnlockAllLand() {
-    for (const LandBasePtr& land : m_lands) OpenEarly(*land);
+    for (const LandBasePtr& land : m_landBaseInfo) OpenEarly(*land);
     CommitUnlocks();
 }
 
@@ -128,10 +128,10 @@ void ParkControl::UnlockAllLand() {
 void ParkControl::OpenEarly(LandBase& land) {
     if (land.Status() != Land_Lock) return;
     land.UpdateStatus(Land_Plus);
-    const auto ride = std::ranges::find_if(m_devices, [&](const ParkBasePtr& device) {
+    const auto ride = std::ranges::find_if(m_parkBaseInfo, [&](const ParkBasePtr& device) {
         return device->ParksDeviceStatus() == ParkDeviceStatus::Lock && device->Table.Level == land.Table.Needlv;
     });
-    if (ride != m_devices.end()) (*ride)->UpdateParkStaus(ParkDeviceStatus::Buy);
+    if (ride != m_parkBaseInfo.end()) (*ride)->UpdateParkStaus(ParkDeviceStatus::Buy);
 }
 
 void ParkControl::CommitUnlocks() const {
@@ -158,7 +158,7 @@ void ParkControl::UpdateLandStatus(LandBase& land, LandStatus status) {
 }
 
 void ParkControl::GuideInit() {
-    if (m_lands.front()->RemoveParkDevice()) CommitLand(*m_lands.front());
+    if (m_landBaseInfo.front()->RemoveParkDevice()) CommitLand(*m_landBaseInfo.front());
 }
 
 void ParkControl::CommitLand(const LandBase& land) const {
@@ -177,14 +177,14 @@ void ParkControl::RedrawLands() const {
 
 std::vector<int> ParkControl::GetKursaaDeviceID() const {
     std::vector<int> ids;
-    for (const LandBasePtr& land : m_lands) {
+    for (const LandBasePtr& land : m_landBaseInfo) {
         if (land->Status() == Land_Using) ids.push_back(land->ParkDeviceBase()->DeviceID());
     }
     return ids;
 }
 
 Vec3 ParkControl::GetCurCharacterPos(int deviceId) const {
-    for (const LandBasePtr& land : m_lands) {
+    for (const LandBasePtr& land : m_landBaseInfo) {
         if (land->Holds(deviceId)) return TargetPos.at(land->LandID() - 1);
     }
     return Vec3(0);
@@ -206,7 +206,7 @@ int ParkControl::RangeCallCharacter(int deviceId) const {
 
 std::vector<Cmd::PetLandInfo> ParkControl::GetParkLocalInfo() const {
     std::vector<Cmd::PetLandInfo> lands;
-    for (const LandBasePtr& land : m_lands) {
+    for (const LandBasePtr& land : m_landBaseInfo) {
         const bool works = land->Status() == Land_Using;
         lands.push_back({land->LandID(), works, Cmd::PetBuildInfo{works ? land->ParkDeviceBase()->DeviceID() : 0}});
     }
@@ -215,7 +215,7 @@ std::vector<Cmd::PetLandInfo> ParkControl::GetParkLocalInfo() const {
 
 std::vector<int> ParkControl::GetParkBought() const {
     std::vector<int> ids;
-    for (const ParkBasePtr& device : m_devices) {
+    for (const ParkBasePtr& device : m_parkBaseInfo) {
         if (device->ParksDeviceStatus() >= ParkDeviceStatus::Put) ids.push_back(device->DeviceID());
     }
     return ids;
@@ -223,13 +223,13 @@ std::vector<int> ParkControl::GetParkBought() const {
 
 // Lands and shop rows share the rides with this list, so they are changed in place; one that stands stays standing.
 void ParkControl::SetParkBought(const std::vector<int>& ids, int isAllUnlock) {
-    for (const ParkBasePtr& device : m_devices) {
+    for (const ParkBasePtr& device : m_parkBaseInfo) {
         const int id = device->DeviceID();
-        if (std::ranges::any_of(m_lands, [=](const LandBasePtr& land) { return land->Holds(id); })) continue;
+        if (std::ranges::any_of(m_landBaseInfo, [=](const LandBasePtr& land) { return land->Holds(id); })) continue;
         device->CallCharacterTimeEnd();
         Contains(ids, id) ? device->UpdateParkStaus(ParkDeviceStatus::Put) : device->UpdateParkLockStatus();
     }
-    for (const LandBasePtr& land : m_lands) {
+    for (const LandBasePtr& land : m_landBaseInfo) {
         if (isAllUnlock == 1 && land->Status() == Land_Lock) land->UpdateStatus(Land_Plus);
     }
     CommitUnlocks();
@@ -237,7 +237,7 @@ void ParkControl::SetParkBought(const std::vector<int>& ids, int isAllUnlock) {
 
 void ParkControl::GetParkVisitInfo(const std::vector<Cmd::PetLandInfo>& lands) {
     m_isVisit = true;
-    m_visitLands.clear();
+    m_visitLandInfo.clear();
     for (const Cmd::PetLandInfo& land : lands) {
         if (!LandRows().Contains(land.id)) continue;
         ParkBasePtr device;
@@ -246,7 +246,7 @@ void ParkControl::GetParkVisitInfo(const std::vector<Cmd::PetLandInfo>& lands) {
                 std::make_shared<ParkBase>(ParkData{.ParkID = land.build->id, .ParkStats = ParkDeviceStatus::Using});
         }
         const LandData data{.LandID = land.id, .LandStatus = device ? Land_Using : Land_Lock};
-        m_visitLands.push_back(std::make_shared<LandBase>(data, device));
+        m_visitLandInfo.push_back(std::make_shared<LandBase>(data, device));
     }
 }
 

@@ -28,8 +28,8 @@ public:
     void DestroyTimer();
 
     // The rides, by the level that unlocks them.
-    const std::vector<ParkBasePtr>& ParkBaseInfo() const { return m_devices; }
-    const std::vector<LandBasePtr>& LandBaseInfo() const { return m_lands; }
+    const std::vector<ParkBasePtr>& ParkBaseInfo() const { return m_parkBaseInfo; }
+    const std::vector<LandBasePtr>& LandBaseInfo() const { return m_landBaseInfo; }
     // These are null for an id that has none.
     ParkBasePtr FindDevice(int deviceId) const;
     LandBasePtr FindLand(int landId) const;
@@ -55,7 +55,7 @@ public:
     void GetParkVisitInfo(const std::vector<Cmd::PetLandInfo>& lands);
     void ExitVisitStatus() { m_isVisit = false; }
     bool IsVisit() const { return m_isVisit; }
-    const std::vector<LandBasePtr>& VisitLandData() const { return m_visitLands; }
+    const std::vector<LandBasePtr>& VisitLandData() const { return m_visitLandInfo; }
 
     // Both do nothing while the park is not on the screen.
     void RedrawLand(const LandBase& land) const;
@@ -71,9 +71,9 @@ private:
     void CommitLand(const LandBase& land) const;
     void CommitUnlocks() const;
 
-    std::vector<ParkBasePtr> m_devices;
-    std::vector<LandBasePtr> m_lands;
-    std::vector<LandBasePtr> m_visitLands;
+    std::vector<ParkBasePtr> m_parkBaseInfo;
+    std::vector<LandBasePtr> m_landBaseInfo;
+    std::vector<LandBasePtr> m_visitLandInfo;
     bool m_isVisit = false;
 };
 

@@ -29,8 +29,8 @@ void ParkShopWindow::OnCreate() {
     const std::vector<ParkBasePtr>& devices = ParkControl::Instance().ParkBaseInfo();
     for (std::size_t first = 0; first < devices.size(); first += 2) {
         const Ref<SceneObject> row = ResourceMgr::LoadAsset(ItemViewId::KursaalDeviceView)->Clone(GridTrans);
-        m_rows.push_back(row->Get<KursaalDeviceView>());
-        m_rows.back()->Init(devices[first], first + 1 < devices.size() ? devices[first + 1] : nullptr, this);
+        KursaalDeviceList.push_back(row->Get<KursaalDeviceView>());
+        KursaalDeviceList.back()->Init(devices[first], first + 1 < devices.size() ? devices[first + 1] : nullptr, this);
     }
 }
 
@@ -45,7 +45,7 @@ void ParkShopWindow::OnOpen(const Args& args) {
 }
 
 void ParkShopWindow::UpdateDeviceView() {
-    for (const Ref<KursaalDeviceView>& row : m_rows) row->ShowDeviceView();
+    for (const Ref<KursaalDeviceView>& row : KursaalDeviceList) row->ShowDeviceView();
 }
 
 void ParkShopWindow::LeaveFor(GameAction action) {

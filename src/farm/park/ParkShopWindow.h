@@ -34,7 +34,7 @@ private:
     Ref<SceneObject> GridTrans;
     Ref<ScrollView> scrollView;
     LandBasePtr m_land;
-    std::vector<Ref<KursaalDeviceView>> m_rows;
+    std::vector<Ref<KursaalDeviceView>> KursaalDeviceList;
 };
 
 }  // namespace tuvo

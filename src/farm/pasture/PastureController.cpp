@@ -23,7 +23,7 @@ void PastureController::Describe(Fields& fields) { fields.Add("PastureItemList",
 void PastureController::OnCreate() {
     if (!Instance) Instance = this;
     if (!GuideManager::Instance().IsFinish(GuideEnum::Pasture)) GuideSetData();
-    m_data = LoadWithAllSlots(static_cast<int>(PastureItemList.size()));
+    m_pastureLocalData = LoadPastureLocalData(static_cast<int>(PastureItemList.size()));
     for (int index = 0; index < std::ssize(PastureItemList); ++index) {
         PastureItem& item = *PastureItemList[index];
         item.DataID = DATA_ID + index;
@@ -63,8 +63,8 @@ void PastureController::PastureItemCompleteImmediately(int guid) {
 
 PastureItemData PastureController::GetPastureItemData_ByGUID(int guid) const {
     if (!m_visitMode) {
-        const auto slot = std::ranges::find(m_data.PastureItemDataList, guid, &PastureItemData::GUID);
-        return slot == m_data.PastureItemDataList.end() ? PastureItemData() : *slot;
+        const auto slot = std::ranges::find(m_pastureLocalData.PastureItemDataList, guid, &PastureItemData::GUID);
+        return slot == m_pastureLocalData.PastureItemDataList.end() ? PastureItemData() : *slot;
     }
     const Cmd::PetBuildInfo* building = VisitedBuilding(guid);
     if (!building) return {.GUID = guid, .State = PastureItemState::Building};
@@ -78,9 +78,9 @@ PastureItemData PastureController::GetPastureItemData_ByGUID(int guid) const {
 
 void PastureController::SetPastureItemData(int guid, const std::function<void(PastureItemData&)>& change) {
     if (m_visitMode) return;
-    const auto slot = std::ranges::find(m_data.PastureItemDataList, guid, &PastureItemData::GUID);
-    if (slot != m_data.PastureItemDataList.end()) change(*slot);
-    Store(m_data);
+    const auto slot = std::ranges::find(m_pastureLocalData.PastureItemDataList, guid, &PastureItemData::GUID);
+    if (slot != m_pastureLocalData.PastureItemDataList.end()) change(*slot);
+    SavePastureLocalData(m_pastureLocalData);
 }
 
 void PastureController::SetPastureItemData_State(int guid, PastureItemState state) {
@@ -102,8 +102,8 @@ void PastureController::SetPastureItemData_AllUnlock() {
 
 // A land that claims a building and describes none counts as empty.
 const Cmd::PetBuildInfo* PastureController::VisitedBuilding(int guid) const {
-    const auto land = std::ranges::find(m_visitedLands, guid, &Cmd::PetLandInfo::id);
-    return land != m_visitedLands.end() && land->isHasBuild && land->build ? &*land->build : nullptr;
+    const auto land = std::ranges::find(m_petLandInfoList, guid, &Cmd::PetLandInfo::id);
+    return land != m_petLandInfoList.end() && land->isHasBuild && land->build ? &*land->build : nullptr;
 }
 
 void PastureController::VisiterUpdatePasture(const std::vector<Cmd::PetLandInfo>& info) {
@@ -113,7 +113,7 @@ void PastureController::VisiterUpdatePasture(const std::vector<Cmd::PetLandInfo>
         GameMain::VisiterCount = StealsPerHost;
         GameMain::IsStealArrary.assign(PastureNum, 0);
     }
-    m_visitedLands = info;
+    m_petLandInfoList = info;
     m_visitMode = true;
     VisiterUpdatePasture();
 }

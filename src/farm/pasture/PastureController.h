@@ -72,16 +72,16 @@ private:
     void OnRelease() override;
 
     static PastureLocalData LoadStored();
-    static PastureLocalData LoadWithAllSlots(int count);
-    static void Store(const PastureLocalData& data);
+    static PastureLocalData LoadPastureLocalData(int count);
+    static void SavePastureLocalData(const PastureLocalData& data);
 
     void SetPastureItemData_AllUnlock();
     const Cmd::PetBuildInfo* VisitedBuilding(int guid) const;
 
     std::vector<Ref<PastureItem>> PastureItemList;
-    PastureLocalData m_data;
+    PastureLocalData m_pastureLocalData;
     bool m_visitMode = false;
-    std::vector<Cmd::PetLandInfo> m_visitedLands;
+    std::vector<Cmd::PetLandInfo> m_petLandInfoList;
 };
 
 }  // namespace tuvo

@@ -44,7 +44,7 @@ void Fire(int event, const Value& data) { Main::Instance->EventBus->FireEvent(ev
 REGISTER_BEHAVIOUR(PastureItem);
 
 void PastureItem::OnCreate() {
-    m_table = &Main::Instance->TableManager->GetRow<PastureTable>(DataID);
+    m_pastureTable = &Main::Instance->TableManager->GetRow<PastureTable>(DataID);
     Object().Get<PetTouchHandler>()->AddClickListener({this, &PastureItem::BtnOnClick});
     CreateModels();
     Listen(true);
@@ -63,14 +63,15 @@ void PastureItem::Listen(bool listen) {
 }
 
 void PastureItem::CreateModels() {
-    m_placeholder = Object().Root()->FindDescendant(m_table->UnlockBuildingName);
-    m_building = PetManager::LoadResource(m_table->ID, PetManager::ResourceType::Pasture)->Clone();
+    UnBuilding = Object().Root()->FindDescendant(m_pastureTable->UnlockBuildingName);
+    m_building = PetManager::LoadResource(m_pastureTable->ID, PetManager::ResourceType::Pasture)->Clone();
     m_building->SetActive(false);
-    m_workEffect = m_building->Find("Effect");
-    if (m_workEffect) m_workEffect->SetActive(false);
-    if (m_table->SubBuildingID <= 0) return;
-    const Ref<SceneObject> pen = m_building->Find(ToText(m_table->SubBuildingID));
-    m_animal = ResourceMgr::Instantiate(m_table->SubBuildingID, RegularResType::CharacterBase, pen)->Get<Animator>();
+    m_Effect = m_building->Find("Effect");
+    if (m_Effect) m_Effect->SetActive(false);
+    if (m_pastureTable->SubBuildingID <= 0) return;
+    const Ref<SceneObject> pen = m_building->Find(ToText(m_pastureTable->SubBuildingID));
+    m_animal =
+        ResourceMgr::Instantiate(m_pastureTable->SubBuildingID, RegularResType::CharacterBase, pen)->Get<Animator>();
 }
 
 PastureItemData PastureItem::Record() const { return Pasture().GetPastureItemData_ByGUID(GUID); }
@@ -94,7 +95,7 @@ void PastureItem::DiamondUnlockPasture(const Value& guid) {
 }
 
 void PastureItem::Init(int lv) {
-    if (lv >= m_table->UnlockLv && !Record().IsUnlock) Pasture().SetPastureItemData_IsUnlock(GUID);
+    if (lv >= m_pastureTable->UnlockLv && !Record().IsUnlock) Pasture().SetPastureItemData_IsUnlock(GUID);
     const PastureItemData record = Record();
     SetUp(record);
     ShowModels(record);
@@ -108,8 +109,8 @@ void PastureItem::SetUp(const PastureItemData& record) {
     if (m_state != Building && m_state != Production) return;
 
     const TimeSpan remaining = m_state == Building
-                                   ? ServiceTime::MatureRemain(record.BuildingStartTime, m_table->BuildTime)
-                                   : ServiceTime::MatureRemain(record.ProduceStartTime, m_table->ProduceTime);
+                                   ? ServiceTime::MatureRemain(record.BuildingStartTime, m_pastureTable->BuildTime)
+                                   : ServiceTime::MatureRemain(record.ProduceStartTime, m_pastureTable->ProduceTime);
     if (remaining > TimeSpan()) {
         m_remainTime = remaining;
         return;
@@ -120,17 +121,17 @@ void PastureItem::SetUp(const PastureItemData& record) {
 
 void PastureItem::ShowModels(const PastureItemData& record) {
     const bool stands = record.IsBuyBuilding && m_state != Building;
-    m_placeholder->SetActive(!stands);
+    UnBuilding->SetActive(!stands);
     m_building->SetActive(stands);
-    if (m_state == Building && !m_constructionEffect) {
-        m_constructionEffect = ResourceMgr::Instantiate(ConstructionEffect, RegularResType::Effect, Object());
+    if (m_state == Building && !m_builingEffect) {
+        m_builingEffect = ResourceMgr::Instantiate(ConstructionEffect, RegularResType::Effect, Object());
     }
-    if (m_constructionEffect) m_constructionEffect->SetActive(m_state == Building);
+    if (m_builingEffect) m_builingEffect->SetActive(m_state == Building);
 
     // A production that ended while nobody looked leaves the building at work.
     const bool working = record.State == Production;
     if (const Ref<Animator> animator = m_building->Get<Animator>()) animator->Play(working ? "idle" : "stop");
-    if (m_workEffect) m_workEffect->SetActive(working);
+    if (m_Effect) m_Effect->SetActive(working);
     if (m_animal) AnimateAnimal();
 }
 
@@ -146,7 +147,7 @@ void PastureItem::ShowMarker(const PastureItemData& record) {
                       : ripe && FarmRules::IsStealVisit() && Pasture().IsHarvest(GUID),
         .Product = ripe,
         .Label = own && m_state == Normal,
-        .ProductIcon = m_table->ProduceIcon,
+        .ProductIcon = m_pastureTable->ProduceIcon,
     });
 }
 
@@ -168,8 +169,8 @@ void PastureItem::Tick() {
 void PastureItem::CompleteImmediately() {
     if (!std::exchange(m_remainTime, std::nullopt)) return;
     if (m_state == Building) {
-        m_constructionEffect->SetActive(false);
-        m_placeholder->SetActive(false);
+        m_builingEffect->SetActive(false);
+        UnBuilding->SetActive(false);
     }
     Pasture().SetPastureItemData_State(GUID, m_state == Building ? Normal : PastureItemState::Harvest);
     Marker().PlayEffect23005();
@@ -193,10 +194,10 @@ void PastureItem::BtnOnClick() {
 
 void PastureItem::Feed() {
     BarnManager& barn = *Main::Instance->BarnManager;
-    for (const auto& [id, number] : m_table->ProduceMat) {
+    for (const auto& [id, number] : m_pastureTable->ProduceMat) {
         if (id > 0 && barn.GetCount(id) < number) return Fire(EventId::PET_PASTURE_RESOURCELACK, GUID);
     }
-    for (const auto& [id, number] : m_table->ProduceMat) barn.UseItems(id, number);
+    for (const auto& [id, number] : m_pastureTable->ProduceMat) barn.UseItems(id, number);
     DirectlyProduce(FarmRules::PlayerLevel());
 }
 
@@ -207,16 +208,16 @@ void PastureItem::DirectlyProduce(int lv) {
         slot.IsSteal = false;
     });
     Init(lv);
-    Marker().ProduceEffect(*m_table);
+    Marker().ProduceEffect(*m_pastureTable);
 }
 
 void PastureItem::Harvest() {
-    const int count = m_table->ProduceNum - (Record().IsSteal ? 1 : 0);
-    if (!Main::Instance->BarnManager->AddItems(m_table->ProduceID, count, true)) return;
+    const int count = m_pastureTable->ProduceNum - (Record().IsSteal ? 1 : 0);
+    if (!Main::Instance->BarnManager->AddItems(m_pastureTable->ProduceID, count, true)) return;
     Pasture().SetPastureItemData_State(GUID, Normal);
-    Main::Instance->PetManager->AlwaysTopWindow->PlayGainAnimWithExp(m_table->ProduceIcon, count, m_table->Exp,
-                                                                     Object().Position());
-    Main::Instance->MainGameLogic->ApplyXpChange(m_table->Exp, true);
+    Main::Instance->PetManager->AlwaysTopWindow->PlayGainAnimWithExp(m_pastureTable->ProduceIcon, count,
+                                                                     m_pastureTable->Exp, Object().Position());
+    Main::Instance->MainGameLogic->ApplyXpChange(m_pastureTable->Exp, true);
     Main::Instance->SDKManager->UmengEvent(HarvestEvents.at(Index - 1));
     Refresh();
 }
@@ -224,11 +225,11 @@ void PastureItem::Harvest() {
 void PastureItem::Steal() {
     if (!FarmRules::IsStealVisit() || FarmRules::DogCatchesThief()) return;
     if (!Pasture().IsHarvest(GUID) || !FarmRules::HasEnergyToSteal()) return;
-    if (!Main::Instance->BarnManager->AddItems(m_table->ProduceID, 1, true)) return;
+    if (!Main::Instance->BarnManager->AddItems(m_pastureTable->ProduceID, 1, true)) return;
 
     PetManager& world = *Main::Instance->PetManager;
     Main::Instance->MainGameLogic->ChangeSleepBySteal();
-    world.AlwaysTopWindow->PlayGainAnim(m_table->ProduceIcon, 1, Object().Position());
+    world.AlwaysTopWindow->PlayGainAnim(m_pastureTable->ProduceIcon, 1, Object().Position());
     Pasture().CountSteal(GUID);
     world.SetStealOp(Cmd::PetOpType::P_PASTURE, GUID, DataID, Record().ProduceStartTime);
     Pasture().VisiterUpdatePasture();

@@ -56,11 +56,11 @@ private:
     Routine AnimalLoop(bool eating);
     void SetAnimalMood(bool eating, bool relaxing);
 
-    const PastureTable* m_table = nullptr;
-    Ref<SceneObject> m_placeholder;
+    const PastureTable* m_pastureTable = nullptr;
+    Ref<SceneObject> UnBuilding;
     Ref<SceneObject> m_building;
-    Ref<SceneObject> m_workEffect;
-    Ref<SceneObject> m_constructionEffect;
+    Ref<SceneObject> m_Effect;
+    Ref<SceneObject> m_builingEffect;
     Ref<Animator> m_animal;
     PastureItemState m_state = PastureItemState::Normal;
     // While a construction or a production counts down.

@@ -19,7 +19,7 @@ PastureItemData NewSlot(int index) { return {PastureController::GUID + index, Pa
 
 PastureLocalData PastureController::LoadStored() { return UserPrefs::GetXml(MailServicePrefs, PastureLocalData()); }
 
-PastureLocalData PastureController::LoadWithAllSlots(int count) {
+PastureLocalData PastureController::LoadPastureLocalData(int count) {
     PastureLocalData data = LoadStored();
     std::vector<PastureItemData>& slots = data.PastureItemDataList;
     while (std::ssize(slots) < count) slots.push_back(NewSlot(static_cast<int>(slots.size())));
@@ -27,21 +27,22 @@ PastureLocalData PastureController::LoadWithAllSlots(int count) {
 }
 
 // The scene's copy is written back whole at its next change, so it must not fall behind.
-void PastureController::Store(const PastureLocalData& data) {
+void PastureController::SavePastureLocalData(const PastureLocalData& data) {
     UserPrefs::SetXml(MailServicePrefs, data);
     UserPrefs::Save();
-    if (Instance && &data != &Instance->m_data) Instance->m_data = LoadWithAllSlots(PastureNum);
+    if (Instance && &data != &Instance->m_pastureLocalData)
+        Instance->m_pastureLocalData = LoadPastureLocalData(PastureNum);
 }
 
 void PastureController::RemoveData() { UserPrefs::Remove(MailServicePrefs); }
 
 void PastureController::GuideSetData() {
-    PastureLocalData data = LoadWithAllSlots(PastureNum);
+    PastureLocalData data = LoadPastureLocalData(PastureNum);
     PastureItemData& first = data.PastureItemDataList.front();
     first.IsBuyBuilding = false;
     // A construction that went on would buy the building again behind the tutorial's back.
     first.State = PastureItemState::Normal;
-    Store(data);
+    SavePastureLocalData(data);
 }
 
 std::vector<Cmd::PetLandInfo> PastureController::GetPetLandInfo() {
@@ -77,7 +78,7 @@ void PastureController::SetPastureBought(const std::vector<int>& bought, int isA
         slot.IsBuyBuilding = bought[index] == 1;
         slot.IsUnlock = slot.IsBuyBuilding || isAllUnlock == 1;
     }
-    Store(data);
+    SavePastureLocalData(data);
 }
 
 bool PastureController::AllUnLock() {
@@ -114,7 +115,7 @@ bool PastureController::VisiterSteal(int guid, int bildid, std::int64_t time) {
         if (slot.GUID != guid || slot.BuildingID != bildid) continue;
         if (slot.ProduceStartTime != time || slot.IsSteal) return false;
         slot.IsSteal = true;
-        Store(data);
+        SavePastureLocalData(data);
         return true;
     }
     return false;

@@ -46,7 +46,7 @@ void PastureTipWindow::Describe(Fields& fields) {
     fields.Add("ResourceLackTipBtnFree", ResourceLackTipBtnFree);
     fields.Handler("BtnBuyBuildingOnClick", this, &PastureTipWindow::BtnBuyBuildingOnClick);
     fields.Handler("BtnBuyResourceLackOnClick", this, &PastureTipWindow::BtnBuyResourceLackOnClick);
-    fields.Handler("CloseOnClick", this, &PastureTipWindow::CloseOnClick);
+    fields.Handler("BtnCommonCloseOnClick", this, &PastureTipWindow::BtnCommonCloseOnClick);
 }
 
 void PastureTipWindow::OnCreate() {
@@ -97,7 +97,7 @@ void PastureTipWindow::HidePanels() {
     TimeTip->Hide();
 }
 
-void PastureTipWindow::CloseOnClick() {
+void PastureTipWindow::BtnCommonCloseOnClick() {
     AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
     HidePanels();
 }
@@ -130,7 +130,7 @@ void PastureTipWindow::OpenBuyBuildingTipWindow(const Value& guid) {
 }
 
 void PastureTipWindow::BtnBuyBuildingOnClick() {
-    CloseOnClick();
+    BtnCommonCloseOnClick();
     const PastureTable& row = Building();
     const auto currency = static_cast<ConsumeType>(row.BuildType);
     if (currency != ConsumeType::Coin && currency != ConsumeType::Diamond) return;
@@ -160,8 +160,8 @@ void PastureTipWindow::OpenResourceLack(const Value& guid) {
         ResourceLackTipNums.at(place)->SetText(Format("X{}", missing));
         coins += missing * held->Table->Realprice;
     }
-    m_materialsPrice = (coins - 1) / Main::Instance->GameConfig->GetGoldToZuanShi() + 1;
-    ResourceLackTipBtnBuyNum->SetNumber(m_materialsPrice);
+    m_resourceLackTipBuyPrice = (coins - 1) / Main::Instance->GameConfig->GetGoldToZuanShi() + 1;
+    ResourceLackTipBtnBuyNum->SetNumber(m_resourceLackTipBuyPrice);
     ShowFreeOffer(Main::Instance->SDKManager->isShowGZH() &&
                   GongZhongManager::Instance().CanShow(GongZhongManager::GZType::Pet));
     ResourceLackTip->SetActive(true);
@@ -178,7 +178,7 @@ void PastureTipWindow::BtnBuyResourceLackOnClick() {
         GongZhongManager::Instance().Show(GongZhongManager::GZType::Pet);
         return ShowFreeOffer(false);
     }
-    if (!FarmRules::Pay(ConsumeType::Diamond, m_materialsPrice)) return;
+    if (!FarmRules::Pay(ConsumeType::Diamond, m_resourceLackTipBuyPrice)) return;
     HidePanels();
     Pasture().DirectlyProduce(m_guid, FarmRules::PlayerLevel());
     BarnManager& barn = *Main::Instance->BarnManager;

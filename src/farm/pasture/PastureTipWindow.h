@@ -23,7 +23,7 @@ private:
     void Select(const Value& guid);
     const PastureTable& Building() const;
     void HidePanels();
-    void CloseOnClick();
+    void BtnCommonCloseOnClick();
 
     void OpenUnlockTipWindow(const Value& guid);
     void UnlockCallback();
@@ -56,7 +56,7 @@ private:
     Ref<PastureTimeTip> TimeTip;
 
     int m_guid = 0;
-    int m_materialsPrice = 0;  // in diamonds
+    int m_resourceLackTipBuyPrice = 0;  // in diamonds
 };
 
 }  // namespace tuvo
