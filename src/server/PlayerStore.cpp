@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <iostream>
 #include <stdexcept>
+
+#include "engine/storage/StoreFile.h"
 
 namespace tuvo {
 namespace {
@@ -61,10 +64,25 @@ private:
 
 PlayerStore::PlayerStore(const std::filesystem::path& file) : m_database(nullptr, sqlite3_close) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (Open(file)) return;
+    // The game runs this server inside itself, so a damaged file must not keep it from starting.
+    m_database.reset();
+    std::cerr << "The server's database could not be read and was moved to "
+              << engine::StoreFile::MoveAside(file).string() << ".\n";
+    if (!Open(file)) Fail(m_database.get());
+}
+
+bool PlayerStore::Open(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open(file.c_str(), &database);
+    int result = sqlite3_open(file.c_str(), &database);
     m_database.reset(database);
-    if (opened != SQLITE_OK || sqlite3_exec(database, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database);
+    if (result == SQLITE_OK) result = sqlite3_exec(database, Schema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return false;
+    if (result != SQLITE_OK) Fail(database);
+
+    const auto stopAtFault = [](void*, int, char** row, char**) -> int { return std::string_view(row[0]) != "ok"; };
+    result = sqlite3_exec(database, "PRAGMA quick_check(1)", stopAtFault, nullptr, nullptr);
+    return result != SQLITE_ABORT && result != SQLITE_CORRUPT;
 }
 
 void PlayerStore::Meet(int32_t player, int64_t now) {

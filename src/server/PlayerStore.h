@@ -41,6 +41,9 @@ public:
     ShareVisits TakeShareVisits(int32_t player, int64_t dayStart);
 
 private:
+    // False when the file is damaged; any other failure throws.
+    bool Open(const std::filesystem::path& file);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
 };
 

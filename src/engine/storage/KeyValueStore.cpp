@@ -37,20 +37,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
-fs::path MoveAside(const fs::path& path) {
-    std::string aside;
-    int number = 0;
-    do aside = fmt::format("{}.damaged-{}", path.string(), ++number);
-    while (Exists(aside));
-
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        std::error_code error;
-        if (Exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix, error);
-        if (error) throw StoreFileError(error.message(), false);
-    }
-    return aside;
-}
-
 std::optional<KeyValueStore::Values> TryRead(const fs::path& path) {
     try {
         return StoreFile(path, StoreFile::Access::ReadOnly).Read();
@@ -108,7 +94,7 @@ void KeyValueStore::Open(const fs::path& folder) {
 void KeyValueStore::Recover() {
     const std::optional<Values> copy = TryRead(m_disk->Copy);
     m_values = copy.value_or(Values{});
-    const fs::path aside = MoveAside(m_disk->Path);
+    const fs::path aside = StoreFile::MoveAside(m_disk->Path);
     Report(fmt::format("The saved game could not be read and was moved to {}; {}.", aside.string(),
                        copy ? "going on from the copy made at the last good start" : "starting a new game"));
     StoreFile::Replace(m_disk->Path, m_values);

@@ -94,6 +94,21 @@ void StoreFile::Replace(const std::filesystem::path& path, const KeyValueStore::
     if (error) throw StoreFileError(error.message(), false);
 }
 
+std::filesystem::path StoreFile::MoveAside(const std::filesystem::path& path) {
+    std::error_code error;
+    std::string aside;
+    int number = 0;
+    do aside = fmt::format("{}.damaged-{}", path.string(), ++number);
+    while (std::filesystem::exists(aside, error));
+
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const std::string file = path.string() + suffix;
+        if (std::filesystem::exists(file, error)) std::filesystem::rename(file, aside + suffix, error);
+        if (error) throw StoreFileError(error.message(), false);
+    }
+    return aside;
+}
+
 KeyValueStore::Values StoreFile::Read() {
     Statement check(m_db.get(), "PRAGMA quick_check(1)");
     if (check.Step() && check.Text(0) != "ok") throw StoreFileError(check.Text(0), true);

@@ -23,6 +23,8 @@ public:
 
     // Puts a complete new file at `path`, or leaves what was there.
     static void Replace(const std::filesystem::path& path, const KeyValueStore::Values& values);
+    // Gives any damaged SQLite file and its side files a free name, and answers that.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
     KeyValueStore::Values Read();
     // Stores the given keys, and deletes those of them that `values` lacks: all or nothing.
