@@ -100,6 +100,7 @@ void Driver::Execute(Command& command) {
         {"type", &Driver::Type},
         {"back", &Driver::Back},
         {"monkey", &Driver::Monkey},
+        {"obey", &Driver::Obey},
         {"wait", &Driver::WaitCommand},
         {"until", &Driver::Until},
         {"expect", &Driver::Expect},

@@ -66,6 +66,8 @@ private:
     void Back(Command& command);
     void Monkey(Command& command);
     void TouchAtRandom(Command& command);
+    void Obey(Command& command);
+    void FollowTutorialFinger();
     void PressAt(Vec2 point);
     void SlideTo(Vec2 point, double seconds);
     void Lift();

@@ -86,6 +86,8 @@ void TouchTuvoEnd() {
 }
 
 void KitchenEatBegin() {
+    // After a restart the pet may still act on the needs of a later step, and would refuse all food.
+    if (Pet().Animator) Pet().ResetAllParams();
     TouchTuvoEnd();
     FoodShopData::Instance().ClearPrefs();
     EnsureSomethingToEat();

@@ -37,7 +37,8 @@ Ref<GuideWindow> GuideWindow::Create() {
 }
 
 void GuideWindow::Describe(Fields& fields) {
-    fields.Add("GuideTitle", GuideTitle)
+    fields.Add("View", View)
+        .Add("GuideTitle", GuideTitle)
         .Add("TitleScale", TitleScale)
         .Add("TitleLabel", TitleLabel)
         .Add("ClickFingers", ClickFingers)
@@ -111,6 +112,9 @@ void GuideWindow::HideFinger() {
 }
 
 void GuideWindow::LateTick() {
+    // A question or a tip has to be answered first, and would lie out of reach under the blockers.
+    View->SetActive(!WindowManager::GetWindow(WindowType::CommonConfirmWindow) &&
+                    !WindowManager::GetWindow(WindowType::TipsWindow));
     // A room rebuilds its furniture as it is entered.
     if (m_step && !m_target && !m_step->TargetPath.empty()) {
         m_target = Scenes::Find(m_step->TargetPath);
@@ -212,7 +216,7 @@ void GuideWindow::OnTargetPress(Ref<SceneObject>, bool pressed) {
 }
 
 void GuideWindow::OnAnyPress(bool pressed) {
-    if (!pressed || !m_step) return;
+    if (!pressed || !m_step || !View->ActiveSelf()) return;
     if (m_step->GuideMode == GuideType::Free) return Finish(false);
     if (m_step->FinishCondition == Condition::PressDown_NOT_UI_ROOM && PressHitsRoomTarget()) Finish(true);
 }

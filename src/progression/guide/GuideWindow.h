@@ -48,6 +48,8 @@ private:
     bool PressHitsRoomTarget() const;
     void Finish(bool isOnTarget);
 
+    // Holds all the rest.
+    Ref<SceneObject> View;
     Ref<SceneObject> GuideTitle;
     Ref<TweenScale> TitleScale;
     Ref<Label> TitleLabel;

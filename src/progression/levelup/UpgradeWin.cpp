@@ -70,8 +70,10 @@ void UpgradeWin::LateTick() {
     if (Helper().IsAutoUp) StartRoutine(PlayUpgradeAni());
 }
 
+int UpgradeWin::BlocksFor(int maxLevel) { return (maxLevel + SlotsBelowFirstLevel - 1) / SlotsPerBlock + 1; }
+
 void UpgradeWin::InitLevels() {
-    const int blocks = (Main::Instance->MainGameLogic->MaxLevel() + SlotsBelowFirstLevel - 1) / SlotsPerBlock + 1;
+    const int blocks = BlocksFor(Main::Instance->MainGameLogic->MaxLevel());
     for (int index = 0; index < blocks; ++index) {
         const Ref<SceneObject> block = Resources::Instantiate("UI/Upgrade/LevelsContainer", LevelsGrid->Object());
         block->Name = ToText(index);

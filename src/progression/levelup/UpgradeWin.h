@@ -17,6 +17,8 @@ protected:
 // level-up, it lets the marker climb and then shows the new level's rewards.
 class UpgradeWin : public WindowBase {
 public:
+    static int BlocksFor(int maxLevel);
+
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
 

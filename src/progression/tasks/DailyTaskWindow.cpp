@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* IdleTab = "9bg_fy01";
 constexpr const char* ChosenTab = "9bg_fy02";
-constexpr Color MissingPiece = Color::Black().WithAlpha(0.3f);
+constexpr Color MissingPiece = Color::Hex(0x403a48, 0.55f);
 
 TaskManager& Tasks() { return *Main::Instance->TaskManager; }
 

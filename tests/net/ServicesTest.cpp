@@ -1,0 +1,266 @@
+#include <mutex>
+
+#include "album/TravelManager.h"
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "minigames/MiniGameManager.h"
+#include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
+#include "net/messages/Travel.h"
+#include "net/services/ChannelSerivce.h"
+#include "net/services/FriendSysService.h"
+#include "net/services/MailService.h"
+#include "net/services/MiniGameService.h"
+#include "net/services/NewMailService.h"
+#include "net/services/PetService.h"
+#include "net/services/RankService.h"
+#include "net/services/SmallGameService.h"
+#include "net/services/TravelService.h"
+#include "net/services/UserService.h"
+#include "net/services/VantrelFMService.h"
+#include "net/services/VisitService.h"
+#include "social/FriendControl.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::Status;
+
+// The running game, with a server that gives prepared replies and fails where it has none.
+class ServicesTest : public GameFixture {
+protected:
+    void Start() {
+        Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
+        HttpLite::SetClient([peer = m_peer](const std::string& url, const std::string& body) {
+            const std::string path = url.substr(GameNetwork::ServerUrl.size());
+            const std::lock_guard lock(peer->Mutex);
+            peer->Requests[path].push_back(body);
+            return peer->Replies[path];
+        });
+        Main::Instance->EventBus->AddListener(EventId::STATE_LOAD_DONE, [this](const Value&) { ++m_curtainsLifted; });
+    }
+
+    template <class Reply>
+    void Prepare(const std::string& path, const Reply& reply) {
+        const std::lock_guard lock(m_peer->Mutex);
+        m_peer->Replies[path] = Protocol::ProtoBufSerialize(reply);
+    }
+
+    template <class Request>
+    std::vector<Request> Sent(const std::string& path) {
+        Wait(0.2);
+        const std::lock_guard lock(m_peer->Mutex);
+        std::vector<Request> requests;
+        for (const std::string& body : std::exchange(m_peer->Requests[path], {}))
+            requests.push_back(Protocol::ProtoBufDeserialize<Request>(body));
+        return requests;
+    }
+
+    void DismissTip(const std::string& text = BaseService::NetworkErrorText) {
+        Play(Format("wait 0.5; expect not window 3008; expect text \"{}\"; tap \"确定\"; wait 0.3", text));
+    }
+
+    static GameNetwork& Network() { return *Main::Instance->GameNetwork; }
+
+    struct Peer {
+        std::mutex Mutex;
+        std::map<std::string, std::optional<std::string>> Replies;
+        std::map<std::string, std::vector<std::string>> Requests;
+    };
+    std::shared_ptr<Peer> m_peer = std::make_shared<Peer>();
+    int m_curtainsLifted = 0;
+};
+
+TEST_F(ServicesTest, TheClockTakesOnlyWholeNumbersAndThrottlesTheNoticePoll) {
+    Start();
+    Network().SetServiceTime(" +2000000000 ");
+    for (const char* text : {"", "12x", "1.5", "99999999999999999999"}) Network().SetServiceTime(text);
+    EXPECT_EQ(ServiceTime::CurUnixTime(), 2'000'000'000);
+    EXPECT_EQ(ServiceTime::MatureRemain(ServiceTime::CurTime().AddSeconds(4.5), 60).TotalSeconds(), 64);
+    EXPECT_EQ(ServiceTime::MatureRemain(std::int64_t{1'999'999'000}, 60).Ticks, 0);
+
+    for (const auto& [time, polls] :
+         {std::pair{"2000000000", 1u}, {"2000000005", 0u}, {"1999990000", 0u}, {"2000000006", 1u}}) {
+        Network().SetServiceTime(time);
+        Network().RequestMsg();
+        EXPECT_EQ(Sent<Cmd::RequestFriendMsg>("get_notify").size(), polls) << time;
+    }
+}
+
+TEST_F(ServicesTest, RefusedRankingsAreLeftToTheWaitWindowAndNeedANetwork) {
+    Start();
+    Cmd::RankMainInfo ranks{.myEggNum = 4};
+    ranks.eggRankInfo = ranks.flowerRankInfo = Cmd::RankInfo{Cmd::RankType::RANK_FLOWER, {{1, "a"}}};
+    Prepare("sort_home", Cmd::ReturnRankMainInfo{Status::FAILURE, "", ranks});
+    RankService& service = *Network().RankService;
+    service.SendRandData();
+    Play("wait 4.8; expect window 3008");
+    DismissTip();
+    EXPECT_EQ(service.GetMyEggCount(), 4);
+    EXPECT_EQ(service.GetFlowerRankInfo().size(), 1u);
+    EXPECT_TRUE(service.GetEggRankInfo().empty());
+
+    Play("set network off");
+    service.SendRandData();
+    EXPECT_EQ(Sent<Cmd::GetRankMainInfo>("sort_home").size(), 1u);
+    EXPECT_EQ(service.GetMyEggCount(), 0);
+    Play("expect not window 3008");
+}
+
+TEST_F(ServicesTest, FriendRequestsCarryTheirFieldsAndShowRefusals) {
+    Start();
+    std::vector<Status> announced;
+    Main::Instance->EventBus->AddListener(EventId::VISTI_ADD_FRIEND,
+                                          [&](const Value& status) { announced.push_back(status.As<Status>()); });
+    Prepare("super_follow_friend ", Cmd::Default_out{Status::FAILURE, "关注太多"});
+    Network().FriendSysService->RequestAddFriend(std::vector<FriendBaseData>{{5, "a"}, {3, "b"}});
+    EXPECT_THAT(Sent<Cmd::FollowFriends>("super_follow_friend ").at(0).id, testing::ElementsAre(5, 3));
+    DismissTip("关注太多!");
+    EXPECT_THAT(announced, testing::ElementsAre(Status::FAILURE));
+
+    Network().FriendSysService->RequestFansInfo(2, -1);
+    const auto fans = Sent<Cmd::GetFansList>("get_fans_list").at(0);
+    EXPECT_EQ(std::tuple(fans.offset, fans.page, fans.page_size), std::tuple(0, 2, 20));
+    Network().SmallGameService->UploadResult(Cmd::MiniGameType::G_FRUIT, 50, 0, 70, false, false);
+    EXPECT_EQ(Sent<Cmd::UploadGameResult>("upload_result").at(0).friend_score, 0);
+
+    Network().NewMailService->GetMailInfo(false);
+    Play("wait 0.5; expect not window 3301");
+    Network().NewMailService->GetMailInfo(true);
+    DismissTip();
+    EXPECT_EQ(m_curtainsLifted, 0);
+}
+
+TEST_F(ServicesTest, NothingLeavesTheCurtainDown) {
+    Start();
+    Prepare("pet_visit", Cmd::ReturnOtherInfo{Status::MESSAGE, "", Cmd::VisitUserInfo{9}});
+    Network().VisitService->NewVisit(9, 0, VisitController::VType::Normal);
+    DismissTip();
+    EXPECT_EQ(m_curtainsLifted, 1);
+
+    const std::string id = Main::Instance->UserManager->GetUserId();
+    Main::Instance->UserManager->SetUserId("");
+    Network().TravelService->GetTravelData(true);
+    DismissTip();
+    EXPECT_EQ(m_curtainsLifted, 2);
+    Main::Instance->UserManager->SetUserId(id);
+
+    // The reply comes in a frame whose one action is taken.
+    Prepare("pet_bak", Cmd::ReturnPetInfo{Status::SUCCESS, "", "2000000000"});
+    HttpLite::HttpRequest(Network().Url + "other", [](const std::string&, HttpState) {
+        Main::Instance->GameStateManager->FireAction(GameAction::None);
+    });
+    Network().PetService->UploadPetInfo();
+    Play("until state Pet within 3");
+    EXPECT_NEAR(ServiceTime::CurUnixTime(), 2'000'000'000, 3);
+}
+
+TEST_F(ServicesTest, AWorldWithNothingToTakeIsPassedOverAndGiftsCountAtOnce) {
+    Start();
+    VisitService& visits = *Network().VisitService;
+    Main::Instance->VisitController->UserInfo = Cmd::VisitUserInfo{9};
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 2});
+    visits.SenndGift(VisitService::Gift::Flower);
+    EXPECT_EQ(Main::Instance->VisitController->UserInfo->flowerNum, 1);
+    EXPECT_EQ(visits.SendFlowers, 1);
+    EXPECT_EQ(Sent<Cmd::GiveGift>("visit_gift").at(0).type, Cmd::GiftType::GIFT_FLOWER);
+    EXPECT_EQ(visits.SendFlowers, 0);
+
+    Prepare("pet_visit", Cmd::ReturnOtherInfo{Status::MESSAGE, "", Cmd::VisitUserInfo{9}, Cmd::PetInfo()});
+    visits.VisitComputer();
+    Wait(1);
+    EXPECT_GE(Sent<Cmd::GetVisitUserInfo>("pet_visit").size(), 3u);
+}
+
+TEST_F(ServicesTest, TravelEnergyWonDuringAReportIsKept) {
+    Start();
+    Prepare("delivery/add_energy", Cmd::ReturnAddEnergy{Status::SUCCESS});
+    Play("give 990011 2; wait 0.3; expect pref Travel.AddEnergyKey = 0");
+    for (const int won : {3, 4}) {
+        TravelManager::Instance().AddNeedAddEnergy(won);
+        TravelManager::Instance().AddEnergyToService();
+    }
+    Play("wait 0.3; expect pref Travel.AddEnergyKey = 4");
+}
+
+TEST_F(ServicesTest, AMiniGameRankingUpdatesTheStoredBests) {
+    Start();
+    MiniGameManager& records = *Main::Instance->MiniGameManager;
+    for (const auto& [rank, score, best] : {std::tuple{12, 300, 300}, {0, 100, 300}}) {
+        Prepare("sort_mini", Cmd::ReturnRankMiniGameInfo{Status::MESSAGE, "", Cmd::RankMiniGameInfo{rank, score}});
+        Network().MiniGameService->SendMiniGameRankData(4);
+        Play("wait 0.3; expect not window 3008");
+        EXPECT_EQ(records.GetTopRank(0), rank);
+        EXPECT_EQ(records.GetTopScore(0), best);
+    }
+}
+
+TEST_F(ServicesTest, TheNewsMailKeepsTheLatestFifty) {
+    Start();
+    Cmd::ReturnNewsList news{Status::MESSAGE};
+    for (int id = 0; id < 30; ++id) news.lists.push_back({id, Cmd::NewsType::NEWS_NOTICE});
+    Prepare("home_sms", news);
+    MailService& mail = *Network().MailSetvice;
+    for (int round = 0; round < 2; ++round) {
+        mail.FirstEnterMail();
+        Wait(0.2);
+    }
+    EXPECT_TRUE(mail.HasNewMail);
+    EXPECT_EQ(mail.MailCount(), 50);
+    EXPECT_EQ(mail.MailDict().MailItemInfos.front().Id, 10);
+}
+
+TEST_F(ServicesTest, PromotionsAreAskedAboutOnceAndPayOnlyWhenConfirmed) {
+    Start();
+    Network().ChannelSerivce->GetDollShow();
+    EXPECT_TRUE(Sent<Cmd::ChannelSend>("activity_doll").empty());
+    Prepare("submit_address", Cmd::Default_out{Status::SUCCESS});
+    Network().ChannelSerivce->SendAddress("名字", "123", "地址");
+    EXPECT_EQ(Sent<Cmd::SubmitAddressInfo>("submit_address").at(0).addressInfo->city, "");
+    DismissTip("信息提交成功！");
+
+    VantrelFMService& radio = *Network().VantrelFMService;
+    Prepare("download/status", Cmd::DLRecordRet{Status::MESSAGE});
+    for (const size_t sent : {1, 0}) {
+        radio.GetDownloadState();
+        EXPECT_EQ(Sent<Cmd::DLLog>("download/status").size(), sent);
+    }
+    EXPECT_FALSE(radio.IsDownloadedFM);
+    for (const auto& [status, diamonds] : {std::pair{Status::FAILURE, 100}, {Status::SUCCESS, 1100}}) {
+        Prepare("download/log", Cmd::DLRecordRet{status});
+        radio.UpdateDownloadState();
+        Play(Format("wait 0.3; expect diamonds = {}", diamonds));
+    }
+}
+
+TEST_F(ServicesTest, ARestoreUploadsOnlyTheRestoredAccount) {
+    Start();
+    UserService& service = *Network().UserService;
+    Play("set level 4; set coins 4321; give 400101 7; give 994101 9; give 9101003 1; wait 1");
+    Sent<Cmd::SetUserBak>("user_bak");
+    service.UploadUserInfo();
+    const Cmd::UserInfo backup = Sent<Cmd::SetUserBak>("user_bak").at(0).userinfo.value();
+
+    Play("set level 2; set coins 5; give 400101 1; give 994101 1; give 9101004 1; wait 1");
+    Sent<Cmd::SetUserBak>("user_bak");
+    service.SeriveUserInfo = backup;
+    service.BackUserInfo();
+    const auto uploads = Sent<Cmd::SetUserBak>("user_bak");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Protocol::ProtoBufSerialize(*uploads[0].userinfo), Protocol::ProtoBufSerialize(backup));
+    Play("expect level = 4; expect coins = 4321; expect barn 994101 = 9; wait 4; expect not window 3005");
+
+    // An unreadable part ends the restore, and what is half restored is not uploaded.
+    service.SeriveUserInfo.coin = 77;
+    service.SeriveUserInfo.foodUserInfo = "{";
+    service.BackUserInfo();
+    Play("expect coins = 77");
+    EXPECT_TRUE(Sent<Cmd::SetUserBak>("user_bak").empty());
+}
+
+}  // namespace
+}  // namespace tuvo

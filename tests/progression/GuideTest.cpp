@@ -1,0 +1,130 @@
+#include "core/Main.h"
+#include "framework/EventBus.h"
+#include "framework/UserPrefs.h"
+#include "progression/guide/GuideData.h"
+#include "progression/guide/GuideManager.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+using testing::ElementsAre;
+
+// One character a guide: 'x' for a finished one.
+void StoreProgress(std::string_view flags) {
+    GuideProcess record;
+    for (const char flag : flags) record.Process.push_back({flag == 'x', {}});
+    UserPrefs::SetXml(GuideData::PrefPath, record);
+}
+
+std::string Progress() {
+    std::string flags;
+    for (const GuideItemProcess& guide : GuideData::Instance().Process.Process) flags += guide.IsFinish ? 'x' : '.';
+    return flags;
+}
+
+class GuideTest : public GameFixture {
+protected:
+    // Replaces the last two guides, whose messages nothing in the house listens to.
+    void StartWith(std::vector<GuideSeq> first, std::vector<GuideSeq> second) {
+        Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
+        GuideData::Instance().Data[10].GuideSeqs = std::move(first);
+        GuideData::Instance().Data[11].GuideSeqs = std::move(second);
+        for (const int id : {110011, 110012, 110021, 110022, 120011, 120012}) {
+            Main::Instance->EventBus->AddListener(id, [this, id](const Value&) { m_messages.push_back(id); });
+        }
+        Guides().SetEnable(true);
+        Guides().StartGuide(GuideEnum::Task_TuvoBig);
+    }
+
+    static GuideSeq Step(int id, FinishConditionType condition, std::string target = {}) {
+        GuideSeq step;
+        step.Id = id;
+        step.MessageID = "Step";
+        step.FinishCondition = condition;
+        step.DelayTime = 1;
+        step.TargetPath = std::move(target);
+        return step;
+    }
+
+    static GuideManager& Guides() { return GuideManager::Instance(); }
+    std::vector<int> m_messages;
+};
+
+TEST_F(GuideTest, TheAuthoredStepsSendTheMessagesThatTheGameListensTo) {
+    Boot();
+    std::vector<size_t> counts;
+    std::map<std::string, int> begins;
+    for (const GuideItem& guide : GuideData::Instance().Data) {
+        counts.push_back(guide.GuideSeqs.size());
+        for (const GuideSeq& step : guide.GuideSeqs) begins[step.MessageID] = step.MsgID_Begin();
+    }
+    EXPECT_THAT(counts, ElementsAre(5, 4, 4, 3, 2, 1, 1, 12, 5, 10, 5, 5));
+    EXPECT_EQ(begins["ShowBedRoomBtn"], GuideMessageID::ShowBedRoomBtn_begin);
+    EXPECT_EQ(begins["PlantFinish"], GuideMessageID::PlantFinish_begin);
+    EXPECT_EQ(begins["ClickPutDone"], GuideMessageID::ClickPutDone_begin);
+}
+
+TEST_F(GuideTest, AnOlderRecordIsMigratedOrEndsTheTutorial) {
+    Boot();
+    const std::pair<const char*, const char*> migrated[] = {
+        {"x.xx.xxxx.x...", ".xx.xxx.x..."},
+        {"xxx..", "xx.........."},
+        {"", "............"},
+    };
+    for (const auto& [stored, expected] : migrated) {
+        StoreProgress(stored);
+        EXPECT_TRUE(GuideData::Instance().Read());
+        EXPECT_EQ(Progress(), expected);
+    }
+    for (const char* stored : {"............x.", ".............x", "x"}) {
+        StoreProgress(stored);
+        EXPECT_FALSE(GuideData::Instance().Read()) << stored;
+    }
+}
+
+TEST_F(GuideTest, PastLevelOneItStaysOnOnlyBetweenTheMorningAndThePark) {
+    Play("include steps/new-game.play; set level 3");
+    for (const auto& [stored, stays] :
+         {std::pair{"xxxx........", false}, {"xxxxxxxxx...", true}, {"xxxxxxxxxx..", false}}) {
+        StoreProgress(stored);
+        GuideData::Instance().Read();
+        Guides().SetEnable(true);
+        Guides().DelayInit();
+        EXPECT_EQ(Guides().Enable(), stays) << stored;
+    }
+}
+
+TEST_F(GuideTest, AnInterruptedDelayEndsNoOtherStep) {
+    using enum FinishConditionType;
+    StartWith({Step(11001, Always), Step(11002, Delay)}, {Step(12001, WaitForSignal)});
+    Guides().StartGuide(GuideEnum::Task_TuvoBig);
+    EXPECT_THAT(m_messages, ElementsAre(110011));
+
+    Guides().StartGuide(GuideEnum::Task_TuvoSec);
+    Wait(2);
+    EXPECT_THAT(m_messages, ElementsAre(110011, 110021, 110012, 120011));
+    EXPECT_FALSE(Guides().IsFinish(GuideEnum::Task_TuvoBig));
+
+    Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
+    EXPECT_FALSE(Guides().IsGuiding());
+    EXPECT_TRUE(Guides().IsFinish(GuideEnum::Task_TuvoSec));
+}
+
+TEST_F(GuideTest, AForcedStepLetsOnlyItsTargetBeTouchedAndAFreeOneAnything) {
+    using enum FinishConditionType;
+    GuideSeq free = Step(11002, ClickTarget, "FoodPlates");
+    free.GuideMode = GuideType::Free;
+    StartWith({Step(11001, PressTargetUp, "ShopBtn"), free}, {});
+    Play("wait 0.1; expect not touchable BathroomBtn; press ShopBtn");
+    EXPECT_THAT(m_messages, ElementsAre(110011));
+
+    // The second step waits for the kitchen, so its begin comes after the first one's end.
+    Play(
+        "release; tap 320,300; wait 0.5; tap KitchenBtn; until state Kitchen; wait 0.5; expect touchable BathroomBtn; "
+        "tap 320,300");
+    EXPECT_THAT(m_messages, ElementsAre(110011, 110012, 110021, 110022));
+}
+
+}  // namespace
+}  // namespace tuvo

@@ -1,0 +1,121 @@
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "data/tables/TableManager.h"
+#include "decor/addons/AddOnManager.h"
+#include "pet/MainGameLogic.h"
+#include "progression/levelup/LevelUpHelper.h"
+#include "progression/levelup/LevelUpSceneController.h"
+#include "progression/levelup/LevelUpState.h"
+#include "progression/levelup/UpgradeWin.h"
+#include "progression/rewards/RewardWinControl.h"
+#include "support/GameFixture.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+// The level-up scene, the ladder and the reward window, which no button leads to.
+class LevelUpSceneTest : public GameFixture {
+protected:
+    void EnterFromKitchen(const Value& data) {
+        Play(
+            "include steps/quiet-world.play; include steps/new-game.play; set level 5; tap KitchenBtn; until state "
+            "Kitchen; wait 0.5");
+        States().ChangeState(States().LevelUpState, data);
+        Play("until state LevelUp; wait 0.5");
+    }
+
+    void CloseCelebration() { Play("tap WindowContainer; wait 0.5; tap CollectBtn"); }
+
+    // The ladder has no window id of its own.
+    void OpenLadder() {
+        constexpr auto Ladder = static_cast<WindowType>(3999);
+        WindowManager::SetWindowPrefabInfo(Ladder, "UI/Upgrade/UpgradeWin.ui", "UpgradeWin", false);
+        WindowManager::OpenWindow(Ladder);
+        Wait(0.2);
+    }
+
+    static GameStateManager& States() { return *Main::Instance->GameStateManager; }
+};
+
+TEST_F(LevelUpSceneTest, EachOfTheFirstTwentyLevelsUnlocksSomething) {
+    NewGame();
+    EXPECT_GE(Main::Instance->MainGameLogic->MaxLevel(), 30);
+    EXPECT_THROW(Main::Instance->LevelUpHelper->UnlockLevel(), std::exception);
+    for (int level = 2; level <= 20; ++level) {
+        using Control = RewardWinControl;
+        Control::ShowUpgradeReward(level, false);
+        const size_t cards =
+            Control::StFoodTypeCards.size() + Control::StWardrobeItemCards.size() + Control::StRoomItemCards.size();
+        const bool opensOutdoors = Main::Instance->MainGameLogic->GetRewardLevelUp(level)->Name3.starts_with("解锁");
+        EXPECT_TRUE(cards > 0 || opensOutdoors) << level;
+    }
+}
+
+TEST_F(LevelUpSceneTest, ACardLeadsToItsShopAndBackAndTheSceneReturnsToTheRoom) {
+    EnterFromKitchen(5);
+    Play("expect text \"恭喜解锁\"; tap \"星星眼镜\"; until state Wardrobe; wait 0.5");
+    States().FireAction(GameAction::BackButton);
+    Play("until state LevelUp; wait 0.5; expect window 3013");
+    States().FireAction(GameAction::CloseLevelUp);
+    Play("until state Kitchen; expect not window 3013; expect not window 3005");
+}
+
+TEST_F(LevelUpSceneTest, ServerItemsAreSortedIntoRowsAndCards) {
+    NewGame();
+    RewardWinControl::ShowSystemReward(
+        std::vector<Cmd::NewsReward>{{990001, 55}, {400101, 66}, {9101434, 1}, {700012, 77}, {9199999, 1}});
+    int closed = 0;
+    RewardWinControl::SetCloseDelegate([&] { closed += 10; });
+    RewardWinControl::SetCloseDelegate([&] { ++closed; });
+    Play(
+        "wait 0.5; expect text \"55\"; expect text \"66\"; expect text \"童子军\"; "
+        "expect not text \"77\"");
+    Play("tap RewardWin/CloseBtn; expect not window 3013");
+    EXPECT_EQ(closed, 1);
+
+    WindowManager::OpenWindow(WindowType::XpBoosterTipWin, {Main::Instance->AddOnManager->GetAddOn(9101434)});
+    Play(
+        "set row 30005 9101434 Booster 15; wait 0.5; expect text "
+        "\"1.5%\"");
+}
+
+TEST_F(LevelUpSceneTest, TheLadderShowsEveryLevelAndWhatALockedOneHolds) {
+    EnterFromKitchen({});
+    CloseCelebration();
+    OpenLadder();
+    EXPECT_TRUE(Scenes::Find(Format("{}/Background", Main::Instance->MainGameLogic->MaxLevel())));
+    Play(
+        "expect not visible Level7/Flower; tap \"6\"; wait 0.5; expect text "
+        "\"未解锁\"; tap RewardWin/CloseBtn");
+    Play("tap UpgradeWin/CloseBtn; until state Kitchen");
+}
+
+TEST(UpgradeWinTest, HasRoomForItsTopLevels) {
+    for (const auto& [levels, blocks] : {std::pair{15, 1}, {16, 2}, {33, 2}, {35, 3}})
+        EXPECT_EQ(UpgradeWin::BlocksFor(levels), blocks) << levels;
+}
+
+TEST_F(LevelUpSceneTest, TheMarkerClimbsAndTheRewardWindowThenEndsTheLevelUp) {
+    EnterFromKitchen({});
+    CloseCelebration();
+    Main::Instance->LevelUpHelper->IsAutoUp = true;
+    OpenLadder();
+    Play("expect visible 4/TuvoTrans; expect not touchable UpgradeWin/CloseBtn; until window 3013 within 3; wait 0.3");
+    Play("expect not touchable RewardWin/CloseBtn; until touchable RewardWin/CloseBtn within 4");
+    Play("tap RewardWin/CloseBtn; until state Kitchen; expect not window 3013");
+}
+
+TEST_F(LevelUpSceneTest, ThePartysGiftOpensOnlyAfterTheSong) {
+    EnterFromKitchen({});
+    CloseCelebration();
+    LevelUpSceneController& scene = States().LevelUpState->SceneController();
+    scene.ShowBirthDayParty(true);
+    Play("wait 2; expect pet party; tap 560,840");
+    EXPECT_TRUE(scene.IsPartyShow());
+    Play("wait 26; tap 560,840");
+    EXPECT_FALSE(scene.IsPartyShow());
+}
+
+}  // namespace
+}  // namespace tuvo

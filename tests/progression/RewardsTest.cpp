@@ -1,0 +1,211 @@
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "data/tables/TableManager.h"
+#include "decor/addons/AddOnManager.h"
+#include "economy/GiftManager.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "net/ServiceTime.h"
+#include "progression/exchange/ExchangeManager.h"
+#include "progression/online/OnlineManager.h"
+#include "progression/signin/SignControl.h"
+#include "progression/signin/SignPanels.h"
+#include "progression/tasks/TaskManager.h"
+#include "progression/wheel/Rotate.h"
+#include "progression/wheel/WheelPrize.h"
+#include "rooms/foodshop/FoodShopData.h"
+#include "support/GameFixture.h"
+#include "ui/WindowManager.h"
+#include "world/manager/PetManager.h"
+
+namespace tuvo {
+namespace {
+
+class RewardsTest : public GameFixture {
+protected:
+    void Start() { Play("include steps/quiet-world.play; include steps/new-game.play; wait 1"); }
+
+    // As if the server had answered that this step was taken yesterday.
+    void SignAfter(int lastStep) {
+        Main::Instance->UserManager->SetCreateTime(ServiceTime::CurTime().AddDays(-9));
+        SignControl::Instance().Load({lastStep, ToText(ServiceTime::CurUnixTime() - 86'400)});
+        Wait(1);
+    }
+
+    static TaskManager& Tasks() { return *Main::Instance->TaskManager; }
+
+    void FinishFirstTask() {
+        const TaskEntity task = Tasks().Tasks().front();
+        Tasks().RefreshTask(task.TaskID, 1'000'000);
+        EXPECT_NE(Tasks().Claim(task.TaskID), task.IsSale());
+        EXPECT_FALSE(Tasks().Claim(task.TaskID));
+    }
+};
+
+TEST(SignControlTest, StepsFollowEachOtherThroughEightRounds) {
+    const std::pair<int, int> cases[] = {{0, 101},   {103, 104}, {107, 201}, {707, 801}, {807, 101},
+                                         {108, 101}, {110, 101}, {901, 101}, {-5, 101}};
+    for (const auto& [last, next] : cases) EXPECT_EQ(SignControl::GetNextSignId(last), next) << last;
+}
+
+TEST_F(RewardsTest, EverySignInAndDropRowPaysSomethingThatExists) {
+    Start();
+    const TableManager& tables = *Main::Instance->TableManager;
+    const auto isPayable = [&](int id) {
+        return id == 990001 || id == 990004 || tables.GetTableData<FoodTable>(id) ||
+               Main::Instance->AddOnManager->GetAddOn(id);
+    };
+    int step = SignControl::FIRST_SIGN_ID;
+    for (int day = 0; day < 56; ++day, step = SignControl::GetNextSignId(step)) {
+        const int id = tables.GetRow<SignInTable>(step).propsId;
+        EXPECT_TRUE(id == SignControl::GuardDogId || isPayable(id)) << step;
+    }
+    for (const SubdropTable& group : tables.GetTable<SubdropTable>()) {
+        for (const int id : group.dropItem) EXPECT_TRUE(id == 0 || isPayable(id)) << group.id;
+        if (group.subalgorithm != 1) continue;
+        EXPECT_EQ(std::reduce(group.subweight.begin(), group.subweight.end()), 10'000) << group.id;
+    }
+}
+
+TEST_F(RewardsTest, SignInPaysAVipTwiceAndLeadsToTheGarmentOrTheDog) {
+    Start();
+    Main::Instance->GiftManager->BuyGift(700010);
+    Play("set coins 0");
+    SignAfter(103);
+    Play("expect coins = 800; expect text \"X800\"; tap SignOk; tap SignWindow/CloseBtn");
+
+    SignAfter(106);
+    EXPECT_TRUE(Main::Instance->AddOnManager->GetAddOn(9101008)->IsBought());
+    Play("tap \"去试穿\"; until state Wardrobe");
+    Main::Instance->GameStateManager->ChangeState(Main::Instance->GameStateManager->TerraceState);
+    Play("until state Terrace; wait 1");
+
+    SignAfter(104);
+    EXPECT_TRUE(Main::Instance->PetManager->IsHasDog());
+    Play("tap \"去乐园\"; until state Pet");
+}
+
+TEST_F(RewardsTest, ASignInRecordFromBeforeTheAccountStartsOver) {
+    Start();
+    SignControl::Instance().Load({305, ToText(ServiceTime::CurUnixTime() - 86'400)});
+    Play("until text \"X200\"");
+
+    const auto tooltip =
+        WindowManager::GetWindow(WindowType::SignWindow)->Object().GetInChildren<SignDetailWin>(Hidden::Include);
+    tooltip->Set(Vec3(0), nullptr, SignDetailWin::Director::UpperRight);
+    tooltip->Show(true);
+    EXPECT_EQ(tooltip->Object().Find("Tooltip")->LocalPosition(), Vec3(-50, 180, 0));
+}
+
+TEST_F(RewardsTest, TasksEarnOnePieceADayAndThePuzzlesPayInTurn) {
+    for (const auto& [level, reward] : {std::pair{1, 10}, {3, 20}, {4, 30}, {10, 60}, {16, 90}, {17, 100}, {40, 100}}) {
+        EXPECT_EQ(TaskManager::RewardForLevel(level), reward) << level;
+    }
+    Play("set option native.VORNAPIX_SHARE_TOGGLE false");
+    Start();
+    Play("set level 30");
+    std::vector<int> diamondsPaid;
+    for (int day = 0; day < 10; ++day) {
+        Tasks().DataInit();
+        ASSERT_EQ(Tasks().Tasks().size(), 3u);
+        for (const TaskEntity& task : Tasks().Tasks()) EXPECT_NE(task.TaskID, static_cast<int>(DailyTaskID::ShareGame));
+
+        const int pieces = Tasks().PieceNum();
+        int finished = 0;
+        for (; !Tasks().Tasks().empty() && finished < 9; ++finished) FinishFirstTask();
+        EXPECT_EQ(finished, 5);
+        EXPECT_EQ(Tasks().PieceNum(), pieces + 1);
+
+        const int before = Main::Instance->UserManager->GetDiamond();
+        Tasks().GetPieceReward(Vec3(0));
+        diamondsPaid.push_back(Main::Instance->UserManager->GetDiamond() - before);
+        ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 86'400);
+    }
+    EXPECT_THAT(diamondsPaid, testing::ElementsAre(0, 88, 0, 0, 0, 188, 0, 0, 0, 188));
+
+    ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() - 5 * 86'400);
+    Tasks().DataInit();
+    EXPECT_TRUE(Tasks().Tasks().empty());
+}
+
+TEST_F(RewardsTest, AnOnlineRewardIsPaidOnceHoweverOftenItIsCollected) {
+    Start();
+    OnlineManager& online = *Main::Instance->OnlineManager;
+    Play("away 20m; wait 1");
+    online.NumberReward(2);
+    online.NumberReward(1);
+    online.NumberReward(1);
+    Play("wait 0.5; tap CollectBtn; expect coins = 1500; expect diamonds = 100");
+    for (int step = 1; step < 4; ++step) {
+        Play("away 11m; wait 1");
+        online.NumberReward(1);
+    }
+    Play("wait 1; expect text \"已领完\"; expect coins = 2300; expect diamonds = 250");
+}
+
+TEST_F(RewardsTest, TheWheelStopsOnThePrizeOfItsNumber) {
+    Start();
+    Play("set level 7");
+    const std::tuple<int, int, int, float> cases[] = {
+        {1, 994203, 2, 0},     {10, 994203, 2, 0},   {11, 990001, 1000, 72}, {20, 990001, 7, 180},
+        {31, 990002, 50, 144}, {32, 990002, 7, 216}, {61, 990001, 7, 108},   {62, -2, 0, 252},
+        {82, 990004, 100, 36}, {83, 990006, 5, 324}, {100, 990007, 5, 288},
+    };
+    Play("window 3907; wait 0.5");
+    for (const auto& [number, id, count, angle] : cases) {
+        const WheelPrize prize = WheelPrize::ForDraw(number);
+        EXPECT_EQ(std::tuple(prize.Item.id, prize.Item.num, prize.Angle), std::tuple(id, count, angle)) << number;
+        EXPECT_NEAR(DeltaAngle(Scenes::Find(Format("Sector{}", prize.Highlight))->LocalEuler().z, angle), 0, 0.01)
+            << number;
+    }
+
+    for (int id = 9317101; id <= 9317112; ++id) Play(Format("set row 30024 {} UnlockLv 50", id));
+    WheelPrize::Credit(WheelPrize::ForDraw(1).Item);
+    Play("expect barn 994201 = 5");
+}
+
+TEST_F(RewardsTest, ACoveredWheelStillComesToRest) {
+    Start();
+    Play(
+        "set level 20; window 3907; wait 0.5; tap SpinBtn; wait 4.5; window 3301 \"打扰\"; until window 3804 within 2");
+    Play("include steps/take-reward.play; tap \"确定\"; wait 0.3");
+
+    const Ref<Rotate> spinner = Scenes::Find("RotateWheel")->Add<Rotate>();
+    spinner->OnClick();
+    spinner->OnClick();
+    EXPECT_EQ(Main::Instance->UserManager->GetUserEnergy(), 8);
+    Wait(7);
+    EXPECT_TRUE(spinner->IsSpinning());
+    Wait(2);
+    EXPECT_FALSE(spinner->IsSpinning());
+    Play("tap zhuanpanWindow/CloseBtn; expect not window 3907");
+}
+
+TEST_F(RewardsTest, ThePopupFitsItsItemsAndForgetsItsCallback) {
+    Start();
+    int calls = 0;
+    const std::vector<Cmd::ExchangeItem> many(13, {990001, 7});
+    const Callback reopen = [&] {
+        ++calls;
+        WindowManager::OpenWindow(WindowType::ExRewardWin,
+                                  {std::vector<Cmd::ExchangeItem>{{9101003, 1}}, nullptr, "pet", "新帽子"});
+    };
+    WindowManager::OpenWindow(WindowType::ExRewardWin, {many, reopen});
+    Play("wait 0.5; expect visible Cell11; tap okBtn; wait 0.5");
+    Play("expect text \"新帽子\"; expect not visible Cell0; tap okBtn; expect not window 3804");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardsTest, ThePartnersCodeWindowPastesOnce) {
+    Start();
+    Main::Instance->ExchangeManager->Open4399Window();
+    Play("wait 0.5; press PasteBtn");
+    Scenes::Find("FourThreeWindow(Clone)")->SendMessage("PasteBtnClick");
+    for (const char* text : {"[ff0000]hippo888[-]", "later"})
+        Main::Instance->EventBus->FireEvent(EventId::PASTE_CONTENT, text);
+    Play("move 320,100; release; tap RedeemBtn; until window 3804; expect coins = 1888");
+}
+
+}  // namespace
+}  // namespace tuvo

@@ -1,0 +1,127 @@
+#include "server/GameServer.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "driver/TemporaryFolder.h"
+#include "engine/core/Build.h"
+#include "net/HttpProc.h"
+#include "net/messages/Account.h"
+#include "net/messages/Protocol.h"
+#include "net/messages/Social.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::Status;
+
+class GameServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::signal(SIGPIPE, SIG_IGN);
+        Restart();
+    }
+
+    void Restart() {
+        m_server.reset();
+        m_server.emplace(GameServer::Options{m_folder.Path(), std::filesystem::path(Build::SourceFolder) / "content", 0,
+                                             [this] { return m_now.load(); }});
+    }
+
+    std::optional<std::string> Fetch(const std::string& path, const std::string& body = {}) {
+        return HttpProc::Fetch(m_server->Url() + path, body);
+    }
+
+    template <class Reply, class Request>
+    Reply Ask(const std::string& path, const Request& request) {
+        return Protocol::ProtoBufDeserialize<Reply>(Fetch(path, Protocol::ProtoBufSerialize(request)).value());
+    }
+
+    driver::TemporaryFolder m_folder;
+    std::atomic<int64_t> m_now = 1'900'000'000;
+    std::optional<GameServer> m_server;
+};
+
+TEST_F(GameServerTest, KeepsEachPlayersAccountAndSignInAcrossRestarts) {
+    EXPECT_FALSE(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"}).message);
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7"}).signininfo->signinId, 0);
+    m_now += 500;
+    Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7", Cmd::UserInfo{"小河马", "12.5", 300}});
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7", Cmd::SigninInfo{103, "5"}}).status, Status::SUCCESS);
+    Restart();
+
+    const auto copy = Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"});
+    EXPECT_EQ(copy.id, 7);
+    EXPECT_EQ(copy.time, "1900000500");
+    EXPECT_EQ(copy.message->name, "小河马");
+    EXPECT_EQ(copy.message->reg_time, "1900000000");
+    const auto record = Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7"});
+    EXPECT_EQ(record.status, Status::MESSAGE);
+    EXPECT_EQ(record.signininfo->signinId, 103);
+    EXPECT_FALSE(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"8"}).message);
+}
+
+TEST_F(GameServerTest, RedeemsACodeOncePerPlayerInAnyCase) {
+    const auto redeem = [this](const char* player, const char* code) {
+        return Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{player, code}).items.size();
+    };
+    EXPECT_EQ(redeem("7", "tuvo"), 2u);
+    EXPECT_EQ(redeem("7", "TUVO"), 0u);
+    EXPECT_EQ(redeem("8", "Tuvo"), 2u);
+    EXPECT_EQ(redeem("8", "'; DROP TABLE players; --"), 0u);
+}
+
+TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnce) {
+    const auto shares = [this] { return Ask<Cmd::ReturnShareBak>("share", Cmd::SetUserBak{"7"}); };
+    EXPECT_EQ(shares().current_times, 0);
+    for (const char* link : {"100", "100", "200"})
+        EXPECT_TRUE(Fetch(std::string("Dorve/index.html?mac=7&timestamp=") + link));
+    EXPECT_EQ(shares().current_times, 2);
+
+    m_now += 86'400;
+    const auto later = shares();
+    EXPECT_EQ(std::tuple(later.all_times, later.day_times, later.current_times), std::tuple(2, 0, 0));
+}
+
+TEST_F(GameServerTest, AnswersBadRequestsWithAnErrorAndChangesNothing) {
+    const std::string upload = Protocol::ProtoBufSerialize(Cmd::SetUserBak{"7", Cmd::UserInfo{"name"}});
+    EXPECT_FALSE(Fetch("user_bak", upload.substr(0, upload.size() - 1)));
+    EXPECT_FALSE(
+        Fetch("user_bak", Protocol::ProtoBufSerialize(Cmd::SetUserBak{"7", Cmd::UserInfo{std::string(2 << 20, 'x')}})));
+    for (const char* mac : {"", "../7", "-7", "99999999999"}) {
+        EXPECT_FALSE(Fetch("user_bak", Protocol::ProtoBufSerialize(Cmd::SetUserBak{mac}))) << mac;
+    }
+    EXPECT_FALSE(Fetch("no_such_command", upload));
+    EXPECT_FALSE(Fetch("../GiftCodes.csv"));
+
+    Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{"7"});
+    m_now += 500;
+    EXPECT_FALSE(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"}).message);
+    ASSERT_TRUE(Fetch("user_bak", upload));
+    EXPECT_EQ(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"}).message->reg_time, "1900000500");
+}
+
+TEST_F(GameServerTest, KnowsThePathWithABlankAndServesPictures) {
+    EXPECT_TRUE(Ask<Cmd::Default_out>("super_follow_friend ", Cmd::FollowFriends{"7", {8}}).info);
+    EXPECT_THAT(Fetch("tuvo/fm/fm_2.png").value(), testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(m_server->RequestedPaths(), testing::ElementsAre("super_follow_friend ", "tuvo/fm/fm_2.png"));
+}
+
+TEST_F(GameServerTest, FailsWhileDownAndHoldsItsAnswerWhileSilent) {
+    const std::string body = Protocol::ProtoBufSerialize(Cmd::InitData{"7"});
+    m_server->SetHealth(GameServer::Health::Down);
+    EXPECT_FALSE(Fetch("init_data", body));
+
+    m_server->SetHealth(GameServer::Health::Silent);
+    const HttpProc exchange(HttpProc::Fetch, m_server->Url() + "init_data", body);
+    while (m_server->RequestedPaths().size() < 2) std::this_thread::yield();
+    EXPECT_FALSE(exchange.HasEnded());
+    m_server->SetHealth(GameServer::Health::Up);
+    exchange.WaitForEnd();
+    EXPECT_EQ(exchange.State(), HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED);
+}
+
+}  // namespace
+}  // namespace tuvo
