@@ -50,6 +50,8 @@ void RequirePetInfoCallBack() {
 
 void RequireFarmServiceTimeCallBack() { Main::Instance->GameNetwork->FarmService->RequestToInFarm(); }
 
+void OnlineOkBtnClick() { Main::Instance->OnlineManager->NumberReward(1); }
+
 void OpenDollWindow() {
     const int showType = Main::Instance->GameNetwork->ChannelSerivce->ShowType;
     if (showType == 2) WindowManager::OpenWindow(WindowType::DollWin);
@@ -290,7 +292,7 @@ void CommonRoomState::OfferOnlineReward() {
     Cmd::ExchangeItem item;
     item.id = due.Type;
     item.num = due.Num;
-    Args args{std::vector{item}, Callback([] { Main::Instance->OnlineManager->NumberReward(1); })};
+    Args args{std::vector{item}, Callback(OnlineOkBtnClick)};
     if (Main::Instance->AdsManager->CanShowNewAds(Ad::ZaiXianJiangLi)) {
         args.Add(Format("online.{}", reward));
         args.Add(nullptr);

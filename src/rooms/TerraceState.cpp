@@ -20,6 +20,12 @@ namespace tuvo {
 
 using namespace PetCare;
 
+namespace {
+
+void RequireTravelDataCallBack() { TravelManager::Instance().GetTravelData(true); }
+
+}  // namespace
+
 TerraceState::TerraceState(tuvo::GameStateManager* manager) : CommonRoomState(manager) {
     TuvoSceneController = std::make_shared<TerraceSceneController>();
 }
@@ -49,7 +55,7 @@ void TerraceState::OnAction(GameAction action, const Value& data) {
             return Main::Instance->EventBus->FireEvent(EventId::STATE_LOAD_DONE);
         case GameAction::RequireTravelData:
             ReportEvent(UmengEvents::ev_button_gotravel);
-            return StateLoadWindow::OpenWindow(true, [] { TravelManager::Instance().GetTravelData(true); });
+            return StateLoadWindow::OpenWindow(true, RequireTravelDataCallBack);
         default: return CommonRoomState::OnAction(action, data);
     }
 }

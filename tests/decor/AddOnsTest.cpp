@@ -5,6 +5,7 @@
 #include "decor/slots/SlotItem.h"
 #include "engine/sprites/SpriteLibrary.h"
 #include "framework/Errors.h"
+#include "pet/MainGameLogic.h"
 
 namespace tuvo {
 namespace {
@@ -38,6 +39,20 @@ TEST_F(AddOnsTest, BoostersCountOnceFromThePurchaseWornOrNot) {
     EXPECT_THAT(Stored().BoughtItems, Contains(StrawHat).Times(1));
     EXPECT_EQ(AddOns().GetAddOn(StrawHat)->BoosterText(), "+1.5");
     EXPECT_EQ(AddOns().GetAddOn(TopHat)->BoosterText(), "+1");
+}
+
+TEST_F(AddOnsTest, ABoosterMultipliesEveryGainOfExperience) {
+    MainGameLogic& pet = *Main::Instance->MainGameLogic;
+    const auto gainOfARest = [&] {
+        const double before = pet.Xp();
+        pet.AdsRewardSleepyFull();
+        return pet.Xp() - before;
+    };
+    EXPECT_NEAR(gainOfARest(), 100, 0.01);
+    AddOns().BuyAddOn(AddOns().GetAddOn(StrawHat), true);
+    EXPECT_NEAR(gainOfARest(), 101.5, 0.01);
+    Wardrobe().EnableItemById(StrawHat);
+    EXPECT_NEAR(gainOfARest(), 101.5, 0.01);
 }
 
 TEST_F(AddOnsTest, AConsumableIsGoneWithItsLastUnit) {

@@ -1,4 +1,6 @@
 #include "DecorFixture.h"
+#include "decor/rooms/RoomEditWindow.h"
+#include "engine/widgets/Sprite.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -67,6 +69,27 @@ TEST_F(EditStatesTest, ABoughtPackGivesItsPlaceToTheOther) {
     Play("tap GunBtnObj; until window 3307; wait 0.4; tap 700018/BuyBtn; include steps/pay.play");
     Play("until not visible GunBtnObj; wait 0.2; expect visible Switch");
     EXPECT_FLOAT_EQ(window.Find("ShuaiBtnObj")->LocalPosition().y, firstPlace);
+}
+
+TEST_F(EditStatesTest, ASwitchedOffDecorationShowsOffAndItsPanelClosesEvenUnderAnotherWindow) {
+    Restore({{}, {9213302}, {}});
+    Play("include steps/decorate.play; tap TerraceRugBtn; tap Switch");
+    const SceneObject& window = WindowManager::GetWindow(WindowType::RoomEditWin)->Object();
+    EXPECT_EQ(window.FindDescendant("SliderSprite")->Get<Sprite>()->SpriteName(), "button26_y");
+
+    Play("expect not touchable RightArrow; window 3808; wait 1");
+    WindowManager::CloseCurrentWindow();
+    Play("wait 0.5; expect not visible BottomPanel; tap TerraceRugBtn; tap RightArrow; expect visible 9213302");
+}
+
+TEST_F(EditStatesTest, NewFurnitureIsTaggedAndDataWithoutAWayBackLeadsToTheTerrace) {
+    Restore({{}, {}, {CloudBed}});
+    GameStateManager::Instance().FireAction(GameAction::OpenRoomEdit,
+                                            RoomShareData(nullptr, RoomItemCategory::BedroomBed));
+    Play("until state EditBedroom; until visible NewTag; expect visible 9246102; tap RightArrow");
+    Play("expect not visible NewTag");
+    WindowManager::GetWindow(WindowType::RoomEditWin).As<RoomEditWindow>()->HideAllButtons(true);
+    Play("expect not visible BedroomLampBtn; tap CloseBtn; until state Terrace");
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ TEST_F(FoodShopDataTest, EveryChangeOfTheStockIsStored) {
 
     shop.Load({{400305, 2}});
     EXPECT_THAT(Stored(), ElementsAre(FoodEntity{400305, 2}));
+
+    FoodShopData::Reset();
+    Play("expect not pref FoodShop.FoodShopEntity");
+    EXPECT_THAT(shop.Entity->Data, ElementsAre(FoodEntity{400305, 2}));
 }
 
 TEST_F(FoodShopDataTest, PagesOpenByLevelAndSkipRowsThatFitNoShelf) {

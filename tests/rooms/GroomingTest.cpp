@@ -1,4 +1,8 @@
+#include "core/GameStateManager.h"
+#include "framework/EventBus.h"
+#include "pet/WantToState.h"
 #include "rooms/PetCare.h"
+#include "rooms/bathroom/FoamControl.h"
 #include "rooms/bathroom/ShowerControl.h"
 #include "rooms/teeth/TeethDirt.h"
 #include "support/GameFixture.h"
@@ -6,7 +10,7 @@
 namespace tuvo {
 namespace {
 
-using PetCare::Needs;
+using namespace PetCare;
 
 TEST(TeethDirt, NewDirtFillsThePoolsThatHaveRoom) {
     TeethDirt dirt;
@@ -52,12 +56,62 @@ TEST_F(BathroomTest, LeavingWhileProgressLagsEndsTheShower) {
     EXPECT_TRUE(Needs().IsPeeing());
 }
 
-TEST_F(BathroomTest, AWindowClosingOverAVisitPutsThePetBackOnTheToilet) {
+TEST_F(BathroomTest, AWindowClosingOverAVisitLeavesThePetOnTheToilet) {
     Play("include steps/grown-pet.play");
     Play("set pee 0; tap BathroomBtn; until state Bathroom; wait 0.5");
-    PetCare::Pet().BackFormWindow();
-    EXPECT_NE(PetCare::Pet().Model()->Position(), Vec3(0));
+    Pet().BackFormWindow();
+    EXPECT_NE(Pet().Model()->Position(), Vec3(0));
     Play("until sound 2022 within 11; expect pee > 99");
+}
+
+TEST_F(BathroomTest, TheThirtiethOfThirtySevenFoamsPaysOnce) {
+    Play("include steps/grown-pet.play; set body 10; tap BathroomBtn; until state Bathroom; wait 1");
+    static std::vector<size_t> foamsWhenPaid;
+    Main::Instance->EventBus->AddListener(EventId::COIN_CHANGE, [](const Value&) {
+        foamsWhenPaid.push_back(Pet().Model()->GetAllInChildren<FoamControl>().size());
+    });
+    Play("press Soap; include steps/soap-all-over.play; release");
+    EXPECT_THAT(foamsWhenPaid, testing::ElementsAre(30));
+}
+
+TEST_F(BathroomTest, FoamThatIsRunningOffGoesWhenAWindowHidesThePet) {
+    EnterAndSoap(35);
+    Play("wait 1; tap 320,740; until pet shookoff_soap");
+    ASSERT_TRUE(ShowerControl::Instance->HasFoam());
+    Pet().Hide();
+    Pet().BackFormWindow();
+    Wait(2);
+    EXPECT_FALSE(ShowerControl::Instance->HasFoam());
+}
+
+TEST_F(BathroomTest, AnUrgeWaitsForTheWashAndThenTakesTheSoapFromTheHand) {
+    Play("include steps/grown-pet.play; set body 50; tap BathroomBtn; until state Bathroom; wait 1");
+    Play("press Soap; move 320,760 0.1; move 320,420 0.3; set pee 0");
+    ASSERT_TRUE(Needs().IsGrooming());
+    Pet().BackFormWindow();
+    EXPECT_FALSE(ShowerControl::Instance->IsPeeing);
+
+    Wait(2);
+    Pet().BackFormWindow();
+    Play("until touchable Soap; expect not visible FoamObj; release");
+    Play("until sound 2022 within 11; expect pee > 99; expect body > 55");
+}
+
+TEST_F(BathroomTest, AVisitGoesOnRelievingAfterAPause) {
+    Play("include steps/grown-pet.play; set pee 0; tap BathroomBtn; until state Bathroom");
+    Play("away 1; until sound 2022 within 11; expect pee > 99");
+}
+
+TEST_F(BathroomTest, ThePetComesToTheBasinWithoutItsWishAndAToolGoesBackTheWayItCame) {
+    Play("include steps/grown-pet.play; set sleep 30; tap BedroomBtn; until state Bedroom; wait 1");
+    ASSERT_TRUE(Pet().Animator->GetBool("IsInBedRoom"));
+    GameStateManager::Instance().FireAction(GameAction::GoToWant, WantToState::WantToBrushTeeth);
+    Play("until window 3203; wait 0.5; expect pet brush_teeth_standby");
+    EXPECT_FALSE(Pet().Animator->GetBool("IsInBedRoom"));
+
+    Play("press ToothBrush; move 320,500 0.3; release");
+    const AnimatorState putDown = Scenes::Find("ToothBrush")->Get<Animator>()->CurrentState();
+    EXPECT_NEAR(putDown.NormalizedTime, 0.6f, 0.2f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/GameStateManager.h"
 #include "farm/barn/BarnManager.h"
+#include "framework/EventBus.h"
 #include "rooms/PetCare.h"
 #include "rooms/kitchen/FoodItemController.h"
 #include "rooms/kitchen/FoodUIController.h"
@@ -90,6 +91,35 @@ TEST_F(KitchenTest, APetThatWakesInAnotherRoomCannotBeFed) {
     ASSERT_FALSE(PetCare::Needs().IsSleeping());
     Row().HandleTouch({{176, 306, 0}, 0, TouchPhase::Began});
     EXPECT_FALSE(Row().CurFoodItem);
+}
+
+TEST_F(KitchenTest, AMealIsChewedAloudAndEarnsAKitchenStar) {
+    Enter("set food 50");
+    static std::vector<MainXpStar::Type> stars;
+    Main::Instance->EventBus->AddListener(EventId::PLAY_XP_EFFECT,
+                                          [](const Value& star) { stars.push_back(star.As<MainXpStar>().XpType); });
+    Play("drag plate0 320,602 0.4; wait 0.3");
+    Animator& pet = *PetCare::Pet().Animator;
+    Play(pet.GetInt("RandomMouthMove") == 0 ? "expect sound 3518" : "expect sound 3517");
+    EXPECT_THAT(stars, ElementsAre(MainXpStar::Type::Kitchen));
+
+    pet.Play("mouthmove_leftright");
+    Wait(0.1);
+    Row().SceneController().Reset();
+    Play("wait 0.1; expect pet standby_scence");
+}
+
+TEST_F(KitchenTest, AHeldFoodIsLetGoWhenThePlatesAreRebuiltOrTheRoomIsLeft) {
+    Enter("set food 50");
+    Play("press plate0; move 320,650 0.4; expect pet want_to_eat");
+    FoodUIController::RefreshKitchen();
+    Play("wait 0.5; expect not pet want_to_eat; release; expect barn 994201 = 3");
+
+    Play("set pee 0; press plate0; move 260,540 0.4");
+    ASSERT_GT(PetCare::Pet().Animator->Speed, 1);
+    GameStateManager::Instance().FireAction(GameAction::OpenTerrace);
+    Play("until state Terrace");
+    EXPECT_EQ(PetCare::Pet().Animator->Speed, 1);
 }
 
 }  // namespace

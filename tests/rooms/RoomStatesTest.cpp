@@ -2,6 +2,7 @@
 #include "data/audio/AudioManager.h"
 #include "decor/addons/ItemStateShareData.h"
 #include "decor/rooms/RoomItem.h"
+#include "framework/EventBus.h"
 #include "progression/guide/GuideManager.h"
 #include "rooms/PetCare.h"
 #include "rooms/RoomButtons.h"
@@ -27,7 +28,6 @@ protected:
         Wait(0.5);
     }
     void PutToBed() {
-        Play("include steps/grown-pet.play");
         Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,600; until pet yawning_sleep_cycle");
     }
 };
@@ -93,11 +93,22 @@ TEST_F(RoomStatesTest, ABadgeGlidesToANewValueButJumpsAfterAPause) {
     EXPECT_NEAR(badge.Percent(), 0.66f, 0.1f);
     Play("away 1; wait 0.1");
     EXPECT_NEAR(badge.Percent(), 0.2f, 0.01f);
+
+    Wait(0.1);
+    MainWindow::Instance->RoomButtonsController->BlockPercentProgress(true);
+    Play("set food 90; wait 1");
+    EXPECT_NEAR(badge.Percent(), 0.2f, 0.01f);
 }
 
 TEST_F(RoomStatesTest, TheBedroomNoticesAPetThatWakesByItself) {
+    Play("include steps/grown-pet.play");
+    static std::vector<int> events;
+    for (const int event : {EventId::SLEEPING, EventId::WAKE_UP}) {
+        Main::Instance->EventBus->AddListener(event, [event](const Value&) { events.push_back(event); });
+    }
     PutToBed();
     Play("forget; set sleep 99; until sound 3533 within 15; expect not visible Zzz; until pet bedroom_standby");
+    EXPECT_THAT(events, testing::ElementsAre(402, 403));
 }
 
 TEST_F(RoomStatesTest, ARestedPetStaysAwakeInTheDarkAndTheFinishedTutorialStaysFinished) {
@@ -112,19 +123,26 @@ TEST_F(RoomStatesTest, ARestedPetStaysAwakeInTheDarkAndTheFinishedTutorialStaysF
 }
 
 TEST_F(RoomStatesTest, RestingTakesAWatchedAdvertisementOrFiftyDiamondsOrAPotion) {
+    Play("include steps/grown-pet.play");
     PutToBed();
+    const double xp = Needs().Xp();
     Play(
         "tap EnergyBtnObj; wait 1; tap \"免费恢复\"; include steps/watch-ad.play; until sleep > 99; expect diamonds = "
         "100");
     EXPECT_FALSE(Needs().IsSleeping());
+    EXPECT_NEAR(Needs().Xp() - xp, 100, 1);
 
     Play("set option native.isAdsReady false; set sleep 30; set diamonds 49; give 400101 1");
     const Ref<HungryTipWindow> window = WindowManager::GetWindow(WindowType::HungryTipWindow).As<HungryTipWindow>();
     window->ReflashBtn();
     Play("tap BuyBtnObj; until window 3002; expect diamonds = 49; expect sleep < 31");
+    Play("wait 0.4; tap GoldShopWindow/CloseBtn; until not window 3002");
+    window->UseJuice_UI();
+    Play("expect text \"1个\"");
     window->UseJuiceClick();
     Play("expect sleep > 99");
-    EXPECT_TRUE(FoodShopData::Instance().Entity->Data.empty());
+    window->UseJuice_UI();
+    Play("expect text \"1元购买\"");
 }
 
 TEST_F(RoomStatesTest, ThePetsVoiceGoesOffAfterItsLineUnlessItIsTurnedOnAgain) {
@@ -157,7 +175,28 @@ TEST_F(RoomStatesTest, AutomaticPromptsComeOnceARun) {
     WindowManager::CloseCurrentWindow();
     States().TerraceState->AutoOpenTask();
     Play("wait 0.5; expect not window 3809");
+
+    States().TerraceState->AutoOpenSign();
+    Play("until window SignWindow");
+}
+
+TEST_F(RoomStatesTest, TheHubKnowsTheStoreAndTheServiceLineAndCannotBeLeftForNothing) {
+    NewGame();
     EXPECT_THAT(CommonRoomState::storeUrl(), testing::HasSubstr("/dorve_store/index.html?mac="));
+    CommonRoomState::CallPhone();
+    Play("expect native callPhone");
+    Fire(GameAction::BackButton);
+    Play("expect state Terrace");
+}
+
+TEST_F(RoomStatesTest, TheTerraceBoxAndTheKitchenSnackPayForAnAdvertisement) {
+    Play("include steps/grown-pet.play; set food 10");
+    Fire(GameAction::VisitAward);
+    Play("expect native event 1153; include steps/watch-ad.play; until native event 1154; until window 3804");
+    WindowManager::CloseCurrentWindow();
+    Fire(GameAction::OpenKitchen);
+    Fire(GameAction::EnergyKitchenAds);
+    Play("include steps/watch-ad.play; until native event 1204; expect food > 49");
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ template <class I, class C>
 void EditController<I, C>::SelectItem(const Item& item) {
     RemoveSeenNewlyUnlockedItems(true);
     SelectSlotItem(item);
-    ShowSelection();
+    UpdateAllItems(true);
+    OnAddOnSelectedEvent();
 }
 
 template <class I, class C>
@@ -125,8 +126,7 @@ void EditController<I, C>::SelectSlotItem(const Item& item) {
 }
 
 template <class I, class C>
-void EditController<I, C>::ShowSelection() {
-    UpdateAllItems(true);
+void EditController<I, C>::OnAddOnSelectedEvent() {
     const Item item = GetSelectedItem();
     Assert::IsTrue(item->AddOn != nullptr, "Add-On is not configured for the wardrobe item: {0}", item->ToString());
     if (AddOnManager->IsAddOnNewlyUnlocked(item->AddOn)) SeenNewlyUnlockedAddOns.push_back(item->AddOn);

@@ -96,7 +96,7 @@ private:
     void SelectCategory(C* category);
     void SelectItem(const Item& item);
     Item GetFirstItem(C* category);
-    void ShowSelection();
+    void OnAddOnSelectedEvent();
     void CheckAndRestoreOriginalItem();
     void EnableSelectedAddOn();
     void DisableSelectedAddOn();

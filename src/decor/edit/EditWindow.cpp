@@ -46,14 +46,19 @@ void EditWindow<I, C>::OnCreate() {
     FireOnClick(LeftArrow, GameAction::Previous);
     FireOnClick(RightArrow, GameAction::Next);
     FireOnClick(CloseBtn, GameAction::BackButton);
+    EnableEventHooks();
+    CloseBottomPanel();
+}
 
+// The hooks go with the window by themselves.
+template <class I, class C>
+void EditWindow<I, C>::EnableEventHooks() {
     auto& controller = EditController();
     controller.OnAddOnSelected.Add({this, &EditWindow::ShowItem});
     controller.OnAddOnBought.Add({this, &EditWindow::ShowItem});
     controller.OnAddOnEnabled.Add({this, &EditWindow::HandleOnAddOnEnabled});
     controller.OnAddOnDisabled.Add({this, &EditWindow::HandleOnAddOnDisabled});
     controller.OnXpBoosterPressed.Add({this, &EditWindow::HandleOnXpBoosterPressed});
-    CloseBottomPanel();
 }
 
 // A new window opens a frame late, when the state may have selected something already.

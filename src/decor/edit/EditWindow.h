@@ -36,6 +36,7 @@ protected:
     void ShowItem(const Item& item);
 
 private:
+    void EnableEventHooks();
     void ButtonCategorySelected(const C* category);
     void EnableBottomPanel(const Item& item);
     void DisableItemWithDelay();

@@ -18,12 +18,12 @@ template <class T, class C>
 void ItemSelection<T, C>::SetSelectedItem(const Item& item) {
     const auto found = std::ranges::find(m_items, item);
     Assert::IsTrue(found != m_items.end(), "Items.Count: {0} Unknown item: {1}", Count(), item->ToString());
-    m_selectedItemIndex = static_cast<int>(found - m_items.begin());
+    selectedItemIndex = static_cast<int>(found - m_items.begin());
 }
 
 template <class T, class C>
 std::string ItemSelection<T, C>::ToString() const {
-    return Format("[Slot: SelectedItemIndex={0}, DefaultItem={1}, SelectedItem={2}]", m_selectedItemIndex,
+    return Format("[Slot: SelectedItemIndex={0}, DefaultItem={1}, SelectedItem={2}]", selectedItemIndex,
                   m_defaultItem->ToString(), SelectedItem()->ToString());
 }
 

@@ -17,17 +17,17 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     const Item& DefaultItem() const { return m_defaultItem; }
 
-    const Item& SelectedItem() const { return m_items[m_selectedItemIndex]; }
+    const Item& SelectedItem() const { return m_items[selectedItemIndex]; }
     void SetSelectedItem(const Item& item);
-    void SelectNextItem() { m_selectedItemIndex = (m_selectedItemIndex + 1) % Count(); }
-    void SelectPreviousItem() { m_selectedItemIndex = (m_selectedItemIndex + Count() - 1) % Count(); }
+    void SelectNextItem() { selectedItemIndex = (selectedItemIndex + 1) % Count(); }
+    void SelectPreviousItem() { selectedItemIndex = (selectedItemIndex + Count() - 1) % Count(); }
 
     std::string ToString() const;
 
 private:
     std::vector<Item> m_items;
     Item m_defaultItem;
-    int m_selectedItemIndex = 0;
+    int selectedItemIndex = 0;
 };
 
 }  // namespace tuvo

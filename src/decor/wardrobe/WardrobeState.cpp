@@ -9,6 +9,7 @@
 #include "decor/wardrobe/WardrobeItemManager.h"
 #include "decor/wardrobe/WardrobeWindow.h"
 #include "engine/animation/Animator.h"
+#include "framework/GameLog.h"
 #include "pet/CharacterController.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
@@ -104,6 +105,7 @@ void WardrobeState::OnExit(BaseGameState* nextState, const Value& data) {
 }
 
 void WardrobeState::OnAction(GameAction gameAction, const Value& data) {
+    GameLog::Error("WardrobeState action {0}", static_cast<int>(gameAction));
     EditState::OnAction(gameAction, data);
     switch (gameAction) {
         case GameAction::BackButton: return GoBack();
@@ -152,6 +154,7 @@ void WardrobeState::TellOfShortfall(const AddOnPtr& addOn, std::string_view text
 }
 
 void WardrobeState::ClaimByAds() {
+    GameLog::Error("LingQuFuZhuang");
     const AddOnPtr offered = WardrobeWindow->TakeOffer();
     if (!offered) return;
     Main::Instance->SDKManager->UmengEvent(UmengController::ev_ads_shiyijian_showup);
@@ -162,6 +165,7 @@ void WardrobeState::ClaimByAds() {
 
 // The player may have browsed on, or left, by the time the advertisement ends.
 void WardrobeState::LingQuFuzhuangAdsDone(const Value& addOnId) {
+    GameLog::Error("领取服装广告播放完毕.");
     const auto item = Main::Instance->WardrobeItemManager->FindItem(addOnId.As<int>());
     if (WardrobeWindow) WardrobeWindow->RemoveTryList(item->AddOn->Id());
     if (GameStateManager->CurrentState == this) {

@@ -5,6 +5,7 @@
 #include "economy/GiftManager.h"
 #include "engine/widgets/Widget.h"
 #include "framework/EventBus.h"
+#include "framework/GameLog.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
@@ -15,6 +16,12 @@ namespace tuvo {
 namespace {
 
 constexpr const char* BannerPlacement = "banner_wardrobe";
+
+void LogGarment(const AddOnItem& addOn) {
+    GameLog::Debug("衣柜: ID:{0} bought:{1} buy:{2} endbaled:{3} matpath:{4} name:{5} 分类:{6}", addOn.Id(),
+                   addOn.IsBought(), addOn.IsBuy(), addOn.IsEnabled(), addOn.MaterialPath(), addOn.Name(),
+                   addOn.Category());
+}
 
 }  // namespace
 
@@ -75,6 +82,7 @@ bool WardrobeWindow::CanClaim(const Item& item) const {
 
 void WardrobeWindow::RefreshLingQuFuZhuangObj() {
     const Item item = EditController().GetSelectedItem();
+    if (item && item->AddOn) LogGarment(*item->AddOn);
     m_offered = CanClaim(item) ? item->AddOn : nullptr;
     LingQuFuZhuangObj->SetActive(m_offered != nullptr);
     if (!m_offered) return;

@@ -112,6 +112,7 @@ DrawList Camera::Collect(Rect pixels) const {
         if (!Orthographic) list.SheetDistance = (list.ViewProjection * Vec4(drawable->Object().Position(), 1)).w;
         drawable->Draw(canvas);
     }
+    list.FitTriangleBudget();
     return list;
 }
 

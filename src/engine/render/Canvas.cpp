@@ -71,7 +71,8 @@ void Canvas::Quad(const Brush& brush, const Mat4& toWorld, Rect area, Rect uv, C
 void Canvas::Model(ModelDraw model) {
     if (!Sees(model.Center, model.Radius)) return;
     const float pixelsPerUnit = PixelsPerUnit(model.Center);
-    model.Triangles = &model.Shapes->GeometryFor(pixelsPerUnit * model.Scale * model.Detail);
+    model.PixelsPerUnit = pixelsPerUnit * model.Scale * model.Detail;
+    model.Triangles = &model.Shapes->GeometryFor(model.PixelsPerUnit);
     // Far things get thinner lines, but never so thin that they flicker.
     const float scale = m_list.OutlineScale;
     model.OutlinePixels = std::clamp(pixelsPerUnit * std::max(model.Scale, 0.5f) * 0.011f, 1.35f * scale, 2.7f * scale);
@@ -100,6 +101,29 @@ bool Canvas::Sees(Vec3 center, float radius) const {
         if (glm::dot(plane, Vec4(center, 1)) < -radius * glm::length(Vec3(plane))) return false;
     }
     return true;
+}
+
+int DrawList::TriangleCount() const {
+    int count = 0;
+    for (const ModelDraw& model : Models) count += model.Triangles->DrawnTriangles();
+    return count;
+}
+
+void DrawList::FitTriangleBudget() {
+    int excess = TriangleCount() - static_cast<int>(TriangleBudget * std::max(1.0f, Viewport.height / 1136));
+    if (excess <= 0) return;
+    std::vector<ModelDraw*> farthestFirst;
+    for (ModelDraw& model : Models) farthestFirst.push_back(&model);
+    std::ranges::stable_sort(farthestFirst, std::greater(), [this](const ModelDraw* model) {
+        return glm::dot(Row(ViewProjection, 2), Vec4(model->Center, 1));
+    });
+    for (int step = 0; step < 2; ++step) {
+        for (ModelDraw* model : farthestFirst) {
+            if (excess <= 0) return;
+            const Geometry& coarser = model->Shapes->GeometryFor(model->PixelsPerUnit /= 2);
+            excess -= std::exchange(model->Triangles, &coarser)->DrawnTriangles() - coarser.DrawnTriangles();
+        }
+    }
 }
 
 void DrawList::Arrange() {

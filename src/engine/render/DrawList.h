@@ -38,12 +38,16 @@ struct ModelDraw {
     float Detail = 1;
 
     // Set by the canvas.
+    float PixelsPerUnit = 0;  // that `Triangles` are fine enough for
     const Geometry* Triangles = nullptr;
     float OutlinePixels = 0;
 };
 
 // One camera's picture, ready for the back end.
 struct DrawList {
+    // What a software rasteriser draws in time for the next frame, in a picture 1136 pixels high.
+    static constexpr int TriangleBudget = 40000;
+
     enum class Pass { OpaqueModel, SeeThroughModel, Triangles };
 
     struct Vertex {
@@ -75,6 +79,10 @@ struct DrawList {
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
 
+    // Of the models, outlines included.
+    int TriangleCount() const;
+    // Makes models coarser, the farthest first and none by more than two steps, until the budget is met.
+    void FitTriangleBudget();
     // Puts the items in drawing order, and joins the runs of triangles that can be drawn at once.
     void Arrange();
 };

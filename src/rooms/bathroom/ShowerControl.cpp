@@ -27,7 +27,7 @@ constexpr std::string_view ShowerReturn = "ShowerReturn";
 
 bool IsShowering() { return Needs().GroomingState() == MainGameLogic::GroomingStateEnum::Showering; }
 
-std::optional<RayHit> NearestHit(const Ray& ray, const std::vector<Ref<Collider>>& colliders) {
+std::optional<RayHit> getClosestColliderReturnRaycastHit(const Ray& ray, const std::vector<Ref<Collider>>& colliders) {
     std::optional<RayHit> nearest;
     for (const Ref<Collider>& collider : colliders) {
         const float limit = nearest ? nearest->Distance : std::numeric_limits<float>::max();
@@ -90,6 +90,8 @@ void ShowerControl::ExitShower() {
 }
 
 void ShowerControl::Tick() {
+    // A pause of the game ends all grooming, but the pet is still on the toilet.
+    if (IsPeeing && !Needs().IsGrooming()) Needs().OnPeeStart();
     if (CurrentShoweringValue == TargetShoweringValue) return CloseWash();
     CurrentShoweringValue = MoveTowards(CurrentShoweringValue, TargetShoweringValue, 0.5f * Clock::DeltaTime());
     if (!IsShowering()) Needs().OnShoweringStart();
@@ -216,7 +218,7 @@ Routine ShowerControl::ResetShowerPosition() {
 
 void ShowerControl::RubSoap(const Ray& ray) {
     Soap->SetPosition(ray.PointAt(SoapDistance));
-    const auto hit = NearestHit(ray, Pet().Data()->SoapTouchColliders);
+    const auto hit = getClosestColliderReturnRaycastHit(ray, Pet().Data()->SoapTouchColliders);
     if (!CanDoShower || !hit) return;
 
     LaySoapOn(hit->Normal);

@@ -8,15 +8,14 @@ namespace tuvo {
 
 using namespace PetCare;
 
-// The pet's own choice of an idle can call this at any moment, even in the middle of a wash or of another visit.
+// The pet's own choice of an idle can call this while a finger holds the soap or the shower head.
 void ShowerControl::StartPeeing() {
-    CancelAllCalls();
     SettleWash();
     ReleaseSoap();
     ReleaseShower();
     DeleteAllFoam();
     IsPeeing = true;
-    if (!Needs().IsPeeing()) Needs().OnPeeStart();
+    Needs().OnPeeStart();
 
     CharacterController& pet = Pet();
     pet.Model()->SetPosition(PeeingPosition);

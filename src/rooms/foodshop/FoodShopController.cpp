@@ -59,8 +59,12 @@ void FoodShopController::Describe(Fields& fields) {
 
 void FoodShopController::OnCreate() {
     WindowBase::OnCreate();
-    FoodShopData& data = FoodShopData::Instance();
-    data.Controller = this;
+    FoodShopData::Instance().Controller = this;
+    initPages();
+}
+
+void FoodShopController::initPages() {
+    const FoodShopData& data = FoodShopData::Instance();
     for (int i = 0; i < PageCount; ++i) {
         for (const FoodPlatform& shelf : data.FoodPages[i].Platforms) mPages.at(i)->Add(shelf, PageScrollView);
     }
@@ -71,14 +75,18 @@ void FoodShopController::OnOpen(const Args& args) {
     mViewWidth = std::floor(WidgetRoot::ScreenSize().x) + 5;
     WrapContent->ItemSize = mViewWidth;
     WrapContent->ResetItems();
-    Prepare(*tweenPositionMain, 0, -mViewWidth);
-    Prepare(*tweenPositionPages, 100, 0);
+    initAnimation();
     ReCycle();
-    ShowTypes();
+    UpdateMainIconBtns();
     CallLater("ActiveDelayDeal", 0.3f, {this, &FoodShopController::ActiveDelayDeal});
 }
 
-void FoodShopController::ShowTypes() {
+void FoodShopController::initAnimation() {
+    Prepare(*tweenPositionMain, 0, -mViewWidth);
+    Prepare(*tweenPositionPages, 100, 0);
+}
+
+void FoodShopController::UpdateMainIconBtns() {
     for (int i = 0; i < PageCount; ++i) {
         const FoodTypeTable* type = FoodShopData::Instance().FoodPages[i].Table;
         if (!type) continue;

@@ -28,7 +28,9 @@ private:
     void OnCreate() override;
     void LateTick() override;
 
-    void ShowTypes();
+    void initPages();
+    void initAnimation();
+    void UpdateMainIconBtns();
     void ActiveDelayDeal();
     void GoToShop(int type);
     bool IsSliding() const;

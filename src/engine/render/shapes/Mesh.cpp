@@ -58,6 +58,12 @@ void Append(Geometry& geometry, const Shape& shape, int limb, float tolerance) {
 
 }  // namespace
 
+int Geometry::DrawnTriangles() const {
+    int indices = 0;
+    for (const Range& range : Ranges) indices += range.Count + range.Outlined;
+    return indices / 3;
+}
+
 int Mesh::LimbOf(const Shape& shape) const {
     return static_cast<int>(std::ranges::find(m_limbs, shape.Bone, &Limb::Bone) - m_limbs.begin());
 }

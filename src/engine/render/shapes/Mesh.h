@@ -33,6 +33,9 @@ struct Geometry {
     std::vector<std::uint32_t> Indices;
     std::vector<Range> Ranges;
     mutable std::shared_ptr<void> Uploaded;
+
+    // Those with an outline are drawn twice.
+    int DrawnTriangles() const;
 };
 
 // The shapes of a model. Triangles are made only once somebody looks, as finely as that look needs.
