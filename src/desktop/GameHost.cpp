@@ -43,11 +43,19 @@ void GameHost::ConnectServer(const HostOptions& options) {
         GameNetwork::ServerUrl = options.ServerUrl + (options.ServerUrl.ends_with('/') ? "" : "/");
         return;
     }
-    m_server = std::make_unique<GameServer>(GameServer::Options{
+    GameServer::Options server{
         .DataFolder = Device::DataFolder,
         .ContentFolder = ContentFolder(),
         .UnixTime = [] { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; },
-    });
+    };
+    try {
+        m_server = std::make_unique<GameServer>(server);
+    } catch (const std::runtime_error& error) {
+        // On a full or read-only disk the game plays on unsaved, and the outdoor world opens only with a server.
+        Log::Warning(Format("The server keeps nothing in this run: {}", error.what()));
+        server.DataFolder.clear();
+        m_server = std::make_unique<GameServer>(server);
+    }
     GameNetwork::ServerUrl = m_server->Url();
 }
 

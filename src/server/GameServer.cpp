@@ -36,7 +36,7 @@ class GameServer::Listener {
 public:
     explicit Listener(const Options& options)
         : m_unixTime(options.UnixTime ? options.UnixTime : SystemUnixTime),
-          m_players(options.DataFolder / "server.db"),
+          m_players(options.DataFolder.empty() ? ":memory:" : options.DataFolder / "server.db"),
           m_commands(m_players, GiftCodes(options.ContentFolder / "server" / "GiftCodes.csv")),
           m_site(options.ContentFolder / "server" / "site") {
         Configure();

@@ -14,7 +14,7 @@ namespace tuvo {
 class GameServer {
 public:
     struct Options {
-        std::filesystem::path DataFolder;     // receives "server.db"
+        std::filesystem::path DataFolder;     // receives "server.db"; when empty, nothing outlasts the server
         std::filesystem::path ContentFolder;  // the game's content; the server reads its "server" folder
         int Port = 0;                         // 0 takes any free port
         std::function<int64_t()> UnixTime;    // called on the server's threads; the system clock when empty

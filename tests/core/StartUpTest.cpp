@@ -1,15 +1,33 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "core/GameDeviceInfo.h"
 #include "core/GameStateManager.h"
+#include "core/PublishAttr.h"
 #include "core/startup/AppStar.h"
 #include "core/startup/GameMain.h"
 #include "core/startup/SceneSwitcher.h"
 #include "core/startup/StartUpController.h"
+#include "engine/core/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "platform/UmengController.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
 namespace {
 
+namespace fs = std::filesystem;
 using StartUpTest = GameFixture;
+
+// Makes file permissions hold for the superuser too.
+void DropPrivileges() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[2]{};
+    ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
+    capabilities[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
+}
 
 TEST_F(StartUpTest, WithoutAnAnswerFromTheServerLoadingEndsAfterThreeSeconds) {
     Play("set option native.login \"\"; start; until text \"100%\"; wait 2.8; expect text \"100%\"");
@@ -21,6 +39,42 @@ TEST_F(StartUpTest, QuittingWhileLoadingKeepsTheLastRoom) {
     Play("include steps/first-pet.play; set pref GameStateManager.LastState 2; start; until text \"20%\"");
     GameStateManager::Instance().OnAppPause();
     Play("expect pref GameStateManager.LastState = 2");
+}
+
+TEST_F(StartUpTest, ReadOnlyDataFolderIsReportedAndItsGamePlaysOnUnsaved) {
+    const driver::TemporaryFolder folder;
+    KeyValueStore earlier;
+    earlier.Open(folder.Path());
+    earlier.SetString("UserManager.UserCoin", "NDMyMQ==");
+    earlier.Close();
+    const auto saved = Files::Read(folder.Path() / "store.db");
+    DropPrivileges();
+    for (const auto& file : fs::directory_iterator(folder.Path())) fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    static std::vector<std::string> reports;
+    KeyValueStore::Instance().Report = [](const std::string& line) { reports.push_back(line); };
+    Options.Host.DataFolder = folder.Path();
+    Play("include steps/quiet-world.play; include steps/first-pet.play; expect coins = 4321; give coins 5");
+    Play("include steps/go-outdoors.play; expect coins = 4326");
+    EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+    EXPECT_EQ(Files::Read(folder.Path() / "store.db"), saved);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+}
+
+TEST_F(StartUpTest, MissingPetModelIsReportedAndLoadingEnds) {
+    const driver::TemporaryFolder content;
+    fs::copy(GameHost::ContentFolder(), content.Path(), fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(content.Path() / "models/pet/Pet.xml"));
+    Options.KeepGoing = true;
+    Play("include steps/first-pet.play");
+    Resources::SetFolder(content.Path());
+
+    testing::internal::CaptureStdout();
+    Play("start; until native loadResFinish; wait 1");
+    const std::string faults = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(faults, testing::HasSubstr("Characters/901001"));
+    Play("expect not text \"温馨提示：\"; expect state Terrace");
 }
 
 TEST_F(StartUpTest, BareStartReachesTheEntryRoom) {
@@ -57,6 +111,17 @@ TEST_F(StartUpTest, UpdateCallbacksRunAsOftenAsTheyAreRegistered) {
     Resources::Instantiate("GameMain");
     Wait(1.0 / 30);
     EXPECT_EQ(calls, "abab");
+}
+
+TEST(PublishAttrTest, SettingsReplaceTheBuiltInKeysInEveryChannel) {
+    for (const char* key : {"umeng_appkey", "qq_appkey", "wx_secret", "vornapix_key", "egame.wx_secret"}) {
+        Settings::Set(std::string("publish.") + key, key);
+    }
+    const auto channels = UmengController::Channels();
+    const PublishAttr& record = channels.at("MM");
+    EXPECT_THAT((std::vector{record.umeng_appkey, record.qq_appkey, record.wx_secret, record.vornapix_key}),
+                testing::ElementsAre("umeng_appkey", "qq_appkey", "wx_secret", "vornapix_key"));
+    EXPECT_EQ(channels.at("EGAME").wx_secret, "egame.wx_secret");
 }
 
 TEST(GameDeviceInfoTest, EitherCoresOrGraphicsMemoryMakeADeviceStrong) {

@@ -108,6 +108,7 @@ void Driver::Execute(Command& command) {
         {"away", &Driver::Away},
         {"restart", &Driver::RestartCommand},
         {"kill", &Driver::Kill},
+        {"reinstall", &Driver::Reinstall},
         {"give", &Driver::Give},
         {"window", &Driver::Window},
         {"look", &Driver::LookCommand},
@@ -189,6 +190,12 @@ void Driver::Kill(Command& command) {
     const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration();
     command.ExpectEnd();
     throw Restart{Clock::Now() + span, true};
+}
+
+void Driver::Reinstall(Command& command) {
+    KeyValueStore::Instance().DeleteAll();
+    KeyValueStore::Instance().Commit();
+    Kill(command);
 }
 
 void Driver::Start(Command&) {

@@ -80,6 +80,7 @@ private:
     void Away(Command& command);
     void RestartCommand(Command& command);
     void Kill(Command& command);
+    void Reinstall(Command& command);
     Condition ReadCondition(Command& command);
     Condition Happened(const std::string& kind, const std::string& name, const std::string& detail = {});
     void Record(std::string kind, std::string name, std::string detail = {});

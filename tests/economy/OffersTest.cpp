@@ -26,6 +26,20 @@ protected:
         Gifts() = {};
         Gifts().Init();
     }
+    // What the hook offers once the rest between pop-ups is over; 0 for nothing.
+    int OfferOf(const std::function<void(GiftManager&)>& hook) {
+        Clock::Skip(TimeSpan::FromSeconds(11));
+        hook(Gifts());
+        if (!Gifts().IsOpenGiftWindow()) return 0;
+        Wait(0.4);
+        int shown = 0;
+        const Ref<SceneObject> panels = Scenes::Find("GiftProduct");
+        for (int i = 0; i < panels->ChildCount(); ++i) {
+            if (panels->Child(i)->ActiveSelf()) shown = ParseInt(panels->Child(i)->Name).value_or(shown);
+        }
+        Play("tap GiftWindow/CloseBtn");
+        return shown;
+    }
 };
 
 TEST_F(OffersTest, SubscriptionsPayOnceADayWhileTheyRun) {
@@ -63,6 +77,41 @@ TEST_F(OffersTest, PopUpsSkipWhatIsOwnedAndRestBetweenThem) {
     Play("until visible 700010; expect not visible 700018; tap GiftWindow/CloseBtn");
     Gifts().GiftCloseCallback();
     Play("until visible 700018");
+}
+
+TEST_F(OffersTest, EachMomentPopsUpItsOwnOffer) {
+    using G = GiftManager;
+    NewGame();
+    for (int offer : {700019, 700019, 0}) EXPECT_EQ(OfferOf(&G::MainAutoShowGift), offer);
+    for (int offer : {700019, 0}) EXPECT_EQ(OfferOf(&G::InWardrobe), offer);
+    for (int offer : {700027, 0}) EXPECT_EQ(OfferOf(&G::GoToPet), offer);
+    EXPECT_EQ(OfferOf(&G::OpenGrowGift), 700014);
+    EXPECT_EQ(OfferOf(&G::VisitDone), 700010);
+    EXPECT_EQ(OfferOf(&G::FirstInKitchen), 0);
+    Play("tap KitchenBtn; until state Kitchen; wait 1");
+    EXPECT_EQ(OfferOf(&G::FirstInKitchen), 700012);
+
+    for (int product : {700010, 700012, 700018, 700019, 700027}) Gifts().BuyGift(product);
+    ComeBack(0);
+    EXPECT_EQ(OfferOf(&G::FirstInKitchen), 0);
+    EXPECT_EQ(OfferOf(&G::VisitDone), 0);
+    EXPECT_EQ(OfferOf(&G::GoToPet), 700014);
+    EXPECT_EQ(OfferOf(&G::BackToMain), 700014);
+    EXPECT_FALSE(Gifts().CanShowGift());
+}
+
+TEST_F(OffersTest, ChannelDecidesWhichOffersMayPopUp) {
+    using G = GiftManager;
+    Play("set option native.getOperator chinaunicom; set option native.UMENG_CHANNEL m4399");
+    NewGame();
+    Play("tap KitchenBtn; until state Kitchen; wait 1");
+    EXPECT_EQ(OfferOf(&G::FirstInKitchen), 0);
+    EXPECT_EQ(OfferOf(&G::BackToMain), 700022);
+
+    Play("set option native.isShowGiftDialog false");
+    for (const auto hook : {&G::MainAutoShowGift, &G::InWardrobe, &G::BackToMain, &G::OpenGrowGift}) {
+        EXPECT_EQ(OfferOf(hook), 0);
+    }
 }
 
 TEST_F(OffersTest, SummoningPassCostsFiftyDiamonds) {

@@ -6,6 +6,9 @@
 #include "economy/Holdings.h"
 #include "economy/PetOnceLockManager.h"
 #include "economy/SDKProduct.h"
+#include "farm/fields/FarmManager.h"
+#include "farm/park/ParkControl.h"
+#include "farm/pasture/PastureController.h"
 #include "platform/SDKManager.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
@@ -101,6 +104,14 @@ TEST_F(PaymentsTest, RedeliveryGivesTheSameGoodsWithoutAWindow) {
 
     Payments::StartForOutfit(9101401, [](const Value&) {});
     EXPECT_EQ(GainsOf([] { Payments::RestoreSucCallBack("117"); }), (Holdings{{9101401, 1}}));
+}
+
+TEST_F(PaymentsTest, ParkPassDeliveredInTheHouseOpensThePastureToo) {
+    Payments::RestoreSucCallBack("122");
+    Play("set network on; include steps/go-outdoors.play");
+    EXPECT_TRUE(Main::Instance->FarmManager->AllUnLock());
+    EXPECT_TRUE(ParkControl::Instance().AllUnLock());
+    EXPECT_TRUE(PastureController::AllUnLock());
 }
 
 TEST_F(PaymentsTest, AnswersByCodeFindTheirProductOrFail) {

@@ -108,7 +108,7 @@ TEST_F(ServicesTest, RefusedRankingsAreLeftToTheWaitWindowAndNeedANetwork) {
     service.SendRandData();
     EXPECT_EQ(Sent<Cmd::GetRankMainInfo>("sort_home").size(), 1u);
     EXPECT_EQ(service.GetMyEggCount(), 0);
-    Play("expect not window 3008");
+    Play("expect not window 3008; expect native openNetSettings");
 }
 
 TEST_F(ServicesTest, FriendRequestsCarryTheirFieldsAndShowRefusals) {

@@ -109,6 +109,16 @@ TEST_F(GameServerTest, KnowsThePathWithABlankAndServesPictures) {
     EXPECT_THAT(m_server->RequestedPaths(), testing::ElementsAre("super_follow_friend ", "tuvo/fm/fm_2.png"));
 }
 
+// Some requests wait behind the curtain with no time-out but this one.
+TEST_F(GameServerTest, ClientGivesUpOnSilenceButOnlyAfterTheGamesOwnTimeOuts) {
+    using namespace std::chrono;
+    m_server->SetHealth(GameServer::Health::Silent);
+    const auto start = steady_clock::now();
+    EXPECT_FALSE(Fetch("pet_visit", Protocol::ProtoBufSerialize(Cmd::GetVisitUserInfo{"7"})));
+    EXPECT_GT(steady_clock::now() - start, 8s);
+    EXPECT_LT(steady_clock::now() - start, 30s);
+}
+
 TEST_F(GameServerTest, FailsWhileDownAndHoldsItsAnswerWhileSilent) {
     const std::string body = Protocol::ProtoBufSerialize(Cmd::InitData{"7"});
     m_server->SetHealth(GameServer::Health::Down);

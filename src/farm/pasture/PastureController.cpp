@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/startup/GameMain.h"
+#include "economy/PetOnceLockManager.h"
 #include "farm/FarmRules.h"
 #include "farm/pasture/PastureItem.h"
 #include "framework/EventBus.h"
@@ -29,6 +30,10 @@ void PastureController::OnCreate() {
         item.DataID = DATA_ID + index;
         item.Index = index + 1;
         item.GUID = GUID + index;
+    }
+    // A park pass that is paid or delivered in the house finds no pasture listening.
+    if (PetOnceLockManager::Instance().IsAllUnlock()) {
+        for (const Ref<PastureItem>& item : PastureItemList) SetPastureItemData_IsUnlock(item->GUID);
     }
     FarmRules::Listen(true, EventId::Pet_Diamond_Unlock_All, {this, &PastureController::SetPastureItemData_AllUnlock});
 }
