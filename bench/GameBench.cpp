@@ -1,11 +1,11 @@
-// Measures the real game, at 640 x 1136, as one visit that goes from the logo through the house to the outdoor world.
-// Each row's time is the figure that its name gives, so the rows need each other and run in order.
+// Measures the real game, at 640 x 1136, in one visit that goes from the logo through the house to the outdoor world.
+// usage: tuvo-bench [WORD]...   takes only the figures whose names hold one of the words
 
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 
 #include "driver/Driver.h"
 #include "driver/Game.h"
@@ -21,26 +21,52 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 30;
 const std::vector<std::string> Rooms{"Kitchen", "Bathroom", "Bedroom", "Terrace"};
 
-driver::Driver* game = nullptr;
+// In milliseconds. Processor time says more than the clock on a machine that has other work.
+struct Times {
+    double Wall = 0;
+    double MainThread = 0;
+    double AllThreads = 0;
 
-void Play(std::string_view script) {
-    driver::Script lines = driver::Script::FromText(ReplaceAll(script, "; ", "\n"));
-    while (const auto line = lines.Next()) game->Run(*line);
-}
+    static Times Now() {
+        return {Read(CLOCK_BOOTTIME), Read(CLOCK_THREAD_CPUTIME_ID), Read(CLOCK_PROCESS_CPUTIME_ID)};
+    }
+    Times operator-(const Times& other) const {
+        return {Wall - other.Wall, MainThread - other.MainThread, AllThreads - other.AllThreads};
+    }
 
-template <class F>
-double SecondsOf(F work) {
-    const auto start = std::chrono::steady_clock::now();
+private:
+    static double Read(clockid_t clock) {
+        timespec time;
+        clock_gettime(clock, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    }
+};
+
+template <class Work>
+Times TimeOf(Work work) {
+    const Times start = Times::Now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Times::Now() - start;
 }
 
-template <class F>
-double Percentile(int percent, int runs, F work) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) times.push_back(SecondsOf(work));
-    std::ranges::sort(times);
-    return times[runs * percent / 100];
+template <class Work>
+Times Percentile(int percent, int runs, Work work) {
+    std::vector<Times> all;
+    for (int run = 0; run < runs; ++run) all.push_back(TimeOf(work));
+    const auto ranked = [&](double Times::*part) {
+        std::ranges::sort(all, {}, part);
+        return all[runs * percent / 100].*part;
+    };
+    return {ranked(&Times::Wall), ranked(&Times::MainThread), ranked(&Times::AllThreads)};
+}
+
+Times ProcessStart() {
+    return {*ParseDouble(Words(*Files::Read("/proc/self/stat")).at(21)) * 1000 / sysconf(_SC_CLK_TCK)};
+}
+
+double Megabytes(std::string_view line) {
+    const std::string status = *Files::Read("/proc/self/status");
+    return *ParseDouble(Words(status.substr(status.find(line))).at(1)) / 1024;
 }
 
 void Step() { Frame::Step(FrameSeconds); }
@@ -51,130 +77,169 @@ void StepAndDraw() {
     Graphics::Screenshot();
 }
 
-double ProcessAge() {
-    const double started = *ParseDouble(Words(*Files::Read("/proc/self/stat")).at(21)) / sysconf(_SC_CLK_TCK);
-    return *ParseDouble(Words(*Files::Read("/proc/uptime")).at(0)) - started;
-}
+class Visit {
+public:
+    Visit(driver::Driver& driver, std::vector<std::string> words) : m_driver(driver), m_words(std::move(words)) {}
 
-double Megabytes(std::string_view line) {
-    const std::string status = *Files::Read("/proc/self/status");
-    return *ParseDouble(Words(status.substr(status.find(line))).at(1)) / 1024;
-}
-
-void Time(const std::string& name, std::function<double()> measure) {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [measure](benchmark::State& state) {
-                                     for (auto _ : state) state.SetIterationTime(measure());
-                                 })
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-}
-
-void Memory(const std::string& name, std::function<double()> measure) {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [measure](benchmark::State& state) {
-                                     for (auto _ : state) state.counters["MB"] = measure();
-                                 })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-}
-
-void TimeFrames(const std::string& place, const std::string& wayThere) {
-    Time("drawn frame, 95th percentile/" + place, [wayThere] {
-        Play(wayThere + "; wait 2");
-        return Percentile(95, 200, StepAndDraw);
-    });
-    Time("game's own work, median/" + place, [] { return Percentile(50, 600, Step); });
-}
-
-// As the player waits for it: no frame is shorter than the frame rate allows.
-double TimeLoading() {
-    while (Scenes::Current() == "StartUp") StepAndDraw();
-    double seconds = 0;
-    while (!driver::Game::IsReady()) seconds += std::max<double>(SecondsOf(StepAndDraw), FrameSeconds);
-    return seconds;
-}
-
-// From the finger's release to the first picture of the room, at the room's first visit.
-double TimeSlowestRoomChange() {
-    double slowest = 0;
-    for (const std::string& room : Rooms) {
-        Play(Format("wait 1; press {}Btn", room));
-        slowest = std::max(slowest, SecondsOf([&] {
-                               Play("release; until state " + room);
-                               Graphics::Screenshot();
-                           }));
+    void Run() {
+        fmt::print("{:<56}{:>12}{:>10}{:>9}{:>13}{:>13}\n", "", "measured", "to reach", "", "main thread",
+                   "all threads");
+        Start();
+        Play("set level 25; set coins 5000; wait 3");
+        House();
+        Shops();
+        World();
+        Size("peak memory", 250, [] { return Megabytes("VmHWM"); });
+        fmt::print("load average: {}\n", Words(*Files::Read("/proc/loadavg")).at(0));
     }
-    return slowest;
-}
 
-// Beyond what a frame without it costs.
-double TimeFirstOpening(const std::string& window) {
-    const double before = Percentile(50, 5, StepAndDraw);
-    const double opening = SecondsOf([&] {
-        driver::Game::OpenWindow(window, {});
-        StepAndDraw();
-    });
-    Play(Format("wait 1; tap {}/CloseBtn; wait 1", window));
-    return opening - before;
-}
-
-double TimeSave() {
-    KeyValueStore& store = KeyValueStore::Instance();
-    int change = 0;
-    return Percentile(50, 300, [&] {
-        for (const char* key : {"Bench.A", "Bench.B", "Bench.C"}) store.SetInt(key, ++change);
-        store.Commit();
-    });
-}
-
-double GrowthOverRoomChanges() {
-    const auto walk = [](int changes) {
-        for (int change = 0; change < changes; ++change) {
-            Play(Format("tap {0}Btn; until state {0}; wait 0.1", Rooms[change % Rooms.size()]));
-            Graphics::Screenshot();
-        }
-        return Megabytes("VmRSS");
-    };
-    const double settled = walk(40);
-    return walk(500) - settled;
-}
-
-void AddFigures() {
-    Time("process start to first picture", [] {
-        Play("include steps/first-pet.play; include steps/built-world.play; start");
+private:
+    void Start() {
+        Play("include steps/first-pet.play; include steps/quiet-world.play; include steps/built-world.play; start");
         Graphics::Screenshot();
-        return ProcessAge();
-    });
-    Time("end of the logo to the first room", TimeLoading);
-    Time("room change, slowest", TimeSlowestRoomChange);
-    for (const char* window : {"SettingWin", "DailyTaskWindow", "ShareWindow"}) {
-        Time(Format("window's first opening/{}", window), [window] { return TimeFirstOpening(window); });
+        Report("process start to first picture", 600, Times::Now() - ProcessStart());
+
+        while (!Scenes::Find("LoadingWindow(Clone)")) Step();
+        Report("end of the logo to the first room", 700, FramesUntil(driver::Game::IsReady));
     }
-    Time("save of a few keys, median", TimeSave);
-    for (const std::string& room : Rooms) TimeFrames(room, Format("tap {0}Btn; until state {0}", room));
-    Memory("growth over 500 room changes", GrowthOverRoomChanges);
-    TimeFrames("coin shop", "tap CoinRef");
-    TimeFrames("wardrobe", "tap GoldShopWindow/CloseBtn; include steps/open-wardrobe.play");
-    TimeFrames("built world", "back; until state Terrace; include steps/go-outdoors.play");
-    Memory("peak memory", [] { return Megabytes("VmHWM"); });
-}
+
+    void House() {
+        for (const std::string& room : Rooms) {
+            Play(Format("wait 1; press {}Btn", room));
+            Report("room change: " + room, 100, Release([&] { return driver::Game::IsInState(room); }));
+            Frames(room, 0.2);
+        }
+        Time("save of a few keys, median", 0.5, TimeSave);
+        Size("growth of memory over 500 room changes", 2, [&] { return GrowthOverRoomChanges(); });
+    }
+
+    void Shops() {
+        Play("tap ShowBtnContainer; wait 1");
+        FirstOpening("SettingBtn", "SettingWin");
+        Close("SettingWin");
+        FirstOpening("TaskBtn", "DailyTaskWindow");
+        Close("DailyTaskWindow");
+        FirstOpening("SignInBtnRef", "SignWindow");
+        Close("SignWindow");
+        FirstOpening("CoinRef", "GoldShopWindow");
+        Frames("coin shop");
+        Close("GoldShopWindow");
+        Play("include steps/open-wardrobe.play");
+        Frames("wardrobe");
+        Play("back; wait 1; tap ConfirmBtn; until state Terrace; wait 1");
+    }
+
+    void World() {
+        Play("include steps/go-outdoors.play");
+        Frames("built world, on arrival", 0.5);
+        for (const char* place : {"field_6", "PastureItem1", "PastureItem8", "LandView2"}) {
+            Play(Format("pan {}", place));
+            Frames(Format("built world, at {}", place));
+        }
+    }
+
+    void Frames(const std::string& place, std::optional<double> ownWorkToReach = {}) {
+        Play("wait 2");
+        Graphics::Screenshot();
+        Time("drawn frame, 95th percentile: " + place, 33, [] { return Percentile(95, 100, StepAndDraw); });
+        if (!ownWorkToReach) return;
+        Time("own work, median: " + place, *ownWorkToReach, [] { return Percentile(50, 300, Step); });
+    }
+
+    // What the frame that first shows the window costs beyond one that shows it later.
+    void FirstOpening(const std::string& button, const std::string& window) {
+        Play("press " + button);
+        Graphics::Screenshot();
+        const Times opening = Release([&] { return driver::Game::IsWindowOpen(window); });
+        Report("first opening, beyond a frame: " + window, 33, opening - Percentile(50, 5, StepAndDraw));
+    }
+
+    void Close(const std::string& window) { Play(Format("wait 1; tap {}/CloseBtn; wait 1", window)); }
+
+    // From the finger's release to the first picture in which `done` holds.
+    Times Release(const std::function<bool()>& done) {
+        return TimeOf([&] {
+            Play("release");
+            Graphics::Screenshot();
+            FramesUntil(done);
+        });
+    }
+
+    // As the player waits for it: a frame that is early waits for its turn.
+    static Times FramesUntil(const std::function<bool()>& done) {
+        const Times start = Times::Now();
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == 300) throw std::runtime_error("the game does not get there");
+            const double early = FrameSeconds * 1000 - TimeOf(StepAndDraw).Wall;
+            if (early > 0 && !done()) usleep(static_cast<useconds_t>(early * 1000));
+        }
+        return Times::Now() - start;
+    }
+
+    static Times TimeSave() {
+        KeyValueStore& store = KeyValueStore::Instance();
+        int change = 0;
+        return Percentile(50, 300, [&] {
+            for (const char* key : {"Bench.A", "Bench.B", "Bench.C"}) store.SetInt(key, ++change);
+            store.Commit();
+        });
+    }
+
+    double GrowthOverRoomChanges() {
+        const auto walk = [&](int changes) {
+            for (int change = 0; change < changes; ++change) {
+                Play(Format("tap {0}Btn; until state {0}; wait 0.1", Rooms[change % Rooms.size()]));
+                Graphics::Screenshot();
+            }
+            return Megabytes("VmRSS");
+        };
+        const double settled = walk(20);
+        return walk(500) - settled;
+    }
+
+    void Play(std::string_view script) {
+        driver::Script lines = driver::Script::FromText(ReplaceAll(script, "; ", "\n"));
+        while (const auto line = lines.Next()) m_driver.Run(*line);
+    }
+
+    bool IsWanted(const std::string& name) const {
+        return m_words.empty() ||
+               std::ranges::any_of(m_words, [&](const std::string& word) { return name.find(word) != name.npos; });
+    }
+
+    void Time(const std::string& name, double toReach, const std::function<Times()>& measure) const {
+        if (IsWanted(name)) Report(name, toReach, measure());
+    }
+
+    void Size(const std::string& name, double toReach, const std::function<double()>& measure) const {
+        if (IsWanted(name)) Print(name, measure(), "MB", toReach, "");
+    }
+
+    void Report(const std::string& name, double toReach, Times times) const {
+        if (!IsWanted(name)) return;
+        Print(name, times.Wall, "ms", toReach, Format("{:>13.2f}{:>13.2f}", times.MainThread, times.AllThreads));
+    }
+
+    static void Print(const std::string& name, double value, const char* unit, double toReach, const std::string& rest) {
+        fmt::print("{:<56}{:>9.2f} {}{:>10}{:>9}{}\n", name, value, unit, toReach, value > toReach ? "MISSED" : "", rest);
+        std::fflush(stdout);
+    }
+
+    driver::Driver& m_driver;
+    std::vector<std::string> m_words;
+};
 
 }  // namespace
 }  // namespace tuvo
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    benchmark::Initialize(&argc, argv);
-    const tuvo::driver::TemporaryFolder folder;
-    tuvo::driver::DriverOptions options;
-    options.Host.DataFolder = folder.Path();
-    tuvo::driver::Driver driver(options);
-    tuvo::game = &driver;
-    tuvo::AddFigures();
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        const tuvo::driver::TemporaryFolder folder;
+        tuvo::driver::DriverOptions options;
+        options.Host.DataFolder = folder.Path();
+        tuvo::driver::Driver driver(options);
+        tuvo::Visit(driver, {argv + 1, argv + argc}).Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "tuvo-bench: {}\n", error.what());
         return 1;

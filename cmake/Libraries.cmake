@@ -3,7 +3,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
   sdl2 SDL2_ttf SDL2_image glesv2 egl sqlite3 pugixml protobuf-lite cpp-httplib libzip libcrypto libqrencode fmt)
 

@@ -34,5 +34,5 @@ endforeach()
 
 tuvo_sources(benchmarks bench)
 if(benchmarks)
-  tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game} PARTS benchmark::benchmark)
+  tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game})
 endif()
