@@ -1,4 +1,5 @@
 #include "DecorFixture.h"
+#include "decor/edit/CommonItemToggle.h"
 #include "decor/rooms/RoomEditWindow.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/WindowManager.h"
@@ -75,6 +76,7 @@ TEST_F(EditStatesTest, ASwitchedOffDecorationShowsOffAndItsPanelClosesEvenUnderA
     Restore({{}, {9213302}, {}});
     Play("include steps/decorate.play; tap TerraceRugBtn; tap Switch");
     const SceneObject& window = WindowManager::GetWindow(WindowType::RoomEditWin)->Object();
+    window.FindDescendant("Switch")->Get<CommonItemToggle>()->ToggleFinish();
     EXPECT_EQ(window.FindDescendant("SliderSprite")->Get<Sprite>()->SpriteName(), "button26_y");
 
     Play("expect not touchable RightArrow; window 3808; wait 1");

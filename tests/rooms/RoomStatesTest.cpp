@@ -170,11 +170,15 @@ TEST_F(RoomStatesTest, TheFoodShopOpensOnAnAskedPageAndItsPileRises) {
 
 TEST_F(RoomStatesTest, AutomaticPromptsComeOnceARun) {
     NewGame();
-    States().TerraceState->AutoOpenTask();
-    Play("until window 3809; wait 0.5");
-    WindowManager::CloseCurrentWindow();
-    States().TerraceState->AutoOpenTask();
-    Play("wait 0.5; expect not window 3809");
+    const std::pair<void (CommonRoomState::*)(), const char*> prompts[] = {
+        {&CommonRoomState::AutoOpenTask, "DailyTaskWindow"}, {&CommonRoomState::AutoOpenDayReward, "DayRewardWindow"}};
+    for (const auto& [prompt, window] : prompts) {
+        (States().Current<CommonRoomState>()->*prompt)();
+        Play(Format("until window {}; wait 0.5", window));
+        WindowManager::CloseCurrentWindow();
+        (States().Current<CommonRoomState>()->*prompt)();
+        Play(Format("wait 0.5; expect not window {}", window));
+    }
 
     States().TerraceState->AutoOpenSign();
     Play("until window SignWindow");
