@@ -67,7 +67,8 @@ protected:
         const bool known = id == 0 || id == PetManager::Dogid || ItemId::IsCurrency(id) ||
                            Rows<ItemTable>().Contains(id) || Rows<FoodTable>().Contains(id) ||
                            Rows<DecorationTable>().Contains(id) || Rows<BarnItemsTable>().Contains(id) ||
-                           Rows<SummonTable>().Contains(id);
+                           Rows<SummonTable>().Contains(id) || Rows<FarmSeedTable>().Contains(id) ||
+                           Rows<PastureTable>().Contains(id) || Rows<KursaalFacilityTable>().Contains(id);
         EXPECT_TRUE(known) << "no item " << id;
     }
 };
@@ -143,6 +144,18 @@ TEST_F(ContentTest, WhatTheTablesNameExists) {
     for (const KursaalFacilityTable& row : Rows<KursaalFacilityTable>()) {
         ExpectSprite(row.Icon);
         ExpectResource(Format("Pet/Park/{}", row.Id));
+    }
+}
+
+// The farm opens a plot on the screen only when its reward lands there.
+TEST_F(ContentTest, EveryLevelThatOpensAPlotAnnouncesIt) {
+    Boot();
+    for (const FarmLandTable& plot : Rows<FarmLandTable>()) {
+        if (plot.Needlv == 1) continue;
+        const RoleLvupTable& level = Rows<RoleLvupTable>().At(plot.Needlv);
+        const std::array rewards = {std::pair(level.Icon1, level.Num1), std::pair(level.Icon2, level.Num2),
+                                    std::pair(level.Icon3, level.Num3)};
+        EXPECT_THAT(rewards, testing::Contains(testing::Pair("pet_tudi", plot.Id)));
     }
 }
 

@@ -104,6 +104,9 @@ void Driver::Execute(Command& command) {
         {"wait", &Driver::WaitCommand},
         {"until", &Driver::Until},
         {"expect", &Driver::Expect},
+        {"if", &Driver::If},
+        {"while", &Driver::While},
+        {"whenever", &Driver::Whenever},
         {"forget", &Driver::Forget},
         {"away", &Driver::Away},
         {"restart", &Driver::RestartCommand},
@@ -125,6 +128,7 @@ void Driver::Execute(Command& command) {
     const auto verb = std::ranges::find(verbs, name, &Verb::Name);
     if (verb == std::end(verbs)) throw Failure("there is no command " + name);
     if (verb->NeedsGame && !m_previewing) Boot();
+    DealWithInterruptions();
     (this->*verb->Run)(command);
 }
 

@@ -50,6 +50,12 @@ private:
     };
     using Condition = std::function<Reading()>;
 
+    // "C then COMMANDS", as it follows `if`, `while` or `whenever`.
+    struct Rule {
+        Condition When;
+        std::string Commands;
+    };
+
     void Execute(Command& command);
     void Step();
 
@@ -86,6 +92,14 @@ private:
     void Record(std::string kind, std::string name, std::string detail = {});
     void RecordRequests();
 
+    // Commands that depend on what is there.
+    void If(Command& command);
+    void While(Command& command);
+    void Whenever(Command& command);
+    Rule ReadRule(Command& command);
+    void Follow(const Rule& rule);
+    void DealWithInterruptions();
+
     // Set-up and pictures.
     void Start(Command& command);
     void Server(Command& command);
@@ -111,6 +125,8 @@ private:
     std::optional<Vec2> m_finger;
     std::vector<Happening> m_happenings;
     std::size_t m_requestsSeen = 0;
+    std::vector<Rule> m_interruptions;
+    bool m_interrupted = false;
     bool m_previewing = false;
 };
 

@@ -84,7 +84,7 @@ Driver::Condition Driver::ReadCondition(Command& command) {
     if (kind == "request") return Happened(kind, name.starts_with('/') ? name.substr(1) : name);
     if (kind == "page") return Happened(kind, "", name);
 
-    const bool isWhole = command.AtEnd() || Command(command).Accept("within");
+    const bool isWhole = command.AtEnd() || Command(command).Accept("within") || Command(command).Accept("then");
     if (kind == "native") return Happened(kind, name, isWhole ? "" : command.Next("an argument").Text);
     if (kind != "pref") throw Failure("there is no condition " + kind);
     if (isWhole) return [=] { return Reading{!ReadPref(name).empty()}; };
@@ -142,6 +142,7 @@ void Driver::Until(Command& command) {
                 Format("not within {} s{}", patience, reading.Found.empty() ? "" : "; found " + reading.Found));
         }
         Step();
+        DealWithInterruptions();
     }
 }
 

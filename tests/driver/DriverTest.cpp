@@ -79,6 +79,14 @@ TEST_F(DriverTest, AnExceptionThatTheGameSurvivesStillFails) {
     EXPECT_THAT([&] { Play("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("oops")));
 }
 
+TEST_F(DriverTest, CommandsMayDependOnWhatIsThere) {
+    NewGame();
+    Play("whenever text \"你好\" then tap \"确定\"; window 3301 \"你好\"; expect not window 3301");
+    Play(
+        "if coins = 1000 then give coins 1; if coins = 1000 then give coins 50; "
+        "while coins < 1005 then give coins 3; expect coins = 1007");
+}
+
 TEST_F(DriverTest, ACheckUsesUpWhatHappened) {
     NewGame();
     Play("until request user_bak; expect not request user_bak");

@@ -63,6 +63,15 @@ TimeSpan Command::Duration() {
     return TimeSpan::FromSeconds(*count * (hasUnit ? unit->second : 1));
 }
 
+std::string Command::Rest() {
+    std::vector<std::string> words;
+    while (!AtEnd()) {
+        const Word word = Next("a word");
+        words.push_back(word.Quoted ? '"' + word.Text + '"' : word.Text);
+    }
+    return Join(words, " ");
+}
+
 void Command::ExpectEnd() const {
     if (!AtEnd()) throw Failure(Format("\"{}\" is one word too many", m_words[m_next].Text));
 }

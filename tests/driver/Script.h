@@ -37,6 +37,8 @@ public:
     int Integer(std::string_view what);
     // "90", "90s", "15m", "8h" or "2d"; may be negative.
     engine::TimeSpan Duration();
+    // All the words that are left, as they would be written.
+    std::string Rest();
     void ExpectEnd() const;
 
 private:

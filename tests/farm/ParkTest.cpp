@@ -1,4 +1,6 @@
 #include "data/tables/TableManager.h"
+#include "engine/core/Device.h"
+#include "engine/render/Camera.h"
 #include "farm/FarmFixture.h"
 #include "farm/park/KursaaAccelerateWin.h"
 #include "farm/park/ParkControl.h"
@@ -9,6 +11,7 @@ namespace {
 
 using enum LandStatus;
 constexpr int Wheel = 9317201, Ship = 9317202, Carousel = 9317203;
+constexpr int Rabbit = 905201;
 
 class ParkTest : public FarmFixture {
 protected:
@@ -107,6 +110,47 @@ TEST_F(ParkTest, TheLastPlayerToLeaveMayBringAnOfferThatRunsOut) {
     Fire(EventId::PET_ROLE_ARRIVED, Ship);
     Play("until visible CallGo within 20; tap CallGo; until window 3811; expect not visible CallGo");
     EXPECT_EQ(Park().RangeCallCharacter(Ship), 0) << "the duck is here already";
+}
+
+TEST_F(ParkTest, ARiderWalksOnWhenTheRideIsChangedUnderIt) {
+    StartOutdoors();
+    Put(1, Ship);
+    Focus(Rabbit);
+    Action(Rabbit).SwitchToState(RoleStateType::Run,
+                                 {Park().GetCurCharacterPos(Ship), RoleRunType::RoleRunToPlay, Ship});
+    Play("pan LandView1; until visible gua_dian/905201 within 30");
+    Put(1, Wheel);
+    Play("until not visible LandView1/BarFrame within 20; expect visible 905201");
+    EXPECT_FALSE(Roles().IsInPlay());
+    EXPECT_TRUE(Park().ParkViewMana->IsCameraEnterKussa());
+}
+
+TEST_F(ParkTest, ATappedRideTellsOnceThatItHasGoneRound) {
+    StartOutdoors();
+    Put(1, Wheel);
+    int rounds = 0;
+    Main::Instance->EventBus->AddListener(EventId::PRK_ROLE_KUSSA, [&](const Value&) { ++rounds; });
+    Play("pan LandView1");
+    for (const int taps : {1, 2}) {
+        Play("tap 9317201");
+        EXPECT_EQ(rounds, taps - 1);
+        Wait(15);
+        EXPECT_EQ(rounds, taps);
+    }
+}
+
+TEST_F(ParkTest, WhileRidesAreChangedOnlyAPlusSignOpensTheShop) {
+    StartOutdoors();
+    const auto tapSign = [this](const char* sign) {
+        const Vec3 point = Camera::Main()->WorldToScreen(Scenes::Find(sign)->Position());
+        Play(Format("tap {},{}", point.x, Device::ScreenHeight - point.y));
+    };
+    Play("set level 6; tap BuildBtnObject; until window 3402");
+    tapSign("LandView3/Lock");
+    Play("expect not window 3401; expect not window 3909");
+    tapSign("LandView2/Plus");
+    Play("expect window 3401; wait 0.5; tap Device_9317201/Buy");
+    EXPECT_TRUE(Land(2).Holds(Wheel));
 }
 
 TEST_F(ParkTest, AFriendsParkShowsWhatMakesSenseAndTakesNoTaps) {

@@ -1,6 +1,7 @@
 #include "farm/FarmFixture.h"
 #include "farm/pasture/PastureController.h"
 #include "farm/pasture/PastureItem.h"
+#include "farm/pasture/PastureTipWindow.h"
 #include "farm/pasture/PastureUIItem.h"
 #include "farm/pasture/ScenePanelManager.h"
 #include "framework/UserPrefs.h"
@@ -128,6 +129,24 @@ TEST_F(PastureTest, AVisitorTakesOnePieceASlotAndTwoInAll) {
     ASSERT_EQ(World().GetStealList().size(), 2u);
     EXPECT_EQ(World().GetStealList()[1].pastureInfo->build->id, HenHouse + 1);
     EXPECT_EQ(PastureController::GetPastureBought(), std::vector<int>(12, 0));
+}
+
+TEST_F(PastureTest, TheMadeUpVisitLeavesTheOwnPastureAsItWasUntilThatIsDeleted) {
+    StartQuietly();
+    Store({{Normal, 0}, {Normal, 0}});
+    GoOutdoors();
+    PastureTipWindow& hooks = *Scenes::FindFirst<PastureTipWindow>();
+    hooks.Visit();
+    EXPECT_EQ(Slot(0).StatePIS(), Harvest);
+    EXPECT_EQ(Slot(10).StatePIS(), Harvest);
+    EXPECT_FALSE(Slot(1).IsBuyBuilding());
+
+    hooks.Visit();
+    EXPECT_EQ(Slot(0).StatePIS(), Normal);
+    EXPECT_TRUE(Slot(1).IsBuyBuilding());
+    EXPECT_FALSE(Slot(10).IsBuyBuilding());
+    hooks.DeleteData();
+    Play("expect not pref PastureLoaclData.Info");
 }
 
 }  // namespace
