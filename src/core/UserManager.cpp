@@ -43,6 +43,7 @@ constexpr const char* UserGetEnergyTime = "UserManager.GetEnergyTime";
 constexpr const char* IsSelectKey = "RoleSelectSatet.isselectkey";
 
 constexpr const char* HeadIconPrefix = "125x125dk_0";
+constexpr int HeadCount = 6;
 constexpr int DailyEnergy = 10;
 
 int Sum(int a, int b) {
@@ -128,7 +129,8 @@ void UserManager::Init() {
 void UserManager::InitRoleSelect() {
     m_isSelectRole = UserPrefs::GetBool(IsSelectKey);
     if (!m_isSelectRole && Main::Instance->MainGameLogic->Level() > 1) SetIsSelectRole(true);
-    if (m_isSelectRole) return;
+    // A stored role that is unreadable would leave the pet without a wardrobe.
+    if (m_isSelectRole && (UserRole == Role::Big || UserRole == Role::Two)) return;
 
     ChangeRole(Role::Big);
     Main::Instance->WardrobeItemManager->Setup();
@@ -236,9 +238,11 @@ void UserManager::SetAge(const std::string& year) {
 
 void UserManager::ChangeUserHead(int id) { StoreCount(UserHeadKey, m_head = id); }
 
-std::string UserManager::GetUserHeadIcon() const { return HeadIconPrefix + std::to_string(m_head); }
+std::string UserManager::GetUserHeadIcon() const { return GetHeadIconById(m_head); }
 
-std::string UserManager::GetHeadIconById(int id) { return HeadIconPrefix + std::to_string(std::max(id, 1)); }
+std::string UserManager::GetHeadIconById(int id) {
+    return HeadIconPrefix + std::to_string(id >= 1 && id <= HeadCount ? id : 1);
+}
 
 void UserManager::SetCoin(int coin) {
     Coin = coin;

@@ -11,6 +11,8 @@
 
 namespace tuvo {
 
+static constexpr const char* UserIdKey = "UserManager.UserId";
+
 GameHost::GameHost(const HostOptions& options) {
     Log::SetVerbose(options.Verbose);
     for (const std::string& pair : options.Settings) {
@@ -43,6 +45,9 @@ void GameHost::ConnectServer(const HostOptions& options) {
         GameNetwork::ServerUrl = options.ServerUrl + (options.ServerUrl.ends_with('/') ? "" : "/");
         return;
     }
+    // This server refuses an id that is no positive number. Without one, the game logs in again.
+    KeyValueStore& store = KeyValueStore::Instance();
+    if (ParseInt(store.GetString(UserIdKey)).value_or(0) <= 0) store.DeleteKey(UserIdKey);
     GameServer::Options server{
         .DataFolder = Device::DataFolder,
         .ContentFolder = ContentFolder(),

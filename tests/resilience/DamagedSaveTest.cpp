@@ -9,7 +9,9 @@ namespace {
 constexpr const char* CoinsKey = "UserManager.UserCoin";
 constexpr const char* AddOnsKey = "UserManager.UserBoughtAddOns";
 constexpr const char* Hat = "9101002";
-constexpr const char* Tour = "include steps/quiet-world.play; wait 1; include steps/go-outdoors.play; wait 1";
+constexpr const char* Tour =
+    "include steps/quiet-world.play; include steps/open-wardrobe.play; tap HeadWearBtn; tap CloseBtn; "
+    "include steps/go-outdoors.play";
 
 class DamagedSaveTest : public testing::Test {
 protected:
@@ -23,13 +25,15 @@ protected:
 
 TEST_F(DamagedSaveTest, GarbageInOneValueLeavesTheRest) {
     const std::string garbage[] = {"\xff<&%s", EncryptUtils::Base64Encrypt("<Data><Id>"), "-99999999999999999999"};
+    // Without one of these the game greets a newcomer, with windows that stand in the tour's way.
+    const std::set<std::string> newcomerFlags = {"GZTime_Common", "GuideManager_Enable", "RoleSelectSatet.isselectkey"};
     std::size_t turn = 0;
     for (const auto& [key, value] : Rich.Values()) {
         SCOPED_TRACE(key);
         const SavedGame game = Rich;
         StoreFile(game.File("store.db"), StoreFile::Access::ReadWrite)
             .Write({key}, {{key, garbage[turn++ % std::size(garbage)]}});
-        EXPECT_NO_THROW(game.Play("wait 1"));
+        EXPECT_NO_THROW(game.Play(newcomerFlags.contains(key) ? "wait 1" : Tour));
         EXPECT_TRUE(key == CoinsKey || game.Coins() == Rich.Coins()) << game.Coins();
         EXPECT_TRUE(key == AddOnsKey || game.Unwrapped(AddOnsKey).find(Hat) != std::string::npos);
     }

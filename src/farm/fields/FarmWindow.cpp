@@ -100,7 +100,7 @@ void FarmWindow::Listen(bool listen) {
     FarmRules::Listen(listen, EventId::PET_CLICK_OBJECT, {this, &FarmWindow::OnTouchOther});
     FarmRules::Listen(listen, EventId::Level_Up_unlocak_farm, {this, &FarmWindow::OnLevelUpUnlock});
     FarmRules::Listen(listen, GuideMessageID::MoveCameraToFarm_begin, {this, &FarmWindow::OnCameraMoveToFarm});
-    FarmRules::Listen(listen, GuideMessageID::PlantFinish_begin, {this, &FarmWindow::OnCameraMoveToFarm});
+    FarmRules::Listen(listen, GuideMessageID::PlantFinish_begin, {this, &FarmWindow::OnPlantFinish});
     FarmRules::Listen(listen, GuideMessageID::WaterFinish_finsih, {this, &FarmWindow::OnWaterFinish});
 }
 
@@ -286,6 +286,12 @@ void FarmWindow::ShowDetail(int index, const FarmCrop& crop) {
 void FarmWindow::OnTouchOther(const Value& clicked) {
     const Ref<Collider> collider = clicked.Or(Ref<Collider>());
     if (!collider || !collider->Object().Get<FarmFieldView>()) CloseDetail();
+}
+
+// With a fourth plot to sow the shop is still open, and would cover the plots that are to be watered.
+void FarmWindow::OnPlantFinish() {
+    if (mSeedShopWindow && !mSeedShopWindow->Closed) mSeedShopWindow->Close();
+    OnCameraMoveToFarm();
 }
 
 void FarmWindow::OnWaterFinish() { GuideManager::Instance().StartGuide(GuideEnum::Pasture); }

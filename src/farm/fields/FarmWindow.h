@@ -69,6 +69,7 @@ private:
     void OnTouchOther(const Value& clicked);
     void OnLevelUpUnlock();
     void OnCameraMoveToFarm() { CameraMoveTo(0); }
+    void OnPlantFinish();
     void OnWaterFinish();
 
     Ref<SceneObject> mFieldParent;

@@ -9,13 +9,16 @@
 
 namespace tuvo {
 
+// Play leaves at most one star a role. Each is an object in the world, so a damaged count must not be believed.
+static constexpr int MostStoredStars = 50;
+
 using enum LandStatus;
 
 LandBase::LandBase(const LandData& data, ParkBasePtr device)
     : Table(Main::Instance->TableManager->GetRow<KursaaLandlTable>(data.LandID)),
       m_landStatus(device || data.LandStatus == Land_Lock ? data.LandStatus : Land_Plus),
       m_parkBase(std::move(device)),
-      m_produceStarNum(data.ProduceStarNum),
+      m_produceStarNum(std::min(data.ProduceStarNum, MostStoredStars)),
       m_buildDateTime(data.BuildDateTime) {}
 
 LandData LandBase::Data() const {
