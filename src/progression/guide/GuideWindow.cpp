@@ -19,6 +19,15 @@ constexpr float DefaultDelay = 0.2f;
 
 Ref<SceneObject> Root() { return WindowManager::Instance->Object(); }
 
+bool BelongsToTutorial(const Ref<WindowBase>& window) {
+    using enum WindowType;
+    static const std::set<WindowType> types = {
+        MainNormalWin,       PetAlwaysTopWindow, StateLoadWindow,  LevelUpWin,     PetWindow,
+        FarmSeedShopWindow,  FarmDetailWindow,   PastureTipWindow, KursaaBuildWin, ParkShopWindow,
+        KursaaAccelerateWin, FlyCharacterWin,    SummonPetWindow};
+    return !window || types.contains(window->WinType);
+}
+
 Rect Around(Vec2 center, Vec2 size) { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
 
 template <class Notice>
@@ -112,9 +121,9 @@ void GuideWindow::HideFinger() {
 }
 
 void GuideWindow::LateTick() {
-    // A question or a tip has to be answered first, and would lie out of reach under the blockers.
-    View->SetActive(!WindowManager::GetWindow(WindowType::CommonConfirmWindow) &&
-                    !WindowManager::GetWindow(WindowType::TipsWindow));
+    // A question, a tip or a window opened between two guides has to be dealt with first, and would lie out of reach
+    // under the blockers.
+    View->SetActive(std::ranges::all_of(WindowManager::Instance->OpenWindows(), BelongsToTutorial));
     // A room rebuilds its furniture as it is entered.
     if (m_step && !m_target && !m_step->TargetPath.empty()) {
         m_target = Scenes::Find(m_step->TargetPath);
