@@ -25,6 +25,16 @@ TEST(DesktopTest, WhatStopsTheStartIsToldInOneLine) {
     }
 }
 
+TEST(DesktopTest, WithoutASpeakerItPlaysOnAndKeepsTheTerminalClean) {
+    constexpr int StillRunning = 124;
+    const driver::TemporaryFolder folder;
+    const ShellResult run =
+        RunShell(Format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=nowhere timeout 4 tuvo --data '{}'",
+                        folder.Path().string()));
+    EXPECT_EQ(run.Status, StillRunning) << run.Output;
+    EXPECT_THAT(run.Output, testing::Not(testing::AnyOf(HasSubstr("ALSA"), HasSubstr("speaker"))));
+}
+
 TEST(DesktopTest, ARealWindowTakesTheMouseAndSavesWhenItIsClosed) {
     const driver::TemporaryFolder folder;
     const ShellResult run =

@@ -97,12 +97,12 @@ Driver::Condition Driver::ReadCondition(Command& command) {
 
 // A check that is met uses up what met it, so that the next one needs a new happening.
 Driver::Condition Driver::Happened(const std::string& kind, const std::string& name, const std::string& detail) {
-    return [=, this] {
+    return [=, this, names = Split(name, '|')] {
         if (kind == "request") RecordRequests();
         std::set<std::string> others;
         const auto met = std::erase_if(m_happenings, [&](const Happening& one) {
             if (one.Kind == kind) others.insert(std::string(Trim(one.Name + " " + one.Detail)));
-            return one.Kind == kind && one.Name == name && Contains(one.Detail, detail);
+            return one.Kind == kind && std::ranges::count(names, one.Name) > 0 && Contains(one.Detail, detail);
         });
         return Reading{met > 0, Join({others.begin(), others.end()}, "; ")};
     };

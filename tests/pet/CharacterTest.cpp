@@ -9,6 +9,7 @@
 #include "pet/MainGameLogic.h"
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "pet/roleselect/RoleSelectWindow.h"
+#include "pet/roleselect/SelectYearCtrl.h"
 #include "progression/guide/GuideManager.h"
 #include "support/GameFixture.h"
 
@@ -83,6 +84,30 @@ TEST_F(CharacterTest, AClosingWindowLeavesAToiletVisitAlone) {
     EXPECT_THAT(Pet().Animator->CurrentState().Name, AnyOf("shit_up", "peeing_standby"));
 }
 
+TEST_F(CharacterTest, NoToiletVisitBreaksIntoAShower) {
+    Play("tap BathroomBtn; until state Bathroom; wait 0.5; set pee 50");
+    Needs().OnShoweringStart();
+    Pet().BackFormWindow();
+    EXPECT_EQ(Needs().GroomingState(), MainGameLogic::GroomingStateEnum::Showering);
+}
+
+TEST_F(CharacterTest, AResetBringsTheShadowBackFromItsWalk) {
+    Pet().Data()->MoveShadowOut();
+    Wait(0.6);
+    ASSERT_LT(Pet().Data()->Shadow->LocalPosition().x, 0);
+    Pet().Reset();
+    Wait(0.5);
+    EXPECT_EQ(Pet().Data()->Shadow->LocalPosition(), Vec3(0));
+}
+
+TEST_F(CharacterTest, AForcedReloadReplacesTheModelAndShowsIt) {
+    const Ref<SceneObject> old = Pet().Model();
+    EXPECT_FALSE(Pet().Load());
+    EXPECT_TRUE(Pet().Load(true));
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Pet().Show());
+}
+
 TEST_F(CharacterTest, ATiredPetIgnoresStrokesButNotPokes) {
     Play("set sleep 10; tap KitchenBtn; until pet Sleep_Standby; drag 260,700 380,700 0.5");
     EXPECT_FALSE(Needs().IsMakingFun());
@@ -121,6 +146,41 @@ TEST_F(CharacterTest, EveryStateFindsItsClipsAndSounds) {
         }
     }
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
+// A clip passes over names that its figure lacks, so a misspelt bone would only stand still.
+TEST_F(CharacterTest, EveryClipMovesPartsThatThePetHas) {
+    for (const char* path : {"animations/pet/House", "Characters/MovrixControl/901001Animator"}) {
+        for (const auto& clip : Resources::Load<AnimatorGraph>(path)->Motions.Clips) {
+            std::set<std::string> names;
+            clip->VisitAllPoses([&](const Pose& pose, float) {
+                for (const Pose::Term& term : pose.Terms) names.insert(ClipTargets::Name(term.Target));
+            });
+            for (const std::string& name : names) {
+                EXPECT_TRUE(name.empty() || Pet().Model()->FindDescendant(name)) << clip->Name << ": " << name;
+            }
+        }
+    }
+}
+
+TEST_F(CharacterTest, AConfirmationWithoutAYearOnlyPulsesTheArrows) {
+    GameStateManager::Instance().FireAction(GameAction::OpenRoleSelect);
+    Play("until window 3205; wait 1");
+    Scenes::FindAll<SelectYearCtrl>().front()->CenterOn(SceneObject::Create("No year"));
+    Play("tap ConfirmButton; wait 0.4; expect not visible RoleSelectConfirm");
+    EXPECT_GT(Scenes::Find("NextButton")->LocalScale().x, 1.2f);
+}
+
+TEST_F(CharacterTest, TheWalkIntoTheHouseEndsEvenInAFrameThatIsTaken) {
+    struct Poker : Behaviour {
+        void Tick() override { GameStateManager::Instance().FireAction(GameAction::PokeBody); }
+    };
+    GameStateManager::Instance().FireAction(GameAction::OpenRoleSelect);
+    Play("until window 3205; wait 1; tap ConfirmButton; tap RoleSelectConfirm; wait 4.5");
+    const Ref<Poker> poker = SceneObject::Create("Poker")->Add<Poker>();
+    Play("wait 1; expect state RoleSelect");
+    poker->SetEnabled(false);
+    Play("until state Terrace within 1");
 }
 
 TEST_F(CharacterTest, ChoosingAgainStartsFromTheOwnPetAndKeepsTheMoney) {

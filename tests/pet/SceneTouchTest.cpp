@@ -116,6 +116,22 @@ TEST_F(SceneTouchTest, NoFingerStaysDownAfterACrowdedFrame) {
     EXPECT_EQ(phases.back(), TouchPhase::Ended);
 }
 
+TEST_F(SceneTouchTest, AFingerThatLeftWhileTheCatcherWasHiddenIsLifted) {
+    std::optional<TouchPhase> last;
+    Touches().RegisterTouchLayer(-9, [&](const TouchData& touch) {
+        last = touch.Phase;
+        return true;
+    });
+    SceneObject& catcher = Scenes::FindAll<TouchRemapper>().front()->Object();
+    Play("press 320,560");
+    catcher.SetActive(false);
+    Play("release");
+    catcher.SetActive(true);
+    Wait(0.2);
+    Touches().UnregisterTouchLayer(-9);
+    EXPECT_EQ(last, TouchPhase::Ended);
+}
+
 TEST_F(SceneTouchTest, AClickableObjectIgnoresDrags) {
     struct Counter : ClickableObject {
         void OnClick() override { ++clicks; }

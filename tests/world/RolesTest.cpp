@@ -7,6 +7,7 @@
 #include "world/WorldFixture.h"
 #include "world/race/PetRaceWindow.h"
 #include "world/roles/Footpaths.h"
+#include "world/roles/PetTaskWindow.h"
 #include "world/roles/ShowTask.h"
 
 namespace tuvo {
@@ -201,6 +202,16 @@ TEST_F(RolesTest, AVideoPaysATaskWithoutGoodsEvenAfterTheRoleHasLeft) {
     Play("expect text \"观看广告获取14个金币\"; tap AdsWindow/OkBtn");
     Action(Duck).DestroyObj();
     Play("include steps/watch-ad.play; until coins = 1014");
+}
+
+TEST_F(RolesTest, AVideoMakesUpAFewMissingGoods) {
+    Play("set option native.isVantrelFM false");
+    NewGame();
+    GoOutdoors();
+    WindowManager::OpenWindow(WindowType::PetTaskWindow, {TaskWinType::RoleTask, nullptr, nullptr, Duck, Row(3)});
+    Play("give 994101 1; wait 0.5; tap BuyBtnObj; expect text \"X3\"; expect not visible SecondAdsBtn");
+    Play("wait 0.5; tap SecondWin/CloseBtn; give 994101 1; wait 0.5; tap BuyBtnObj; wait 0.5; tap SecondAdsBtn");
+    Play("include steps/watch-ad.play; until text \"仓库中现在有4个\"; expect diamonds = 100");
 }
 
 TEST_F(RolesTest, WishesThatCannotBeMetEndQuietly) {

@@ -9,7 +9,9 @@
 #include "social/VisitController.h"
 #include "ui/WindowManager.h"
 #include "world/WorldFixture.h"
+#include "world/manager/PetSceneManager.h"
 #include "world/manager/PetTouchHandler.h"
+#include "world/race/RaceEndTrigger.h"
 
 namespace tuvo {
 namespace {
@@ -125,6 +127,62 @@ TEST_F(WorldTest, EachFriendsWorldStartsAfreshAndItsStealsAreReportedOnLeaving) 
 
     Play("tap ReturnBtn; until request pet_op; until window 3308; until not window StateLoadWindow");
     EXPECT_THAT(Roles().GetAllRoleID(), testing::ElementsAre(905001, 905201));
+}
+
+TEST_F(WorldTest, TheKindOfAVisitDecidesWhereItLands) {
+    using enum GameAction;
+    using enum Cmd::FriendMsgType;
+    StartOutdoors();
+    // TODO(social): use the real scene once there is one.
+    Resources::AddFile("scenes/VisitTerrace", "<scene/>");
+    GameStateManager& states = *Main::Instance->GameStateManager;
+    const std::tuple<GameAction, Value, BaseGameState*> cases[] = {
+        {ZhuanPanVisitPet, {}, states.PetVisitState},
+        {ZhuanPanVisitRoom, {}, states.VisitTerraceState},
+        {FriendVisit, Cmd::FriendMessage{.type = F_PASTURE}, states.PetVisitState},
+        {FriendVisit, Cmd::FriendMessage{.type = F_FLOWER}, states.VisitTerraceState},
+    };
+    for (const auto& [action, data, landing] : cases) {
+        states.FireAction(action, data);
+        Wait(0.1);
+        Main::Instance->VisitController->UserInfo = Cmd::VisitUserInfo{.id = 77, .exp = "0"};
+        states.FireAction(OpenVisit);
+        Wait(0.3);
+        EXPECT_EQ(states.CurrentState, landing) << static_cast<int>(action);
+        states.ForceStateReload = true;
+        states.ChangeState(states.PetState);
+        Wait(3);
+    }
+}
+
+TEST_F(WorldTest, ATestButtonAsksForTheHomeItIsNamedAfter) {
+    StartOutdoors();
+    WindowManager::GetWindow(WindowType::PetWindow)->Object().SendMessage("TestVisit", {SceneObject::Create("77")});
+    Play("until window StateLoadWindow; until request pet_visit; until not window StateLoadWindow; expect state Pet");
+}
+
+TEST_F(WorldTest, TheAdvertisementBoxGoesWhenItIsTapped) {
+    StartOutdoors();
+    Play("expect not visible AdsBox");
+    PetSceneManager::Instance->ShowAdsBox(true);
+    Play("pan AdsBox; tap AdsBox; expect not visible AdsBox");
+}
+
+TEST_F(WorldTest, ARacerOfItsOwnAccordRunsToItsMark) {
+    Boot();
+    const Ref<RaceRoleControl> racer = SceneObject::Create("Racer")->Add<RaceRoleControl>();
+    racer->StartRace({2, 0, 1});
+    Wait(3);
+    EXPECT_EQ(racer->Object().Position(), Vec3(2, 0, 1));
+}
+
+TEST_F(WorldTest, LeavingDuringTheLevelUpEffectLeavesTheWorldTappable) {
+    StartOutdoors();
+    Play("give xp 6; until sound 2004");
+    ASSERT_TRUE(World().IsShowLevelUp);
+    Main::Instance->GameStateManager->FireAction(GameAction::OpenKitchen);
+    Play("until state Kitchen; wait 2");
+    EXPECT_FALSE(World().IsShowLevelUp);
 }
 
 TEST_F(WorldTest, APurchaseQuestionStaysUntilItsBuyerClosesIt) {

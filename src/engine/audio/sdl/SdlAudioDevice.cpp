@@ -59,9 +59,20 @@ private:
     Stream m_microphone;
 };
 
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA fills the terminal with complaints; the log has SDL's one line instead.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(&Ignore);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSystemAudioDevice() {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return std::make_unique<SdlAudioDevice>();
     Log::Warning(std::string("No sound: ") + SDL_GetError());
     return nullptr;
