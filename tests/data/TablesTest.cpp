@@ -38,5 +38,25 @@ TEST(Tables, AllThirtyLoad) {
     EXPECT_THAT(Log::TakeFaults(), ElementsAre());
 }
 
+TEST(Tables, RowsThatAreFoundByCountingHaveNoGaps) {
+    TableAllLoad::LoadAllTableData();
+    TableManager tables;
+    tables.Init();
+    using enum TableID;
+    const std::pair<TableID, int> firstIds[] = {{RoleLvupTableID, 1},
+                                                {SensitiveWordsTableID, 1},
+                                                {RandomNameTableID, 1},
+                                                {FoodTypeTableID, 1},
+                                                {ConfigTableID, 1001}};
+    for (const auto& [id, first] : firstIds) {
+        const TableDataFile& table = tables.GetTable(id);
+        for (int row = first; row < first + table.Count(); ++row)
+            EXPECT_TRUE(table.Contains(row)) << static_cast<int>(id) << " lacks row " << row;
+    }
+    int needed = 0;
+    for (const RoleLvupTable& level : tables.GetTable<RoleLvupTable>())
+        EXPECT_GT(level.needexp, std::exchange(needed, level.needexp)) << level.lv;
+}
+
 }  // namespace
 }  // namespace tuvo

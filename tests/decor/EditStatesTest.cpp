@@ -32,7 +32,8 @@ TEST_F(EditStatesTest, WithEverythingOwnedTheWardrobeOpensOnNothing) {
     for (const WardrobeItemCategory* category : WardrobeItemCategory::AllCategories) {
         for (const AddOnPtr& item : AddOns().GetAddOnForCategoryId(category->Id)) AddOns().BuyAddOn(item, true);
     }
-    Play("until touchable WardrobeEntry; tap WardrobeEntry; until state Wardrobe; wait 0.5; drag 420,400 200,400");
+    Play("until touchable TerraceBtn; tap TerraceBtn; until touchable WardrobeEntry; wait 0.5");
+    Play("tap WardrobeEntry; until state Wardrobe; wait 0.5; drag 420,400 200,400");
     Play("expect not visible BottomPanel");
 }
 

@@ -27,7 +27,7 @@ protected:
         std::erase_if(buttons, [](const auto& shown) {
             return !shown.Target->Touchable() || !shown.Target->Object().IsWithin(MainWindow::Instance->Object());
         });
-        EXPECT_GT(buttons.size(), 15u);
+        EXPECT_GT(buttons.size(), 14u);
         for (auto a = buttons.begin(); a != buttons.end(); ++a) {
             for (auto b = buttons.begin(); b != a; ++b) {
                 const Rect shared = Intersection(a->Area, b->Area);
@@ -40,13 +40,15 @@ protected:
 
 TEST_F(MainWindowTest, EveryButtonHasItsOwnPlaceWithAndWithoutTheBanner) {
     NewGame();
-    for (const char* offer : {"PotionBtnRef", "TopHeadAdsObj", "ShuaYaJiangLi", "WechatAdsObj"})
-        Part(offer)->SetActive(true);
+    for (const char* offer : {"TopHeadAdsObj", "ShuaYaJiangLi"}) Part(offer)->SetActive(true);
+    Wait(0.1);
     ExpectNoButtonsToOverlap();
     const float restingY = Part("KitchenBtn")->Position().y;
     MainWindow::Instance->ShowBannerAds();
     Wait(0.2);
     EXPECT_GT(Part("KitchenBtn")->Position().y, restingY);
+    ExpectNoButtonsToOverlap();
+    Play("tap KitchenBtn; until visible PotionBtnRef; wait 1");
     ExpectNoButtonsToOverlap();
 }
 
@@ -57,7 +59,7 @@ TEST_F(MainWindowTest, ANotchPushesTheUpperButtonsDown) {
         return 568 - MainWindow::Instance->Object().ToLocal(Part(name)->Position()).y;
     };
     EXPECT_NEAR(belowTop("CoinRef"), 50 + 30, 0.1f);
-    EXPECT_NEAR(belowTop("GiftBoxBtn"), 158 + 30, 0.1f);
+    EXPECT_NEAR(belowTop("GiftBoxBtn"), 160 + 30, 0.1f);
 }
 
 TEST_F(MainWindowTest, TheTerracesOwnButtonsStayThere) {

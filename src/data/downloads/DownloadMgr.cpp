@@ -30,7 +30,8 @@ std::vector<DownloadMgr::UrlInfo> DownloadMgr::GetUrlList(const std::string& xml
         if (root.Name != "resource" || entry.Name != "version" || version < GameMain::StaResourceVer()) continue;
         if (entry.Get("VerStatus", "") == "1") StaResVer = version;
         urlList.push_back({FileTools::PathInside(Device::DataFolder, entry.Get("FileName", "")),
-                           std::max(ParseInt(entry.Get("FileSize", "")).value_or(0), 0), entry.Get("Filesrc", "")});
+                           std::max<std::int64_t>(ParseLong(entry.Get("FileSize", "")).value_or(0), 0),
+                           entry.Get("Filesrc", "")});
     }
     return urlList;
 }

@@ -12,7 +12,7 @@ void NativeSheet::Describe(Fields& fields) {
     fields.Add("Title", Title).Add("Picture", Picture).Add("Message", Message);
     fields.Add("SheetOk", SheetOk).Add("OkLabel", OkLabel);
     fields.Handler("Confirm", [this](const Args&) { Answer(m_question.Confirmed); });
-    fields.Handler("Cancel", [this](const Args&) { Answer(m_question.Cancelled); });
+    fields.Handler("Cancel", this, &NativeSheet::Cancel);
 }
 
 void NativeSheet::Ask(Question question) {

@@ -25,6 +25,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Ask(Question question);
+    void Cancel() { Answer(m_question.Cancelled); }
 
 private:
     void Tick() override;

@@ -7,6 +7,7 @@
 #include "economy/SDKProduct.h"
 #include "engine/core/Build.h"
 #include "engine/core/Files.h"
+#include "engine/input/Input.h"
 #include "engine/native/Native.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/Records.h"
@@ -94,6 +95,7 @@ Ref<SceneObject> Show(const std::string& name) {
 void NativeStandIn::Install() {
     const Ref<SceneObject> object = SceneObject::Create("NativeStandIn");
     object->KeepAcrossScenes();
+    Frame::AddSystem(Frame::Phase::Input, &CancelSheetOnBack);
     Native::Installed = {object->Add<NativeStandIn>().Get(), &NativeStandIn::Call};
     Native::Called.Add(+[](const std::string& method, const std::string& arguments) {
         // The analytics kit is started with its key.
@@ -222,9 +224,14 @@ Callback NativeStandIn::Answering(const std::string& handler, const std::string&
 
 // The game awaits only its latest request, so an earlier sheet has nobody left to answer.
 void NativeStandIn::Ask(NativeSheet::Question question) {
-    if (m_sheet) m_sheet->DestroyNow();
-    m_sheet = Show("Sheet");
-    m_sheet->Get<NativeSheet>()->Ask(std::move(question));
+    if (s_sheet) s_sheet->DestroyNow();
+    s_sheet = Show("Sheet");
+    s_sheet->Get<NativeSheet>()->Ask(std::move(question));
+}
+
+// Ahead of the game, which would close the window that waits for the answer.
+void NativeStandIn::CancelSheetOnBack() {
+    if (s_sheet && Input::TakeKey(Key::Back)) s_sheet->Get<NativeSheet>()->Cancel();
 }
 
 void NativeStandIn::Notify(const std::string& text) {

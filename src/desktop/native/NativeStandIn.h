@@ -32,10 +32,11 @@ private:
     void Answer(const std::string& handler, const std::string& text = {});
     Callback Answering(const std::string& handler, const std::string& text = {});
     void Ask(NativeSheet::Question question);
+    static void CancelSheetOnBack();
     // Gone within a second, and in nobody's way.
     void Notify(const std::string& text);
 
-    Ref<SceneObject> m_sheet;
+    static inline Ref<SceneObject> s_sheet;
     Ref<SceneObject> m_notice;
     std::map<std::string, Ref<SceneObject>> m_banners;
     std::string m_clipboard;  // where there is no desktop

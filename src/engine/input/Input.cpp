@@ -89,6 +89,7 @@ bool PointerReleased() { return FirstFingerIn(TouchPhase::Ended); }
 Vec2 PointerPosition() { return state.pointer; }
 float Wheel() { return state.keys.wheel; }
 bool KeyPressed(Key key) { return state.keys.pressed.contains(key); }
+bool TakeKey(Key key) { return state.keys.pressed.erase(key) > 0; }
 const std::string& TypedText() { return state.keys.text; }
 const std::string& Composition() { return state.composition; }
 bool WantsText() { return state.wantsText; }

@@ -48,6 +48,8 @@ bool PointerReleased();
 Vec2 PointerPosition();  // where it, or the wheel, was last
 float Wheel();
 bool KeyPressed(Key key);
+// The same, and nobody who asks later in the frame sees it.
+bool TakeKey(Key key);
 // In the order typed, with '\b' for each backspace and '\n' for each enter.
 const std::string& TypedText();
 const std::string& Composition();

@@ -62,7 +62,9 @@ void AdsManager::IOSAdsDone() {
         case IosAdsType::Change: break;
         default: SaveIosCoolTime(now + iosCoolTime, CurrentIosType);
     }
-    m_iosPending.done(Value(m_iosPending.argument));
+    // A copy, since the callback may ask for the next advertisement.
+    const Request request = m_iosPending;
+    request.done(request.argument);
 }
 
 std::int64_t AdsManager::GetIosCoolTime(IosAdsType type) const {

@@ -1,17 +1,9 @@
 #include "platform/ads/AdsWindow.h"
 
-#include "data/audio/AudioManager.h"
 #include "engine/widgets/Label.h"
+#include "ui/common/DialogCallback.h"
 
 namespace tuvo {
-namespace {
-
-template <class T>
-T IfOfType(const Value& value) {
-    return value.Is<T>() ? value.As<T>() : T();
-}
-
-}  // namespace
 
 REGISTER_BEHAVIOUR(AdsWindow);
 
@@ -24,14 +16,13 @@ void AdsWindow::Describe(Fields& fields) {
 
 void AdsWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    label->SetText(IfOfType<std::string>(args[0]));
-    okDelegate = IfOfType<Callback>(args[1]);
-    closeDelegate = IfOfType<Callback>(args[2]);
+    label->SetText(ArgumentOrNone<std::string>(args[0]));
+    okDelegate = ArgumentOrNone<Callback>(args[1]);
+    closeDelegate = ArgumentOrNone<Callback>(args[2]);
 }
 
 void AdsWindow::Answer(TipsWindowOkBtn& answer) {
-    if (answer) AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
-    std::exchange(answer, nullptr)();
+    RunOnce(answer);
     Close();
 }
 

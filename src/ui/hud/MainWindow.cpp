@@ -76,10 +76,11 @@ void MainWindow::Describe(Fields& fields) {
         .Add("TravelBtnObj", TravelBtnObj)
         .Add("FarmGameBtnRef", FarmGameBtnRef);
     fields.Add("VisitBtnRef", VisitBtnRef).Add("PaintBtnRef", PaintBtnRef).Add("PaintAdsLabel", PaintAdsLabel);
-    fields.Add("ChangeRoleBtnRef", ChangeRoleBtnRef);
     fields.Add("PetBtnRef", PetBtnRef).Add("PotionBtnRef", PotionBtnRef).Add("ActivityBtnRef", ActivityBtnRef);
     fields.Add("SignInBtnRef", SignInBtnRef).Add("OnlineBtnRef", OnlineBtnRef);
-    fields.Add("WardrobeTarget", WardrobeTarget).Add("OtherButtons", OtherButtons);
+    fields.Add("WardrobeTarget", WardrobeTarget)
+        .Add("OtherButtons", OtherButtons)
+        .Add("TerraceButtons", TerraceButtons);
     fields.Add("SleepAdsBtnRef", SleepAdsBtnRef)
         .Add("EnergyBtnObj", EnergyBtnObj)
         .Add("EnergyKitchenBtnObj", EnergyKitchenBtnObj);
@@ -134,7 +135,7 @@ void MainWindow::OnActivate() {
 }
 
 void MainWindow::OnDeactivate() {
-    ShrinkWantBubbles();
+    ScaleWantBubbles(0);
     if (!Main::Instance) return;
     Events().RemoveListener(EventId::PLAY_XP_EFFECT, {this, &MainWindow::OnPlayXpEffect});
     Events().RemoveListener(EventId::Pet_Hide_RewardTag, {this, &MainWindow::HideWechatAds});
@@ -230,7 +231,8 @@ void MainWindow::ShowGiftButtons() {
 
 void MainWindow::ShowTravelBtn() {
     const bool onTerrace = IsCurrent(States().TerraceState);
-    SetAllActive({TravelBtnObj, FarmGameBtnRef, VisitBtnRef, PaintBtnRef, ChangeRoleBtnRef}, onTerrace);
+    SetAllActive({TravelBtnObj, FarmGameBtnRef, VisitBtnRef, PaintBtnRef}, onTerrace);
+    SetAllActive(TerraceButtons, onTerrace);
     PaintAdsLabel->SetActive(onTerrace && OffersPaintAd());
 }
 
@@ -276,6 +278,7 @@ void MainWindow::ShowOrHideWidgetsButOne(bool show, Ref<SceneObject> showObject)
     SetAllActive({ActivityBtnRef, SignInBtnRef, OnlineBtnRef, VisitBtnRef, PaintBtnRef, FarmGameBtnRef, PetBtnRef},
                  show);
     SetAllActive(OtherButtons, show);
+    SetAllActive(TerraceButtons, show && IsCurrent(States().TerraceState));
     PaintAdsLabel->SetActive(show && OffersPaintAd());
     if (showObject) showObject->SetActive(!show);
 }
@@ -371,19 +374,19 @@ void MainWindow::OpenWantToEffect(WantToState state) {
     WantToAnim->Object().GetInChildren<WantButtonController>(Hidden::Include)->SetWantState(state);
     WantToSprite->SetSpriteName(GetWantToSprite(state));
     WantToSprite->UseNaturalSize();
-    for (const Ref<SceneObject>& bubble : WantToBubbles) bubble->SetLocalScale(1);
+    ScaleWantBubbles(1);
 }
 
 void MainWindow::CloseWanttoEffect() { WantToAnim->Play("Bubble_Disappear"); }
 
 void MainWindow::CloseEffectImmd() {
-    ShrinkWantBubbles();
+    ScaleWantBubbles(0);
     WantToEffect->SetActive(false);
 }
 
-void MainWindow::ShrinkWantBubbles() {
+void MainWindow::ScaleWantBubbles(float scale) {
     for (const Ref<SceneObject>& bubble : WantToBubbles) {
-        if (bubble) bubble->SetLocalScale(0);
+        if (bubble) bubble->SetLocalScale(scale);
     }
 }
 

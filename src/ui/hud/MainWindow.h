@@ -98,7 +98,7 @@ private:
     void ShowTravelBtn();
     void ShowTopHeadBtn();
     void ChangeParticles(bool on);
-    void ShrinkWantBubbles();
+    void ScaleWantBubbles(float scale);
     void GoLevelState();
     void OnPlayXpEffect(const Value& star);
     void ShowWechatAds();
@@ -114,12 +114,13 @@ private:
     Ref<SceneObject> TopContainer, RightContainer, FarmGameContainerRef, LevelBannerRef, CoinRef, DiamondRef;
     Ref<SceneObject> NewBtnRef, VipBtnRef, WechatBtnRef, FourThreeBtnRef, TravelBtnObj, FarmGameBtnRef, VisitBtnRef;
     Ref<SceneObject> PaintBtnRef, PaintAdsLabel, PetBtnRef, PotionBtnRef, ActivityBtnRef, SignInBtnRef, OnlineBtnRef;
-    Ref<SceneObject> ChangeRoleBtnRef;
     Ref<SceneObject> SleepAdsBtnRef, EnergyBtnObj, EnergyKitchenBtnObj, WechatAdsObj;
     // Where won clothes fly to.
     Ref<SceneObject> WardrobeTarget;
     // The buttons that have no rule but to stay away during the tutorial.
     std::vector<Ref<SceneObject>> OtherButtons;
+    // And those that also keep to the terrace.
+    std::vector<Ref<SceneObject>> TerraceButtons;
     Ref<SceneObject> ShowBtnContainer, SettingPanel, mainGiftPanel;
     std::vector<Ref<SceneObject>> Particles;
     Ref<SceneObject> ZzzGo, ZzzTemplate, ZzzEffectTrans, LevelUpEffect, WantToEffect, mDreamEffect;

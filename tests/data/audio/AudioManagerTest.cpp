@@ -26,7 +26,7 @@ TEST(Sounds, EveryIdHasASoundOfItsOwnThatNeitherClipsNorClicks) {
             const std::vector<float>& samples = clip->Data().get();
             const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
             EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.02);
-            EXPECT_LT(std::ranges::max(samples), 0.9f);
+            EXPECT_LT(std::max(std::ranges::max(samples), -std::ranges::min(samples)), 0.9f);
             EXPECT_NEAR(samples.front(), samples.back(), 0.1f);
             EXPECT_TRUE(fingerprints.insert(energy).second);
         }

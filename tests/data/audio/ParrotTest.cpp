@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ParrotTest, RepeatsWhatItHearsHigherAndListensAgain) {
     NewGame();
-    Play("window 3801; wait 1");
+    Play("tap ParrotBtn; wait 1");
     Speak(0.2f, 8);
     EXPECT_EQ(Pose(), "ZJM_YW_StandbyBlink");
     Speak(0.6f, 6);
@@ -39,6 +39,14 @@ TEST_F(ParrotTest, RepeatsWhatItHearsHigherAndListensAgain) {
     Wait(2);
     EXPECT_TRUE(audio.IsRecording());
 
+    Play("tap ParrotSpeakWin/CloseBtn; wait 1");
+    EXPECT_FALSE(audio.IsRecording());
+}
+
+TEST_F(ParrotTest, ClosingEndsTheWaitForAMicrophoneThatNeverDelivers) {
+    NewGame();
+    Play("tap ParrotBtn; wait 3");
+    EXPECT_TRUE(audio.IsRecording());
     Play("tap ParrotSpeakWin/CloseBtn; wait 1");
     EXPECT_FALSE(audio.IsRecording());
 }
