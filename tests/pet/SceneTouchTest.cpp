@@ -105,11 +105,12 @@ TEST_F(SceneTouchTest, NoFingerStaysDownAfterACrowdedFrame) {
         return true;
     });
     const auto all = [](void (*feed)(int, Vec2), Vec2 at) {
-        for (int finger = 0; finger < 14; ++finger) feed(finger, at);
+        for (int finger = 0; finger < TouchRemapper::MaxNumOfFingers; ++finger) feed(finger, at);
     };
     all(Input::PressFinger, {320, 500});
     Wait(0.1);
-    all(Input::ReleaseFinger, {320, 500});
+    // Each finger slides as it leaves, which makes twice the records that a frame has room for.
+    all(Input::ReleaseFinger, {320, 560});
     Wait(0.3);
     Touches().UnregisterTouchLayer(-9);
     EXPECT_THAT(phases, testing::Contains(TouchPhase::Stationary));

@@ -51,12 +51,4 @@ void TouchRemapper::Tick() {
     }
 }
 
-// A hidden catcher hears of no release, so the fingers it knows of are lifted when it comes back.
-void TouchRemapper::OnDeactivate() {
-    for (std::optional<TouchData>& finger : PressedFingers) {
-        if (finger) Touches.push_back({finger->Position, finger->FingerId, TouchPhase::Ended});
-        finger.reset();
-    }
-}
-
 }  // namespace tuvo

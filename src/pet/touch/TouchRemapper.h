@@ -26,7 +26,6 @@ public:
 
 private:
     void Tick() override;
-    void OnDeactivate() override;
 
     void Record(TouchPhase phase);
 
