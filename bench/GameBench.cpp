@@ -27,9 +27,7 @@ struct Times {
     double MainThread = 0;
     double AllThreads = 0;
 
-    static Times Now() {
-        return {Read(CLOCK_BOOTTIME), Read(CLOCK_THREAD_CPUTIME_ID), Read(CLOCK_PROCESS_CPUTIME_ID)};
-    }
+    static Times Now() { return {Read(CLOCK_BOOTTIME), Read(CLOCK_THREAD_CPUTIME_ID), Read(CLOCK_PROCESS_CPUTIME_ID)}; }
     Times operator-(const Times& other) const {
         return {Wall - other.Wall, MainThread - other.MainThread, AllThreads - other.AllThreads};
     }
@@ -220,8 +218,10 @@ private:
         Print(name, times.Wall, "ms", toReach, Format("{:>13.2f}{:>13.2f}", times.MainThread, times.AllThreads));
     }
 
-    static void Print(const std::string& name, double value, const char* unit, double toReach, const std::string& rest) {
-        fmt::print("{:<56}{:>9.2f} {}{:>10}{:>9}{}\n", name, value, unit, toReach, value > toReach ? "MISSED" : "", rest);
+    static void Print(const std::string& name, double value, const char* unit, double toReach,
+                      const std::string& rest) {
+        fmt::print("{:<56}{:>9.2f} {}{:>10}{:>9}{}\n", name, value, unit, toReach, value > toReach ? "MISSED" : "",
+                   rest);
         std::fflush(stdout);
     }
 
