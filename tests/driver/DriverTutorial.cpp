@@ -38,11 +38,11 @@ void Driver::Obey(Command& command) {
 
 void Driver::FollowTutorialFinger() {
     const SceneObject& overlay = Scenes::FindFirst<GuideWindow>()->Object();
-    if (const auto drag = overlay.FindDescendant("MoveFingers")->Get<TweenPosition>(); drag->Object().ActiveSelf()) {
+    if (const auto drag = overlay.FindDescendant("MoveFingers")->Get<TweenPosition>(); drag->Object().ActiveInScene()) {
         PressAt(OnScreen(Vec2(drag->From)));
         SlideTo(OnScreen(Vec2(drag->To)), drag->Duration);
         Lift();
-    } else if (overlay.FindDescendant("ClickFingers")->ActiveSelf()) {
+    } else if (overlay.FindDescendant("ClickFingers")->ActiveInScene()) {
         PressAt(OnScreen(overlay.GetInChildren<Spotlight>(Hidden::Include)->Circle));
         Lift();
     }

@@ -116,6 +116,7 @@ TEST_F(GuideTest, AForcedStepLetsOnlyItsTargetBeTouchedAndAFreeOneAnything) {
     GuideSeq free = Step(11002, ClickTarget, "FoodPlates");
     free.GuideMode = GuideType::Free;
     StartWith({Step(11001, PressTargetUp, "ShopBtn"), free}, {});
+    Play("window 3802; wait 0.5; tap ExchangeWindow/CloseBtn");
     Play("wait 0.1; expect not touchable BathroomBtn; press ShopBtn");
     EXPECT_THAT(m_messages, ElementsAre(110011));
 
@@ -124,6 +125,16 @@ TEST_F(GuideTest, AForcedStepLetsOnlyItsTargetBeTouchedAndAFreeOneAnything) {
         "release; tap 320,300; wait 0.5; tap KitchenBtn; until state Kitchen; wait 0.5; expect touchable BathroomBtn; "
         "tap 320,300");
     EXPECT_THAT(m_messages, ElementsAre(110011, 110012, 110021, 110022));
+}
+
+TEST_F(GuideTest, AStepWhoseTargetGoesAwayOrNeverComesIsSkipped) {
+    using enum FinishConditionType;
+    GuideSeq absent = Step(11002, ClickTarget, "NoSuchButton");
+    absent.WaitTime = 2;
+    StartWith({Step(11001, ClickTarget, "ShopBtn"), absent}, {});
+    Scenes::Find("ShopBtn")->SetActive(false);
+    Play("wait 4; expect not touchable KitchenBtn; wait 2; expect touchable KitchenBtn");
+    EXPECT_THAT(m_messages, ElementsAre(110011, 110012, 110022));
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(RewardsTest, ACoveredWheelStillComesToRest) {
     Start();
     Play(
         "set level 20; window 3907; wait 0.5; tap SpinBtn; wait 4.5; window 3301 \"打扰\"; until window 3804 within 2");
-    Play("include steps/take-reward.play; tap \"确定\"; wait 0.3");
+    Play("wait 0.3; tap TipsWindow/OkBtn; include steps/take-reward.play");
 
     const Ref<Rotate> spinner = Scenes::Find("RotateWheel")->Add<Rotate>();
     spinner->OnClick();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchListener.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -16,6 +17,7 @@ using Condition = FinishConditionType;
 
 constexpr float BlockerHalfSide = 800;
 constexpr float DefaultDelay = 0.2f;
+constexpr float LostTargetSeconds = 3;
 
 Ref<SceneObject> Root() { return WindowManager::Instance->Object(); }
 
@@ -124,14 +126,21 @@ void GuideWindow::LateTick() {
     // A question, a tip or a window opened between two guides has to be dealt with first, and would lie out of reach
     // under the blockers.
     View->SetActive(std::ranges::all_of(WindowManager::Instance->OpenWindows(), BelongsToTutorial));
-    // A room rebuilds its furniture as it is entered.
-    if (m_step && !m_target && !m_step->TargetPath.empty()) {
+    if (m_step && !m_step->TargetPath.empty()) FollowTarget();
+    OnLateUpdate(Clock::DeltaTime());
+}
+
+// Buttons spring into place, the outdoor camera glides, and a room rebuilds its furniture as it is entered.
+void GuideWindow::FollowTarget() {
+    if (!m_target) {
         m_target = Scenes::Find(m_step->TargetPath);
         BindTargetTouch(true);
     }
-    // Buttons spring into place and the outdoor camera glides, so the opening follows its target.
-    if (m_step && m_target) Place(*m_step);
-    OnLateUpdate(Clock::DeltaTime());
+    Place(*m_step);
+
+    // A target that has gone for good, because the player got ahead of the guide, could never be touched.
+    if ((m_target && m_target->ActiveInScene()) || !View->ActiveSelf()) return CancelCall("GiveUp");
+    if (!IsCallPending("GiveUp")) CallLater("GiveUp", LostTargetSeconds, [this] { Finish(false); });
 }
 
 void GuideWindow::SetView(const GuideSeq& seq) {
@@ -204,6 +213,8 @@ void GuideWindow::PlaceFinger(Vec2 center, Vec2 offset) {
 
 void GuideWindow::BindTargetTouch(bool bind) {
     if (!m_step || !m_target || m_step->GuideMode != GuideType::Force) return;
+    // A drag through the opening must not scroll the target out of sight.
+    if (const Ref<ScrollView> list = m_target->GetInParents<ScrollView>()) list->SetEnabled(!bind);
     switch (m_step->FinishCondition) {
         case Condition::ClickTarget:
             return Listen(TouchListener::Of(m_target).Clicked, {this, &GuideWindow::OnTargetClick}, bind);
@@ -227,7 +238,18 @@ void GuideWindow::OnTargetPress(Ref<SceneObject>, bool pressed) {
 void GuideWindow::OnAnyPress(bool pressed) {
     if (!pressed || !m_step || !View->ActiveSelf()) return;
     if (m_step->GuideMode == GuideType::Free) return Finish(false);
-    if (m_step->FinishCondition == Condition::PressDown_NOT_UI_ROOM && PressHitsRoomTarget()) Finish(true);
+    if (m_step->FinishCondition == Condition::PressDown_NOT_UI_ROOM && PressHitsRoomTarget()) return Finish(true);
+    // Outdoors the opening also shows corners of the target's neighbours, whose own windows would get in the way.
+    if (m_step->FinishCondition == Condition::PressDown_NOT_UI && !PressHitsWorldTarget()) {
+        TouchRouter::ReleaseTouches();
+    }
+}
+
+bool GuideWindow::PressHitsWorldTarget() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!m_target || !camera) return false;
+    const auto hit = Physics::Raycast(camera->ScreenRay(TouchRouter::LastPosition()), 1000, camera->Layers);
+    return hit && hit->Target->Object().IsWithin(*m_target);
 }
 
 bool GuideWindow::PressHitsRoomTarget() const {

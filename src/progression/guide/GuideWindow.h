@@ -35,6 +35,7 @@ public:
 private:
     void LateTick() override;
 
+    void FollowTarget();
     void SetView(const GuideSeq& seq);
     void Place(const GuideSeq& seq);
     Rect OpenArea(const GuideSeq& seq) const;
@@ -46,6 +47,7 @@ private:
     void OnTargetPress(Ref<SceneObject>, bool pressed);
     void OnAnyPress(bool pressed);
     bool PressHitsRoomTarget() const;
+    bool PressHitsWorldTarget() const;
     void Finish(bool isOnTarget);
 
     // Holds all the rest.
