@@ -7,6 +7,7 @@
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Build.h"
 #include "engine/core/Files.h"
+#include "framework/Prelude.h"
 #include "net/messages/Account.h"
 #include "net/messages/Mail.h"
 #include "net/messages/MiniGames.h"

@@ -167,9 +167,8 @@ TEST_F(RewardsTest, TheWheelStopsOnThePrizeOfItsNumber) {
 
 TEST_F(RewardsTest, ACoveredWheelStillComesToRest) {
     Start();
-    Play(
-        "set level 20; window 3907; wait 0.5; tap SpinBtn; wait 4.5; window 3301 \"打扰\"; until window 3804 within 2");
-    Play("wait 0.3; tap TipsWindow/OkBtn; include steps/take-reward.play");
+    Play("set level 20; window 3907; wait 0.5; tap SpinBtn; wait 4.5; window 3802; until window 3804 within 2");
+    Play("include steps/take-reward.play; tap ExchangeWindow/CloseBtn");
 
     const Ref<Rotate> spinner = Scenes::Find("RotateWheel")->Add<Rotate>();
     spinner->OnClick();
