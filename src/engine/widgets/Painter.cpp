@@ -95,7 +95,9 @@ void Painter::Band(Rect area, float radius, Vec2 reach, Color inner, Color outer
     }
 }
 
-void Painter::Text(const TextLayout& layout, Vec2 corner, const TextPaint& paint) {
+void Painter::Text(const TextLayout& layout, Vec2 corner, TextPaint paint) {
+    // Outlines overlap each other and lie under the letters, so they must fade faster or they would show through.
+    paint.Outline.a *= m_alpha * m_alpha * m_alpha;
     for (const TextQuad& quad : TextQuads(layout, paint)) {
         const Rect area{quad.Area.x + corner.x, quad.Area.y + corner.y, quad.Area.width, quad.Area.height};
         Quad(quad.Region->Page.get(), area, quad.Region->Uv, quad.Colour);

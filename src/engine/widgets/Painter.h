@@ -25,7 +25,7 @@ public:
     void Halo(Rect area, float radius, float width, Color color);
     // Everything outside such a box, fading in over `width`.
     void Surround(Rect area, float radius, float width, Color color);
-    void Text(const TextLayout& layout, Vec2 corner, const TextPaint& paint);
+    void Text(const TextLayout& layout, Vec2 corner, TextPaint paint);
 
 private:
     using Polygon = std::vector<CanvasVertex>;

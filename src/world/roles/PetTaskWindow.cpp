@@ -116,8 +116,8 @@ void PetTaskWindow::WindowInit() {
     AndroidAdsImg->SetActive(false);
     BuyBtnLabel->SetText("确定");
     // Words that stand alone take the middle of the dialogue.
-    const bool alone = !NeedItemObj->ActiveSelf() && !RaceItemObj->ActiveSelf();
-    DetailText->Object().SetLocalPosition({0, alone ? -55 : 35, 0});
+    const bool alone = !NeedItemObj->ActiveSelf() && !RaceItemObj->ActiveSelf() && !DogBuyTitle->ActiveSelf();
+    DetailText->Object().SetLocalPosition({0, alone ? -55 : 20, 0});
     switch (m_Wintype) {
         case TaskWinType::RoleTask: return ShowGoods();
         case TaskWinType::Gohome: return DetailText->SetText("我要回家啦，我们下次再玩吧！");
