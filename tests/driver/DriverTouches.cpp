@@ -146,6 +146,7 @@ void Driver::TouchAtRandom(Command& command) {
 
     const std::size_t pause = below(100);
     if (pause < 3) Back(command);
+    if (pause >= 50 && pause < 55) FollowTutorialFinger();
     if (pause >= 60) Wait(pause >= 95 ? 3 : 0.3);
     Device::QuitRequested = false;
 }

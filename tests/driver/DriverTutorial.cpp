@@ -37,6 +37,7 @@ void Driver::Obey(Command& command) {
 }
 
 void Driver::FollowTutorialFinger() {
+    if (RunningStep() == 0) return;
     const SceneObject& overlay = Scenes::FindFirst<GuideWindow>()->Object();
     if (const auto drag = overlay.FindDescendant("MoveFingers")->Get<TweenPosition>(); drag->Object().ActiveInScene()) {
         PressAt(OnScreen(Vec2(drag->From)));

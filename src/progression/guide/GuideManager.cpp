@@ -69,6 +69,10 @@ GuideEnum GuideManager::GetNextGuide() const {
     return GuideEnum::None;
 }
 
+bool GuideManager::PointsAwayFrom(const SceneObject& object) const {
+    return m_window && m_window->PointsAwayFrom(object);
+}
+
 void GuideManager::StartGuide(GuideEnum guide) {
     const int id = static_cast<int>(guide);
     if (!m_enable || !Guides().Contains(id) || IsRunning(guide)) return;

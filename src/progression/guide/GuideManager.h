@@ -32,6 +32,8 @@ public:
     bool IsFinishAll() const;
     bool IsFinish(GuideEnum guide) const;
     GuideEnum GetNextGuide() const;
+    // The step waits for a touch on another object of the outdoor world.
+    bool PointsAwayFrom(const SceneObject& object) const;
 
     // Ends the step of another running guide first. Starting the guide that runs does nothing.
     void StartGuide(GuideEnum guide);

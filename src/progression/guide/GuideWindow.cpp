@@ -77,6 +77,11 @@ bool GuideWindow::SetGuides(const GuideSeq& seq) {
     return true;
 }
 
+bool GuideWindow::PointsAwayFrom(const SceneObject& object) const {
+    return m_step && m_target && m_step->GuideMode == GuideType::Force &&
+           m_step->FinishCondition == Condition::PressDown_NOT_UI && !object.IsWithin(*m_target);
+}
+
 void GuideWindow::CloseAll() {
     GuideTitle->SetActive(false);
     MaskObjects->SetActive(false);

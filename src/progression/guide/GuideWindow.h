@@ -18,6 +18,7 @@ public:
     // False, with everything closed, when the step's target is not there.
     bool SetGuides(const GuideSeq& seq);
     const GuideSeq* ShownStep() const { return m_step; }
+    bool PointsAwayFrom(const SceneObject& object) const;
     void CloseAll();
 
     // While a step waits for its target: holds off every touch, or all but those on the button that leads there.

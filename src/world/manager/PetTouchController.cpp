@@ -7,6 +7,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "progression/guide/GuideManager.h"
 #include "world/manager/PetManager.h"
 
 namespace tuvo {
@@ -53,6 +54,8 @@ void PetTouchController::DispatchClick() {
     if (!touch || Main::Instance->PetManager->IsShowLevelUp) return;
     const Ref<Camera> camera = Camera::Main();
     const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(touch->Position), 1000, camera->Layers);
+    // The tutorial's opening is a rectangle, so it also uncovers corners of its target's neighbours.
+    if (hit && GuideManager::Instance().PointsAwayFrom(hit->Target->Object())) return;
     const Callback* callback = hit ? ColliderClickMapping.Find(hit->Target) : nullptr;
     const Value clicked = callback ? Value(hit->Target) : Value();
     if (callback) (*callback)();
