@@ -202,11 +202,13 @@ void FarmManager::OnAccelerateClick(int index) {
 
 void FarmManager::OnAdsAccelerateClick() {
     RewardAfterAd(AdsType::LiKeChengShu, UmengController::ev_likechengshu_click, UmengController::ev_likechengshu_get,
-                  [this] {
-                      for (const FarmField& field : mFarmFields) {
-                          if (field.Crop() && field.Crop()->IsGrowing()) Ripen(field.Id());
-                      }
-                  });
+                  {this, &FarmManager::OnAdsAccelerateSucback});
+}
+
+void FarmManager::OnAdsAccelerateSucback() {
+    for (const FarmField& field : mFarmFields) {
+        if (field.Crop() && field.Crop()->IsGrowing()) Ripen(field.Id());
+    }
 }
 
 void FarmManager::Ripen(int index) {

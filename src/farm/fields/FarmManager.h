@@ -79,6 +79,7 @@ private:
     void HandleFieldWithCrop(int index, FarmCrop& crop);
     void Water(int index, FarmCrop& crop);
     void Harvest(int index, const FarmCrop& crop);
+    void OnAdsAccelerateSucback();
     void Ripen(int index);
     void TrySteal(int index, FarmCrop& crop);
 

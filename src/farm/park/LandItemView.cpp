@@ -90,7 +90,7 @@ void LandItemView::ShowRide(bool show) {
     if (!show || UsingDeviceGo) return;
 
     UsingDeviceGo = Place(ResourceMgr::LoadAsset(m_landBase->ParkDeviceBase()->DeviceID(), RegularResType::ParkDevice),
-                          Vec3(0), {3, 8, 3}, {this, [this] { PlayRide("click", true); }});
+                          Vec3(0), {3, 8, 3}, {this, &LandItemView::UsingDeviceOnClick});
     UsingDeviceGo->Name = name;
     UsingDeviceGo->SetLocalEuler({0, -45, 0});
     StopAnimation();
@@ -160,7 +160,7 @@ void LandItemView::PlusOnClick() {
 void LandItemView::BuildingDeviceOnClick() {
     if (IsVisit()) return;
     m_parkViewManager->CloseAccelerateWindow();
-    const Callback accelerateBuild(this, [this] { Discard(m_scaffold); });
+    const Callback accelerateBuild(this, &LandItemView::AccelerateBuild);
     m_parkViewManager->KusaaAccleraWindow =
         WindowManager::OpenWindow(WindowType::KursaaAccelerateWin, {m_landBase, accelerateBuild, m_landGo->Position()});
 }

@@ -44,6 +44,8 @@ private:
     void UnlockOnClick();
     void UnlockCallback();
     void BuildingDeviceOnClick();
+    void AccelerateBuild() { ShowScaffold(false); }
+    void UsingDeviceOnClick() { PlayRide("click", true); }
     Routine CallCharacterOnClick();
     void CharacterArriveGameEquipment(const Value& deviceId);
     Routine EquipPlayGameEnd(float seconds);

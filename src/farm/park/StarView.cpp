@@ -33,10 +33,10 @@ void StarView::InitView(LandBasePtr land) {
     Object().SetLocalPosition(Birthplace);
     const float x = Random::Range(MinX, MaxX) + StartX;
     const float z = StartZ + (1 - x / (MaxX - MinX)) * (MaxZ - MinZ);
-    Tween::LocalJump(Object(), {x, LandingY, -z}, 40, 2, 1.2f).OnComplete({this, [this] {
-                                                                               TweRotation->PlayForward();
-                                                                           }});
+    Tween::LocalJump(Object(), {x, LandingY, -z}, 40, 2, 1.2f).OnComplete({this, &StarView::StarWaitAnimation});
 }
+
+void StarView::StarWaitAnimation() { TweRotation->PlayForward(); }
 
 void StarView::StarOnClick() {
     if (!Main::Instance->AdsManager->CanShowPetAds(enumPetAds::XpStar)) return GetStar(false);

@@ -17,6 +17,7 @@ public:
 private:
     void OnCreate() override;
 
+    void StarWaitAnimation();
     void StarOnClick();
     void AdsCallBack();
     void GetStar(bool ads);

@@ -70,7 +70,7 @@ void PastureItem::CreateModels() {
     if (m_Effect) m_Effect->SetActive(false);
     if (m_pastureTable->SubBuildingID <= 0) return;
     const Ref<SceneObject> pen = m_building->Find(ToText(m_pastureTable->SubBuildingID));
-    m_animal =
+    m_animator =
         ResourceMgr::Instantiate(m_pastureTable->SubBuildingID, RegularResType::CharacterBase, pen)->Get<Animator>();
 }
 
@@ -132,7 +132,7 @@ void PastureItem::ShowModels(const PastureItemData& record) {
     const bool working = record.State == Production;
     if (const Ref<Animator> animator = m_building->Get<Animator>()) animator->Play(working ? "idle" : "stop");
     if (m_Effect) m_Effect->SetActive(working);
-    if (m_animal) AnimateAnimal();
+    if (m_animator) AnimateAnimal();
 }
 
 void PastureItem::ShowMarker(const PastureItemData& record) {
@@ -153,9 +153,9 @@ void PastureItem::ShowMarker(const PastureItemData& record) {
 
 void PastureItem::Tick() {
     if (!m_remainTime) return;
-    m_sinceSecond += Clock::DeltaTime();
-    if (m_sinceSecond < 1) return;
-    m_sinceSecond -= 1;
+    m_time += Clock::DeltaTime();
+    if (m_time < 1) return;
+    m_time -= 1;
     const TimeSpan remaining = *m_remainTime - TimeSpan::FromSeconds(1);
     m_remainTime = remaining;
     Fire(EventId::PET_PASTURE_UPDATETIME, CountDownInfo{GUID, remaining});
@@ -244,20 +244,20 @@ void PastureItem::AnimateAnimal() {
 
 // The animal eats while it produces and frolics once it is done, with a rest between rounds.
 Routine PastureItem::AnimalLoop(bool eating) {
-    while (m_animal) {
+    while (m_animator) {
         SetAnimalMood(eating, !eating);
-        co_await Seconds(m_animal->ClipLength(eating ? EatClip : RelaxClip));
+        co_await Seconds(m_animator->ClipLength(eating ? EatClip : RelaxClip));
         SetAnimalMood(false, false);
-        co_await Seconds(2 * m_animal->ClipLength(StandbyClip));
+        co_await Seconds(2 * m_animator->ClipLength(StandbyClip));
     }
 }
 
 void PastureItem::SetAnimalMood(bool eating, bool relaxing) {
-    m_animal->SetBool("EatToStandby", !eating && !relaxing);
-    m_animal->SetBool("StandbyRelaxToStandby", !eating && !relaxing);
-    m_animal->SetBool("StandbyToEat", eating);
-    m_animal->SetBool("EatToStandbyRelax", relaxing);
-    m_animal->SetBool("StandbyToStandbyRelax", relaxing);
+    m_animator->SetBool("EatToStandby", !eating && !relaxing);
+    m_animator->SetBool("StandbyRelaxToStandby", !eating && !relaxing);
+    m_animator->SetBool("StandbyToEat", eating);
+    m_animator->SetBool("EatToStandbyRelax", relaxing);
+    m_animator->SetBool("StandbyToStandbyRelax", relaxing);
 }
 
 }  // namespace tuvo

@@ -61,11 +61,11 @@ private:
     Ref<SceneObject> m_building;
     Ref<SceneObject> m_Effect;
     Ref<SceneObject> m_builingEffect;
-    Ref<Animator> m_animal;
+    Ref<Animator> m_animator;
     PastureItemState m_state = PastureItemState::Normal;
     // While a construction or a production counts down.
     std::optional<TimeSpan> m_remainTime;
-    float m_sinceSecond = 0;
+    float m_time = 0;
 };
 
 }  // namespace tuvo

@@ -63,7 +63,7 @@ void PastureTipWindow::Listen(bool listen) {
     FarmRules::Listen(listen, EventId::PET_PASTURE_RESOURCELACK, {this, &PastureTipWindow::OpenResourceLack});
     FarmRules::Listen(listen, EventId::PET_PASTURE_OPENTIMEWINDOW, {this, &PastureTipWindow::OpenUITimeTip});
     FarmRules::Listen(listen, EventId::PET_PASTURE_UPDATETIME, {this, &PastureTipWindow::UpdateTime});
-    FarmRules::Listen(listen, EventId::PET_CLICK_OBJECT, {this, &PastureTipWindow::OnWorldClick});
+    FarmRules::Listen(listen, EventId::PET_CLICK_OBJECT, {this, &PastureTipWindow::Close02});
     // What it shows may have ended during a pause, and must not be paid for.
     for (const int event : {EventId::PET_MOVE_CAMERA, EventId::APP_RESUME}) {
         FarmRules::Listen(listen, event, {TimeTip.Get(), &PastureTimeTip::Hide});
@@ -136,14 +136,18 @@ void PastureTipWindow::BtnBuyBuildingOnClick() {
     if (currency != ConsumeType::Coin && currency != ConsumeType::Diamond) return;
     if (!FarmRules::Pay(currency, row.BuildPrice)) return;
 
+    BugBuildingSucceedOnClick();
+    Main::Instance->SDKManager->UmengUse(ToText(row.ID), 1, row.BuildPrice);
+    AudioManager::PlaySound(AudioEnum::PET_HAMMER);
+}
+
+void PastureTipWindow::BugBuildingSucceedOnClick() {
     Pasture().SetPastureItemData(m_guid, [](PastureItemData& slot) {
         slot.BuildingStartTime = ServiceTime::CurUnixTime();
         slot.IsBuyBuilding = true;
         slot.State = PastureItemState::Building;
     });
     Pasture().UpdatePastureItem(m_guid, FarmRules::PlayerLevel());
-    Main::Instance->SDKManager->UmengUse(ToText(row.ID), 1, row.BuildPrice);
-    AudioManager::PlaySound(AudioEnum::PET_HAMMER);
 }
 
 void PastureTipWindow::OpenResourceLack(const Value& guid) {
@@ -206,7 +210,7 @@ void PastureTipWindow::BtnBuySpeedUpOnClick() {
     if (const auto paid = TimeTip->BuySpeedUp()) Main::Instance->SDKManager->UmengBuy(FarmRules::SpeedUpItem, 1, *paid);
 }
 
-void PastureTipWindow::OnWorldClick(const Value& clicked) {
+void PastureTipWindow::Close02(const Value& clicked) {
     const Ref<Collider> collider = clicked.Or(Ref<Collider>());
     const Ref<PastureItem> slot = collider ? collider->Object().Get<PastureItem>() : nullptr;
     if (!slot || slot->GUID != m_guid) TimeTip->Hide();

@@ -30,6 +30,7 @@ private:
 
     void OpenBuyBuildingTipWindow(const Value& guid);
     void BtnBuyBuildingOnClick();
+    void BugBuildingSucceedOnClick();
 
     void OpenResourceLack(const Value& guid);
     void ShowFreeOffer(bool free);
@@ -38,7 +39,7 @@ private:
     void OpenUITimeTip(const Value& guid);
     void UpdateTime(const Value& countDown);
     void BtnBuySpeedUpOnClick();
-    void OnWorldClick(const Value& clicked);
+    void Close02(const Value& clicked);
 
     Ref<SceneObject> BuyBuildingTip;
     Ref<Label> BuyBuildingTipName;
