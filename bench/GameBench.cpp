@@ -7,9 +7,11 @@
 #include <csignal>
 #include <ctime>
 
+#include "desktop/Heap.h"
 #include "driver/Driver.h"
 #include "driver/Game.h"
 #include "driver/TemporaryFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
@@ -19,6 +21,7 @@ namespace tuvo {
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 30;
+constexpr int MostFrames = 300;
 const std::vector<std::string> Rooms{"Kitchen", "Bathroom", "Bedroom", "Terrace"};
 
 // In milliseconds. Processor time says more than the clock on a machine that has other work.
@@ -98,13 +101,14 @@ private:
         Report("process start to first picture", 600, Times::Now() - ProcessStart());
 
         while (!Scenes::Find("LoadingWindow(Clone)")) Step();
-        Report("end of the logo to the first room", 700, FramesUntil(driver::Game::IsReady));
+        const Times start = Times::Now();
+        Graphics::Screenshot();
+        Report("end of the logo to the first room", 700, PlayUntil(driver::Game::IsReady, start));
     }
 
     void House() {
         for (const std::string& room : Rooms) {
-            Play(Format("wait 1; press {}Btn", room));
-            Report("room change: " + room, 100, Release([&] { return driver::Game::IsInState(room); }));
+            RoomChange(room + "Btn", room);
             Frames(room, 0.2);
         }
         Time("save of a few keys, median", 0.5, TimeSave);
@@ -115,21 +119,31 @@ private:
         Play("tap ShowBtnContainer; wait 1");
         FirstOpening("SettingBtn", "SettingWin");
         Close("SettingWin");
+        Play("tap Shrink; wait 1");
         FirstOpening("TaskBtn", "DailyTaskWindow");
         Close("DailyTaskWindow");
         FirstOpening("SignInBtnRef", "SignWindow");
+        Play("wait 1; tap SignOk");
         Close("SignWindow");
         FirstOpening("CoinRef", "GoldShopWindow");
         Frames("coin shop");
         Close("GoldShopWindow");
-        Play("include steps/open-wardrobe.play");
+        Play("tap ShopBtn; wait 1");
+        RoomChange("FoodShopBtn", "FoodShop");
+        Frames("food shop");
+        Play("tap FoodShopController/CloseBtn; until state Terrace; wait 1");
+        FirstOpening("FurnitureBtn", "RoomEditWindow");
+        Play("wait 1; tap RoomEditWindow/CloseBtn; until state Terrace; wait 1; tap 320,300; wait 1");
+        RoomChange("WardrobeEntry", "Wardrobe");
         Frames("wardrobe");
-        Play("back; wait 1; tap ConfirmBtn; until state Terrace; wait 1");
+        Play("tap WardrobeWindow/CloseBtn; until state Terrace; wait 1");
     }
 
     void World() {
         Play("include steps/go-outdoors.play");
         Frames("built world, on arrival", 0.5);
+        FirstOpening("\"仓库\"", "BarnWindow");
+        Close("BarnWindow");
         for (const char* place : {"field_6", "PastureItem1", "PastureItem8", "LandView2"}) {
             Play(Format("pan {}", place));
             Frames(Format("built world, at {}", place));
@@ -144,32 +158,50 @@ private:
         Time("own work, median: " + place, *ownWorkToReach, [] { return Percentile(50, 300, Step); });
     }
 
+    // From the touch that acts, be it the press or the release, to the first picture of the scene at its first visit.
+    void RoomChange(const std::string& button, const std::string& state) {
+        const auto arrived = [&] { return driver::Game::IsInState(state); };
+        Play("wait 1");
+        Graphics::Screenshot();
+        Times start = Times::Now();
+        Play("press " + button);
+        const bool actsOnPress = arrived() || !driver::Game::IsReady();
+        if (!actsOnPress) {
+            start = Times::Now();
+            Play("release");
+        }
+        Graphics::Screenshot();
+        Times times = PlayUntil(arrived, start);
+        // A touch of the driver's is two frames, and it has not waited for the end of the first.
+        times.Wall += FrameSeconds * 1000;
+        Report("room change: " + state, 100, times);
+        if (actsOnPress) Play("release");
+    }
+
     // What the frame that first shows the window costs beyond one that shows it later.
     void FirstOpening(const std::string& button, const std::string& window) {
-        Play("press " + button);
         Graphics::Screenshot();
-        const Times opening = Release([&] { return driver::Game::IsWindowOpen(window); });
+        Times opening = TimeOf([&] {
+            Play("tap " + button);
+            Graphics::Screenshot();
+        });
+        for (int frame = 0; frame < MostFrames && !driver::Game::IsWindowOpen(window); ++frame) {
+            opening = TimeOf(StepAndDraw);
+        }
         Report("first opening, beyond a frame: " + window, 33, opening - Percentile(50, 5, StepAndDraw));
     }
 
     void Close(const std::string& window) { Play(Format("wait 1; tap {}/CloseBtn; wait 1", window)); }
 
-    // From the finger's release to the first picture in which `done` holds.
-    Times Release(const std::function<bool()>& done) {
-        return TimeOf([&] {
-            Play("release");
-            Graphics::Screenshot();
-            FramesUntil(done);
-        });
-    }
-
-    // As the player waits for it: a frame that is early waits for its turn.
-    static Times FramesUntil(const std::function<bool()>& done) {
-        const Times start = Times::Now();
+    // Goes on from the frame that began at `start`, at the game's own pace: a frame that is early waits for its turn.
+    static Times PlayUntil(const std::function<bool()>& done, Times start) {
+        double frameStart = start.Wall;
         for (int frame = 0; !done(); ++frame) {
-            if (frame == 300) throw std::runtime_error("the game does not get there");
-            const double early = FrameSeconds * 1000 - TimeOf(StepAndDraw).Wall;
-            if (early > 0 && !done()) usleep(static_cast<useconds_t>(early * 1000));
+            if (frame == MostFrames) throw std::runtime_error("the game does not get there");
+            const double early = frameStart + FrameSeconds * 1000 - Times::Now().Wall;
+            if (early > 0) usleep(static_cast<useconds_t>(early * 1000));
+            frameStart = Times::Now().Wall;
+            StepAndDraw();
         }
         return Times::Now() - start;
     }
@@ -233,13 +265,18 @@ private:
 }  // namespace tuvo
 
 int main(int argc, char** argv) {
+    tuvo::PrepareHeap();
     std::signal(SIGPIPE, SIG_IGN);
     try {
         const tuvo::driver::TemporaryFolder folder;
         tuvo::driver::DriverOptions options;
         options.Host.DataFolder = folder.Path();
         tuvo::driver::Driver driver(options);
+        // Sounds are made and mixed as for a speaker.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::Audio::UseDevice(engine::OpenSystemAudioDevice());
         tuvo::Visit(driver, {argv + 1, argv + argc}).Run();
+        engine::Audio::UseDevice(nullptr);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tuvo-bench: {}\n", error.what());
         return 1;

@@ -7,6 +7,7 @@
 
 #include "desktop/DesktopWindow.h"
 #include "desktop/GameHost.h"
+#include "desktop/Heap.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Frame.h"
 #include "framework/Prelude.h"
@@ -51,6 +52,7 @@ void Play(HostOptions options) {
 }  // namespace tuvo
 
 int main(int argc, char** argv) {
+    tuvo::PrepareHeap();
     CLI::App commandLine("A virtual pet to feed, wash, dress and play with.", "tuvo");
     tuvo::HostOptions options;
     options.AddTo(commandLine);

@@ -30,6 +30,8 @@ private:
 
 ContentNode Convert(pugi::xml_node element, std::string_view file, LineCounter& lines) {
     ContentNode node{.Name = element.name(), .File = std::string(file), .Line = lines.At(element.offset_debug())};
+    node.Attributes.reserve(std::distance(element.attributes_begin(), element.attributes_end()));
+    node.Children.reserve(std::distance(element.begin(), element.end()));
     for (const pugi::xml_attribute attribute : element.attributes()) {
         if (node.Has(attribute.name())) node.Fail(Format("\"{}\" is given twice", attribute.name()));
         node.Attributes.push_back({attribute.name(), attribute.value()});

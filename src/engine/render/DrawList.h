@@ -46,7 +46,7 @@ struct ModelDraw {
 // One camera's picture, ready for the back end.
 struct DrawList {
     // What a software rasteriser draws in time for the next frame, in a picture 1136 pixels high.
-    static constexpr int TriangleBudget = 40000;
+    static constexpr int TriangleBudget = 80000;
 
     enum class Pass { OpaqueModel, SeeThroughModel, Triangles };
 

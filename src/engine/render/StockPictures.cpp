@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/render/shapes/Polygon.h"
@@ -114,6 +115,7 @@ constexpr Painter Forms[] = {
 Texture Paint(const Painter& painter, int size, Texture::Sampling filter) {
     Texture texture(size, size);
     texture.Filter = filter;
+    std::vector<std::array<std::uint8_t, 4>> row(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             Vec4 sum(0);
@@ -121,8 +123,9 @@ Texture Paint(const Painter& painter, int size, Texture::Sampling filter) {
                 const Color c = painter.paint({(x + sample.x) / size - 0.5f, 0.5f - (y + sample.y) / size});
                 sum += Vec4(c.r, c.g, c.b, 1) * c.a;
             }
-            if (sum.w > 0) texture.SetPixel(x, y, {sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, sum.w / 4});
+            row[x] = ToBytes({sum.x / 4, sum.y / 4, sum.z / 4, sum.w / 4});
         }
+        texture.Write(0, y, size, 1, row.front().data());
     }
     return texture;
 }

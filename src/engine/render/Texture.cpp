@@ -31,7 +31,17 @@ Texture::Texture(int width, int height, Color fill) : m_width(width), m_height(h
     m_pixels.resize(std::size_t(width) * height * 4);
     if (fill.a == 0) return;
     SetPixel(0, 0, fill);
-    for (std::size_t i = 4; i < m_pixels.size(); ++i) m_pixels[i] = m_pixels[i - 4];
+    for (std::size_t filled = 4; filled < m_pixels.size(); filled *= 2) {
+        std::memcpy(&m_pixels[filled], m_pixels.data(), std::min(filled, m_pixels.size() - filled));
+    }
+}
+
+std::shared_ptr<Texture> Texture::WriteOnly(int width, int height) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->m_width = width;
+    texture->m_height = height;
+    texture->m_pixels.clear();
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
@@ -80,7 +90,10 @@ bool Texture::SavePng(const std::string& path) const {
 }
 
 Color Texture::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
+    for (const auto& [left, top, picture] : m_patches) {
+        if (const Color color = picture->Pixel(x - left, y - top); color.a > 0) return color;
+    }
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return Color::Clear();
     const std::uint8_t* pixel = &m_pixels[(std::size_t(y) * m_width + x) * 4];
     const float alpha = pixel[3];
     return alpha == 0 ? Color::Clear() : Color{pixel[0] / alpha, pixel[1] / alpha, pixel[2] / alpha, alpha / 255};
@@ -95,6 +108,11 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgb
     const int left = std::max(x, 0), right = std::min(x + width, m_width);
     const int top = std::max(y, 0), bottom = std::min(y + height, m_height);
     if (left >= right || top >= bottom) return;
+    if (m_pixels.empty()) {
+        const auto patch = std::make_shared<Texture>(right - left, bottom - top);
+        patch->Write(x - left, y - top, width, height, rgba, pitch);
+        return m_patches.push_back({left, top, patch});
+    }
     for (int row = top; row < bottom; ++row) {
         std::memcpy(&m_pixels[(std::size_t(row) * m_width + left) * 4],
                     rgba + std::ptrdiff_t(row - y) * pitch + (left - x) * 4, std::size_t(right - left) * 4);

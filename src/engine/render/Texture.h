@@ -22,6 +22,9 @@ public:
     enum class Sampling { Smooth, Sharp, Tiled };  // Tiled repeats, and stays calm from far away
 
     Texture(int width, int height, Color fill = Color::Clear());
+    // One that keeps what is written only until the back end has it, and so costs its memory once.
+    // It does not outlast the back end, and has no `Pixels` to read or encode.
+    static std::shared_ptr<Texture> WriteOnly(int width, int height);
 
     // From the bytes of a PNG or JPEG file; null when they are no picture.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
@@ -46,6 +49,12 @@ public:
 private:
     friend class TextureUploads;
 
+    struct Patch {
+        int X;
+        int Y;
+        std::shared_ptr<const Texture> Picture;
+    };
+
     void MarkStale(int begin, int end);
 
     int m_width;
@@ -56,6 +65,8 @@ private:
     mutable std::shared_ptr<void> m_uploaded;
     mutable int m_staleBegin = 0;
     mutable int m_staleEnd = 0;
+    // Of a write-only texture, in place of its pixels.
+    mutable std::vector<Patch> m_patches;
 };
 
 }  // namespace engine

@@ -9,19 +9,26 @@ namespace engine {
 namespace {
 
 constexpr int ShelfStep = 16;
+// A higher picture would leave most of its shelf empty.
+constexpr int HighestShelf = 256;
 
 // The picture with its outermost pixels repeated once, so that smoothing never reaches a neighbour.
-std::vector<std::uint8_t> FramedBytes(const Bitmap& picture) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve((picture.Width() + 2) * (picture.Height() + 2) * 4);
-    for (int y = -1; y <= picture.Height(); ++y) {
-        for (int x = -1; x <= picture.Width(); ++x) {
-            const Vec4& pixel =
-                picture.At(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1));
-            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(Clamp01(pixel[i]) * 255 + 0.5f));
-        }
+Bitmap Framed(const Bitmap& picture) {
+    const int width = picture.Width(), height = picture.Height();
+    Bitmap framed(width + 2, height + 2);
+    for (int y = 0; y < height + 2; ++y) {
+        const Bitmap::Pixel* row = &picture.At(0, std::clamp(y - 1, 0, height - 1));
+        std::copy_n(row, width, &framed.At(1, y));
+        framed.At(0, y) = row[0];
+        framed.At(width + 1, y) = row[width - 1];
     }
-    return bytes;
+    return framed;
+}
+
+AtlasRegion OnPageOfItsOwn(const Bitmap& picture) {
+    const auto page = Texture::WriteOnly(picture.Width(), picture.Height());
+    page->Write(0, 0, picture.Width(), picture.Height(), picture.At(0, 0).data());
+    return {page, {0, 0, 1, 1}};
 }
 
 }  // namespace
@@ -33,10 +40,11 @@ Atlas& Atlas::Shared() {
 
 AtlasRegion Atlas::Add(const Bitmap& picture) {
     const int width = picture.Width() + 2, height = picture.Height() + 2;
+    if (width > PageSize.x || height > HighestShelf) return OnPageOfItsOwn(picture);
     Shelf& shelf = ShelfFor(width, height);
-    shelf.Page->Write(shelf.Filled, shelf.Top, width, height, FramedBytes(picture).data());
-    const Vec2 corner = Vec2(shelf.Filled + 1, shelf.Top + 1) / float(PageSize);
-    const Vec2 size = picture.Size() / float(PageSize);
+    shelf.Page->Write(shelf.Filled, shelf.Top, width, height, Framed(picture).At(0, 0).data());
+    const Vec2 corner = Vec2(shelf.Filled + 1, shelf.Top + 1) / Vec2(PageSize);
+    const Vec2 size = picture.Size() / Vec2(PageSize);
     shelf.Filled += width;
     return {shelf.Page, {corner.x, corner.y, size.x, size.y}};
 }
@@ -44,11 +52,11 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.Height == height && shelf.Filled + width <= PageSize) return shelf;
+        if (shelf.Height == height && shelf.Filled + width <= PageSize.x) return shelf;
     }
-    const int top = m_shelves.empty() ? PageSize : m_shelves.back().Top + m_shelves.back().Height;
-    if (top + height <= PageSize) return m_shelves.emplace_back(Shelf{m_shelves.back().Page, top, height});
-    return m_shelves.emplace_back(Shelf{std::make_shared<Texture>(PageSize, PageSize), 0, height});
+    const int top = m_shelves.empty() ? PageSize.y : m_shelves.back().Top + m_shelves.back().Height;
+    if (top + height <= PageSize.y) return m_shelves.emplace_back(Shelf{m_shelves.back().Page, top, height});
+    return m_shelves.emplace_back(Shelf{Texture::WriteOnly(PageSize.x, PageSize.y), 0, height});
 }
 
 }  // namespace engine

@@ -12,17 +12,18 @@ class Bitmap;
 // Packs pictures onto a few large textures, so that neighbouring sprites and glyphs are drawn in one batch.
 class Atlas {
 public:
-    static constexpr int PageSize = 2048;
     // So that interface pictures stay sharp in a window somewhat higher than the interface.
     static constexpr float PixelsPerUnit = 1.2f;
 
     // The one that sprites and text share.
     static Atlas& Shared();
 
-    // The picture must be smaller than a page.
     AtlasRegion Add(const Bitmap& picture);
 
 private:
+    // Small enough that starting a page does not hold up a frame.
+    static constexpr glm::ivec2 PageSize{1024, 512};
+
     // A row of pictures of about the same height.
     struct Shelf {
         std::shared_ptr<Texture> Page;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,20 +22,27 @@ Surface Own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-Vec4 FromBytes(const std::uint8_t* rgba) { return Vec4(rgba[0], rgba[1], rgba[2], rgba[3]) / 255.f; }
+// From 0 to 255.
+Vec4 Channels(Bitmap::Pixel pixel) { return Vec4(pixel[0], pixel[1], pixel[2], pixel[3]); }
 
-Vec4 Premultiplied(Vec4 colour) { return {Vec3(colour) * colour.w, colour.w}; }
+void LayOver(Bitmap::Pixel& pixel, Vec4 colour) {
+    const Vec4 sum = glm::min(colour + Channels(pixel) * (1 - colour.w / 255) + 0.5f, 255.f);
+    pixel = {std::uint8_t(sum.x), std::uint8_t(sum.y), std::uint8_t(sum.z), std::uint8_t(sum.w)};
+}
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height) : m_width(width), m_height(height), m_pixels(width * height, Vec4(0)) {}
+Bitmap::Bitmap(int width, int height) : m_width(width), m_height(height), m_pixels(width * height) {}
 
 Bitmap Bitmap::FromSurface(SDL_Surface* surface) {
     const Surface rgba = Own(SDL_ConvertSurfaceFormat(Own(surface).get(), SDL_PIXELFORMAT_RGBA32, 0));
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) bitmap.At(x, y) = Premultiplied(FromBytes(row + x * 4));
+        for (int x = 0; x < rgba->w; ++x, row += 4) {
+            const auto premultiplied = [&](int channel) { return std::uint8_t((row[channel] * row[3] + 127) / 255); };
+            bitmap.At(x, y) = {premultiplied(0), premultiplied(1), premultiplied(2), row[3]};
+        }
     }
     return bitmap;
 }
@@ -48,7 +56,7 @@ Bitmap Bitmap::FromSvg(std::string_view svg) {
 
 Bitmap Bitmap::FromTexture(const Texture& texture) {
     Bitmap bitmap(texture.Width(), texture.Height());
-    for (std::size_t i = 0; i < bitmap.m_pixels.size(); ++i) bitmap.m_pixels[i] = FromBytes(&texture.Pixels()[i * 4]);
+    std::memcpy(bitmap.m_pixels.data(), texture.Pixels().data(), texture.Pixels().size());
     return bitmap;
 }
 
@@ -56,7 +64,7 @@ Rect Bitmap::VisibleArea() const {
     int left = m_width, top = m_height, right = 0, bottom = 0;
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
-            if (At(x, y).w <= 0) continue;
+            if (At(x, y)[3] == 0) continue;
             left = std::min(left, x);
             top = std::min(top, y);
             right = std::max(right, x + 1);
@@ -80,22 +88,41 @@ Bitmap Bitmap::Cropped(Rect area) const {
 
 void Bitmap::Draw(const Bitmap& source, Vec2 center, Vec2 size, float angle, Color tint) {
     if (source.Empty() || size.x == 0 || size.y == 0) return;
+    const bool fits = source.Size() == Size() && glm::distance(size, Size()) < 0.01f && center == Size() / 2.f;
+    if (fits && angle == 0 && tint == Color::White()) return DrawUnchanged(source);
+
     const Vec2 ratio = source.Size() / size;
     const float sine = std::sin(angle * DegToRad), cosine = std::cos(angle * DegToRad);
     const Vec2 stepX = Vec2(cosine, sine) * ratio, stepY = Vec2(-sine, cosine) * ratio;
     // A picture that shrinks is sampled several times a pixel, or its fine lines would break up.
     const int samples = std::clamp(static_cast<int>(std::ceil(std::abs(ratio.x) - 0.1f)), 1, 8);
-    const Vec4 weight = Premultiplied({tint.r, tint.g, tint.b, tint.a}) / float(samples * samples);
+    const Vec4 weight = Vec4(tint.r, tint.g, tint.b, 1) * tint.a / float(samples * samples);
+    const Vec2 reach = (glm::abs(size * cosine) + glm::abs(Vec2(size.y, size.x) * sine)) / 2.f;
+    const glm::ivec2 low(glm::max(center - reach, 0.f)), high(glm::min(center + reach + 1.f, Size()));
+    const Vec2 first = Vec2(0.5f / samples) - center;
+    const Vec2 origin = source.Size() / 2.f + stepX * first.x + stepY * first.y;
+    const Vec2 nextColumn = stepX / float(samples), nextRow = stepY / float(samples);
 
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
             Vec4 colour(0);
-            for (int i = 0; i < samples * samples; ++i) {
-                const Vec2 point = Vec2(x, y) + (Vec2(i % samples, i / samples) + 0.5f) / float(samples) - center;
-                colour += source.Sample(source.Size() / 2.f + stepX * point.x + stepY * point.y);
+            Vec2 rowStart = origin + stepX * float(x) + stepY * float(y);
+            for (int row = 0; row < samples; ++row, rowStart += nextRow) {
+                for (int column = 0; column < samples; ++column) {
+                    colour += source.Sample(rowStart + nextColumn * float(column));
+                }
             }
-            colour *= weight;
-            At(x, y) = colour + At(x, y) * (1 - colour.w);
+            if (colour.w > 0) LayOver(At(x, y), colour * weight);
+        }
+    }
+}
+
+void Bitmap::DrawUnchanged(const Bitmap& source) {
+    for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+        if (m_pixels[i][3] == 0) {
+            m_pixels[i] = source.m_pixels[i];
+        } else {
+            LayOver(m_pixels[i], Channels(source.m_pixels[i]));
         }
     }
 }
@@ -105,8 +132,9 @@ Vec4 Bitmap::Sample(Vec2 point) const {
     const float x = std::max(point.x - 0.5f, 0.f), y = std::max(point.y - 0.5f, 0.f);
     const int left = static_cast<int>(x), right = std::min(left + 1, m_width - 1);
     const int top = static_cast<int>(y), bottom = std::min(top + 1, m_height - 1);
-    return glm::mix(glm::mix(At(left, top), At(right, top), x - left),
-                    glm::mix(At(left, bottom), At(right, bottom), x - left), y - top);
+    const Pixel a = At(left, top), b = At(right, top), c = At(left, bottom), d = At(right, bottom);
+    if ((a[3] | b[3] | c[3] | d[3]) == 0) return Vec4(0);
+    return glm::mix(glm::mix(Channels(a), Channels(b), x - left), glm::mix(Channels(c), Channels(d), x - left), y - top);
 }
 
 }  // namespace engine

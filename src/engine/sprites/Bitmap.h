@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,8 @@ class Texture;
 // A picture being put together in memory. Colours are premultiplied by their alpha, and row 0 is the top one.
 class Bitmap {
 public:
+    using Pixel = std::array<std::uint8_t, 4>;
+
     Bitmap() = default;
     Bitmap(int width, int height);
     // Frees the surface; throws when it is null.
@@ -25,8 +29,8 @@ public:
     int Height() const { return m_height; }
     Vec2 Size() const { return Vec2(m_width, m_height); }
     bool Empty() const { return m_pixels.empty(); }
-    Vec4& At(int x, int y) { return m_pixels[y * m_width + x]; }
-    const Vec4& At(int x, int y) const { return m_pixels[y * m_width + x]; }
+    Pixel& At(int x, int y) { return m_pixels[y * m_width + x]; }
+    const Pixel& At(int x, int y) const { return m_pixels[y * m_width + x]; }
 
     // The smallest rectangle that holds everything visible.
     Rect VisibleArea() const;
@@ -37,11 +41,12 @@ public:
     void Draw(const Bitmap& source, Vec2 center, Vec2 size, float angle = 0, Color tint = Color::White());
 
 private:
+    void DrawUnchanged(const Bitmap& source);
     Vec4 Sample(Vec2 point) const;
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<Vec4> m_pixels;
+    std::vector<Pixel> m_pixels;
 };
 
 }  // namespace engine

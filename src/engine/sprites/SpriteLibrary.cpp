@@ -17,7 +17,8 @@ namespace engine {
 namespace {
 
 constexpr Vec2 DefaultSize{96, 96};
-constexpr float MaxPixels = 1400;
+// A sprite is not enlarged beyond this many pixels: what is stretched so far is a glow or a backdrop.
+constexpr float LargestEnlargement = 512;
 constexpr int MaxAliasChain = 16;
 
 // One number for all sides, or four: left, bottom, right, top.
@@ -115,14 +116,15 @@ private:
 };
 
 // Scales go up in steps of the square root of two, so a sprite that grows or shrinks is painted only a few times.
+// The nearest step will do: the atlas has pixels to spare for half of one.
 int ScaleStep(const SpriteInfo& sprite, Vec2 drawnSize) {
     const float wanted = std::max(std::abs(drawnSize.x) / sprite.Size.x, std::abs(drawnSize.y) / sprite.Size.y);
-    return static_cast<int>(std::ceil(2 * std::log2(std::clamp(wanted, 0.125f, 8.f)) - 0.01f));
+    return static_cast<int>(std::lround(2 * std::log2(std::clamp(wanted, 0.125f, 8.f))));
 }
 
 AtlasRegion PaintIntoAtlas(const SpriteInfo& sprite, int step) {
-    const float scale =
-        std::min(std::exp2(step / 2.f) * Atlas::PixelsPerUnit, MaxPixels / std::max(sprite.Size.x, sprite.Size.y));
+    const float largest = std::max(Atlas::PixelsPerUnit, LargestEnlargement / std::max(sprite.Size.x, sprite.Size.y));
+    const float scale = std::min(std::exp2(step / 2.f) * Atlas::PixelsPerUnit, largest);
     Bitmap picture(1, 1);
     Log::Guard("sprite " + sprite.Name, [&] { picture = PaintSprite(sprite, scale); });
     return Atlas::Shared().Add(picture);

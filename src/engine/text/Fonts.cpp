@@ -1,12 +1,15 @@
 #include "engine/text/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Strings.h"
 
@@ -30,9 +33,30 @@ constexpr char32_t Keycap = 0x20e3;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
+// A font is read in many small pieces from all over its file. Here a seek costs nothing, and a read one system call.
+struct FontStream : SDL_RWops {
+    explicit FontStream(const char* path) : SDL_RWops(), File(open(path, O_RDONLY | O_CLOEXEC)) {
+        size = [](SDL_RWops* stream) -> Sint64 { return lseek(Of(stream).File, 0, SEEK_END); };
+        seek = [](SDL_RWops* stream, Sint64 offset, int from) {
+            const Sint64 base = from == RW_SEEK_SET ? 0 : from == RW_SEEK_CUR ? Of(stream).Place : stream->size(stream);
+            return Of(stream).Place = base + offset;
+        };
+        read = [](SDL_RWops* stream, void* bytes, std::size_t each, std::size_t count) {
+            const ssize_t got = std::max<ssize_t>(0, pread(Of(stream).File, bytes, each * count, Of(stream).Place));
+            Of(stream).Place += got;
+            return got / each;
+        };
+        close = [](SDL_RWops* stream) { return ::close(std::unique_ptr<FontStream>(&Of(stream))->File); };
+    }
+    static FontStream& Of(SDL_RWops* stream) { return *static_cast<FontStream*>(stream); }
+
+    int File;
+    Sint64 Place = 0;
+};
+
 Font OpenFont(const FontFile& file, int size) {
     if (!TTF_WasInit()) TTF_Init();
-    Font font(TTF_OpenFont(file.Path, size), TTF_CloseFont);
+    Font font(TTF_OpenFontRW(new FontStream(file.Path), true, size), TTF_CloseFont);
     if (!font) throw std::runtime_error(Format("Cannot open the font {}: install {}", file.Path, file.Package));
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
@@ -45,8 +69,12 @@ TTF_Font* MeasuringFont() {
 
 TTF_Font* DrawingFont(int size, int outline) {
     static const Font font = OpenFont(WritingFile, size);
-    TTF_SetFontOutline(font.get(), outline);
-    TTF_SetFontSize(font.get(), size);
+    // A change makes the font forget the glyph that it has loaded.
+    static std::pair current(size, 0);
+    if (std::exchange(current, {size, outline}) != std::pair(size, outline)) {
+        TTF_SetFontOutline(font.get(), outline);
+        TTF_SetFontSize(font.get(), size);
+    }
     return font.get();
 }
 
@@ -68,13 +96,20 @@ bool IsPictureByDefault(char32_t c) {
 // Even the bold face is too slender to read over a busy room. As a share of the font size, on each side of a stroke.
 constexpr float ExtraWeight = 0.008f;
 
-// With a clear margin that keeps the edges smooth.
-Bitmap Thickened(const Bitmap& glyph, float pixels) {
-    const int margin = static_cast<int>(pixels) + 2;
-    const Bitmap source = glyph.Cropped({-1, -1, glyph.Size().x + 2, glyph.Size().y + 2});
-    Bitmap thick(glyph.Width() + 2 * margin, glyph.Height() + 2 * margin);
-    for (const Vec2& side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        thick.Draw(source, thick.Size() / 2.f + side * pixels, source.Size());
+// Four copies, moved to the four sides and laid over each other, with a clear margin that keeps the edges smooth.
+Bitmap Thickened(const Bitmap& cell, Rect ink, float pixels) {
+    const int whole = static_cast<int>(pixels), margin = whole + 2, reach = whole + 1;
+    const float part = pixels - whole, border = float(margin + reach);
+    const Bitmap source = cell.Cropped({ink.x - border, ink.y - border, ink.width + 2 * border, ink.height + 2 * border});
+    Bitmap thick(source.Width() - 2 * reach, source.Height() - 2 * reach);
+    for (int y = 0; y < thick.Height(); ++y) {
+        for (int x = 0; x < thick.Width(); ++x) {
+            const auto bare = [&](int dx, int dy) {
+                const auto inkAt = [&](int steps) { return source.At(x + reach + dx * steps, y + reach + dy * steps)[3]; };
+                return 1 - (inkAt(whole) * (1 - part) + inkAt(reach) * part) / 255;
+            };
+            thick.At(x, y).fill(std::uint8_t(255.5f - 255 * bare(1, 0) * bare(-1, 0) * bare(0, 1) * bare(0, -1)));
+        }
     }
     return thick;
 }
@@ -107,7 +142,7 @@ Fonts::GlyphImage Fonts::RenderGlyph(char32_t character, int pixelSize, int outl
     const Rect ink = cell.VisibleArea();
     if (ink.width == 0) return {};
     // The outline and the weight grow alike on all sides, so the centres agree.
-    GlyphImage image{Thickened(cell.Cropped(ink), pixelSize * ExtraWeight)};
+    GlyphImage image{Thickened(cell, ink, pixelSize * ExtraWeight)};
     image.Offset = Vec2(left + right, bottom + top) / 2.f - image.Picture.Size() / 2.f;
     return image;
 }
@@ -134,6 +169,8 @@ Bitmap Fonts::RenderEmoji(std::string_view emoji) {
         throw std::runtime_error(Format("The colour font has no picture for \"{}\"", emoji));
     }
     const Bitmap line = Bitmap::FromSurface(TTF_RenderUTF8_Blended(PictureFont(), std::string(emoji).c_str(), Ink));
+    // Makes the font forget the picture, which goes into the atlas.
+    TTF_SetFontHinting(PictureFont(), TTF_HINTING_NONE);
     // The pictures are as high as the line, with some space left and right.
     const float side = line.Size().y;
     return line.Cropped({std::floor((line.Size().x - side) / 2), 0, side, side});

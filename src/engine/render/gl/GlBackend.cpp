@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "engine/core/Device.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObjects.h"
@@ -87,7 +88,8 @@ public:
 
     void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
         const int width = picture.Width(), height = picture.Height(), pitch = width * 4;
-        Draw(m_pictureTarget, width, height, lists, background);
+        const bool wholeScreen = picture.Size() == Device::ScreenSize();
+        Draw(wholeScreen ? m_windowTarget : m_pictureTarget, width, height, lists, background);
         std::vector<std::uint8_t> rows(picture.Pixels().size());
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
         picture.Write(0, 0, width, height, rows.data() + rows.size() - pitch, -pitch);

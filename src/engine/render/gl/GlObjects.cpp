@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/Texture.h"
 #include "engine/render/shapes/Mesh.h"
@@ -69,15 +70,17 @@ void TextureUploads::Bind(const Texture& texture) {
     const int width = texture.Width(), top = texture.m_staleBegin, rows = texture.m_staleEnd - top;
     if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+                     texture.Pixels().empty() ? nullptr : texture.Pixels().data());
         SetSampling(texture.Filter);
     } else if (rows > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture.Pixels().data() + std::size_t(top) * width * 4);
-    } else {
-        return;
     }
-    if (texture.Filter == Texture::Sampling::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
+    for (const auto& [x, y, patch] : std::exchange(texture.m_patches, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch->Width(), patch->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch->Pixels().data());
+    }
+    if ((fresh || rows > 0) && texture.Filter == Texture::Sampling::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
     texture.m_staleBegin = texture.m_staleEnd = 0;
 }
 

@@ -107,6 +107,8 @@ Geometry Mesh::Build(float tolerance) const {
         const int outlined = append(true);
         geometry.Ranges.push_back({first, append(false), outlined});
     }
+    geometry.Vertices.shrink_to_fit();
+    geometry.Indices.shrink_to_fit();
     return geometry;
 }
 

@@ -14,6 +14,13 @@ using Vertex = Surface::Vertex;
 
 Vec2 OnCircle(float turns) { return {std::sin(turns * 2 * Pi), std::cos(turns * 2 * Pi)}; }
 
+// The length for a power of 2; higher powers make a ball of it squarer.
+float Norm(Vec3 v, float power) {
+    if (power == 2) return glm::length(v);
+    const Vec3 raised = glm::pow(glm::abs(v), Vec3(power));
+    return std::pow(raised.x + raised.y + raised.z, 1 / power);
+}
+
 class Tessellator {
 public:
     Tessellator(const Shape& shape, float tolerance) : m_shape(shape), m_tolerance(tolerance) {}
@@ -63,9 +70,7 @@ private:
     }
 
     Vec3 SkinPoint(Vec3 direction) const {
-        const float power = 2 + 4 * m_shape.Square;
-        const Vec3 raised = glm::pow(glm::abs(direction), Vec3(power));
-        const Vec3 point = direction / std::pow(raised.x + raised.y + raised.z, 1 / power);
+        const Vec3 point = direction / Norm(direction, 2 + 4 * m_shape.Square);
         const float width = 1 - m_shape.Taper * point.y;
         return point * Vec3(width, 1, width) * m_shape.Size / 2.0f;
     }
