@@ -143,6 +143,9 @@ void AbstractCharacterController::RestInBed() {
 void AbstractCharacterController::StartToiletVisit() {
     if (Needs().IsSleeping() || Needs().IsGrooming() || !ShowerControl::Instance) {
         Animator->Play("standby_scence");
+    } else if (IsGuiding()) {
+        // The tutorial teaches the tap on the toilet, so the pet waits for it.
+        StandBy("IsMustGoToToilet");
     } else {
         ShowerControl::Instance->StartPeeing();
     }

@@ -1,6 +1,8 @@
 #include "core/Main.h"
+#include "engine/core/Build.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
+#include "framework/util/GameFile.h"
 #include "progression/guide/GuideData.h"
 #include "progression/guide/GuideManager.h"
 #include "support/GameFixture.h"
@@ -9,6 +11,7 @@ namespace tuvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 // One character a guide: 'x' for a finished one.
 void StoreProgress(std::string_view flags) {
@@ -51,18 +54,38 @@ protected:
     std::vector<int> m_messages;
 };
 
-TEST_F(GuideTest, TheAuthoredStepsSendTheMessagesThatTheGameListensTo) {
+// Ids follow from the order in the content, and the game names them in two headers.
+TEST_F(GuideTest, TheHeadersNameTheAuthoredGuidesAndMessages) {
     Boot();
     std::vector<size_t> counts;
-    std::map<std::string, int> begins;
+    std::string guides = "    None,\n";
+    std::string messages;
     for (const GuideItem& guide : GuideData::Instance().Data) {
         counts.push_back(guide.GuideSeqs.size());
-        for (const GuideSeq& step : guide.GuideSeqs) begins[step.MessageID] = step.MsgID_Begin();
+        guides += Format("    {},\n", guide.GuideEnumName);
+        for (const GuideSeq& step : guide.GuideSeqs) {
+            if (!step.ShouldSendMsg()) continue;
+            messages += Format("        {0}_begin = {1},\n        {0}_finsih = {2},\n", step.MessageID,
+                               step.MsgID_Begin(), step.MsgID_Finish());
+        }
     }
     EXPECT_THAT(counts, ElementsAre(5, 4, 4, 3, 2, 1, 1, 12, 5, 10, 5, 5));
-    EXPECT_EQ(begins["ShowBedRoomBtn"], GuideMessageID::ShowBedRoomBtn_begin);
-    EXPECT_EQ(begins["PlantFinish"], GuideMessageID::PlantFinish_begin);
-    EXPECT_EQ(begins["ClickPutDone"], GuideMessageID::ClickPutDone_begin);
+    const std::string folder = std::string(Build::SourceFolder) + "/src/progression/guide/";
+    EXPECT_THAT(GameFile::ReadAllText(folder + "GuideEnum.h"), HasSubstr(guides + "};"));
+    EXPECT_THAT(GameFile::ReadAllText(folder + "GuideMessageID.h"), HasSubstr("\n\n" + messages + "    };"));
+}
+
+TEST_F(GuideTest, EveryStepCanBeFollowedWithoutReading) {
+    using enum FinishConditionType;
+    Boot();
+    for (const GuideItem& guide : GuideData::Instance().Data) {
+        for (const GuideSeq& step : guide.GuideSeqs) {
+            EXPECT_EQ(step.HasDialog(), !step.DialogIcon.empty()) << step.Id;
+            // A step that waits for a signal gets the dragging finger.
+            EXPECT_EQ(step.HasFinger, step.FinishCondition != Delay && step.FinishCondition != WaitForSignal)
+                << step.Id;
+        }
+    }
 }
 
 TEST_F(GuideTest, AnOlderRecordIsMigratedOrEndsTheTutorial) {

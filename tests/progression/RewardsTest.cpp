@@ -4,6 +4,7 @@
 #include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
 #include "economy/GiftManager.h"
+#include "economy/PurchaseManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "net/ServiceTime.h"
@@ -98,6 +99,15 @@ TEST_F(RewardsTest, ASignInRecordFromBeforeTheAccountStartsOver) {
     EXPECT_EQ(tooltip->Object().Find("Tooltip")->LocalPosition(), Vec3(-50, 180, 0));
 }
 
+TEST_F(RewardsTest, ASignInDayWithoutARowPaysNothing) {
+    Start();
+    SignControl& sign = SignControl::Instance();
+    sign.NextSignId = 903;
+    sign.DealSign({Cmd::Status::SUCCESS, {}, Cmd::SigninInfo{903, ToText(ServiceTime::CurUnixTime())}});
+    Play("wait 1; expect window 3305; expect not visible SignOk; expect not visible SignItem3/LabelNum");
+    Play("expect coins = 1000; expect diamonds = 100; tap SignWindow/CloseBtn");
+}
+
 TEST_F(RewardsTest, TasksEarnOnePieceADayAndThePuzzlesPayInTurn) {
     for (const auto& [level, reward] : {std::pair{1, 10}, {3, 20}, {4, 30}, {10, 60}, {16, 90}, {17, 100}, {40, 100}}) {
         EXPECT_EQ(TaskManager::RewardForLevel(level), reward) << level;
@@ -168,6 +178,10 @@ TEST_F(RewardsTest, TheWheelStopsOnThePrizeOfItsNumber) {
 TEST_F(RewardsTest, ACoveredWheelStillComesToRest) {
     Start();
     Play("set level 20; window 3907; wait 0.5; tap SpinBtn; wait 4.5; window 3802; until window 3804 within 2");
+    for (const Ref<SceneObject>& sector : Scenes::Find("RotateWheel")->Children()) {
+        const bool underPointer = sector->Up().y > 0.999f;
+        EXPECT_EQ(sector->Child(0)->ActiveSelf(), underPointer) << sector->Name;
+    }
     Play("include steps/take-reward.play; tap ExchangeWindow/CloseBtn");
 
     const Ref<Rotate> spinner = Scenes::Find("RotateWheel")->Add<Rotate>();
@@ -194,6 +208,16 @@ TEST_F(RewardsTest, ThePopupFitsItsItemsAndForgetsItsCallback) {
     Play("wait 0.5; expect visible Cell11; tap okBtn; wait 0.5");
     Play("expect text \"新帽子\"; expect not visible Cell0; tap okBtn; expect not window 3804");
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardsTest, MoreThanThreeAwardsAreLaidOutLikeThree) {
+    Start();
+    for (const auto& [count, left] : {std::pair{1, 0.0f}, {5, -180.0f}, {2, -130.0f}}) {
+        const std::vector<LevelUpAward> awards(count, {"X7", "", 990001, 7});
+        const auto window = WindowManager::OpenWindow(WindowType::LevelUpRewardWindow, {nullptr, awards});
+        EXPECT_EQ(window->Object().FindDescendant("Reward0")->LocalPosition().x, left) << count;
+        Play("wait 0.5; tap CollectBtn");
+    }
 }
 
 TEST_F(RewardsTest, ThePartnersCodeWindowPastesOnce) {

@@ -13,6 +13,7 @@
 #include "pet/MainXpStar.h"
 #include "platform/SDKManager.h"
 #include "progression/guide/GuideManager.h"
+#include "rooms/bathroom/ShowerControl.h"
 #include "rooms/bedroom/BedRoomControl.h"
 #include "rooms/bedroom/BedroomState.h"
 #include "rooms/foodshop/FoodShopData.h"
@@ -102,6 +103,8 @@ void GoToBathroomBegin() {
 }
 
 void PeeFinish() {
+    // Before the meters are filled: a pet that has no need would only look surprised at the tap.
+    if (ShowerControl::Instance && !Logic().IsGrooming()) ShowerControl::Instance->StartPeeing();
     SetXp(GuideLogic::BedtimeXp);
     ShowStar(MainXpStar::Type::Bathroom);
     SetMeters({.Sleepy = 70});

@@ -22,6 +22,7 @@ void GuideSeq::Describe(Fields& fields) {
         .Add("FingerPos", FingerPos)
         .Add("SwallowTouchAfterFinish", SwallowTouchAfterFinish)
         .Add("Dialog", Dialog)
+        .Add("DialogIcon", DialogIcon)
         .Add("DialogPos", DialogPos);
 }
 

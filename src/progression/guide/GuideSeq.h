@@ -54,6 +54,8 @@ struct GuideSeq {
     // Keeps the blockers up in a Free step.
     bool SwallowTouchAfterFinish = false;
     std::string Dialog;
+    // A sprite that says the same to a child who cannot read yet.
+    std::string DialogIcon;
     Vec2 DialogPos{0};
 
     void Describe(Fields& fields);

@@ -52,7 +52,9 @@ void GuideWindow::Describe(Fields& fields) {
         .Add("GuideTitle", GuideTitle)
         .Add("TitleScale", TitleScale)
         .Add("TitleLabel", TitleLabel)
+        .Add("TitleIcon", TitleIcon)
         .Add("ClickFingers", ClickFingers)
+        .Add("Ripple", Ripple)
         .Add("MoveFingers", MoveFingers)
         .Add("MaskObjects", MaskObjects)
         .Add("MaskList", MaskList)
@@ -156,6 +158,7 @@ void GuideWindow::SetView(const GuideSeq& seq) {
     GuideTitle->SetActive(seq.HasDialog());
     if (seq.HasDialog()) {
         TitleLabel->SetText(seq.Dialog);
+        TitleIcon->SetSpriteName(seq.DialogIcon);
         GuideTitle->SetLocalPosition(Vec3(seq.DialogPos, 0));
         TitleScale->Restart();
     }
@@ -214,6 +217,7 @@ void GuideWindow::PlaceFinger(Vec2 center, Vec2 offset) {
     ClickFingers->SetLocalPosition(Vec3(center + offset, 0));
     ClickFingers->SetLocalScale({1, offset.x < 0 ? 1 : -1, 1});
     ClickFingers->SetLocalEuler({0, 0, std::atan2(-offset.y, -offset.x) * RadToDeg});
+    Ripple->SetLocalPosition({glm::length(offset), 0, 0});
 }
 
 void GuideWindow::BindTargetTouch(bool bind) {

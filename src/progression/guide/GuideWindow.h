@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "progression/guide/GuideSeq.h"
 #include "progression/guide/Spotlight.h"
 
@@ -56,7 +57,10 @@ private:
     Ref<SceneObject> GuideTitle;
     Ref<TweenScale> TitleScale;
     Ref<Label> TitleLabel;
+    Ref<Sprite> TitleIcon;
     Ref<SceneObject> ClickFingers;
+    // Marks the spot that the finger means, which the spotlight alone does not in a dark room.
+    Ref<SceneObject> Ripple;
     Ref<TweenPosition> MoveFingers;
     Ref<SceneObject> MaskObjects;
     std::vector<Ref<SceneObject>> MaskList;

@@ -56,7 +56,7 @@ void UpgradeWin::OnCreate() {
 
 void UpgradeWin::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    m_shouldReposition = true;
+    ShouldRePosition = true;
     MaskCollider->SetActive(false);
     // The level that is about to be climbed to keeps its gift until the marker is there.
     const int reached = std::max(PetLevel() - (Helper().IsAutoUp ? 1 : 0), 1);
@@ -65,7 +65,7 @@ void UpgradeWin::OnOpen(const Args& args) {
 }
 
 void UpgradeWin::LateTick() {
-    if (!std::exchange(m_shouldReposition, false)) return;
+    if (!std::exchange(ShouldRePosition, false)) return;
     JumpToLevel(PetLevel());
     if (Helper().IsAutoUp) StartRoutine(PlayUpgradeAni());
 }

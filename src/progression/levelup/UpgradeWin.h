@@ -48,7 +48,7 @@ private:
     Ref<SceneObject> TuvoTrans, LightTrans;
 
     std::vector<Ref<Sprite>> Levels;
-    bool m_shouldReposition = false;
+    bool ShouldRePosition = false;
 };
 
 }  // namespace tuvo

@@ -11,26 +11,26 @@
 namespace tuvo {
 namespace {
 
-constexpr const char* RecordDateKey = "Tuvo.Online.Date";
-constexpr const char* OnlineTimeKey = "Tuvo.Online.Time";
-constexpr const char* RewardProcessKey = "Tuvo.OnlineReward.Process";
+constexpr const char* Key_RecordDate = "Tuvo.Online.Date";
+constexpr const char* Key_OnlineTime = "Tuvo.Online.Time";
+constexpr const char* Key_RewardProcess = "Tuvo.OnlineReward.Process";
 constexpr int StepCount = OnlineManager::Data.size();
 
 }  // namespace
 
 OnlineManager::OnlineManager() {
-    if (!Utils::CompareDateTime(Utils::Unix2DateTime(UserPrefs::GetLong(RecordDateKey)), ServiceTime::CurTime())) {
-        UserPrefs::SetLong(RecordDateKey, ServiceTime::CurUnixTime());
-        UserPrefs::SetFloat(OnlineTimeKey, 0);
-        UserPrefs::SetInt(RewardProcessKey, -1);
+    if (!Utils::CompareDateTime(Utils::Unix2DateTime(UserPrefs::GetLong(Key_RecordDate)), ServiceTime::CurTime())) {
+        UserPrefs::SetLong(Key_RecordDate, ServiceTime::CurUnixTime());
+        UserPrefs::SetFloat(Key_OnlineTime, 0);
+        UserPrefs::SetInt(Key_RewardProcess, -1);
         UserPrefs::Save();
     }
-    m_countStart = -UserPrefs::GetFloat(OnlineTimeKey);
+    m_countStart = -UserPrefs::GetFloat(Key_OnlineTime);
     m_counted = static_cast<float>(Clock::RealTime() - m_countStart);
 }
 
 int OnlineManager::NextStep() const {
-    return std::clamp(UserPrefs::GetInt(RewardProcessKey, -1), -1, StepCount - 1) + 1;
+    return std::clamp(UserPrefs::GetInt(Key_RewardProcess, -1), -1, StepCount - 1) + 1;
 }
 
 int OnlineManager::Reward() const {
@@ -43,7 +43,7 @@ float OnlineManager::SecondsLeft() const { return NextStep() < StepCount ? Data[
 void OnlineManager::OnlineTimeRecord() {
     if (IsPaused || NextStep() == StepCount) return;
     m_counted = static_cast<float>(Clock::RealTime() - m_countStart);
-    UserPrefs::SetFloat(OnlineTimeKey, m_counted);
+    UserPrefs::SetFloat(Key_OnlineTime, m_counted);
     UserPrefs::Save();
 }
 
@@ -65,8 +65,8 @@ void OnlineManager::RealReawrd(int step, int multiplier) {
     Main::Instance->PurchaseManager->GetRewardItem(Data[step].Type, multiplier * Data[step].Num);
     m_countStart = Clock::RealTime();
     m_counted = 0;
-    UserPrefs::SetFloat(OnlineTimeKey, 0);
-    UserPrefs::SetInt(RewardProcessKey, step);
+    UserPrefs::SetFloat(Key_OnlineTime, 0);
+    UserPrefs::SetInt(Key_RewardProcess, step);
     UserPrefs::Save();
 }
 

@@ -23,7 +23,7 @@ std::optional<size_t> DrawSlot(const std::vector<int>& ids, const std::vector<in
     return std::nullopt;
 }
 
-Items AllItemsOf(const SubdropTable& group) {
+Items GetAllItemBySub(const SubdropTable& group) {
     Items items;
     for (size_t slot = 0; slot < group.dropItem.size(); ++slot) {
         if (group.dropItem[slot] > 0) items.push_back({group.dropItem[slot], ValueAt(group.dropNum, slot)});
@@ -31,7 +31,7 @@ Items AllItemsOf(const SubdropTable& group) {
     return items;
 }
 
-void Merge(Items& items, const DropManager::DropItem& item) {
+void MergeDropItem(Items& items, const DropManager::DropItem& item) {
     const auto same = std::ranges::find(items, item.ID, &DropManager::DropItem::ID);
     if (same == items.end()) {
         items.push_back(item);
@@ -74,7 +74,7 @@ Items DropManager::GetDrop(const DropTable& drop) const {
 }
 
 Items DropManager::GetItemsBySub(const SubdropTable& group) const {
-    if (group.subalgorithm == FixedNum) return AllItemsOf(group);
+    if (group.subalgorithm == FixedNum) return GetAllItemBySub(group);
     if (group.subalgorithm != RandomOne) return {};
     const auto slot = DrawSlot(group.dropItem, group.subweight);
     if (!slot) return {};
@@ -86,7 +86,7 @@ Items DropManager::GetAllItem(const DropTable* drop) const {
     if (!drop) return items;
     for (const int id : drop->subDrop) {
         if (const SubdropTable* group = GetSubDropTableById(id))
-            std::ranges::copy(AllItemsOf(*group), back_inserter(items));
+            std::ranges::copy(GetAllItemBySub(*group), back_inserter(items));
     }
     return items;
 }
@@ -111,14 +111,14 @@ Items DropManager::GetRandomMore(const DropTable& drop) const {
 Items DropManager::GetRandomNum(const DropTable& drop) const {
     Items items = RollGroup(drop.mustDrop);
     const int times = Random::Range(1, std::max(drop.argument, 1) + 1);
-    for (const DropItem& item : GetAllItem(&drop)) Merge(items, {item.ID, item.Num * times});
+    for (const DropItem& item : GetAllItem(&drop)) MergeDropItem(items, {item.ID, item.Num * times});
     return items;
 }
 
 Items DropManager::GetItemsByListSub(std::span<const int> groupIds) const {
     Items items;
     for (const int id : groupIds) {
-        for (const DropItem& item : RollGroup(id)) Merge(items, item);
+        for (const DropItem& item : RollGroup(id)) MergeDropItem(items, item);
     }
     return items;
 }

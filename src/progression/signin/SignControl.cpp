@@ -55,8 +55,8 @@ void SignControl::TrySign() {
 }
 
 void SignControl::DealSign(const Cmd::ReturnSignin& reply) {
-    m_shouldOpenWindow = reply.status == Cmd::Status::SUCCESS;
-    if (!m_shouldOpenWindow) return BaseService::NetWorkError();
+    IsShouldOpenWin = reply.status == Cmd::Status::SUCCESS;
+    if (!IsShouldOpenWin) return BaseService::NetWorkError();
     if (!reply.signininfo) return;
 
     // Whatever time the server echoes, today has been paid.
@@ -75,14 +75,14 @@ void SignControl::Reward() const {
 
 void SignControl::OpenWindow(bool show) {
     m_window = WindowManager::OpenWindow(WindowType::SignWindow, {show});
-    m_shouldOpenWindow = false;
+    IsShouldOpenWin = false;
 }
 
 bool SignControl::IsWindowOpen() const { return m_window && m_window->Object().ActiveSelf(); }
 
 bool SignControl::Judge() const {
     const GiftManager& gifts = *Main::Instance->GiftManager;
-    return m_shouldOpenWindow && !gifts.IsOpenDayReward && !gifts.IsOpenGiftWindow();
+    return IsShouldOpenWin && !gifts.IsOpenDayReward && !gifts.IsOpenGiftWindow();
 }
 
 const SignInTable* SignControl::GetTable(int day) const {

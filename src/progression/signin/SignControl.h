@@ -55,7 +55,7 @@ private:
     DateTime m_lastTime;
     bool m_isLoad = false;
     bool m_stepTaken = false;
-    bool m_shouldOpenWindow = false;
+    bool IsShouldOpenWin = false;
 };
 
 }  // namespace tuvo

@@ -6,7 +6,7 @@
 namespace tuvo {
 namespace {
 
-constexpr const char* SignedIcon = "biaoqian_39";
+constexpr const char* SIGNED_FINISH_ICON = "biaoqian_39";
 
 // Zero is the sprite's own size.
 Vec2 IconSize(const std::string& sprite) {
@@ -32,7 +32,7 @@ void SignItem::Show(int day, const SignInTable* row, SignItemState state) {
     if (row)
         LabelNum->SetText(ToText(SignControl::RewardCount(*row)) +
                           (row->propsId == SignControl::GuardDogId ? "h" : ""));
-    Icon->SetSpriteName(finished ? SignedIcon : row ? row->iconId : "");
+    Icon->SetSpriteName(finished ? SIGNED_FINISH_ICON : row ? row->iconId : "");
     Icon->SetSize(IconSize(Icon->SpriteName()));
 }
 

@@ -6,8 +6,8 @@
 namespace tuvo {
 namespace {
 
-constexpr float Gap = 40;
-constexpr float EdgeFix = 50;
+constexpr float GAP = 40;
+constexpr float EDGE_FIX = 50;
 constexpr float HeightWithOutButton = 140;
 
 }  // namespace
@@ -47,7 +47,7 @@ void SignDetailWin::Set(Vec3 position, const SignInTable* table, Director direct
     const float lean = direction == Director::UpperLeft ? 1 : direction == Director::UpperRight ? -1 : 0;
     Background->SetSpriteName(lean == 0 ? "signin_9bg_tips01" : "signin_9bg_tips02");
     Background->Object().SetLocalScale({lean < 0 ? -1 : 1, below ? -1 : 1, 1});
-    Container->Object().SetLocalPosition({lean * EdgeFix, below ? -Gap : HeightWithOutButton + Gap, 0});
+    Container->Object().SetLocalPosition({lean * EDGE_FIX, below ? -GAP : HeightWithOutButton + GAP, 0});
     Object().SetPosition(position);
 }
 

@@ -40,7 +40,7 @@ void GiveEnergy(Ref<Zhuanpanwindow> window, int energy) {
     if (window) window->UpdateLabel();
 }
 
-void DoubleForAd(const Cmd::ExchangeItem& item) {
+void XYZPAdsBtnClick(const Cmd::ExchangeItem& item) {
     Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpanshuangbei_click);
     Ads().ShowAndroidNewAds(AdsManager::AndroidAdsType::XYZPShuangBeiJiangLi, [item](const Value&) {
         Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpanshuangbei_get);
@@ -140,7 +140,7 @@ void Zhuanpanwindow::ShowPrize(const Cmd::ExchangeItem& item) {
         Main::Instance->GameStateManager->FireAction(GameAction::ZhuanPanVisitRoom);
         return;
     }
-    const Value doubling = TutorialIsOver() ? Value(Callback([item] { DoubleForAd(item); })) : Value();
+    const Value doubling = TutorialIsOver() ? Value(Callback([item] { XYZPAdsBtnClick(item); })) : Value();
     WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{item}, nullptr, nullptr, nullptr, doubling});
 }
 
