@@ -33,6 +33,4 @@ foreach(script ${playthroughs})
 endforeach()
 
 tuvo_sources(benchmarks bench)
-if(benchmarks)
-  tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game})
-endif()
+tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game})

@@ -5,7 +5,7 @@
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
-#include "net/services/TravelService.h"
+#include "net/services/pastimes/TravelService.h"
 
 namespace tuvo {
 namespace {

@@ -25,7 +25,6 @@
 #include "framework/AppSession.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
-#include "framework/threading/MainThread.h"
 #include "minigames/MiniGameManager.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
@@ -50,6 +49,7 @@
 #include "ui/helpers/ScreenAdapter.h"
 #include "world/manager/PetManager.h"
 #include "world/roles/PetRoleManager.h"
+#include "framework/threading/MainThread.h"
 
 namespace tuvo {
 

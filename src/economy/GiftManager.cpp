@@ -3,7 +3,6 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/TimerManager.h"
-#include "core/Utils.h"
 #include "decor/addons/AddOnManager.h"
 #include "economy/GiftContents.h"
 #include "economy/ItemId.h"
@@ -40,10 +39,6 @@ constexpr const char* PetJidiGetKey = "GiftManger.PetJidiGetKey";
 constexpr double GiftWindowRestSeconds = 10;
 constexpr double SubscriptionDays = 30;
 
-SDKManager& Platform() { return *Main::Instance->SDKManager; }
-
-EventBus& Events() { return *Main::Instance->EventBus; }
-
 bool IsRunning(const char* endKey) { return ServiceTime::CurTime() < UserPrefs::GetDateTime(endKey); }
 
 void RunFor(const char* endKey, TimeSpan span) {
@@ -60,7 +55,7 @@ void GrantAndShow(const RewardList& items) {
 
 void GiftManager::Init() {
     // The platform keeps its first answer.
-    Platform().IsShowYiDongMonth();
+    Main::Instance->SDKManager->IsShowYiDongMonth();
     AutoGift = {SDKProduct::GiftShuai, SDKProduct::GiftGunGun, SDKProduct::GiftGrow};
     LoadGiftBuy();
     std::erase_if(AutoGift, [this](int id) { return IsBought(id); });
@@ -92,7 +87,7 @@ void GiftManager::BuyGift(int id) {
         case SDKProduct::GiftEnergy: return Main::Instance->PurchaseManager->GetRewardItem(ItemId::TravelEnergy, 20);
         case SDKProduct::GiftAllRole:
             BuyAllRole(24 * 60);
-            Events().FireEvent(EventId::Buy_All_Role_Suc);
+            Main::Instance->EventBus->FireEvent(EventId::Buy_All_Role_Suc);
             break;
     }
     if (!IsBought(id)) BuyOnce(id);
@@ -103,7 +98,8 @@ void GiftManager::BuyOnce(int id) {
     RecordBought(id);
     Main::Instance->PurchaseManager->BuyGift(id);
     if (MainWindow::Instance) MainWindow::Instance->CloseGiftBtn(id);
-    if (id == SDKProduct::GiftGunGun || id == SDKProduct::GiftShuai) Events().FireEvent(EventId::WARDROBE_GIFT_CHANGE);
+    if (id == SDKProduct::GiftGunGun || id == SDKProduct::GiftShuai)
+        Main::Instance->EventBus->FireEvent(EventId::WARDROBE_GIFT_CHANGE);
 }
 
 void GiftManager::RecordBought(int id) {
@@ -122,8 +118,7 @@ bool GiftManager::IsBoughtAddon(int id) const {
 bool GiftManager::IsVip() const { return IsBought(SDKProduct::GiftVip); }
 
 bool GiftManager::IsClaimedToday(const char* key) const {
-    return m_claimedInThisRun.contains(key) ||
-           Utils::CompareDateTime(UserPrefs::GetDateTime(key), ServiceTime::CurTime());
+    return m_claimedInThisRun.contains(key) || !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(key));
 }
 
 void GiftManager::Claim(const char* key) {
@@ -135,14 +130,14 @@ void GiftManager::BuyAllRole(int minutes) { RunFor(OnceAllRoleKey, TimeSpan::Fro
 
 void GiftManager::BuyAllRoleTenMinutes() {
     BuyAllRole(10);
-    Events().FireEvent(EventId::Buy_All_Role_Suc);
+    Main::Instance->EventBus->FireEvent(EventId::Buy_All_Role_Suc);
 }
 
 bool GiftManager::IsBuyAllRole() const { return IsRunning(OnceAllRoleKey); }
 
 void GiftManager::SaveWeek(Week week) {
     RunFor(WeekKey[static_cast<int>(week)], TimeSpan::FromDays(7));
-    Events().FireEvent(EventId::WEEK_GIFT_STATE_CHANGE);
+    Main::Instance->EventBus->FireEvent(EventId::WEEK_GIFT_STATE_CHANGE);
 }
 
 bool GiftManager::IsBuyWeek(Week week) const { return IsRunning(WeekKey[static_cast<int>(week)]); }
@@ -156,10 +151,12 @@ void GiftManager::GetWeek(Week week) {
     } else {
         Main::Instance->PurchaseManager->BuyDiamond(1000);
     }
-    Events().FireEvent(EventId::WEEK_GIFT_STATE_CHANGE);
+    Main::Instance->EventBus->FireEvent(EventId::WEEK_GIFT_STATE_CHANGE);
 }
 
-bool GiftManager::IsBuyMonth() const { return Platform().IsShowMonth() && IsBought(SDKProduct::GiftMonth); }
+bool GiftManager::IsBuyMonth() const {
+    return Main::Instance->SDKManager->IsShowMonth() && IsBought(SDKProduct::GiftMonth);
+}
 
 bool GiftManager::IsGetMonth() const { return IsClaimedToday(MonthGetKey); }
 
@@ -168,7 +165,9 @@ void GiftManager::GetMonthGift() {
     GrantAndShow({{ItemId::EnergyPotion, 1}, {ItemId::Coin, 1000}, {ItemId::Diamond, 100}});
 }
 
-bool GiftManager::IsBuyMonthJidi() const { return Platform().IsShowYiDongMonth() && IsRunning(MonthJidiBuyKey); }
+bool GiftManager::IsBuyMonthJidi() const {
+    return Main::Instance->SDKManager->IsShowYiDongMonth() && IsRunning(MonthJidiBuyKey);
+}
 
 bool GiftManager::IsGetMonthJidi() const { return IsClaimedToday(MonthJidiGetKey); }
 
@@ -178,7 +177,9 @@ void GiftManager::GetMonthGiftJidi(bool getReward) {
     GrantAndShow({{ItemId::EnergyPotion, 1}, {ItemId::Coin, 3000}, {ItemId::Diamond, 100}});
 }
 
-bool GiftManager::IsBuyPetJidi() const { return Platform().IsShowYiDongMonth() && IsRunning(PetJidiBuyKey); }
+bool GiftManager::IsBuyPetJidi() const {
+    return Main::Instance->SDKManager->IsShowYiDongMonth() && IsRunning(PetJidiBuyKey);
+}
 
 bool GiftManager::IsGetPetJidi() const { return IsClaimedToday(PetJidiGetKey); }
 
@@ -230,7 +231,7 @@ int GiftManager::ProductOf(Week week) {
 
 bool GiftManager::CanShowGift() { return ReadGiftSwitch() && !IsThrottled(); }
 
-bool GiftManager::ReadGiftSwitch() { return m_isOpenGift = Platform().IsShowGift(); }
+bool GiftManager::ReadGiftSwitch() { return m_isOpenGift = Main::Instance->SDKManager->IsShowGift(); }
 
 bool GiftManager::IsThrottled() const {
     return m_openGiftTime && Clock::RealTime() - *m_openGiftTime <= GiftWindowRestSeconds;
@@ -239,17 +240,17 @@ bool GiftManager::IsThrottled() const {
 // Where the park pass is sold it is offered first, and the diamond price only to those who pass it by.
 void GiftManager::ClickUnlockAll() {
     const OnEvent onClose{this, &GiftManager::JidiPetGiftClose};
-    Events().RemoveListener(EventId::GIFT_WIN_CLOSE, onClose);
-    if (Platform().IsShowYiDongMonth()) {
+    Main::Instance->EventBus->RemoveListener(EventId::GIFT_WIN_CLOSE, onClose);
+    if (Main::Instance->SDKManager->IsShowYiDongMonth()) {
         WindowManager::OpenWindow(WindowType::GiftWindow, {SDKProduct::GiftjidiPet});
-        Events().AddListener(EventId::GIFT_WIN_CLOSE, onClose);
+        Main::Instance->EventBus->AddListener(EventId::GIFT_WIN_CLOSE, onClose);
     } else {
         WindowManager::OpenWindow(WindowType::UnLockAllWindow);
     }
 }
 
 void GiftManager::JidiPetGiftClose() {
-    Events().RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &GiftManager::JidiPetGiftClose});
+    Main::Instance->EventBus->RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &GiftManager::JidiPetGiftClose});
     if (!IsBuyPetJidi()) WindowManager::OpenWindow(WindowType::UnLockAllWindow);
 }
 
@@ -267,21 +268,22 @@ void GiftManager::InWardrobe() {
 
 void GiftManager::GoToPet() {
     if (!std::exchange(m_firstInPet, false)) return;
-    if (Platform().IsShowYiDongMonth() && !IsBuyPetJidi()) return ShowGiftWindow(SDKProduct::GiftjidiPet, false);
+    if (Main::Instance->SDKManager->IsShowYiDongMonth() && !IsBuyPetJidi())
+        return ShowGiftWindow(SDKProduct::GiftjidiPet, false);
     FirstToMain();
 }
 
 bool GiftManager::FirstInKitchen() {
     const GameStateManager& states = GameStateManager::Instance();
     if (IsBought(SDKProduct::GiftNew) || states.CurrentState != states.KitchenState) return false;
-    if (Platform().GetMetaValue("UMENG_CHANNEL") == "m4399") return false;
+    if (Main::Instance->SDKManager->GetMetaValue("UMENG_CHANNEL") == "m4399") return false;
     ShowGiftWindow(SDKProduct::GiftNew, false);
     return true;
 }
 
 void GiftManager::BackToMain() {
     if (!m_isOpenGift) return;
-    if (Platform().IsShowMonth() && !IsBought(SDKProduct::GiftMonth))
+    if (Main::Instance->SDKManager->IsShowMonth() && !IsBought(SDKProduct::GiftMonth))
         return ShowGiftWindow(SDKProduct::GiftMonth, false);
     ShowGiftWindow(IsVip() ? SDKProduct::GiftGrow : SDKProduct::GiftVip, false);
 }
@@ -296,7 +298,7 @@ void GiftManager::OpenGrowGift() {
 }
 
 void GiftManager::GiftCloseCallback() {
-    Events().RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &GiftManager::GiftCloseCallback});
+    Main::Instance->EventBus->RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &GiftManager::GiftCloseCallback});
     if (IsBought(SDKProduct::GiftGunGun)) return;
     TimerManager::StartTimer({this, [this] { ShowGiftWindow(SDKProduct::GiftGunGun, true); }}, 0.1f);
 }

@@ -8,7 +8,7 @@
 #include "farm/pasture/PastureController.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/UmengController.h"
 #include "ui/WindowManager.h"
 
@@ -52,7 +52,7 @@ void PetOnceLockManager::OnOnceCallback() {
             return m_consumeType == ConsumeType::Diamond ? main.GiftManager->OpenDiamondGift()
                                                          : main.GiftManager->OpenCoinShop();
         }
-        main.SDKManager->UmengEvent(UmengController::ev_unlock_one_gift_1114);
+        Analytics::Report(UmengEvents::ev_unlock_one_gift_1114);
     }
     m_onceCallBack();
 }
@@ -70,7 +70,7 @@ void PetOnceLockManager::OnUnlockAllCallback(Ref<WindowBase> window) {
         main.PurchaseManager->ConsumeDiamond(UnlockAllPrice);
         SetIsAllUnlock(true);
         main.EventBus->FireEvent(EventId::Pet_Diamond_Unlock_All);
-        main.SDKManager->UmengEvent(UmengController::ev_unlock_all_gift_1113);
+        Analytics::Report(UmengEvents::ev_unlock_all_gift_1113);
     }
     main.EventBus->RemoveListener(EventId::GIFT_WIN_CLOSE, offerAgain);
     WindowManager::CloseWindow(window);

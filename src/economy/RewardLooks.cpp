@@ -43,9 +43,9 @@ const Texts FixedCountIcons = {
     {Coin, "icon_jb02"},
     {Experience, "icon_03"},
     {Diamond, "icon_zs02"},
-    {990005, "dianchi"},
-    {990006, "icon_11"},
-    {990007, "icon_12"},
+    {Battery, "dianchi"},
+    {Flower, "icon_11"},
+    {Egg, "icon_12"},
     {CowCostume, "ktdbbx_nnyf"},
     {LandPlot, "pet_tudi"},
 };

@@ -14,11 +14,6 @@ const Vec2 ConstantSize{200, 200};
 
 }  // namespace
 
-std::string ClockText(TimeSpan span) {
-    const std::string days = span.Days() > 0 ? Format("{}.", span.Days()) : "";
-    return Format("{}{:02}:{:02}:{:02}", days, span.Hours(), span.Minutes(), span.Seconds());
-}
-
 void ShowCurrency(Sprite& sprite, int costType) {
     const auto type = static_cast<ConsumeType>(costType);
     if (type != ConsumeType::Coin && type != ConsumeType::Diamond) return;

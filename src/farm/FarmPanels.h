@@ -9,8 +9,6 @@ class Sprite;
 // What the small panels over plots, pens and lands have in common.
 namespace tuvo::FarmPanels {
 
-// "00:05:09", and from one day on "1.02:03:04".
-std::string ClockText(TimeSpan span);
 // Leaves the sprite alone for a currency that has no icon.
 void ShowCurrency(Sprite& sprite, int costType);
 

@@ -7,7 +7,7 @@
 #include "pet/MainGameLogic.h"
 #include "social/VisitController.h"
 #include "world/manager/PetManager.h"
-#include "world/roles/PetTaskWindow.h"
+#include "world/roles/tasks/PetTaskWindow.h"
 
 namespace tuvo::FarmRules {
 

@@ -8,14 +8,13 @@
 #include "framework/GameLog.h"
 #include "net/GameNetwork.h"
 #include "platform/SDKManager.h"
-#include "ui/WindowBase.h"
-#include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
 
 Routine RetryEveryFrame(GameAction action) {
-    co_await Until([action] { return Main::Instance->GameStateManager->FireAction(action); });
+    co_await Until([action] { return GameStateManager::Instance().FireAction(action); });
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ Routine RetryEveryFrame(GameAction action) {
 void BaseService::NetWorkError() {
     CloseWaitWindow();
     Main::Instance->EventBus->FireEvent(EventId::STATE_LOAD_DONE);
-    ShowTip(NetworkErrorText);
+    TipsWindow::Show(NetworkErrorText);
 }
 
 void BaseService::Send(Host host, std::string_view path, const FieldType& type, const void* request,
@@ -58,15 +57,14 @@ void BaseService::LogFailure(const std::string&, HttpState state) {
 bool BaseService::HasUserId() { return Main::Instance->UserManager->HasUserId(); }
 std::string BaseService::UserId() { return Main::Instance->UserManager->GetUserId(); }
 void BaseService::CloseWaitWindow() { Main::Instance->GameNetwork->CloseWaitWindow(); }
-void BaseService::ShowTip(const std::string& text) { WindowManager::OpenWindow(WindowType::TipsWindow, {text}); }
 
 void BaseService::ShowNetworkTip() {
     CloseWaitWindow();
-    ShowTip(NetworkErrorText);
+    TipsWindow::Show(NetworkErrorText);
 }
 
 void BaseService::FireWhenAccepted(GameAction action) {
-    GameStateManager& states = *Main::Instance->GameStateManager;
+    GameStateManager& states = GameStateManager::Instance();
     if (!states.FireAction(action)) Main::Instance->StartRoutine(RetryEveryFrame(action));
 }
 

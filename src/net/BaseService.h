@@ -60,7 +60,6 @@ protected:
     static bool HasUserId();
     static std::string UserId();
     static void CloseWaitWindow();
-    static void ShowTip(const std::string& text);
     // As NetWorkError, but leaves a curtain alone.
     static void ShowNetworkTip();
     // A state takes one action a frame. A reply's action waits for its turn, or the curtain would stay down.

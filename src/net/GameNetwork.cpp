@@ -4,24 +4,25 @@
 #include "net/ServiceTime.h"
 #include "net/services/ChannelSerivce.h"
 #include "net/services/ExchangeService.h"
-#include "net/services/FriendMsgService.h"
-#include "net/services/FriendSysService.h"
 #include "net/services/InitDataService.h"
-#include "net/services/MailService.h"
-#include "net/services/MiniGameService.h"
-#include "net/services/NewMailService.h"
 #include "net/services/PetService.h"
-#include "net/services/RankService.h"
 #include "net/services/ShareService.h"
 #include "net/services/SignService.h"
-#include "net/services/SmallGameService.h"
-#include "net/services/TravelService.h"
 #include "net/services/UserService.h"
 #include "net/services/VantrelFMService.h"
-#include "net/services/VisitService.h"
+#include "net/services/pastimes/MiniGameService.h"
+#include "net/services/pastimes/SmallGameService.h"
+#include "net/services/pastimes/TravelService.h"
+#include "net/services/social/FriendMsgService.h"
+#include "net/services/social/FriendSysService.h"
+#include "net/services/social/MailService.h"
+#include "net/services/social/NewMailService.h"
+#include "net/services/social/RankService.h"
+#include "net/services/social/VisitService.h"
 #include "onlinefarm/FarmService.h"
 #include "ui/WindowBase.h"
 #include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
@@ -105,7 +106,7 @@ void GameNetwork::CloseWaitAndCancelCallBack() {
 
 void GameNetwork::TipCallBack() {
     CloseWaitAndCancelCallBack();
-    WindowManager::OpenWindow(WindowType::TipsWindow, {BaseService::NetworkErrorText});
+    TipsWindow::Show(BaseService::NetworkErrorText);
 }
 
 }  // namespace tuvo

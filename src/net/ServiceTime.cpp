@@ -30,6 +30,8 @@ void ServiceTime::SetCurUnixTime(std::int64_t seconds) {
 
 DateTime ServiceTime::CurTime() { return Utils::Unix2DateTime(CurUnixTime()); }
 
+bool ServiceTime::IsNewDaySince(DateTime time) { return !Utils::CompareDateTime(time, CurTime()); }
+
 TimeSpan ServiceTime::MatureRemain(DateTime seedTime, int needSecond) {
     const std::int64_t ticks = std::max<std::int64_t>((seedTime.AddSeconds(needSecond) - CurTime()).Ticks, 0);
     return {ticks - ticks % TimeSpan::TicksPerSecond};

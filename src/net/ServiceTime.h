@@ -12,6 +12,8 @@ public:
     static void SetCurUnixTime(std::int64_t seconds);
     // The same as a local date and time.
     static DateTime CurTime();
+    // Whether today is a later calendar day than that of `time`.
+    static bool IsNewDaySince(DateTime time);
 
     // The whole seconds left until `needSecond` after `seedTime`; zero once that moment has passed.
     static TimeSpan MatureRemain(DateTime seedTime, int needSecond);

@@ -6,6 +6,7 @@
 #include "framework/EventBus.h"
 #include "pet/CurrentScene.h"
 #include "pet/MainGameLogic.h"
+#include "pet/OwnPet.h"
 #include "progression/guide/GuideManager.h"
 #include "rooms/TuvoSceneController.h"
 #include "rooms/bathroom/ShowerControl.h"
@@ -60,9 +61,6 @@ constexpr Reaction Reactions[] = {
     {Poke::PokeLeftFoot, "touch_foot_right", AudioEnum::CHARACTER_TOUCH_LEFTFOOT},
 };
 
-MainGameLogic& Needs() { return *Main::Instance->MainGameLogic; }
-bool IsGuiding() { return GuideManager::Instance().IsGuiding(); }
-
 }  // namespace
 
 void AbstractCharacterController::LoadAnimator() {
@@ -115,7 +113,7 @@ void AbstractCharacterController::ChooseIdle() {
         StartToiletVisit();
     } else {
         Animator->Play("standby_scence");
-        if (!IsGuiding()) Animator->SetTrigger("StandbyTrigger");
+        if (!GuideManager::Instance().IsGuiding()) Animator->SetTrigger("StandbyTrigger");
     }
 }
 
@@ -167,7 +165,7 @@ void AbstractCharacterController::SetPoke(Poke poke) {
 
 void AbstractCharacterController::BeginStroke() {
     Animator->Play("smooth_body_begin");
-    if (IsGuiding()) Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
+    if (GuideManager::Instance().IsGuiding()) Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
 }
 
 void AbstractCharacterController::KeepStroking() {
@@ -176,7 +174,7 @@ void AbstractCharacterController::KeepStroking() {
 
 void AbstractCharacterController::ReactTo(Poke poke) {
     const auto reaction = std::ranges::find(Reactions, poke, &Reaction::poke);
-    if (poke == Poke::PokeBody && IsGuiding()) {
+    if (poke == Poke::PokeBody && GuideManager::Instance().IsGuiding()) {
         // The tutorial asks for a stroke, and lets a tap pass for one.
         TimerManager::StartTimer({this, &AbstractCharacterController::KeepStroking}, 0.3f);
         BeginStroke();
@@ -184,7 +182,7 @@ void AbstractCharacterController::ReactTo(Poke poke) {
         Animator->Play(reaction->state);
         Say(reaction->voice);
     }
-    if (!IsGuiding()) PlayMotionSound(AudioEnum::HIT_TUVO);
+    if (!GuideManager::Instance().IsGuiding()) PlayMotionSound(AudioEnum::HIT_TUVO);
     if (Needs().IsMakingFun()) Needs().OnPettingEnd();
 }
 

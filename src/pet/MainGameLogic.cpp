@@ -8,10 +8,10 @@
 #include "framework/Assert.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
-#include "pet/CharacterController.h"
 #include "platform/SDKManager.h"
 #include "progression/guide/GuideManager.h"
 #include "ui/WindowManager.h"
+#include "pet/CharacterController.h"
 
 namespace tuvo {
 namespace {
@@ -110,7 +110,7 @@ void MainGameLogic::Tick() {
 }
 
 void MainGameLogic::OnBackKey() {
-    const GameStateManager& states = *Main::Instance->GameStateManager;
+    const GameStateManager& states = GameStateManager::Instance();
     if (states.CurrentState != states.PaintState && !Main::Instance->SDKManager->ExitGame()) {
         WindowManager::OpenWindow(WindowType::CommonConfirmWindow,
                                   {"你确定要退出游戏吗？", Callback{this, &MainGameLogic::QuitGame}});

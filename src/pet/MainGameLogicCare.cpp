@@ -3,19 +3,17 @@
 #include "core/Main.h"
 #include "data/tables/FarmTables.h"
 #include "data/tables/ItemTables.h"
+#include "economy/ItemId.h"
 #include "framework/Assert.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
-#include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
+#include "pet/OwnPet.h"
 #include "platform/SDKManager.h"
 
 namespace tuvo {
 namespace {
 
-constexpr int EnergyPotion = 400101;
-constexpr int HungerPotion = 400102;
-constexpr int HealingPotion = 400103;
 constexpr float Full = MainGameLogic::MeterMax;
 
 float Progressed(float start, float cleanFactor) { return std::min(start + (Full - start) * cleanFactor, Full); }
@@ -28,8 +26,6 @@ FoodTable AsFood(const BarnItemsTable& item) {
     food.Eat = item.eat;
     return food;
 }
-
-CharacterController& Pet() { return *Main::Instance->TuvoCharacter; }
 
 }  // namespace
 
@@ -90,9 +86,9 @@ void MainGameLogic::OnPeeEnd() {
 bool MainGameLogic::CanEatFood(const FoodTable* foodItem) const {
     if (!foodItem) return false;
     switch (foodItem->Id) {
-        case EnergyPotion: return !IsNearlyFull(SleepyMeter);
-        case HungerPotion: return !AreApproxEqual(FoodMeter, 0);
-        case HealingPotion:
+        case ItemId::EnergyPotion: return !IsNearlyFull(SleepyMeter);
+        case ItemId::HungerPotion: return !AreApproxEqual(FoodMeter, 0);
+        case ItemId::HealingPotion:
             return !std::ranges::all_of(std::array{FunMeter, FoodMeter, GroomMeter(), SleepyMeter}, IsNearlyFull);
         default: return CanEat();
     }

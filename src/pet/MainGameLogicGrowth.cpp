@@ -7,7 +7,7 @@
 #include "decor/addons/AddOnManager.h"
 #include "framework/EventBus.h"
 #include "pet/MainGameLogic.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "progression/guide/GuideManager.h"
 
 namespace tuvo {
@@ -98,7 +98,7 @@ void MainGameLogic::ChangeSleepByOpenBox() {
 }
 
 void MainGameLogic::ChangeSleepBySteal() {
-    Main::Instance->SDKManager->UmengEvent("1070");
+    Analytics::Report(UmengEvents::ev_tou_1070);
     ChangeSleepyMeter(SleepyMeter - Main::Instance->GameConfig->GetPetStealEnergy());
 }
 

@@ -1,15 +1,13 @@
 // What the pet's animator does in the states of the kitchen, the bathroom, the basin and the bed.
 #include "data/audio/AudioManager.h"
 #include "data/audio/PetVoice.h"
+#include "pet/OwnPet.h"
 #include "pet/WantToState.h"
-#include "rooms/PetCare.h"
 #include "rooms/bathroom/ShowerControl.h"
 #include "ui/hud/MainWindow.h"
 
 namespace tuvo {
 namespace {
-
-using namespace PetCare;
 
 bool CoinFlip() { return Random::Range(0, 2) == 0; }
 

@@ -5,11 +5,12 @@
 #include "framework/GameLog.h"
 #include "net/GameNetwork.h"
 #include "net/services/ChannelSerivce.h"
-#include "net/services/FriendSysService.h"
 #include "net/services/PetService.h"
-#include "net/services/RankService.h"
-#include "net/services/VisitService.h"
+#include "net/services/social/FriendSysService.h"
+#include "net/services/social/RankService.h"
+#include "net/services/social/VisitService.h"
 #include "onlinefarm/FarmService.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengEvents.h"
 #include "platform/WebPages.h"
@@ -25,11 +26,10 @@
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
 #include "ui/hud/MainWindow.h"
+#include "core/Main.h"
 
 namespace tuvo {
 
-using namespace PetCare;
-using Events = UmengEvents;
 using Ad = AdsManager::AndroidAdsType;
 
 namespace {
@@ -55,13 +55,13 @@ void OnlineOkBtnClick() { Main::Instance->OnlineManager->NumberReward(1); }
 void OpenDollWindow() {
     const int showType = Main::Instance->GameNetwork->ChannelSerivce->ShowType;
     if (showType == 2) WindowManager::OpenWindow(WindowType::DollWin);
-    if (showType == 1) ReportEvent(Events::ev_doll_web);
+    if (showType == 1) Analytics::Report(UmengEvents::ev_doll_web);
 }
 
 void OpenShareWindow() {
     if (Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") != "true") return;
     Main::Instance->ShareManager->OpenShareWindow();
-    ReportEvent(Events::ev_share_1043);
+    Analytics::Report(UmengEvents::ev_share_1043);
     MainWindow::Instance->HideBannerAds();
 }
 
@@ -70,15 +70,15 @@ void RequestFriends() {
     network.RequestMsg();
     network.FriendSysService->RequestFansInfo(1, 0);
     network.FriendSysService->RequestFriendInfo(2, true, true);
-    ReportEvent(Events::ev_button_droparound);
+    Analytics::Report(UmengEvents::ev_button_droparound);
 }
 
 // Both boxes of the main screen pass `TopHead`, which tells the award window that no box stands in the scene.
 void OpenAdBox(SceneObject& button, Ad placement, const std::string& clickEvent, const std::string& rewardEvent) {
-    ReportEvent(clickEvent);
+    Analytics::Report(clickEvent);
     button.SetActive(false);
     Main::Instance->AdsManager->ShowAndroidNewAds(placement, [rewardEvent](const Value&) {
-        ReportEvent(rewardEvent);
+        Analytics::Report(rewardEvent);
         AwardBox(AdBoxDrop, Ad::TopHead);
     });
 }
@@ -108,14 +108,14 @@ bool CommonRoomState::HandleStateChange(GameAction action, const Value& data) {
     const auto& states = *GameStateManager;
     const auto changeRoom = [this](BaseGameState* room, const std::string& event) {
         ChangeRoomState(room);
-        ReportEvent(event);
+        Analytics::Report(event);
     };
     switch (action) {
         case GameAction::BackButton: ChangeState(nullptr); break;
-        case GameAction::OpenTerrace: changeRoom(states.TerraceState, Events::ev_tarrace_1045); break;
-        case GameAction::OpenKitchen: changeRoom(states.KitchenState, Events::ev_kitchen_1046); break;
-        case GameAction::OpenBathroom: changeRoom(states.BathroomState, Events::ev_washroom_1047); break;
-        case GameAction::OpenBedroom: changeRoom(states.BedroomState, Events::ev_bedroom_1048); break;
+        case GameAction::OpenTerrace: changeRoom(states.TerraceState, UmengEvents::ev_tarrace_1045); break;
+        case GameAction::OpenKitchen: changeRoom(states.KitchenState, UmengEvents::ev_kitchen_1046); break;
+        case GameAction::OpenBathroom: changeRoom(states.BathroomState, UmengEvents::ev_washroom_1047); break;
+        case GameAction::OpenBedroom: changeRoom(states.BedroomState, UmengEvents::ev_bedroom_1048); break;
         case GameAction::GoToWant: WantGo(data.As<WantToState>()); break;
         case GameAction::OpenFoodShop: ChangeState(states.FoodShopState, data); break;
         case GameAction::OpenRoomEdit: ChangeState(GetEditState(data), data); break;
@@ -125,11 +125,11 @@ bool CommonRoomState::HandleStateChange(GameAction action, const Value& data) {
         case GameAction::OpenVisit: OpenVisit(); break;
         case GameAction::OpenWardrobe:
             ChangeState(states.WardrobeState, data);
-            ReportEvent(Events::ev_wardrobe_1035);
+            Analytics::Report(UmengEvents::ev_wardrobe_1035);
             break;
         case GameAction::OpenAR:
             ChangeState(states.ARState);
-            ReportEvent(Events::ev_ar_1041);
+            Analytics::Report(UmengEvents::ev_ar_1041);
             break;
         case GameAction::OpenFarmGame:
             ChangeState(states.FarmState);
@@ -150,7 +150,7 @@ void CommonRoomState::OpenVisit() {
     LiftCurtain();
     UserManager& user = *Main::Instance->UserManager;
     if (user.IsCanShowClickVisit) user.SetCanShowClickVisit(false);
-    ReportTask(DailyTaskID::VisitFriend);
+    PetCare::ReportTask(DailyTaskID::VisitFriend);
 }
 
 bool CommonRoomState::HandleWindow(GameAction action, const Value& data) {
@@ -161,10 +161,10 @@ bool CommonRoomState::HandleWindow(GameAction action, const Value& data) {
             isOpenOtherWindow = true;
             open(WindowType::GoldShop);
             MainWindow::Instance->HideBannerAds();
-            ReportEvent(Events::ev_button_coin_shop);
+            Analytics::Report(UmengEvents::ev_button_coin_shop);
             break;
         case GameAction::OpenDiamondWindow:
-            ReportEvent(Events::ev_button_diamond_shop);
+            Analytics::Report(UmengEvents::ev_button_diamond_shop);
             open(WindowType::GoldShop, {DiamondTab});
             MainWindow::Instance->HideBannerAds();
             break;
@@ -178,14 +178,14 @@ bool CommonRoomState::HandleWindow(GameAction action, const Value& data) {
             break;
         case GameAction::OpenSettingWindow:
             open(WindowType::SettingWin);
-            ReportEvent(Events::ev_setting_1029);
+            Analytics::Report(UmengEvents::ev_setting_1029);
             break;
         case GameAction::OpenWechatWindow:
             open(WindowType::DollWin);
-            ReportEvent(Events::ev_doll_wechat);
+            Analytics::Report(UmengEvents::ev_doll_wechat);
             break;
         case GameAction::MainShow:
-            ReportEvent(Events::ev_button_flex);
+            Analytics::Report(UmengEvents::ev_button_flex);
             MainWindow::Instance->ShowSettingPanel();
             break;
         case GameAction::OpenActivityWindow:
@@ -213,12 +213,12 @@ bool CommonRoomState::HandleRequest(GameAction action, const Value& data) {
         case GameAction::OpenTop:
             isOpenOtherWindow = true;
             main.GameNetwork->RankService->SendRandData();
-            ReportEvent(Events::ev_top_1025);
+            Analytics::Report(UmengEvents::ev_top_1025);
             break;
         case GameAction::OpenMsg:
             isOpenOtherWindow = true;
             MailManager::Instance().GetMailInfo();
-            ReportEvent(Events::ev_mail_1028);
+            Analytics::Report(UmengEvents::ev_mail_1028);
             break;
         case GameAction::SearchVisit:
             visitId = data.Or(-1);
@@ -233,7 +233,7 @@ bool CommonRoomState::HandleRequest(GameAction action, const Value& data) {
             StateLoadWindow::OpenWindow(true, {this, &CommonRoomState::RequireFriendVisit});
             break;
         case GameAction::SignIn:
-            ReportEvent(Events::ev_button_sign);
+            Analytics::Report(UmengEvents::ev_button_sign);
             ManualOpenSign();
             break;
         case GameAction::CallPhone:
@@ -252,7 +252,7 @@ bool CommonRoomState::HandleRequest(GameAction action, const Value& data) {
 }
 
 void CommonRoomState::RequirePetInfo() {
-    ReportEvent(Events::ev_petbtn_1049);
+    Analytics::Report(UmengEvents::ev_petbtn_1049);
     StateLoadWindow::OpenWindow(true, RequirePetInfoCallBack);
 }
 
@@ -270,13 +270,13 @@ bool CommonRoomState::HandleOffer(GameAction action) {
         case GameAction::Online: OfferOnlineReward(); break;
         case GameAction::OpenTopHeadAds:
             GameLog::Debug("OpenTopHeadAds");
-            OpenAdBox(*MainWindow::Instance->TopHeadAdsObj, Ad::TopHead, Events::ev_zhujiemian_click,
-                      Events::ev_zhujiemian_get);
+            OpenAdBox(*MainWindow::Instance->TopHeadAdsObj, Ad::TopHead, UmengEvents::ev_zhujiemian_click,
+                      UmengEvents::ev_zhujiemian_get);
             break;
         case GameAction::ShuaYaJiangLi:
             GameLog::Debug("ShuaYaJiangLi");
-            OpenAdBox(*MainWindow::Instance->ShuaYaJiangLi, Ad::ShuaYaJiangLi, Events::ev_shuayajiangli_click,
-                      Events::ev_shuayajiangli_get);
+            OpenAdBox(*MainWindow::Instance->ShuaYaJiangLi, Ad::ShuaYaJiangLi, UmengEvents::ev_shuayajiangli_click,
+                      UmengEvents::ev_shuayajiangli_get);
             break;
         default: return false;
     }
@@ -303,13 +303,13 @@ void CommonRoomState::OfferOnlineReward() {
 }
 
 void CommonRoomState::OnlineAdsBtnClick() {
-    ReportEvent(ToText(3 * reward + 1313));
+    Analytics::Report(ToText(3 * reward + 1313));
     GameLog::Debug("Umeng online {0}.click", 3 * reward + 2);
     Main::Instance->AdsManager->ShowAndroidNewAds(Ad::ZaiXianJiangLi, {this, &CommonRoomState::OnlineAdsSucBack});
 }
 
 void CommonRoomState::OnlineAdsSucBack() {
-    ReportEvent(ToText(3 * reward + 1314));
+    Analytics::Report(ToText(3 * reward + 1314));
     GameLog::Debug("Umeng online {0}.get", 3 * reward + 3);
     Main::Instance->OnlineManager->NumberReward(2);
 }

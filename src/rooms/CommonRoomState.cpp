@@ -12,14 +12,16 @@
 #include "net/services/ChannelSerivce.h"
 #include "net/services/SignService.h"
 #include "net/services/UserService.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengEvents.h"
 #include "platform/WebPages.h"
 #include "platform/promotions/GongZhongManager.h"
+#include "progression/guide/GuideManager.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/rewards/RewardWinControl.h"
 #include "progression/signin/SignControl.h"
-#include "rooms/PetCare.h"
 #include "rooms/RoomAds.h"
 #include "rooms/RoomButtons.h"
 #include "ui/WindowManager.h"
@@ -28,11 +30,9 @@
 
 namespace tuvo {
 
-using namespace PetCare;
-
 namespace {
 
-bool IsPromptHeldBack() { return IsGuiding() || SignControl::Instance().IsWindowOpen(); }
+bool IsPromptHeldBack() { return GuideManager::Instance().IsGuiding() || SignControl::Instance().IsWindowOpen(); }
 
 bool IsGiftShowing() {
     const GiftManager& gifts = *Main::Instance->GiftManager;
@@ -80,7 +80,7 @@ void CommonRoomState::OnUpdate() {
     BaseGameState::OnUpdate();
     if (!std::exchange(Main::Instance->GameNetwork->UserService->AskReplaceUserInfo, false)) {
         TryOpenAutoLevelTree();
-    } else if (!IsGuiding()) {
+    } else if (!GuideManager::Instance().IsGuiding()) {
         ChangeState(GameStateManager->RestoreUserState);
     }
 }
@@ -149,7 +149,7 @@ void CommonRoomState::WantGo(WantToState state) {
         case WantToState::WantToBrushTeeth:
             if (Needs().IsSleeping()) return;
             ChangeState(GameStateManager->WashState);
-            return ReportEvent(UmengEvents::ev_xishu_1051);
+            return Analytics::Report(UmengEvents::ev_xishu_1051);
         case WantToState::None: return;
     }
 }
@@ -173,7 +173,7 @@ void CommonRoomState::ManualOpenSign() {
 }
 
 void CommonRoomState::AutoOpenSign() {
-    if (IsGuiding()) return;
+    if (GuideManager::Instance().IsGuiding()) return;
     SignControl& sign = SignControl::Instance();
     sign.IsCanSignToday(ServiceTime::CurTime()) ? sign.TrySign()
                                                 : Main::Instance->GameNetwork->SignService->LoginSign();

@@ -1,15 +1,10 @@
 #include "rooms/PetCare.h"
 
 #include "pet/touch/SceneTouchController.h"
-#include "platform/SDKManager.h"
-#include "progression/guide/GuideManager.h"
 #include "progression/tasks/TaskManager.h"
+#include "core/Main.h"
 
 namespace tuvo::PetCare {
-
-bool IsGuiding() { return GuideManager::Instance().IsGuiding(); }
-
-void ReportEvent(const std::string& analyticsId) { Main::Instance->SDKManager->UmengEvent(analyticsId); }
 
 void ReportTask(DailyTaskID task) { Main::Instance->TaskManager->RefreshTask(task, 1); }
 

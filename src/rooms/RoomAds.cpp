@@ -1,14 +1,16 @@
 #include "rooms/RoomAds.h"
 
 #include "net/messages/Common.h"
-#include "rooms/PetCare.h"
+#include "progression/guide/GuideManager.h"
 #include "ui/WindowManager.h"
+#include "core/Main.h"
 
 namespace tuvo {
 
 void ShowInterlude(AdsManager::AndroidAdsType placement) {
     AdsManager& ads = *Main::Instance->AdsManager;
-    if (!PetCare::IsGuiding() && ads.CanShowNewAds(placement)) ads.ShowAndroidNewAds(placement, nullptr);
+    if (!GuideManager::Instance().IsGuiding() && ads.CanShowNewAds(placement))
+        ads.ShowAndroidNewAds(placement, nullptr);
 }
 
 void AwardBox(int dropTable, AdsManager::AndroidAdsType placement) {

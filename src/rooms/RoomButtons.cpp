@@ -2,12 +2,10 @@
 
 #include "decor/rooms/Room.h"
 #include "engine/widgets/Sprite.h"
-#include "rooms/PetCare.h"
+#include "pet/OwnPet.h"
 #include "ui/helpers/PercentageLabelController.h"
 
 namespace tuvo {
-
-using PetCare::Needs;
 
 REGISTER_BEHAVIOUR(TerraceButtonController);
 REGISTER_BEHAVIOUR(KitchenButtonController);

@@ -6,8 +6,9 @@
 #include "framework/EventBus.h"
 #include "minigames/ThrowFruitManager.h"
 #include "net/ServiceTime.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "platform/UmengEvents.h"
-#include "rooms/PetCare.h"
 #include "rooms/RoomAds.h"
 #include "rooms/TuvoSceneController.h"
 #include "social/FriendMsgController.h"
@@ -17,8 +18,6 @@
 #include "ui/hud/MainWindow.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 namespace {
 
@@ -42,7 +41,7 @@ void TerraceState::OnEnter(BaseGameState* previousState, const Value& data) {
 void TerraceState::OnAction(GameAction action, const Value& data) {
     switch (action) {
         case GameAction::VisitAward:
-            ReportEvent(UmengEvents::ev_zhujiemianbox_click);
+            Analytics::Report(UmengEvents::ev_zhujiemianbox_click);
             return Main::Instance->AdsManager->ShowAndroidNewAds(AdsManager::AndroidAdsType::Terrace,
                                                                  {this, &TerraceState::AdsDoneDel});
         case GameAction::ChangeRole: return ChangeRole();
@@ -54,7 +53,7 @@ void TerraceState::OnAction(GameAction action, const Value& data) {
             ChangeState(GameStateManager->TravelState);
             return Main::Instance->EventBus->FireEvent(EventId::STATE_LOAD_DONE);
         case GameAction::RequireTravelData:
-            ReportEvent(UmengEvents::ev_button_gotravel);
+            Analytics::Report(UmengEvents::ev_button_gotravel);
             return StateLoadWindow::OpenWindow(true, RequireTravelDataCallBack);
         default: return CommonRoomState::OnAction(action, data);
     }
@@ -71,7 +70,7 @@ void TerraceState::ChangeRole() {
 }
 
 void TerraceState::StartFruitGame() {
-    ReportEvent(UmengEvents::ev_button_slice_fruit);
+    Analytics::Report(UmengEvents::ev_button_slice_fruit);
     const FriendMsgController& messages = *Main::Instance->FriendMsgController;
     if (messages.HasFruitResultMsg()) {
         WindowManager::OpenWindow(WindowType::ChallengeResultWindow);
@@ -85,7 +84,7 @@ void TerraceState::StartFruitGame() {
 
 void TerraceState::AdsDoneDel() {
     constexpr int boxDrop = 40004;
-    ReportEvent(UmengEvents::ev_zhujiemianbox_get);
+    Analytics::Report(UmengEvents::ev_zhujiemianbox_get);
     if (VisitEffect::Instance) VisitEffect::Instance->OpenBoxEffect();
     AwardBox(boxDrop, AdsManager::AndroidAdsType::Terrace);
 }

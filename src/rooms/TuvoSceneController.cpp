@@ -3,11 +3,10 @@
 #include "core/TimerManager.h"
 #include "decor/slots/TuvoSlotController.h"
 #include "engine/render/Camera.h"
+#include "pet/OwnPet.h"
 #include "rooms/PetCare.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 namespace {
 
@@ -26,7 +25,7 @@ std::optional<Vec3> PointOnLookPlane(Vec3 screenPoint) {
 void TuvoSceneController::OnEnter() {
     Pet().OnGameStateEnter(Level);
     Pet().TuvoSlotController->Dirt = Dirt;
-    TakeTouchLayer(LookLayer, {this, &TuvoSceneController::HandleTouch});
+    PetCare::TakeTouchLayer(LookLayer, {this, &TuvoSceneController::HandleTouch});
 }
 
 void TuvoSceneController::OnExit(bool unload) {

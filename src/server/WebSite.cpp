@@ -2,21 +2,15 @@
 
 #include <SDL2/SDL_image.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/Files.h"
 
 namespace tuvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
-}
 
 std::string RenderPng(const std::string& svg) {
     using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -47,7 +41,7 @@ WebSite::WebSite(const fs::path& folder) {
 std::optional<WebSite::Page> WebSite::Find(const std::string& path) const {
     const auto found = m_files.find(path);
     if (found == m_files.end()) return std::nullopt;
-    const std::string text = ReadFile(found->second);
+    const std::string text = engine::Files::Read(found->second).value_or("");
     if (found->second.extension() == ".svg") return Page{RenderPng(text), "image/png"};
     return Page{text, "text/html; charset=utf-8"};
 }

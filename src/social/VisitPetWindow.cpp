@@ -1,5 +1,4 @@
 #include "core/GameStateManager.h"
-#include "core/Main.h"
 #include "ui/WindowBase.h"
 
 namespace tuvo {
@@ -12,7 +11,7 @@ public:
     void Describe(Fields& fields) override {
         WindowBase::Describe(fields);
         fields.Handler("BackClick",
-                       [](const Args&) { Main::Instance->GameStateManager->FireAction(GameAction::BackButton); });
+                       [](const Args&) { GameStateManager::Instance().FireAction(GameAction::BackButton); });
     }
 };
 

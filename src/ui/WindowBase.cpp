@@ -77,7 +77,7 @@ void WindowBase::OnDeactive() {
 void WindowBase::Close() { WindowManager::CloseWindow(this); }
 
 void WindowBase::CloseWithSound() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Close();
 }
 

@@ -3,8 +3,8 @@
 #include "core/GlobalMacro.h"
 #include "data/resources/ResourceMgr.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "ui/helpers/ScreenAdapter.h"
 
 namespace tuvo {

@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Particles.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/touch/TouchRouter.h"
 
 namespace tuvo::driver::Screen {
 namespace {

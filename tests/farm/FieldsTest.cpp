@@ -1,5 +1,5 @@
 #include "farm/FarmFixture.h"
-#include "farm/fields/FarmWindow.h"
+#include "farm/fields/windows/FarmWindow.h"
 #include "framework/UserPrefs.h"
 
 namespace tuvo {

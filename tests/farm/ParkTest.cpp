@@ -2,9 +2,9 @@
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
 #include "farm/FarmFixture.h"
-#include "farm/park/KursaaAccelerateWin.h"
 #include "farm/park/ParkControl.h"
 #include "farm/park/ParkViewManager.h"
+#include "farm/park/windows/KursaaAccelerateWin.h"
 
 namespace tuvo {
 namespace {

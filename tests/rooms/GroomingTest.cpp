@@ -1,7 +1,7 @@
 #include "core/GameStateManager.h"
 #include "framework/EventBus.h"
+#include "pet/OwnPet.h"
 #include "pet/WantToState.h"
-#include "rooms/PetCare.h"
 #include "rooms/bathroom/FoamControl.h"
 #include "rooms/bathroom/ShowerControl.h"
 #include "rooms/teeth/TeethDirt.h"
@@ -9,8 +9,6 @@
 
 namespace tuvo {
 namespace {
-
-using namespace PetCare;
 
 TEST(TeethDirt, NewDirtFillsThePoolsThatHaveRoom) {
     TeethDirt dirt;

@@ -1,7 +1,7 @@
 #include "core/GameStateManager.h"
 #include "farm/barn/BarnManager.h"
 #include "framework/EventBus.h"
-#include "rooms/PetCare.h"
+#include "pet/OwnPet.h"
 #include "rooms/kitchen/FoodItemController.h"
 #include "rooms/kitchen/FoodUIController.h"
 #include "rooms/kitchen/KitchenSceneController.h"
@@ -72,7 +72,7 @@ TEST_F(KitchenTest, OnlyFoodNearTheMouthOfAPetAtEaseIsEaten) {
 
     Play("set pee 0; move 260,540 0.2; wait 0.5; expect pet avoid_right_down; move 320,602 0.1; release; wait 1");
     Play("expect barn 994201 = 3");
-    EXPECT_EQ(PetCare::Pet().Animator->Speed, 1);
+    EXPECT_EQ(Pet().Animator->Speed, 1);
 }
 
 TEST_F(KitchenTest, APressAndReleaseInOneFrameLeavesNothingHeld) {
@@ -88,7 +88,7 @@ TEST_F(KitchenTest, APetThatWakesInAnotherRoomCannotBeFed) {
     Play("include steps/grown-pet.play");
     Play("set sleep 30; tap BedroomBtn; until state Bedroom; wait 1; tap 600,600; wait 1");
     Play("tap KitchenBtn; until state Kitchen; away 5h; wait 1");
-    ASSERT_FALSE(PetCare::Needs().IsSleeping());
+    ASSERT_FALSE(Needs().IsSleeping());
     Row().HandleTouch({{176, 306, 0}, 0, TouchPhase::Began});
     EXPECT_FALSE(Row().CurFoodItem);
 }
@@ -99,7 +99,7 @@ TEST_F(KitchenTest, AMealIsChewedAloudAndEarnsAKitchenStar) {
     Main::Instance->EventBus->AddListener(EventId::PLAY_XP_EFFECT,
                                           [](const Value& star) { stars.push_back(star.As<MainXpStar>().XpType); });
     Play("drag plate0 320,602 0.4; wait 0.3");
-    Animator& pet = *PetCare::Pet().Animator;
+    Animator& pet = *Pet().Animator;
     Play(pet.GetInt("RandomMouthMove") == 0 ? "expect sound 3518" : "expect sound 3517");
     EXPECT_THAT(stars, ElementsAre(MainXpStar::Type::Kitchen));
 
@@ -116,10 +116,10 @@ TEST_F(KitchenTest, AHeldFoodIsLetGoWhenThePlatesAreRebuiltOrTheRoomIsLeft) {
     Play("wait 0.5; expect not pet want_to_eat; release; expect barn 994201 = 3");
 
     Play("set pee 0; press plate0; move 260,540 0.4");
-    ASSERT_GT(PetCare::Pet().Animator->Speed, 1);
+    ASSERT_GT(Pet().Animator->Speed, 1);
     GameStateManager::Instance().FireAction(GameAction::OpenTerrace);
     Play("until state Terrace");
-    EXPECT_EQ(PetCare::Pet().Animator->Speed, 1);
+    EXPECT_EQ(Pet().Animator->Speed, 1);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "decor/addons/ItemStateShareData.h"
 #include "decor/rooms/RoomItem.h"
 #include "framework/EventBus.h"
+#include "pet/OwnPet.h"
 #include "progression/guide/GuideManager.h"
-#include "rooms/PetCare.h"
 #include "rooms/RoomButtons.h"
 #include "rooms/TerraceState.h"
 #include "rooms/TuvoSceneController.h"
@@ -17,8 +17,6 @@
 
 namespace tuvo {
 namespace {
-
-using namespace PetCare;
 
 class RoomStatesTest : public GameFixture {
 protected:

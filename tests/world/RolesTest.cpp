@@ -7,8 +7,8 @@
 #include "world/WorldFixture.h"
 #include "world/race/PetRaceWindow.h"
 #include "world/roles/Footpaths.h"
-#include "world/roles/PetTaskWindow.h"
-#include "world/roles/ShowTask.h"
+#include "world/roles/tasks/PetTaskWindow.h"
+#include "world/roles/tasks/ShowTask.h"
 
 namespace tuvo {
 namespace {

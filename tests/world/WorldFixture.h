@@ -6,7 +6,7 @@
 #include "world/manager/PetTouchController.h"
 #include "world/roles/PetRoleManager.h"
 #include "world/roles/RoleActionControl.h"
-#include "world/roles/RoleTaskControl.h"
+#include "world/roles/tasks/RoleTaskControl.h"
 
 namespace tuvo {
 

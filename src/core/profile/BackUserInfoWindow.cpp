@@ -7,7 +7,7 @@
 #include "net/GameNetwork.h"
 #include "net/services/UserService.h"
 #include "pet/MainGameLogic.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/UmengController.h"
 
 namespace tuvo {
@@ -33,14 +33,14 @@ void BackUserInfoWindow::OnOpen(const Args& args) {
     HeadSprite->SetSpriteName(UserManager::GetHeadIconById(backup.userHead));
 }
 
-void BackUserInfoWindow::BackBtnClick() { Choose(GameAction::Close, UmengController::ev_old_data); }
+void BackUserInfoWindow::BackBtnClick() { Choose(GameAction::Close, UmengEvents::ev_old_data); }
 
-void BackUserInfoWindow::CancelBtnClick() { Choose(GameAction::BackButton, UmengController::ev_new_user); }
+void BackUserInfoWindow::CancelBtnClick() { Choose(GameAction::BackButton, UmengEvents::ev_new_user); }
 
 // A choice that the state machine refuses leaves the window open, to be made again.
 void BackUserInfoWindow::Choose(GameAction action, const std::string& analyticsEvent) {
     const bool accepted = GameStateManager::Instance().FireAction(action);
-    Main::Instance->SDKManager->UmengEvent(analyticsEvent);
+    Analytics::Report(analyticsEvent);
     if (accepted && !Closed) Close();
 }
 

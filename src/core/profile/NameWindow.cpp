@@ -4,10 +4,10 @@
 #include "core/UserManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/text/TextLayout.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/UmengController.h"
 #include "progression/guide/GuideManager.h"
-#include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 
@@ -40,9 +40,9 @@ void NameWindow::OnBtnOkClick() {
 void NameWindow::SaveName(const std::string& name) {
     InputRef->SetSelected(false);
     if (Main::Instance->UserManager->SaveName(name, true, true)) {
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_nick_1030);
+        Analytics::Report(UmengEvents::ev_nick_1030);
     } else {
-        WindowManager::OpenWindow(WindowType::TipsWindow, {"名字包含非法字符，请重新输入！"});
+        TipsWindow::Show("名字包含非法字符，请重新输入！");
     }
 }
 

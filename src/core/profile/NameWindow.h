@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/TextInput.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "ui/WindowBase.h"
 
 namespace tuvo {

@@ -5,7 +5,7 @@
 #include "core/startup/AppStar.h"
 #include "core/startup/SceneSwitcher.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Slider.h"
 #include "net/GameNetwork.h"
 #include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"

@@ -22,6 +22,8 @@ public:
     static Ref<AudioSource> PlaySound(AudioEnum id, Ref<AudioSource> source, bool loop = false);
     static Ref<AudioSource> PlaySound(std::shared_ptr<AudioClip> clip, Ref<AudioSource> source, float delay, bool loop,
                                       float volume);
+    // The sound of a button.
+    static void PlayClick() { PlaySound(AudioEnum::BUTTON_CLICK); }
     // Starts a loop on the source unless it is playing that sound already.
     static void KeepLooping(AudioEnum id, Ref<AudioSource> source);
     // Null, and no restart, when the tune is playing already.

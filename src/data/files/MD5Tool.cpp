@@ -1,5 +1,6 @@
 #include "data/files/MD5Tool.h"
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include "framework/Prelude.h"
@@ -9,9 +10,7 @@ namespace tuvo::MD5Tool {
 std::string GetMd5Hash(std::string_view input) {
     std::array<unsigned char, 16> digest{};
     EVP_Digest(input.data(), input.size(), digest.data(), nullptr, EVP_md5(), nullptr);
-    std::string text;
-    for (const unsigned char byte : digest) text += Format("{:02x}", byte);
-    return text;
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 bool VerifyMd5Hash(std::string_view input, std::string_view hash) { return GetMd5Hash(input) == ToLower(hash); }

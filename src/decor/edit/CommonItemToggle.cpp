@@ -22,7 +22,7 @@ void CommonItemToggle::Describe(Fields& fields) {
 
 void CommonItemToggle::OnClick() {
     if (!canToggle) return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     canToggle = false;
     GameStateManager::Instance().FireAction(GameAction::ToggleAddOn);
 }

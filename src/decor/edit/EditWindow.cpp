@@ -10,7 +10,8 @@
 #include "economy/widgets/BuyButtons.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/TouchListener.h"
+#include "engine/widgets/touch/TouchListener.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "pet/MainGameLogic.h"
 #include "ui/WindowManager.h"
 #include "ui/buttons/GameActionQwidBtn.h"
@@ -23,7 +24,7 @@ constexpr float ClosingDelay = 0.5f;
 
 void FireOnClick(Ref<SceneObject> button, GameAction action) {
     TouchListener::Of(button).Clicked.Add([action](Ref<SceneObject>) {
-        AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+        AudioManager::PlayClick();
         GameStateManager::Instance().FireAction(action);
     });
 }
@@ -87,7 +88,7 @@ void EditWindow<I, C>::ButtonCategorySelected(const C* category) {
 
 template <class I, class C>
 void EditWindow<I, C>::HideAllButtons(bool hide) {
-    for (const Ref<SceneObject>& button : ButtonContainers) button->SetActive(!hide);
+    SceneObjectUtils::SetAllActive(ButtonContainers, !hide);
 }
 
 template <class I, class C>

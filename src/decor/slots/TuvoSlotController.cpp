@@ -9,12 +9,13 @@
 #include "decor/wardrobe/WardrobeEditController.h"
 #include "decor/wardrobe/WardrobeItemFactory.h"
 #include "decor/wardrobe/WardrobeItemManager.h"
+#include "economy/ItemId.h"
 #include "engine/render/ModelRenderer.h"
 #include "framework/GameLog.h"
-#include "pet/CharacterController.h"
 #include "pet/CharacterData.h"
 #include "pet/MainGameLogic.h"
 #include "social/VisitController.h"
+#include "pet/CharacterController.h"
 
 namespace tuvo {
 namespace {
@@ -32,7 +33,9 @@ struct Potion {
     int Food;
     const char* Effect;
 };
-constexpr Potion Potions[] = {{400101, "Effect/6003"}, {400102, "Effect/6001"}, {400103, "Effect/6002"}};
+constexpr Potion Potions[] = {{ItemId::EnergyPotion, "Effect/6003"},
+                              {ItemId::HungerPotion, "Effect/6001"},
+                              {ItemId::HealingPotion, "Effect/6002"}};
 constexpr std::string_view HideEffectCall = "HideEatEffect";
 constexpr float EffectSeconds = 2;
 constexpr float EffectScale = 0.001760563f;  // the effects are drawn in interface units

@@ -1,7 +1,6 @@
 #include "decor/wardrobe/WardrobeEditController.h"
 
-#include "core/Main.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/UmengController.h"
 
 namespace tuvo {
@@ -10,14 +9,14 @@ using Category = WardrobeItemCategory;
 
 void WardrobeEditController::SetCategory(WardrobeItemCategory* category) {
     const std::pair<const Category*, std::string> events[] = {
-        {Category::Headwear, UmengController::ev_wardrobe_heat_1038},
-        {Category::Eyewear, UmengController::ev_wardrobe_eye_1036},
-        {Category::Tie, UmengController::ev_wardrobe_raw_1037},
-        {Category::Costume, UmengController::ev_wardrobe_tao_1040},
-        {Category::Dress, UmengController::ev_wardrobe_cloth_1039},
+        {Category::Headwear, UmengEvents::ev_wardrobe_heat_1038},
+        {Category::Eyewear, UmengEvents::ev_wardrobe_eye_1036},
+        {Category::Tie, UmengEvents::ev_wardrobe_raw_1037},
+        {Category::Costume, UmengEvents::ev_wardrobe_tao_1040},
+        {Category::Dress, UmengEvents::ev_wardrobe_cloth_1039},
     };
     for (const auto& [opened, event] : events) {
-        if (opened == category) Main::Instance->SDKManager->UmengEvent(event);
+        if (opened == category) Analytics::Report(event);
     }
     EditController::SetCategory(category);
 }

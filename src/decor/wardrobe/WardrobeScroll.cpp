@@ -1,7 +1,7 @@
 #include "decor/wardrobe/WardrobeScroll.h"
 
 #include "core/GameStateManager.h"
-#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/touch/TouchRouter.h"
 
 namespace tuvo {
 namespace {

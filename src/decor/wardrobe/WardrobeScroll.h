@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/TouchBehaviour.h"
+#include "engine/widgets/touch/TouchBehaviour.h"
 #include "framework/Prelude.h"
 
 namespace tuvo {

@@ -11,14 +11,15 @@
 #include "engine/animation/Animator.h"
 #include "framework/GameLog.h"
 #include "pet/CharacterController.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
-#include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
 #include "progression/tasks/TaskManager.h"
 #include "rooms/CommonRoomState.h"
 #include "rooms/TuvoSceneController.h"
 #include "social/VisitRoomState.h"
 #include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
@@ -150,15 +151,15 @@ void WardrobeState::AnswerPurchase(BuyState result, const AddOnPtr& addOn) {
 void WardrobeState::TellOfShortfall(const AddOnPtr& addOn, std::string_view text) {
     WardrobeWindow->AddTryList(addOn->Id());
     const Callback offerClaim{WardrobeWindow.Get(), &tuvo::WardrobeWindow::RefreshLingQuFuZhuangObj};
-    WindowManager::OpenWindow(WindowType::TipsWindow, {text, offerClaim});
+    TipsWindow::Show(std::string(text), offerClaim);
 }
 
 void WardrobeState::ClaimByAds() {
     GameLog::Error("LingQuFuZhuang");
     const AddOnPtr offered = WardrobeWindow->TakeOffer();
     if (!offered) return;
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_ads_shiyijian_showup);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_mianfeihuoqufuzhuang_click);
+    Analytics::Report(UmengEvents::ev_ads_shiyijian_showup);
+    Analytics::Report(UmengEvents::ev_mianfeihuoqufuzhuang_click);
     Main::Instance->AdsManager->ShowAndroidNewAds(AdsManager::AndroidAdsType::LingQuFuZhuang,
                                                   {this, &WardrobeState::LingQuFuzhuangAdsDone}, offered->Id());
 }
@@ -175,7 +176,7 @@ void WardrobeState::LingQuFuzhuangAdsDone(const Value& addOnId) {
     } else {
         Main::Instance->AddOnManager->BuyAddOn(item->AddOn, true);
     }
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_mianfeihuoqufuzhuang_get);
+    Analytics::Report(UmengEvents::ev_mianfeihuoqufuzhuang_get);
 }
 
 }  // namespace tuvo

@@ -6,8 +6,8 @@
 #include "engine/widgets/Widget.h"
 #include "framework/EventBus.h"
 #include "framework/GameLog.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
-#include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/BannerAdsController.h"
 #include "ui/helpers/ScreenAdapter.h"
@@ -86,8 +86,8 @@ void WardrobeWindow::RefreshLingQuFuZhuangObj() {
     m_offered = CanClaim(item) ? item->AddOn : nullptr;
     LingQuFuZhuangObj->SetActive(m_offered != nullptr);
     if (!m_offered) return;
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_button_shiyijian_ads_showup);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_mianfeihuoqufuzhuang_show);
+    Analytics::Report(UmengEvents::ev_button_shiyijian_ads_showup);
+    Analytics::Report(UmengEvents::ev_mianfeihuoqufuzhuang_show);
 }
 
 AddOnPtr WardrobeWindow::TakeOffer() {

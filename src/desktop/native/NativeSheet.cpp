@@ -1,8 +1,8 @@
 #include "desktop/native/NativeSheet.h"
 
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace tuvo {
 

@@ -5,7 +5,9 @@
 #include "economy/GiftManager.h"
 #include "economy/Payments.h"
 #include "economy/SDKProduct.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "net/ServiceTime.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
@@ -64,16 +66,8 @@ Subscription SubscriptionOf(int product) {
     }
 }
 
-bool CostsDiamonds(FuncAdsState state) {
-    return state == FuncAdsState::Func_Ok || state == FuncAdsState::Ads_Sdk_Not_Ok;
-}
-
-void ShowAll(const std::vector<Ref<SceneObject>>& objects, bool show) {
-    for (const Ref<SceneObject>& object : objects) object->SetActive(show);
-}
-
 void ReportSummon(const std::string& analyticsEvent, const std::string& step) {
-    Main::Instance->SDKManager->UmengEvent(analyticsEvent);
+    Analytics::Report(analyticsEvent);
     Log::Info("Umeng zhaohuanhuoban." + step);
 }
 
@@ -109,8 +103,8 @@ void GiftWindow::OnOpen(const Args& args) {
     ShownPanel()->SetActive(true);
 
     const bool promotion = Main::Instance->SDKManager->isShowChannelPop();
-    ShowAll(CurrentPrices, !promotion);
-    ShowAll(ActivityPrices, promotion);
+    SceneObjectUtils::SetAllActive(CurrentPrices, !promotion);
+    SceneObjectUtils::SetAllActive(ActivityPrices, promotion);
     for (const Offer& offer : Offers) {
         if (offer.ButtonLabel) m_buttonLabels[offer.Product]->SetText(offer.ButtonText);
     }
@@ -133,8 +127,8 @@ void GiftWindow::ChangeMonthLabel() {
     const Subscription subscription = SubscriptionOf(m_currentShowGift);
     if (subscription.Running) m_buttonLabels[m_currentShowGift]->SetText(subscription.ClaimedToday ? "已领取" : "领取");
     if (m_currentShowGift != SDKProduct::GiftjidiPet) return;
-    ShowAll(PetMonthNotBuy, !subscription.Running);
-    ShowAll(PetMonthBought, subscription.Running);
+    SceneObjectUtils::SetAllActive(PetMonthNotBuy, !subscription.Running);
+    SceneObjectUtils::SetAllActive(PetMonthBought, subscription.Running);
 }
 
 void GiftWindow::AndroidUI() {
@@ -146,12 +140,12 @@ void GiftWindow::AndroidUI() {
         price.SetText(Format("     {}", SummonDiamonds));
     } else if (m_stateWhenOpenUI == FuncAdsState::AdsReady) {
         price.SetText("免费召唤");
-        ReportSummon(UmengController::ev_zhaohuanhuoban_show, "show");
+        ReportSummon(UmengEvents::ev_zhaohuanhuoban_show, "show");
     }
 }
 
 void GiftWindow::BtnBuyClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     const Subscription subscription = SubscriptionOf(m_currentShowGift);
     if (subscription.Running) {
         if (!subscription.ClaimedToday) subscription.Claim();
@@ -179,14 +173,14 @@ void GiftWindow::BuySummonPass() {
         ads.SaveAdsCoolTime("zhaohuanhuoban", ServiceTime::CurUnixTime() + SummonRestSeconds);
         AndroidAdsSucBack();
     } else if (m_stateWhenOpenUI == FuncAdsState::AdsReady) {
-        ReportSummon(UmengController::ev_zhaohuanhuoban_click, "click");
+        ReportSummon(UmengEvents::ev_zhaohuanhuoban_click, "click");
         if (!ads.CanShowNewAds(SummonAd)) return Log::Error("Ads 召唤伙伴 没准备好");
         ads.ShowAndroidNewAds(SummonAd, {this, &GiftWindow::AndroidAdsSucBack});
     }
 }
 
 void GiftWindow::AndroidAdsSucBack() {
-    ReportSummon(UmengController::ev_zhaohuanhuoban_get, "get");
+    ReportSummon(UmengEvents::ev_zhaohuanhuoban_get, "get");
     Main::Instance->GiftManager->BuyAllRoleTenMinutes();
     Main::Instance->PetRoleManager->GiftBagToSummonAll();
     Close();

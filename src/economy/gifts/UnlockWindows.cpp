@@ -7,6 +7,7 @@
 #include "economy/Payments.h"
 #include "economy/PetOnceLockManager.h"
 #include "economy/SDKProduct.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
@@ -45,15 +46,14 @@ void PetOnceLockWindow::OnClose() {
 
 // The two buttons lie in a centred grid.
 void PetOnceLockWindow::LayOut(bool withAds) {
-    if (withAds && !AdsBtnObj->ActiveSelf())
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_jiesuotudi_show);
+    if (withAds && !AdsBtnObj->ActiveSelf()) Analytics::Report(UmengEvents::ev_jiesuotudi_show);
     AdsBtnObj->SetActive(withAds);
     ActionBtnLabel->SetText(withAds ? "金币解锁" : "一键解锁");
 }
 
 // The window stays until its caller reports the unlock done.
 void PetOnceLockWindow::Run(const Callback& action) {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Main::Instance->EventBus->AddListener(EventId::Pet_Once_Lock_Window_Close, {this, &WindowBase::Close});
     action();
 }

@@ -1,7 +1,6 @@
 #include "economy/lottery/KateBoxManager.h"
 
 #include "core/Main.h"
-#include "core/Utils.h"
 #include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
 #include "decor/wardrobe/WardrobeItem.h"
@@ -9,8 +8,7 @@
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
-#include "platform/SDKManager.h"
-#include "platform/UmengController.h"
+#include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
 
 namespace tuvo {
@@ -22,7 +20,7 @@ constexpr const char* AdsRewardDayKey = "KateBoxManager.AdsRewardDayKey";
 constexpr const char* AdsRewardTimeKey = "KateBoxManager.AdsRewardTimeKey";
 constexpr const char* AdsRewardCoolKey = "KateBoxManager.AdsRewardCoolKey";
 
-bool IsToday(const char* key) { return Utils::CompareDateTime(UserPrefs::GetDateTime(key), ServiceTime::CurTime()); }
+bool IsToday(const char* key) { return !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(key)); }
 
 Cmd::ExchangeItem OutfitOr(const AddOnPtr& outfit, const Cmd::ExchangeItem& instead) {
     return outfit && !outfit->IsBought() ? Cmd::ExchangeItem{outfit->Id(), 1} : instead;
@@ -112,7 +110,7 @@ bool KateBoxManager::AdsCoolDone() const { return GetAdsCoolTime() <= ServiceTim
 bool KateBoxManager::AdsReady() const {
     const bool ready = UserPrefs::GetInt(AdsRewardTimeKey) <= 10 &&
                        Main::Instance->AdsManager->IosAdsReady("Treasurechest") && AdsCoolDone();
-    if (ready) Main::Instance->SDKManager->UmengEvent(UmengController::ev_baibaoxiang_show);
+    if (ready) Analytics::Report(UmengEvents::ev_baibaoxiang_show);
     return ready;
 }
 

@@ -5,7 +5,7 @@
 #include "economy/GiftManager.h"
 #include "economy/lottery/KateBoxManager.h"
 #include "framework/EventBus.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
 #include "rooms/kitchen/FoodUIController.h"
@@ -19,8 +19,6 @@ constexpr float StripStepPerFrame = 0.6f;
 constexpr float StripSpacing = 100;
 
 KateBoxManager& Chest() { return KateBoxManager::Instance(); }
-
-void Report(const std::string& analyticsEvent) { Main::Instance->SDKManager->UmengEvent(analyticsEvent); }
 
 void MoveSideways(SceneObject& object, float x) { object.SetLocalPosition(object.LocalPosition() + Vec3(x, 0, 0)); }
 
@@ -45,7 +43,7 @@ void KateBoxWindow::Describe(Fields& fields) {
             if (AcceptClick()) ShowPanel(object, true);
         });
         fields.Handler(close, [this, &object](const Args&) {
-            AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+            AudioManager::PlayClick();
             ShowPanel(object, false);
         });
     };
@@ -56,10 +54,10 @@ void KateBoxWindow::Describe(Fields& fields) {
     const auto offer = [&](std::string_view name, int stones, int diamonds, const std::string& event) {
         fields.Handler(name, [=, this](const Args&) { BuyStones(stones, diamonds, event); });
     };
-    offer("Shop1", 1, 20, UmengController::ev_buy_one_moonstone);
-    offer("Shop12", 12, 200, UmengController::ev_buy_12_moonstone);
-    offer("Shop80", 80, 1000, UmengController::ev_buy_80_moonstone);
-    offer("Shop300", 300, 3000, UmengController::ev_buy_300_moonstone);
+    offer("Shop1", 1, 20, UmengEvents::ev_buy_one_moonstone);
+    offer("Shop12", 12, 200, UmengEvents::ev_buy_12_moonstone);
+    offer("Shop80", 80, 1000, UmengEvents::ev_buy_80_moonstone);
+    offer("Shop300", 300, 3000, UmengEvents::ev_buy_300_moonstone);
 }
 
 void KateBoxWindow::OnCreate() {
@@ -75,7 +73,7 @@ void KateBoxWindow::OnOpen(const Args& args) {
     Refresh();
     m_isShowReward = false;
     InitBox();
-    Report(UmengController::ev_click_kate);
+    Analytics::Report(UmengEvents::ev_click_kate);
     ShowFree();
 }
 
@@ -97,19 +95,19 @@ void KateBoxWindow::Tick() {
 }
 
 bool KateBoxWindow::AcceptClick() const {
-    if (!m_isShowReward) AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    if (!m_isShowReward) AudioManager::PlayClick();
     return !m_isShowReward;
 }
 
 void KateBoxWindow::GetOneClick() {
     if (!AcceptClick()) return;
-    if (!m_isShowFree) return Draw(KateBoxManager::OneDrawStones, UmengController::ev_katebox_one);
+    if (!m_isShowFree) return Draw(KateBoxManager::OneDrawStones, UmengEvents::ev_katebox_one);
     Main::Instance->AdsManager->ShowAndroidNewAds(FreeDrawAd, {this, &KateBoxWindow::AdsDoneDel});
-    Report("1310");
+    Analytics::Report(UmengEvents::ev_mianfeibaibaoxiang_click);
 }
 
 void KateBoxWindow::GetTenClick() {
-    if (AcceptClick()) Draw(KateBoxManager::TenDrawStones, UmengController::ev_katebox_ten);
+    if (AcceptClick()) Draw(KateBoxManager::TenDrawStones, UmengEvents::ev_katebox_ten);
 }
 
 void KateBoxWindow::GetDayRewardClick() {
@@ -128,22 +126,22 @@ void KateBoxWindow::ShowPanel(Ref<SceneObject> panel, bool show) {
 }
 
 void KateBoxWindow::BuyStones(int stones, int diamonds, const std::string& analyticsEvent) {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (!Main::Instance->GiftManager->SpendDiamondsOrOpenShop(diamonds)) return;
     Chest().BuyMoonStone(stones);
-    Report(analyticsEvent);
+    Analytics::Report(analyticsEvent);
 }
 
 void KateBoxWindow::Draw(int stones, const std::string& analyticsEvent) {
     if (!Chest().UseMoonStone(stones)) return ShowPanel(ShopPanel, true);
     m_isShowReward = true;
-    Report(analyticsEvent);
+    Analytics::Report(analyticsEvent);
 }
 
 // An offer once made stands until it is used.
 void KateBoxWindow::ShowFree() {
     if (!Main::Instance->AdsManager->CanShowNewAds(FreeDrawAd)) return;
-    Report("1309");
+    Analytics::Report(UmengEvents::ev_mianfeibaibaoxiang_show);
     SetShowFree(true);
 }
 
@@ -154,7 +152,7 @@ void KateBoxWindow::SetShowFree(bool free) {
 }
 
 void KateBoxWindow::AdsDoneDel() {
-    Report("1311");
+    Analytics::Report(UmengEvents::ev_mianfeibaibaoxiang_get);
     Chest().GetOneBox();
     m_isShowReward = true;
     SetShowFree(false);

@@ -4,7 +4,7 @@
 #include "decor/addons/AddOnManager.h"
 #include "decor/wardrobe/WardrobeItem.h"
 #include "economy/ItemId.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/UmengController.h"
 
 namespace tuvo {
@@ -26,17 +26,17 @@ Cmd::ExchangeItem GlassesOrHatOr(bool isCommon, int diamonds) {
 }  // namespace
 
 void WinterBoxManager::OpenOneBox() {
-    Draw(1, IsReal() ? UmengController::ev_real_box_one : UmengController::ev_common_box_one);
+    Draw(1, IsReal() ? UmengEvents::ev_real_box_one : UmengEvents::ev_common_box_one);
 }
 
 void WinterBoxManager::OpenTenBox() {
-    Draw(10, IsReal() ? UmengController::ev_real_box_ten : UmengController::ev_common_box_ten);
+    Draw(10, IsReal() ? UmengEvents::ev_real_box_ten : UmengEvents::ev_common_box_ten);
 }
 
 void WinterBoxManager::Draw(int times, const std::string& analyticsEvent) {
     ListReward.clear();
     for (int i = 0; i < times; ++i) {
-        Main::Instance->SDKManager->UmengEvent(analyticsEvent);
+        Analytics::Report(analyticsEvent);
         const int roll = Random::Range(0, 10000);
         Rewards::Grant({ListReward.emplace_back(IsReal() ? GetRandomItemReal(roll) : GetRandomItemCommon(roll))});
     }

@@ -47,7 +47,7 @@ void WinterBoxWindow::Describe(Fields& fields) {
 
     const auto panel = [&](std::string_view name, Ref<SceneObject>& object, bool show) {
         fields.Handler(name, [&object, show](const Args&) {
-            AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+            AudioManager::PlayClick();
             object->SetActive(show);
         });
     };
@@ -99,7 +99,7 @@ void WinterBoxWindow::ChangeDone() {
 
 void WinterBoxWindow::BuyOneTime() {
     if (IsBusy()) return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (!Main::Instance->GiftManager->SpendDiamondsOrOpenShop(Lottery().GetOnePrice())) return;
     Lottery().OpenOneBox();
     OpenBox();

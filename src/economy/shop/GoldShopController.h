@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/shop/ShopTab.h"
-#include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/layout/Grid.h"
 #include "ui/WindowBase.h"
 
 namespace tuvo {

@@ -56,7 +56,7 @@ void GoldShopItem::Init(int id, Ref<GoldShopController> window) {
 }
 
 void GoldShopItem::BtnBuyOnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (!m_goldshopTable) return;
     if (PaidWith(*m_goldshopTable) == ConsumeType::Diamond) BuyWithDiamonds();
     if (PaidWith(*m_goldshopTable) == ConsumeType::RMB) Main::Instance->SDKManager->DoPay(m_goldshopTable->id);
@@ -94,7 +94,7 @@ void WechatShopItem::Init(int productId, Ref<GoldShopController> window) {
 }
 
 void WechatShopItem::BuyBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Payments::StartDiscount(m_productId, {this, &WechatShopItem::BuyCallBack});
 }
 
@@ -122,7 +122,7 @@ void WeekGiftItem::ChangeLabel() {
 }
 
 void WeekGiftItem::BuyBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     GiftManager& gifts = *Main::Instance->GiftManager;
     if (!gifts.IsBuyWeek(WeeKType)) {
         Main::Instance->SDKManager->DoPay(GiftManager::ProductOf(WeeKType));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/GiftManager.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/controls/Button.h"
 #include "platform/ads/AdsBanner.h"
 
 namespace tuvo {

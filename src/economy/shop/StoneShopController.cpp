@@ -77,7 +77,7 @@ void StoneShopItem::Init(const GoldshopTable& row) {
 }
 
 void StoneShopItem::BtnBuyOnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Payments::Start(m_row->id, {this, &StoneShopItem::BuyCallBack});
 }
 

@@ -3,7 +3,7 @@
 #include "decor/addons/AddOnItem.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/TouchBehaviour.h"
+#include "engine/widgets/touch/TouchBehaviour.h"
 
 namespace tuvo {
 

@@ -40,7 +40,7 @@ void CurrencyContainer::OnActivate() {
 }
 
 void CurrencyContainer::AddBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     GameStateManager::Instance().FireAction(IsCoins() ? GameAction::OpenCoinShop : GameAction::OpenDiamondWindow);
 }
 

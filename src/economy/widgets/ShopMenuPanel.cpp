@@ -3,7 +3,7 @@
 #include "core/GameStateManager.h"
 #include "data/audio/AudioManager.h"
 #include "decor/rooms/Room.h"
-#include "engine/widgets/TouchListener.h"
+#include "engine/widgets/touch/TouchListener.h"
 
 namespace tuvo {
 namespace {
@@ -43,7 +43,7 @@ void ShopMenuPanel::OnCreate() {
 
 void ShopMenuPanel::Bind(Ref<SceneObject> button, GameAction action, bool closesMenu) {
     const auto onClick = [=, this](Ref<SceneObject>) {
-        AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+        AudioManager::PlayClick();
         if (closesMenu) CloseMenu();
         GameStateManager::Instance().FireAction(action);
     };

@@ -4,8 +4,8 @@
 #include "engine/scene/ActiveList.h"
 #include "engine/scene/Frame.h"
 #include "engine/widgets/Painter.h"
-#include "engine/widgets/TouchListener.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/touch/TouchListener.h"
 
 namespace engine {
 namespace {

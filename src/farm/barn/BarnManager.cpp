@@ -9,10 +9,12 @@
 #include "farm/pasture/PastureController.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "progression/tasks/TaskManager.h"
 #include "social/FriendMsgController.h"
 #include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
@@ -101,7 +103,7 @@ void BarnManager::SaleBarnItem(const UIBarnItem::UIBarnParm& parm, bool doubleCo
     Main::Instance->PurchaseManager->BuyCoin(parm.Num * GetBarnTableById(parm.Id)->Sellprice * (doubleCoin ? 2 : 1));
     Fire(EventId::PET_BARN_NUM_CHANGE);
     Fire(EventId::PET_BARN_ITEM_CHANGE, parm);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_cangmai_1069);
+    Analytics::Report(UmengEvents::ev_cangmai_1069);
     RefreshSellTask(parm.Id, parm.Num);
 }
 
@@ -179,8 +181,7 @@ void BarnManager::UpgradeCapacity() {
 
 void BarnManager::OfferRoom() {
     if (IsOnLastStep()) {
-        WindowManager::OpenWindow(WindowType::TipsWindow,
-                                  {"仓库已满，请点击出售部分食物！", Callback(this, &BarnManager::FullTipsCallBack)});
+        TipsWindow::Show("仓库已满，请点击出售部分食物！", Callback(this, &BarnManager::FullTipsCallBack));
         return;
     }
     const BarnCapacityTable& next = GetNextCapacityTable();

@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "farm/barn/BarnManager.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
 #include "ui/WindowManager.h"
 
@@ -42,33 +42,33 @@ void BarnSalePanel::ReduceNum(int num) {
 }
 
 void BarnSalePanel::AddBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     AddNum(1);
 }
 
 void BarnSalePanel::ReduceBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     ReduceNum(1);
 }
 
 void BarnSalePanel::CloseBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Object().SetActive(false);
 }
 
 void BarnSalePanel::SaleBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (!Main::Instance->AdsManager->CanShowPetAds(enumPetAds::BarnSell)) return SaleItem(false);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_shuangbeijinbianniu_show);
+    Analytics::Report(UmengEvents::ev_shuangbeijinbianniu_show);
     WindowManager::OpenWindow(WindowType::AdsWindow,
                               {"观看广告获取2倍金币！", Callback(this, &BarnSalePanel::AdsCallBack),
                                Callback(this, [this] { SaleItem(false); })});
 }
 
 void BarnSalePanel::AdsCallBack() {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_shuangbeijinbianniu_click);
+    Analytics::Report(UmengEvents::ev_shuangbeijinbianniu_click);
     const auto watched = [this](const Value&) {
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_shuangbeijinbianniu_get);
+        Analytics::Report(UmengEvents::ev_shuangbeijinbianniu_get);
         SaleItem(true);
     };
     Main::Instance->AdsManager->ShowPetAds(enumPetAds::BarnSell, {this, watched});

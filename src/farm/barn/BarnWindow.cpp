@@ -64,7 +64,7 @@ void BarnWindow::OfferForSale(const UIBarnItem::UIBarnParm& cell) {
 }
 
 void BarnWindow::UIBarnItemClick(const Value& cell) {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     OfferForSale(cell.As<UIBarnItem::UIBarnParm>());
 }
 

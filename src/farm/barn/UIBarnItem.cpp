@@ -29,7 +29,7 @@ void UIBarnItem::ChangeNum(int num) {
 }
 
 void UIBarnItem::OnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Main::Instance->EventBus->FireEvent(EventId::PET_BARN_ITEM_CLICK, m_stack);
 }
 

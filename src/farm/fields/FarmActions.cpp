@@ -8,10 +8,11 @@
 #include "farm/FarmRules.h"
 #include "farm/barn/BarnManager.h"
 #include "farm/fields/FarmManager.h"
-#include "farm/fields/FarmWindow.h"
+#include "farm/fields/windows/FarmWindow.h"
 #include "framework/EventBus.h"
 #include "net/ServiceTime.h"
 #include "pet/MainGameLogic.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
 #include "progression/guide/GuideManager.h"
@@ -23,9 +24,9 @@ namespace {
 using AdsType = AdsManager::AndroidAdsType;
 
 void RewardAfterAd(AdsType type, std::string_view clickEvent, std::string_view rewardEvent, Callback reward) {
-    Main::Instance->SDKManager->UmengEvent(std::string(clickEvent));
+    Analytics::Report(clickEvent);
     Main::Instance->AdsManager->ShowAndroidNewAds(type, [=](const Value&) {
-        Main::Instance->SDKManager->UmengEvent(std::string(rewardEvent));
+        Analytics::Report(rewardEvent);
         reward();
     });
 }
@@ -79,7 +80,7 @@ void FarmManager::OnExpendConfirmClick() {
 }
 
 void FarmManager::OnAdsExpendConfirmClick() {
-    RewardAfterAd(AdsType::JieSuoTuDi, UmengController::ev_jiesuotudi_click, UmengController::ev_jiesuotudi_get,
+    RewardAfterAd(AdsType::JieSuoTuDi, UmengEvents::ev_jiesuotudi_click, UmengEvents::ev_jiesuotudi_get,
                   {this, &FarmManager::OpenFirstLockedField});
 }
 
@@ -123,8 +124,8 @@ void FarmManager::OnSeedClick(int seedId) {
 }
 
 void FarmManager::OnSeedAdsBtnClick(int seedId) {
-    RewardAfterAd(AdsType::JieSuoZhongZi, UmengController::ev_jiesuozhongzi_click,
-                  UmengController::ev_jiesuozhongzi_get, [this, seedId] { SeedAdsSucCallback(seedId); });
+    RewardAfterAd(AdsType::JieSuoZhongZi, UmengEvents::ev_jiesuozhongzi_click, UmengEvents::ev_jiesuozhongzi_get,
+                  [this, seedId] { SeedAdsSucCallback(seedId); });
 }
 
 void FarmManager::SeedAdsSucCallback(int seedId) {
@@ -201,7 +202,7 @@ void FarmManager::OnAccelerateClick(int index) {
 }
 
 void FarmManager::OnAdsAccelerateClick() {
-    RewardAfterAd(AdsType::LiKeChengShu, UmengController::ev_likechengshu_click, UmengController::ev_likechengshu_get,
+    RewardAfterAd(AdsType::LiKeChengShu, UmengEvents::ev_likechengshu_click, UmengEvents::ev_likechengshu_get,
                   {this, &FarmManager::OnAdsAccelerateSucback});
 }
 

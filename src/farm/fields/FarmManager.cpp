@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "data/tables/TableManager.h"
 #include "farm/FarmRules.h"
-#include "farm/fields/FarmWindow.h"
+#include "farm/fields/windows/FarmWindow.h"
 #include "framework/EventBus.h"
 #include "net/ServiceTime.h"
 #include "progression/guide/GuideManager.h"

@@ -5,10 +5,11 @@
 #include "data/audio/AudioManager.h"
 #include "data/tables/TableManager.h"
 #include "farm/FarmRules.h"
-#include "farm/park/ParkShopWindow.h"
 #include "farm/park/ParkViewManager.h"
+#include "farm/park/windows/ParkShopWindow.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
+#include "framework/util/CollectionUtils.h"
 #include "world/roles/PetRoleManager.h"
 
 namespace tuvo {
@@ -25,8 +26,6 @@ const TableDataDict<KursaalFacilityTable>& DeviceRows() {
 }
 
 const TableDataDict<KursaaLandlTable>& LandRows() { return Main::Instance->TableManager->GetTable<KursaaLandlTable>(); }
-
-bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
 }  // namespace
 
@@ -200,7 +199,9 @@ int ParkControl::RangeCallCharacter(int deviceId) const {
     }
     const int draw = Random::Range(1, std::max(1, sum));
     const auto drawn = std::ranges::find_if(totals, [=](const auto& entry) { return entry.second >= draw; });
-    if (drawn == totals.end() || Contains(Main::Instance->PetRoleManager->GetAllRoleID(), drawn->first)) return 0;
+    if (drawn == totals.end() ||
+        CollectionUtils::Contains(Main::Instance->PetRoleManager->GetAllRoleID(), drawn->first))
+        return 0;
     return drawn->first;
 }
 
@@ -227,7 +228,8 @@ void ParkControl::SetParkBought(const std::vector<int>& ids, int isAllUnlock) {
         const int id = device->DeviceID();
         if (std::ranges::any_of(m_landBaseInfo, [=](const LandBasePtr& land) { return land->Holds(id); })) continue;
         device->CallCharacterTimeEnd();
-        Contains(ids, id) ? device->UpdateParkStaus(ParkDeviceStatus::Put) : device->UpdateParkLockStatus();
+        CollectionUtils::Contains(ids, id) ? device->UpdateParkStaus(ParkDeviceStatus::Put)
+                                           : device->UpdateParkLockStatus();
     }
     for (const LandBasePtr& land : m_landBaseInfo) {
         if (isAllUnlock == 1 && land->Status() == Land_Lock) land->UpdateStatus(Land_Plus);

@@ -1,6 +1,5 @@
 #include "farm/park/ParkViewManager.h"
 
-#include "core/Main.h"
 #include "engine/physics/Collider.h"
 #include "farm/FarmRules.h"
 #include "farm/park/LandItemView.h"

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "pet/MainGameLogic.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
 #include "ui/WindowManager.h"
 #include "ui/gain/PetAlwaysTopWindow.h"
@@ -40,15 +40,15 @@ void StarView::StarWaitAnimation() { TweRotation->PlayForward(); }
 
 void StarView::StarOnClick() {
     if (!Main::Instance->AdsManager->CanShowPetAds(enumPetAds::XpStar)) return GetStar(false);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_wubeijingyananniu_show);
+    Analytics::Report(UmengEvents::ev_wubeijingyananniu_show);
     WindowManager::OpenWindow(WindowType::AdsWindow, {"观看广告获取5倍经验！", Callback(this, &StarView::AdsCallBack),
                                                       Callback(this, [this] { GetStar(false); })});
 }
 
 void StarView::AdsCallBack() {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_wubeijingyananniu_click);
+    Analytics::Report(UmengEvents::ev_wubeijingyananniu_click);
     const auto watched = [this](const Value&) {
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_wubeijingyananniu_get);
+        Analytics::Report(UmengEvents::ev_wubeijingyananniu_get);
         GetStar(true);
     };
     Main::Instance->AdsManager->ShowPetAds(enumPetAds::XpStar, {this, watched});
@@ -60,7 +60,7 @@ void StarView::GetStar(bool ads) {
     const Vec3 place = Object().Position();
     m_land->ReduceStar();
     Object().DestroyNow();
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_petxinxin_1060);
+    Analytics::Report(UmengEvents::ev_petxinxin_1060);
     Main::Instance->MainGameLogic->ApplyXpChange(xp, true);
     Main::Instance->PetManager->AlwaysTopWindow->PlayExpAnim(xp, place);
 }

@@ -13,7 +13,7 @@
 #include "framework/EventBus.h"
 #include "net/ServiceTime.h"
 #include "pet/MainGameLogic.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "ui/gain/PetAlwaysTopWindow.h"
 #include "world/manager/PetManager.h"
 #include "world/manager/PetTouchHandler.h"
@@ -30,14 +30,12 @@ enum AnimalClip { EatClip, StandbyClip, RelaxClip };
 
 // By slot.
 const std::array<std::string, PastureController::PastureNum> HarvestEvents = {
-    UmengController::ev_mu_ji_1061,   UmengController::ev_mu_niu_1062, UmengController::ev_mu_zhu_1063,
-    UmengController::ev_mu_yang_1064, UmengController::ev_mu_er_1065,  UmengController::ev_mu_feng_1066,
-    UmengController::ev_mu_bao_1092,  UmengController::ev_mu_gao_1093, UmengController::ev_mu_gou_1094,
-    UmengController::ev_mu_dan_1095,  UmengController::ev_mu_mi_1096,  UmengController::ev_mu_saokao_1097};
+    UmengEvents::ev_mu_ji_1061,   UmengEvents::ev_mu_niu_1062, UmengEvents::ev_mu_zhu_1063,
+    UmengEvents::ev_mu_yang_1064, UmengEvents::ev_mu_er_1065,  UmengEvents::ev_mu_feng_1066,
+    UmengEvents::ev_mu_bao_1092,  UmengEvents::ev_mu_gao_1093, UmengEvents::ev_mu_gou_1094,
+    UmengEvents::ev_mu_dan_1095,  UmengEvents::ev_mu_mi_1096,  UmengEvents::ev_mu_saokao_1097};
 
 PastureController& Pasture() { return *PastureController::Instance; }
-
-void Fire(int event, const Value& data) { Main::Instance->EventBus->FireEvent(event, data); }
 
 }  // namespace
 
@@ -158,7 +156,7 @@ void PastureItem::Tick() {
     m_time -= 1;
     const TimeSpan remaining = *m_remainTime - TimeSpan::FromSeconds(1);
     m_remainTime = remaining;
-    Fire(EventId::PET_PASTURE_UPDATETIME, CountDownInfo{GUID, remaining});
+    Main::Instance->EventBus->FireEvent(EventId::PET_PASTURE_UPDATETIME, CountDownInfo{GUID, remaining});
     if (remaining > TimeSpan()) return;
 
     if (m_state == Building) return CompleteImmediately();
@@ -178,24 +176,27 @@ void PastureItem::CompleteImmediately() {
 }
 
 void PastureItem::BtnOnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     const PastureItemData record = Record();
     const bool own = !Pasture().VisitMode();
     if (!record.IsUnlock || !record.IsBuyBuilding) {
-        if (own) Fire(record.IsUnlock ? EventId::PET_PASTURE_BUYBUILDINGTIP : EventId::PET_PASTURE_UNLOCKTIP, GUID);
+        if (own)
+            Main::Instance->EventBus->FireEvent(
+                record.IsUnlock ? EventId::PET_PASTURE_BUYBUILDINGTIP : EventId::PET_PASTURE_UNLOCKTIP, GUID);
     } else if (m_state == Normal) {
         if (own) Feed();
     } else if (m_state == PastureItemState::Harvest) {
         own ? Harvest() : Steal();
     } else if (m_remainTime) {
-        Fire(EventId::PET_PASTURE_OPENTIMEWINDOW, GUID);
+        Main::Instance->EventBus->FireEvent(EventId::PET_PASTURE_OPENTIMEWINDOW, GUID);
     }
 }
 
 void PastureItem::Feed() {
     BarnManager& barn = *Main::Instance->BarnManager;
     for (const auto& [id, number] : m_pastureTable->ProduceMat) {
-        if (id > 0 && barn.GetCount(id) < number) return Fire(EventId::PET_PASTURE_RESOURCELACK, GUID);
+        if (id > 0 && barn.GetCount(id) < number)
+            return Main::Instance->EventBus->FireEvent(EventId::PET_PASTURE_RESOURCELACK, GUID);
     }
     for (const auto& [id, number] : m_pastureTable->ProduceMat) barn.UseItems(id, number);
     DirectlyProduce(FarmRules::PlayerLevel());
@@ -218,7 +219,7 @@ void PastureItem::Harvest() {
     Main::Instance->PetManager->AlwaysTopWindow->PlayGainAnimWithExp(m_pastureTable->ProduceIcon, count,
                                                                      m_pastureTable->Exp, Object().Position());
     Main::Instance->MainGameLogic->ApplyXpChange(m_pastureTable->Exp, true);
-    Main::Instance->SDKManager->UmengEvent(HarvestEvents.at(Index - 1));
+    Analytics::Report(HarvestEvents.at(Index - 1));
     Refresh();
 }
 

@@ -4,11 +4,11 @@
 #include "data/tables/TableManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "farm/FarmPanels.h"
 #include "farm/FarmRules.h"
 #include "farm/barn/BarnManager.h"
 #include "farm/pasture/PastureController.h"
 #include "net/ServiceTime.h"
+#include "ui/helpers/ClockText.h"
 #include "world/manager/PetManager.h"
 
 namespace tuvo {
@@ -60,7 +60,7 @@ void PastureTimeTip::ShowMaterials(const PastureTable& building) {
 void PastureTimeTip::UpdateTime(TimeSpan remaining) {
     if (remaining <= TimeSpan()) return Hide();
     m_price = Main::Instance->PetManager->GetDiamondSpeedUp(remaining);
-    TimeTipTime->SetText(FarmPanels::ClockText(remaining));
+    TimeTipTime->SetText(ClockText(remaining));
     TimeTipBtnBuySpeedUpNum->SetNumber(m_price);
 }
 

@@ -98,7 +98,7 @@ void PastureTipWindow::HidePanels() {
 }
 
 void PastureTipWindow::BtnCommonCloseOnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     HidePanels();
 }
 
@@ -177,7 +177,7 @@ void PastureTipWindow::ShowFreeOffer(bool free) {
 }
 
 void PastureTipWindow::BtnBuyResourceLackOnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (ResourceLackTipBtnFree->ActiveSelf()) {
         GongZhongManager::Instance().Show(GongZhongManager::GZType::Pet);
         return ShowFreeOffer(false);
@@ -206,7 +206,7 @@ void PastureTipWindow::UpdateTime(const Value& countDown) {
 }
 
 void PastureTipWindow::BtnBuySpeedUpOnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (const auto paid = TimeTip->BuySpeedUp()) Main::Instance->SDKManager->UmengBuy(FarmRules::SpeedUpItem, 1, *paid);
 }
 

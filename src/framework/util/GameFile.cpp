@@ -4,8 +4,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Files.h"
+
 namespace tuvo::GameFile {
+namespace {
+
 namespace fs = std::filesystem;
+
+std::string Read(const std::string& path) {
+    std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) throw std::runtime_error("Cannot read " + path);
+    return std::move(*bytes);
+}
+
+}  // namespace
 
 bool Exists(const std::string& path) {
     std::error_code error;
@@ -25,8 +37,7 @@ DateTime GetLastWriteTime(const std::string& path) {
 }
 
 std::string ReadAllText(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = ReadAllBytes(path);
-    const std::string text(bytes.begin(), bytes.end());
+    const std::string text = Read(path);
     const std::string_view byteOrderMark = "\xEF\xBB\xBF";
     return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
 }
@@ -37,9 +48,8 @@ void WriteAllText(const std::string& path, std::string_view data) {
 }
 
 std::vector<std::uint8_t> ReadAllBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("Cannot read " + path);
-    return {std::istreambuf_iterator<char>(file), {}};
+    const std::string bytes = Read(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 void WriteAllBytes(const std::string& path, std::span<const std::uint8_t> data) {

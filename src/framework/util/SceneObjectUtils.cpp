@@ -39,4 +39,10 @@ Ref<SceneObject> Clone(Ref<SceneObject> original, std::string_view name, Vec3 po
     return copy;
 }
 
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) {
+        if (object) object->SetActive(active);
+    }
+}
+
 }  // namespace tuvo::SceneObjectUtils

@@ -2,7 +2,8 @@
 
 #include "framework/Prelude.h"
 
-// Makes named scene objects. One that is given a parent keeps its place in the world.
+// Makes named scene objects, and shows or hides several at once. One that is given a parent keeps its place in the
+// world.
 namespace tuvo::SceneObjectUtils {
 
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
@@ -15,5 +16,8 @@ Ref<SceneObject> CreateFromResource(std::string_view resourcePath, std::string_v
                                     Ref<SceneObject> parent = nullptr);
 Ref<SceneObject> Clone(Ref<SceneObject> original, std::string_view name);
 Ref<SceneObject> Clone(Ref<SceneObject> original, std::string_view name, Vec3 position, Quat rotation);
+
+// Passes over null entries.
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
 
 }  // namespace tuvo::SceneObjectUtils

@@ -5,6 +5,7 @@
 #include "framework/EventId.h"
 #include "net/messages/Account.h"
 #include "platform/UmengController.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 
@@ -32,7 +33,7 @@ void ChannelSerivce::Doll_Callback(const std::string& data, HttpState state) {
 
 void ChannelSerivce::Adress_Callback(const std::string& data, HttpState state) {
     CloseWaitWindow();
-    ShowTip(IsAccepted(ReadReply<Cmd::Default_out>(data, state)) ? "信息提交成功！" : NetworkErrorText);
+    TipsWindow::Show(IsAccepted(ReadReply<Cmd::Default_out>(data, state)) ? "信息提交成功！" : NetworkErrorText);
 }
 
 }  // namespace tuvo

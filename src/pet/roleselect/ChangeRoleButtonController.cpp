@@ -1,10 +1,10 @@
 #include "pet/roleselect/ChangeRoleButtonController.h"
 
 #include "core/Main.h"
-#include "core/UserManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
+#include "pet/OwnPet.h"
 
 namespace tuvo {
 namespace {
@@ -32,8 +32,7 @@ void ChangeRoleButtonController::OnRelease() {
 }
 
 void ChangeRoleButtonController::OnActivate() {
-    const std::string other =
-        Main::Instance->UserManager->GetUserRole() == UserManager::Role::Big ? "Dorvemi" : "Dorvaki";
+    const std::string other = ByRole("Dorvemi", "Dorvaki");
     Icon->SetSpriteName("hujiao" + other);
     TipLabel->SetText("明天上线就能召唤" + other + "哦！");
 }

@@ -23,7 +23,7 @@ public:
 
 void Redress() {
     const Outfit outfit = Main::Instance->WardrobeEditController->GetCurrentItems(false);
-    Main::Instance->TuvoCharacter->TuvoSlotController->UpdateItems(outfit, true);
+    Pet().TuvoSlotController->UpdateItems(outfit, true);
 }
 
 // Out of sight, the model becomes the other pet.

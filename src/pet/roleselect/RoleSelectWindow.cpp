@@ -6,10 +6,10 @@
 #include "data/tables/TableManager.h"
 #include "engine/widgets/Sprite.h"
 #include "pet/Avatar.h"
-#include "pet/CharacterController.h"
+#include "pet/OwnPet.h"
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "pet/roleselect/RolePreview.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "ui/helpers/ScreenAdapter.h"
 
 namespace tuvo {
@@ -21,9 +21,9 @@ constexpr float SwitchSeconds = 3;
 constexpr float JumpSeconds = 1.8f;
 constexpr float WalkInSeconds = 5;
 
-CharacterController& Pet() { return *Main::Instance->TuvoCharacter; }
-
-void ReportChoice(Role role) { Main::Instance->SDKManager->UmengEvent(role == Role::Big ? "1001" : "1002"); }
+void ReportChoice(Role role) {
+    Analytics::Report(role == Role::Big ? UmengEvents::ev_select_big_1001 : UmengEvents::ev_select_two_1002);
+}
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void RoleSelectWindow::SelectYearFinish(int year) {
 
 void RoleSelectWindow::ArrowClick() {
     if (!CanSelect) return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Pet().Data()->MoveShadowOut();
     Pet().Animator->Play("roleselect_out");
     ShowRole(role == Role::Big ? Role::Two : Role::Big);
@@ -91,7 +91,7 @@ void RoleSelectWindow::ArrowClick() {
 
 void RoleSelectWindow::SelectRoleFinish() {
     if (!CanSelect) return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (const std::string name = GetRandomName(); !name.empty())
         Main::Instance->UserManager->SaveName(name, false, false);
     Pet().Animator->Play("select_role_jump");

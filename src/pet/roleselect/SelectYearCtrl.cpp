@@ -2,7 +2,7 @@
 
 #include "data/audio/AudioManager.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/CenterOnChild.h"
+#include "engine/widgets/layout/CenterOnChild.h"
 #include "pet/roleselect/RoleSelectWindow.h"
 
 namespace tuvo {
@@ -43,7 +43,7 @@ void SelectYearCtrl::ButtonClick(Ref<SceneObject> button) {
 }
 
 void SelectYearCtrl::ConfirmClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (curyear != 0) return Window->SelectYearFinish(curyear);
     for (const Ref<SceneObject>& arrow : {BackButton, NextButton}) {
         Tween::CompleteAll(*arrow);

@@ -17,7 +17,7 @@ namespace {
 using enum AudioEnum;
 
 // One thing as each of the two pets does it.
-struct ByRole {
+struct ClipPair {
     VoicedClip big, two;
 };
 
@@ -25,7 +25,7 @@ constexpr VoicedClip SharedIdles[] = {
     {"standby_scence_scence1", CHARACTER_STANDBY1},
     {"standby_scence_scence2", CHARACTER_STANDBY2},
 };
-constexpr ByRole OwnIdles[] = {
+constexpr ClipPair OwnIdles[] = {
     {{"standby_scence_one1", STANDBY_SCENCE_ONE1}, {"standby_scence_two1", STANDBY_SCENCE_TWO1}},
     {{"standby_scence_one2", STANDBY_SCENCE_ONE2}, {"standby_scence_two2", STANDBY_SCENCE_TWO2}},
     {{"standby_scence_one3", STANDBY_SCENCE_ONE3}, {"standby_scence_two3", STANDBY_SCENCE_TWO3}},
@@ -35,7 +35,7 @@ constexpr ByRole OwnIdles[] = {
     {{"standby_scence_one7", STANDBY_SCENCE_ONE7}, {"standby_scence_two7", STANDBY_SCENCE_TWO7}},
     {{"standby_scence_one8", STANDBY_SCENCE_ONE8}, {"standby_scence_two8", STANDBY_SCENCE_TWO8}},
 };
-constexpr ByRole VisitIdles[] = {
+constexpr ClipPair VisitIdles[] = {
     {{"visit_standby_one1", VISIT_STANDBY_ONE1}, {"visit_standby_two1", VISIT_STANDBY_TWO1}},
     {{"visit_standby_one2", VISIT_STANDBY_ONE2}, {"visit_standby_two2", VISIT_STANDBY_TWO2}},
 };
@@ -44,7 +44,7 @@ struct Want {
     WantToState bubble;
     bool (MainGameLogic::*felt)() const;
     VoicedClip shared;
-    ByRole own;
+    ClipPair own;
 };
 
 constexpr Want CareWants[] = {
@@ -61,8 +61,6 @@ constexpr Want CareWants[] = {
      {"want_brush_teeth", CHARACTER_WANT_WASHTEETH},
      {{"want_brush_teeth_one", CHARACTER_WANT_WASHTEETH_ONE}, {"want_brush_teeth_two", CHARACTER_WANT_WASHTEETH_TWO}}},
 };
-
-bool IsGuiding() { return GuideManager::Instance().IsGuiding(); }
 
 // Takes the thought bubble away with its state.
 class WantingState : public PetStateBehaviour {
@@ -81,7 +79,7 @@ class StandByState1 : public PetStateBehaviour {
         Perform(animator, state, GameStateManager::Instance().Current<VisitRoomState>() ? AsHost() : AtHome());
     }
     static VoicedClip AsHost() {
-        const ByRole& idle = VisitIdles[HeadsOrTails()];
+        const ClipPair& idle = VisitIdles[HeadsOrTails()];
         const auto role = static_cast<UserManager::Role>(Main::Instance->VisitController->GetCurRole());
         return role == UserManager::Role::Big ? idle.big : idle.two;
     }
@@ -89,16 +87,16 @@ class StandByState1 : public PetStateBehaviour {
         constexpr int shared = std::size(SharedIdles);
         constexpr int own = std::size(OwnIdles);
         const int pick = Random::Range(0, shared + own);
-        return pick < shared ? SharedIdles[pick] : ForOwnRole(OwnIdles[pick - shared].big, OwnIdles[pick - shared].two);
+        return pick < shared ? SharedIdles[pick] : ByRole(OwnIdles[pick - shared].big, OwnIdles[pick - shared].two);
     }
 };
 
 class StandBy_YawningState : public WantingState {
     void OnEnter(Animator& animator, const AnimatorState& state) override {
-        const VoicedClip own = ForOwnRole({"standby_yawning_one", CHARACTER_SLEEP_STANDBY_ONE},
-                                          {"standby_yawning_two", CHARACTER_SLEEP_STANDBY_TWO});
+        const VoicedClip own = ByRole<VoicedClip>({"standby_yawning_one", CHARACTER_SLEEP_STANDBY_ONE},
+                                                  {"standby_yawning_two", CHARACTER_SLEEP_STANDBY_TWO});
         const VoicedClip shared{"standby_yawning", CHARACTER_SLEEP_STANDBY};
-        Perform(animator, state, HeadsOrTails() || IsGuiding() ? own : shared);
+        Perform(animator, state, HeadsOrTails() || GuideManager::Instance().IsGuiding() ? own : shared);
         ShowBubble(WantToState::WantToSleep);
     }
 };
@@ -112,9 +110,10 @@ class WantEat_Wash_TeethState : public WantingState {
                              [&](const Want& want) { return (needs.*want.felt)(); });
         if (!felt.empty()) {
             const Want& want = Random::Pick(felt);
-            const bool own = HeadsOrTails() || (want.bubble == WantToState::WantToEat && IsGuiding());
+            const bool own =
+                HeadsOrTails() || (want.bubble == WantToState::WantToEat && GuideManager::Instance().IsGuiding());
             ShowBubble(want.bubble);
-            Perform(animator, state, own ? ForOwnRole(want.own.big, want.own.two) : want.shared);
+            Perform(animator, state, own ? ByRole(want.own.big, want.own.two) : want.shared);
         } else if (needs.MustMakeFun()) {
             ShowBubble(WantToState::WantToPlayGame);
             Perform(animator, state, {"boring_want_to_play", std::nullopt});
@@ -126,7 +125,7 @@ class WantEat_Wash_TeethState : public WantingState {
 
 class SayHelloState : public PetStateBehaviour {
     void OnEnter(Animator& animator, const AnimatorState& state) override {
-        Perform(animator, state, ForOwnRole({"Say_Hello1", ONE_ENTER_GAME}, {"Say_Hello2", TWO_ENTER_GAME}));
+        Perform(animator, state, ByRole<VoicedClip>({"Say_Hello1", ONE_ENTER_GAME}, {"Say_Hello2", TWO_ENTER_GAME}));
     }
 };
 

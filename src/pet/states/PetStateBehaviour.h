@@ -2,7 +2,7 @@
 
 #include "data/audio/AudioEnum.h"
 #include "engine/animation/StateBehaviour.h"
-#include "pet/CharacterController.h"
+#include "pet/OwnPet.h"
 
 namespace tuvo {
 
@@ -15,11 +15,8 @@ struct VoicedClip {
 // Base of the behaviours on the states of the live pet's graph.
 class PetStateBehaviour : public StateBehaviour {
 protected:
-    static CharacterController& Pet();
     // Fills the state with the clip, and speaks its line.
     static void Perform(Animator& animator, const AnimatorState& state, const VoicedClip& choice);
-    // The first for Dorvaki's owner, the second for anyone else.
-    static VoicedClip ForOwnRole(const VoicedClip& big, const VoicedClip& two);
     static bool HeadsOrTails() { return Random::Range(0, 2) == 1; }
 };
 

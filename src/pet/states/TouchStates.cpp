@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "pet/CurrentScene.h"
 #include "pet/MainGameLogic.h"
+#include "pet/OwnPet.h"
 #include "pet/states/PetStateBehaviour.h"
 #include "progression/guide/GuideManager.h"
 #include "rooms/TuvoSceneController.h"
@@ -13,8 +14,6 @@ namespace {
 
 using enum AudioEnum;
 using Attribute = AbstractCharacterController::Attribute;
-
-MainGameLogic& Needs() { return *Main::Instance->MainGameLogic; }
 
 // Whether pokes and soap reach the pet. Either way the head pokes are counted anew.
 void SetOnItsFeet(CharacterController& pet, bool standing) {

@@ -1,7 +1,7 @@
 #include "pet/touch/TouchRemapper.h"
 
 #include "core/Main.h"
-#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "pet/touch/SceneTouchController.h"
 
 namespace tuvo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
-#include "engine/widgets/TouchBehaviour.h"
+#include "engine/widgets/touch/TouchBehaviour.h"
 #include "framework/Prelude.h"
 
 namespace tuvo {

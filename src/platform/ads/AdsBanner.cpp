@@ -2,8 +2,8 @@
 
 #include "core/Main.h"
 #include "economy/PurchaseManager.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace tuvo {
 

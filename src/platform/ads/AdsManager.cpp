@@ -4,6 +4,7 @@
 #include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
 #include "framework/UserPrefs.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsRules.h"
 #include "progression/guide/GuideManager.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr const char* FirstShowKey = "AdsManager.firstShowSceneAds";
 constexpr double showAdsPant = 30;
-
-SDKManager& Platform() { return *Main::Instance->SDKManager; }
 
 std::string PlacementOf(enumPetAds ads) {
     return ads == enumPetAds::XpStar ? "shuangbeijingyan"
@@ -30,7 +29,7 @@ void AdsManager::Init() {
 }
 
 void AdsManager::GetAdsConfig() {
-    const auto config = static_cast<ShowType>(Platform().GetAdsConfig());
+    const auto config = static_cast<ShowType>(Main::Instance->SDKManager->GetAdsConfig());
     if (config >= ShowType::None && config <= ShowType::Cool) m_canShowAds = config;
 }
 
@@ -40,7 +39,7 @@ bool AdsManager::CanShowNewAds(AndroidAdsType ads) {
     if (!IsAdsOn() || !rule || !rule->IsUnderCap() || (rule->WaitsForCoolDown && rule->CoolLeft() > 0)) return false;
     // The two offers share one place on the screen.
     if (ads == AndroidAdsType::ShuaYaJiangLi && CanShowNewAds(AndroidAdsType::TopHead)) return false;
-    return Platform().IsShowAds(rule->Placement);
+    return Main::Instance->SDKManager->IsShowAds(rule->Placement);
 }
 
 void AdsManager::ShowAndroidNewAds(AndroidAdsType ads, AndroidAdsDoneDelegate dele, Value arg) {
@@ -53,11 +52,11 @@ void AdsManager::ShowAndroidNewAds(AndroidAdsType ads, AndroidAdsDoneDelegate de
 void AdsManager::Show(AndroidAdsType type, const std::string& placement, Request request) {
     androidAdsType = type;
     m_pending = std::move(request);
-    if (!placement.empty()) Platform().ShowSceneAds(placement);
+    if (!placement.empty()) Main::Instance->SDKManager->ShowSceneAds(placement);
 }
 
 bool AdsManager::ShowAdsBanner(AdsRewardType type) {
-    return ShowAdsBannerCool(type) && Platform().IsShowAds(AdsRule::Of(type).Placement);
+    return ShowAdsBannerCool(type) && Main::Instance->SDKManager->IsShowAds(AdsRule::Of(type).Placement);
 }
 
 bool AdsManager::ShowAdsBannerCool(AdsRewardType type) {
@@ -69,13 +68,13 @@ std::int64_t AdsManager::AndroidAdsCoolTime(AdsRewardType type) const { return A
 
 void AdsManager::ShowRewardAds(AdsRewardType type, AndroidAdsDoneDelegate dele, Value arg) {
     bannerType = type;
-    Platform().UmengEvent(type == AdsRewardType::Gold ? UmengController::ev_ads_gold : UmengController::ev_ads_diamond);
+    Analytics::Report(type == AdsRewardType::Gold ? UmengEvents::ev_ads_gold : UmengEvents::ev_ads_diamond);
     Show(AndroidAdsType::GoldDiamond, AdsRule::Of(type).Placement, {dele, arg});
 }
 
 bool AdsManager::CanShowPetAds(enumPetAds ads) {
     GetAdsConfig();
-    return IsAdsOn() && AdsRule::Pet().CoolLeft() == 0 && Platform().IsShowAds(PlacementOf(ads));
+    return IsAdsOn() && AdsRule::Pet().CoolLeft() == 0 && Main::Instance->SDKManager->IsShowAds(PlacementOf(ads));
 }
 
 void AdsManager::ShowPetAds(enumPetAds ads, AndroidAdsDoneDelegate dele, Value arg) {
@@ -83,7 +82,8 @@ void AdsManager::ShowPetAds(enumPetAds ads, AndroidAdsDoneDelegate dele, Value a
 }
 
 bool AdsManager::CanShowTravelAds() const {
-    return IsAdsOn() && AdsRule::Travel().IsUnderCap() && Platform().IsShowAds(AdsRule::Travel().Placement);
+    return IsAdsOn() && AdsRule::Travel().IsUnderCap() &&
+           Main::Instance->SDKManager->IsShowAds(AdsRule::Travel().Placement);
 }
 
 int AdsManager::GetTravelCoolLeftTime() const { return static_cast<int>(AdsRule::Travel().CoolLeft()); }
@@ -102,7 +102,7 @@ void AdsManager::ShowSceneAds() {
     GetAdsConfig();
     if (!CanShowAds()) return;
     showTime = Clock::RealTime();
-    Platform().UmengEvent(UmengController::ev_ads_load);
+    Analytics::Report(UmengEvents::ev_ads_load);
     // Whatever is still pending was skipped, and this advertisement must not pay for it.
     Show(AndroidAdsType::None, "yunduoqiehuan", {});
 }
@@ -112,12 +112,12 @@ void AdsManager::ShowBannerAds(const std::string& name, Callback sucCallback) {
     BannerAdsSucCallback = std::move(sucCallback);
     BannerAdsName = name;
     AdsType = "banners";
-    Platform().ShowSceneAds(name);
+    Main::Instance->SDKManager->ShowSceneAds(name);
 }
 
 void AdsManager::HideBannerAds(const std::string& name) {
     if (!IsAdsOn()) return;
-    Platform().HideBannerAds(name);
+    Main::Instance->SDKManager->HideBannerAds(name);
     BannerAdsSucCallback = nullptr;
     BannerAdsName.clear();
 }
@@ -141,7 +141,7 @@ void AdsManager::Book() {
     if (androidAdsType == AndroidAdsType::GoldDiamond) AdsRule::Of(bannerType).Book();
     if (androidAdsType == AndroidAdsType::Pet) AdsRule::Pet().Book();
     if (androidAdsType == AndroidAdsType::Travel) {
-        Platform().UmengEvent(UmengController::ev_free_energy_ads);
+        Analytics::Report(UmengEvents::ev_free_energy_ads);
         AdsRule::Travel().Book();
     }
 }

@@ -2,6 +2,7 @@
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "pet/MainGameLogic.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/AdsRules.h"
@@ -92,7 +93,7 @@ void AdsManager::ShowCloudAds() {
     if (Main::Instance->MainGameLogic->Level() <= LastLevelWithoutCloudAds) return;
     if (!CanShowIosAds(IOS_ADS_CLOUD, IosAdsType::Cloud)) return;
     ShowIosAds(IOS_ADS_CLOUD, nullptr, nullptr, IosAdsType::Cloud);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_yunduo);
+    Analytics::Report(UmengEvents::ev_yunduo);
 }
 
 void AdsManager::ShowIosChangeAds(ChangeType) const { Log::Info(Format("ShowIosChangeAds {}", Clock::RealTime())); }

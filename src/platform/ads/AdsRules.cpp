@@ -52,8 +52,7 @@ const std::map<Type, AdsRule>& Rules() {
 }
 
 void ResetIfOfEarlierDay(const AdsRule& rule) {
-    if (rule.NumKey.empty() || Utils::CompareDateTime(Utils::Unix2DateTime(rule.CoolEnd()), ServiceTime::CurTime()))
-        return;
+    if (rule.NumKey.empty() || !ServiceTime::IsNewDaySince(Utils::Unix2DateTime(rule.CoolEnd()))) return;
     rule.SetViews(0);
 }
 

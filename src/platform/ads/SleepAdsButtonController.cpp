@@ -4,7 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "pet/MainGameLogic.h"
 #include "platform/ads/AdsManager.h"
-#include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
@@ -23,7 +23,7 @@ void SleepAdsButtonController::OnClick() {
     AdsManager& ads = *Main::Instance->AdsManager;
     if (!ads.CanShowIosAds(AdsManager::IOS_ADS_SLEEP, Kind)) {
         const Callback hide{this, [this] { Object().SetActive(false); }};
-        WindowManager::OpenWindow(WindowType::TipsWindow, {"暂时没有广告了，等会再试", hide, hide});
+        TipsWindow::Show("暂时没有广告了，等会再试", hide, hide);
         return;
     }
     const auto rest = [button = Ref(this)](const Value&) {

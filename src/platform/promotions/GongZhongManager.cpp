@@ -1,6 +1,5 @@
 #include "platform/promotions/GongZhongManager.h"
 
-#include "core/Utils.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "ui/WindowManager.h"
@@ -17,8 +16,8 @@ constexpr int MostShows = 3;
 bool GongZhongManager::CanShow(GZType type) {
     if (!canShowDict.contains(type)) {
         const DateTime lastShown = UserPrefs::GetDateTime(Pre_Day + ToText(type));
-        canShowDict[type] = UserPrefs::GetInt(Pre_Time + ToText(type)) < MostShows &&
-                            !Utils::CompareDateTime(lastShown, ServiceTime::CurTime());
+        canShowDict[type] =
+            UserPrefs::GetInt(Pre_Time + ToText(type)) < MostShows && ServiceTime::IsNewDaySince(lastShown);
     }
     return canShowDict[type];
 }

@@ -6,6 +6,7 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/WebPages.h"
 #include "platform/promotions/RadioAdsManager.h"
@@ -36,9 +37,9 @@ void RadioAdsWindow::OnClose() {
 void RadioAdsWindow::RadioDownloadBtnClick() {
     SDKManager& platform = *Main::Instance->SDKManager;
     Main::Instance->EventBus->FireEvent(EventId::Pet_Hide_FM_Btn);
-    platform.UmengEvent(UmengController::ev_down_vantfm);
+    Analytics::Report(UmengEvents::ev_down_vantfm);
     Close();
-    platform.UmengEvent(UmengController::ev_fm_activity_get);
+    Analytics::Report(UmengEvents::ev_fm_activity_get);
     Log::Info("发起下载fm请求");
     platform.Download(GiftManager::DownloadFMURL());
     UserPrefs::SetInt(RadioAdsManager::DownloadClickedKey, 1);

@@ -7,6 +7,7 @@
 #include "framework/UserPrefs.h"
 #include "platform/SDKManager.h"
 #include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo::ReviewReward {
 namespace {
@@ -21,8 +22,8 @@ bool IsComment() { return UserPrefs::GetBool(GivenKey); }
 
 void ShowIOSComTip() {
     if (IsComment()) return;
-    WindowManager::OpenWindow(WindowType::TipsWindow, {"Tuvokin，给五星好评，送炫酷篮球运动装哟！", Callback(&CommitOk),
-                                                       nullptr, Main::Instance->UserManager->GetRoleName() + "要穿"});
+    TipsWindow::Show("Tuvokin，给五星好评，送炫酷篮球运动装哟！", Callback(&CommitOk), nullptr,
+                     Main::Instance->UserManager->GetRoleName() + "要穿");
 }
 
 void CommitOk() {
@@ -38,8 +39,7 @@ void CommitOk() {
     UserPrefs::Save();
     // The tip that asked is still open, and an open window ignores new arguments.
     WindowManager::Instance->CallLater("ReviewTip", 0, [isNew] {
-        WindowManager::OpenWindow(WindowType::TipsWindow,
-                                  {isNew ? "恭喜获得炫酷篮球运动装！" : "已有篮球运动装了，送你2000金币！"});
+        TipsWindow::Show(isNew ? "恭喜获得炫酷篮球运动装！" : "已有篮球运动装了，送你2000金币！");
     });
 }
 

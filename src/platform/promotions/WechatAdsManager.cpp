@@ -47,7 +47,7 @@ void WechatInitData::Describe(Fields& fields) { fields.Add("data", data); }
 bool WechatAdsManager::CanShowAds() const { return initData && Main::Instance->SDKManager->isShowWechatAds(); }
 
 bool WechatAdsManager::IsShowedToday(const std::string& id) const {
-    return Utils::CompareDateTime(Utils::Unix2DateTime(LoadStates().Of(id).seetime), ServiceTime::CurTime());
+    return !ServiceTime::IsNewDaySince(Utils::Unix2DateTime(LoadStates().Of(id).seetime));
 }
 
 std::optional<WechatDataList> WechatAdsManager::GetOneData() const {

@@ -4,7 +4,6 @@
 
 #include "core/Main.h"
 #include "core/UserManager.h"
-#include "core/Utils.h"
 #include "decor/addons/AddOnManager.h"
 #include "economy/PurchaseManager.h"
 #include "engine/render/Texture.h"
@@ -17,6 +16,7 @@
 #include "platform/share/ScreenShoot.h"
 #include "progression/tasks/TaskManager.h"
 #include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
@@ -59,7 +59,7 @@ void ShareManager::ShareCallBack(const Value& state) {
     Main::Instance->EventBus->RemoveListener(EventId::SDK_SHARE, {this, &ShareManager::ShareCallBack});
     const bool shared = state.Or<std::string>("") == "ok";
     if (shared) Main::Instance->TaskManager->RefreshTask(DailyTaskID::ShareGame, 1);
-    WindowManager::OpenWindow(WindowType::TipsWindow, {shared ? "分享成功！" : "分享失败！"});
+    TipsWindow::Show(shared ? "分享成功！" : "分享失败！");
     if (!shared) return;
     RewardFirstShare();
     if (TodayShared()) return;
@@ -75,7 +75,7 @@ void ShareManager::RewardFirstShare() {
 }
 
 bool ShareManager::TodayShared() const {
-    return Utils::CompareDateTime(UserPrefs::GetDateTime(CurrentShareDayKey), ServiceTime::CurTime());
+    return !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(CurrentShareDayKey));
 }
 
 void ShareManager::SetTodayShare() { UserPrefs::SetDateTimeDirect(CurrentShareDayKey, ServiceTime::CurTime()); }

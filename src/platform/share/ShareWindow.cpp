@@ -3,7 +3,7 @@
 #include "core/Main.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/share/ShareManager.h"
 #include "ui/hud/MainWindow.h"
 
@@ -26,7 +26,7 @@ void ShareWindow::OnOpen(const Args& args) {
 }
 
 void ShareWindow::ShareButton() {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_sharebtn_1044);
+    Analytics::Report(UmengEvents::ev_sharebtn_1044);
     Main::Instance->ShareManager->ShareBtn();
 }
 

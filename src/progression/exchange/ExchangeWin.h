@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Label.h"
-#include "engine/widgets/TextInput.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "ui/WindowBase.h"
 
 namespace tuvo {

@@ -8,10 +8,10 @@
 #include "farm/barn/BarnManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
-#include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
 #include "pet/MainXpStar.h"
-#include "platform/SDKManager.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "progression/guide/GuideManager.h"
 #include "rooms/bathroom/ShowerControl.h"
 #include "rooms/bedroom/BedRoomControl.h"
@@ -30,18 +30,15 @@ struct Meters {
     float Food = 100, Fun = 100, Body = 100, Pee = 100, Teeth = 100, Sleepy = 100;
 };
 
-MainGameLogic& Logic() { return *Main::Instance->MainGameLogic; }
-CharacterController& Pet() { return *Main::Instance->TuvoCharacter; }
-
-void SetXp(int xp) { Logic().ChangeXp(xp, true); }
+void SetXp(int xp) { Needs().ChangeXp(xp, true); }
 
 void SetMeters(const Meters& meters) {
-    Logic().ChangeFoodMeter(meters.Food);
-    Logic().ChangeFunMeter(meters.Fun);
-    Logic().ChangeBodyCleanliness(meters.Body);
-    Logic().ChangePeeliness(meters.Pee);
-    Logic().ChangeTeethCleanliness(meters.Teeth);
-    Logic().ChangeSleepyMeter(meters.Sleepy);
+    Needs().ChangeFoodMeter(meters.Food);
+    Needs().ChangeFunMeter(meters.Fun);
+    Needs().ChangeBodyCleanliness(meters.Body);
+    Needs().ChangePeeliness(meters.Pee);
+    Needs().ChangeTeethCleanliness(meters.Teeth);
+    Needs().ChangeSleepyMeter(meters.Sleepy);
 }
 
 void ShowStar(MainXpStar::Type room) {
@@ -53,12 +50,12 @@ void ForceLight(bool on) {
         bedroom->SwitchLight(on, false);
         bedroom->ShowZzzEffect(false);
     }
-    Logic().TurnBedroomLight(on);
+    Needs().TurnBedroomLight(on);
     Pet().Reset();
 }
 
 void SwitchBedroomLight() {
-    if (auto* bedroom = Main::Instance->GameStateManager->Current<BedroomState>()) bedroom->SwitchBedroomLight();
+    if (auto* bedroom = GameStateManager::Instance().Current<BedroomState>()) bedroom->SwitchBedroomLight();
 }
 
 // A player who quits after each bite must not run out of things to feed.
@@ -93,7 +90,7 @@ void KitchenEatBegin() {
     FoodShopData::Instance().ClearPrefs();
     EnsureSomethingToEat();
     GuideManager::Instance().PlayMoveFinger({0, -230}, {0, -20}, 1);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_kitchen_1004);
+    Analytics::Report(UmengEvents::ev_guide_kitchen_1004);
 }
 
 void GoToBathroomBegin() {
@@ -108,7 +105,7 @@ void PeeFinish() {
     SetXp(GuideLogic::BedtimeXp);
     ShowStar(MainXpStar::Type::Bathroom);
     SetMeters({.Sleepy = 70});
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_wc_1006);
+    Analytics::Report(UmengEvents::ev_guide_wc_1006);
 }
 
 void GoToBedBegin() {
@@ -121,12 +118,12 @@ void TurnOffLightBegin() {
     SetXp(GuideLogic::BedtimeXp);
     SetMeters({.Sleepy = 30});
     ForceLight(true);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_bed_1007);
+    Analytics::Report(UmengEvents::ev_guide_bed_1007);
 }
 
 void DreamFinish() {
     GuideManager::Instance().StartGuide(GuideEnum::BedroomGetup);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_close_1008);
+    Analytics::Report(UmengEvents::ev_guide_close_1008);
 }
 
 void TurnOnLightBegin() {
@@ -139,7 +136,7 @@ void TurnOnLightFinish() {
     SwitchBedroomLight();
     GuideManager::Instance().FinishGuide(GuideEnum::BedroomGetup, false);
     SetXp(MorningXp);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_open_1009);
+    Analytics::Report(UmengEvents::ev_guide_open_1009);
 }
 
 }  // namespace
@@ -149,7 +146,7 @@ void GuideLogic::SetGuideLogic(int messageId) {
         case GuideMessageID::TouchTuvo_begin: return TouchTuvoBegin();
         case GuideMessageID::GoToKitchen_begin: TouchTuvoEnd(); return ShowStar(MainXpStar::Type::Terrace);
         case GuideMessageID::KitchenEat_begin: return KitchenEatBegin();
-        case GuideMessageID::KitchenEat_finsih: Logic().ChangeFoodMeter(100); return;
+        case GuideMessageID::KitchenEat_finsih: Needs().ChangeFoodMeter(100); return;
         case GuideMessageID::GoToBathroom_begin: return GoToBathroomBegin();
         case GuideMessageID::Pee_finsih: return PeeFinish();
         case GuideMessageID::GoToBed_begin: return GoToBedBegin();
@@ -158,8 +155,7 @@ void GuideLogic::SetGuideLogic(int messageId) {
         case GuideMessageID::Dream_finsih: return DreamFinish();
         case GuideMessageID::TurnOnLight_begin: return TurnOnLightBegin();
         case GuideMessageID::TurnOnLight_finsih: return TurnOnLightFinish();
-        case GuideMessageID::ShowPetBtn_finsih:
-            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_pet_1010);
+        case GuideMessageID::ShowPetBtn_finsih: return Analytics::Report(UmengEvents::ev_guide_pet_1010);
     }
 }
 

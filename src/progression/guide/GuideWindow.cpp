@@ -2,10 +2,10 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/TouchListener.h"
-#include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/layout/ScrollView.h"
+#include "engine/widgets/touch/TouchListener.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "progression/guide/GuideManager.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetTouchHandler.h"

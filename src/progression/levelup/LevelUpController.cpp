@@ -1,7 +1,6 @@
 #include "progression/levelup/LevelUpController.h"
 
 #include "core/GameStateManager.h"
-#include "core/Main.h"
 #include "progression/levelup/LevelUpSceneController.h"
 #include "progression/levelup/LevelUpState.h"
 #include "ui/helpers/Delay.h"
@@ -15,9 +14,7 @@ constexpr float SongSeconds = 27;
 
 REGISTER_BEHAVIOUR(LevelUpController);
 
-void LevelUpController::OnCreate() {
-    Main::Instance->GameStateManager->LevelUpState->SceneController().Controller = this;
-}
+void LevelUpController::OnCreate() { GameStateManager::Instance().LevelUpState->SceneController().Controller = this; }
 
 void LevelUpController::ShowBirtyDayParty(bool show) {
     if (!PartyGo) CreatePartyModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
 
 namespace tuvo {
@@ -13,7 +14,7 @@ public:
 
     static constexpr const char* LastLevelPref = "LevelUpHelper.LastLevel";
     // Stands for a farm plot where an item id is needed.
-    static constexpr int DiKuaiId = 9999999;
+    static constexpr int DiKuaiId = ItemId::LandPlot;
 
     void Init() { CurrentLevel = StoredLevel(); }
     static int StoredLevel();

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "farm/fields/FarmFieldView.h"
 #include "farm/fields/FarmManager.h"
-#include "farm/fields/FarmWindow.h"
+#include "farm/fields/windows/FarmWindow.h"
 #include "farm/pasture/PastureController.h"
 #include "farm/pasture/PastureItem.h"
 #include "progression/levelup/LevelUpHelper.h"

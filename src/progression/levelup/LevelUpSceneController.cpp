@@ -1,7 +1,6 @@
 #include "progression/levelup/LevelUpSceneController.h"
 
 #include "core/Main.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "decor/slots/TuvoSlotController.h"
 #include "engine/animation/Animator.h"
@@ -36,7 +35,7 @@ void LevelUpSceneController::OnUpdate() {
     if (!IsPartyShow() || !Input::PointerPressed()) return;
     const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(Input::PointerPosition()));
     if (!hit || hit->Target->Object().Name != "Gift") return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     ShowBirthDayParty(false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
-#include "core/UserManager.h"
 #include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "engine/tween/Tween.h"
@@ -10,6 +9,7 @@
 #include "framework/EventId.h"
 #include "pet/Avatar.h"
 #include "pet/CharacterController.h"
+#include "pet/OwnPet.h"
 #include "progression/guide/GuideManager.h"
 #include "rooms/CommonRoomState.h"
 #include "ui/WindowManager.h"
@@ -23,10 +23,7 @@ constexpr float SlideDistance = 700;
 
 Vec3 BannerAt(float x) { return {x, 5, 0}; }
 
-void PlayVoice() {
-    const bool big = Main::Instance->UserManager->GetUserRole() == UserManager::Role::Big;
-    AudioManager::PlaySound(big ? AudioEnum::LEVEL_UP_BIG : AudioEnum::LEVEL_UP_TWO);
-}
+void PlayVoice() { AudioManager::PlaySound(ByRole(AudioEnum::LEVEL_UP_BIG, AudioEnum::LEVEL_UP_TWO)); }
 
 }  // namespace
 
@@ -45,7 +42,7 @@ void LevelUpWin::Describe(Fields& fields) {
 void LevelUpWin::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     CopyPet();
-    Main::Instance->TuvoCharacter->Hide();
+    Pet().Hide();
     CallLater("Voice", 1, PlayVoice);
 
     LevelLabel->SetNumber(Main::Instance->LevelUpHelper->CurrentLevel);
@@ -62,7 +59,7 @@ void LevelUpWin::OnClose() {
     Main::Instance->EventBus->FireEvent(EventId::CLOSE_LEVEL_WINDOW);
 
     CharacterController& pet = *Main::Instance->TuvoCharacter;
-    if (Main::Instance->GameStateManager->Current<CommonRoomState>() && !pet.IsForceHidden()) {
+    if (GameStateManager::Instance().Current<CommonRoomState>() && !pet.IsForceHidden()) {
         pet.Show();
         pet.Reset();
     }
@@ -71,7 +68,7 @@ void LevelUpWin::OnClose() {
 
 // Anew each time, so that the copy wears what the pet wears now.
 void LevelUpWin::CopyPet() {
-    const Ref<SceneObject> copy = Avatar::CreateFromObject(Main::Instance->TuvoCharacter->Model(), "UI");
+    const Ref<SceneObject> copy = Avatar::CreateFromObject(Pet().Model(), "UI");
     if (!copy) return;
     PetPlace->DestroyChildren();
     copy->SetParent(PetPlace, Keep::LocalPose);

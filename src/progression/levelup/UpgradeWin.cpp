@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "engine/widgets/TouchListener.h"
+#include "engine/widgets/touch/TouchListener.h"
 #include "pet/MainGameLogic.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/levelup/LevelUpSceneController.h"
@@ -146,13 +146,13 @@ Routine UpgradeWin::PlayUpgradeAni() {
     MaskCollider->SetActive(false);
     RewardWinControl::ShowUpgradeReward(level, true);
     RewardWinControl::SetCloseDelegate([] {
-        if (Helper().IsAutoUp) Main::Instance->GameStateManager->FireAction(GameAction::CloseLevelUp);
+        if (Helper().IsAutoUp) GameStateManager::Instance().FireAction(GameAction::CloseLevelUp);
     });
     if (Helper().IsAutoUp) Close();
 }
 
 Routine UpgradeWin::HoldParty() {
-    LevelUpSceneController& scene = Main::Instance->GameStateManager->LevelUpState->SceneController();
+    LevelUpSceneController& scene = GameStateManager::Instance().LevelUpState->SceneController();
     scene.ShowBirthDayParty(true);
     co_await Until([&scene] { return !scene.IsPartyShow(); });
     AudioManager::PlayMusic(Main::Instance->MainGameLogic->IsSleeping() ? AudioEnum::BG_MUSIC_SLEEP
@@ -160,14 +160,14 @@ Routine UpgradeWin::HoldParty() {
 }
 
 void UpgradeWin::OnLevelClick(Ref<SceneObject> button) {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     const int level = ParseInt(button->Name).value_or(1);
     if (level != 1) RewardWinControl::ShowUpgradeReward(level, false);
 }
 
 void UpgradeWin::OnCloseBtnClick() {
-    Main::Instance->GameStateManager->FireAction(GameAction::CloseLevelUp);
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    GameStateManager::Instance().FireAction(GameAction::CloseLevelUp);
+    AudioManager::PlayClick();
 }
 
 }  // namespace tuvo

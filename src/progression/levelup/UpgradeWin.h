@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/widgets/Grid.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/layout/Grid.h"
+#include "engine/widgets/layout/ScrollView.h"
 #include "ui/WindowBase.h"
 
 namespace tuvo {

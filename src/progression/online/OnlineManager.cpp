@@ -5,7 +5,6 @@
 #include "economy/PurchaseManager.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
-#include "ui/WindowBase.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -19,7 +18,7 @@ constexpr int StepCount = OnlineManager::Data.size();
 }  // namespace
 
 OnlineManager::OnlineManager() {
-    if (!Utils::CompareDateTime(Utils::Unix2DateTime(UserPrefs::GetLong(Key_RecordDate)), ServiceTime::CurTime())) {
+    if (ServiceTime::IsNewDaySince(Utils::Unix2DateTime(UserPrefs::GetLong(Key_RecordDate)))) {
         UserPrefs::SetLong(Key_RecordDate, ServiceTime::CurUnixTime());
         UserPrefs::SetFloat(Key_OnlineTime, 0);
         UserPrefs::SetInt(Key_RewardProcess, -1);

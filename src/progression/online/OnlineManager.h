@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ItemId.h"
 #include "framework/Prelude.h"
 
 namespace tuvo {
@@ -16,7 +17,7 @@ public:
     static constexpr int NotYet = -1;
     static constexpr int AllCollected = -2;
     static constexpr std::array<OnlineRewardItem, 4> Data{
-        {{120, 990001, 500}, {300, 990004, 50}, {480, 990001, 800}, {600, 990004, 100}}};
+        {{120, ItemId::Coin, 500}, {300, ItemId::Diamond, 50}, {480, ItemId::Coin, 800}, {600, ItemId::Diamond, 100}}};
 
     // Loads the day's progress. The day changes only here, at start-up.
     OnlineManager();

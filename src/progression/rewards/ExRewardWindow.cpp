@@ -2,7 +2,7 @@
 
 #include "core/Main.h"
 #include "economy/PurchaseManager.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
 
 namespace tuvo {
@@ -84,7 +84,7 @@ void ExRewardWindow::SetButtonTexts(const std::string& tag) {
     const bool online = tag.find("online") != std::string::npos;
     if (online) {
         const int step = ParseInt(tag.substr(tag.find('.') + 1)).value_or(0);
-        Main::Instance->SDKManager->UmengEvent(ToText(FirstOnlineOfferEvent + 3 * step));
+        Analytics::Report(ToText(FirstOnlineOfferEvent + 3 * step));
     }
     adsBtnObj->GetInChildren<Label>(Hidden::Include)->SetText(online ? "领取2倍奖励" : "双倍奖励");
     okBtn->GetInChildren<Label>(Hidden::Include)->SetText(online ? "直接领取" : "确定");
@@ -97,7 +97,7 @@ void ExRewardWindow::OfferDoubling(const Value& callback) {
     adsBtnObj->SetActive(offered);
     m_onDouble = offered ? callback.As<Callback>() : nullptr;
     if (!offered) return;
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpanshuangbei_show);
+    Analytics::Report(UmengEvents::ev_zhuanpanshuangbei_show);
     adsBtnObj->SetLocalPosition(okBtn->LocalPosition() + Vec3(0, 90, 0));
 }
 

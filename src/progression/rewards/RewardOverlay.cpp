@@ -17,7 +17,7 @@ constexpr float WorldDepth = 30;
 }  // namespace
 
 bool RewardOverlay::InPetWorld() {
-    const BaseGameState* state = Main::Instance->GameStateManager->CurrentState;
+    const BaseGameState* state = GameStateManager::Instance().CurrentState;
     return state && state->LevelEnum() == Level::Pet;
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/Grid.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/layout/Grid.h"
 #include "pet/MainGameLogic.h"
 #include "progression/levelup/LevelUpHelper.h"
 
@@ -141,9 +140,9 @@ Routine RewardWindow::PlayAnim() {
 }
 
 void RewardWindow::OnCloseClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Control::ExcuteClose();
-    const GameStateManager& states = *Main::Instance->GameStateManager;
+    const GameStateManager& states = GameStateManager::Instance();
     // During a level-up the state closes the window as it is left.
     if (states.CurrentState != states.LevelUpState || !Main::Instance->LevelUpHelper->IsAutoUp) Close();
 }

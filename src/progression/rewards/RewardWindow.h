@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/layout/ScrollView.h"
 #include "progression/rewards/RewardItem.h"
 #include "progression/rewards/RewardWinControl.h"
 #include "progression/rewards/UnlockCard.h"

@@ -2,15 +2,14 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
-#include "data/tables/TableManager.h"
 #include "decor/addons/ItemStateShareData.h"
 #include "decor/rooms/RoomItem.h"
 #include "decor/wardrobe/WardrobeItem.h"
 #include "engine/tween/Tween.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/rewards/RewardWinControl.h"
+#include "data/tables/TableManager.h"
 
 namespace tuvo {
 
@@ -46,10 +45,10 @@ void UnlockCard::PlayShowAnim(float delay) {
 }
 
 void UnlockCard::OnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Main::Instance->LevelUpHelper->IsAutoUp = false;
 
-    GameStateManager& states = *Main::Instance->GameStateManager;
+    GameStateManager& states = GameStateManager::Instance();
     const int level = RewardWinControl::StLevel;
     if (const auto* food = std::get_if<const FoodTypeTable*>(&m_unlock)) {
         states.FireAction(GameAction::OpenFoodShop, std::vector<int>{(*food)->Id - 1, level});

@@ -11,7 +11,6 @@
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/SignService.h"
-#include "ui/WindowBase.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetManager.h"
 

@@ -1,7 +1,7 @@
 #include "progression/signin/SignPanels.h"
 
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
+#include "framework/util/SceneObjectUtils.h"
 
 namespace tuvo {
 namespace {
@@ -27,11 +27,11 @@ void SignPanel::Show(bool show) {
 
 void SignPanel::Keep(const SignInTable* table) {
     Table = table;
-    for (const Ref<SceneObject>& view : Views->Children()) view->SetActive(false);
+    SceneObjectUtils::SetAllActive(Views->Children(), false);
     Button->SetActive(false);
 }
 
-void SignPanel::Click() { AudioManager::PlaySound(AudioEnum::BUTTON_CLICK); }
+void SignPanel::Click() { AudioManager::PlayClick(); }
 
 void SignDetailWin::Describe(Fields& fields) {
     SignPanel::Describe(fields);

@@ -2,7 +2,6 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "data/tables/TableManager.h"
 #include "decor/addons/ItemStateShareData.h"
@@ -78,11 +77,11 @@ Routine SignWindow::PresentReward() {
 
 void SignWindow::OnOk() {
     RewardPanel->SetActive(false);
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     const SignInTable& row = *TodaysRow();
     if (row.propsId == SignControl::GuardDogId) {
         Close();
-        Main::Instance->GameStateManager->FireAction(GameAction::RequirePetInfo);
+        GameStateManager::Instance().FireAction(GameAction::RequirePetInfo);
     } else if (SignControl::IsClothing(row)) {
         JumpToWardrobe(row.propsId);
     } else {
@@ -97,7 +96,7 @@ void SignWindow::JumpToWardrobe(int clothId) {
     const auto garment = Main::Instance->WardrobeItemManager->FindItem(clothId);
     if (!garment) return;
     Close();
-    GameStateManager& states = *Main::Instance->GameStateManager;
+    GameStateManager& states = GameStateManager::Instance();
     states.FireAction(GameAction::OpenWardrobe,
                       WardrobeShareData(garment, garment->Category, states.CurrentState, Ref<WindowBase>(this)));
 }

@@ -1,7 +1,6 @@
 #include "progression/tasks/DailyTaskWindow.h"
 
 #include "core/Main.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "progression/rewards/RewardOverlay.h"
 #include "ui/WindowManager.h"
@@ -100,7 +99,7 @@ void DailyTaskWindow::PieceInit() {
 void DailyTaskWindow::PageButtonClick(Ref<SceneObject> tab) {
     const bool piecePage = tab == &PieceButton->Object();
     if (piecePage == m_piecePage) return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     ShowPage(piecePage);
 }
 

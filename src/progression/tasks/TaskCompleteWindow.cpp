@@ -1,13 +1,11 @@
 #include "progression/tasks/TaskCompleteWindow.h"
 
 #include "core/Main.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "data/tables/TableManager.h"
 #include "framework/GameLog.h"
 #include "progression/tasks/DailyTaskWindow.h"
 #include "progression/tasks/TaskManager.h"
-#include "ui/WindowManager.h"
 
 namespace tuvo {
 
@@ -64,7 +62,7 @@ void TaskCompleteWindow::ShowPiece(int piece) {
 }
 
 void TaskCompleteWindow::OnOk() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (m_nextPiece != 0) return ShowPiece(m_nextPiece);
 
     const bool showedPiece = PieceRewardSprite->Object().ActiveSelf();

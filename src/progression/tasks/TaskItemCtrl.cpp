@@ -2,7 +2,6 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "data/tables/TableManager.h"
 #include "economy/PurchaseManager.h"
@@ -75,14 +74,14 @@ bool TaskItemCtrl::CanSell() const {
 
 void TaskItemCtrl::ButtonClick() {
     if (!m_row) return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (m_task.IsDone()) {
         Main::Instance->TaskManager->Claim(m_task.TaskID);
     } else if (CanSell()) {
         Main::Instance->BarnManager->SaleBarnItem({m_row->Target, m_task.TaskNeedNum - m_task.CurNum, 1}, false);
     } else {
         m_window->Close();
-        Main::Instance->GameStateManager->FireAction(GoAction(static_cast<DailyTaskID>(m_task.TaskID)));
+        GameStateManager::Instance().FireAction(GoAction(static_cast<DailyTaskID>(m_task.TaskID)));
         return;
     }
     m_window->Refresh();

@@ -1,7 +1,6 @@
 #include "progression/tasks/TaskManager.h"
 
 #include "core/Main.h"
-#include "core/Utils.h"
 #include "data/tables/TableManager.h"
 #include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
@@ -73,7 +72,7 @@ void AllTaskEntity::Describe(Fields& fields) {
 
 void TaskManager::DataInit() {
     if (!std::exchange(m_dataInit, true)) m_record = UserPrefs::GetXml(PrefPath, AllTaskEntity());
-    if (!Utils::CompareDateTime(m_record.LastTaskTime, ServiceTime::CurTime())) BeginDay();
+    if (ServiceTime::IsNewDaySince(m_record.LastTaskTime)) BeginDay();
 }
 
 void TaskManager::BeginDay() {

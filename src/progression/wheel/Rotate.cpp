@@ -42,8 +42,8 @@ Outcome OutcomeOf(int number) {
         {60, {}, 394},
         {80, {}, 410},
         {82, {ItemId::Diamond, 2}, 383},
-        {91, {WheelPrize::Flowers, 1}, 375},
-        {100, {WheelPrize::Eggs, 1}, 370},
+        {91, {ItemId::Flower, 1}, 375},
+        {100, {ItemId::Egg, 1}, 370},
     };
     return *std::ranges::lower_bound(outcomes, number, {}, &Outcome::LastNumber);
 }

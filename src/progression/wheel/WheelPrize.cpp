@@ -31,8 +31,8 @@ constexpr std::array<Sector, 10> Sectors{{
     {61, ItemId::Coin, AsManyAsLevel, 108},
     {81, WheelPrize::RoomVisit, 0, 252},
     {82, ItemId::Diamond, 100, 36},
-    {91, WheelPrize::Flowers, 5, 324},
-    {100, WheelPrize::Eggs, 5, 288},
+    {91, ItemId::Flower, 5, 324},
+    {100, ItemId::Egg, 5, 288},
 }};
 
 }  // namespace
@@ -64,8 +64,8 @@ void WheelPrize::Credit(const Cmd::ExchangeItem& item) {
     switch (item.id) {
         case RoomVisit: break;
         case ItemId::Experience: Main::Instance->MainGameLogic->ApplyXpChange(item.num, true); break;
-        case Flowers: Main::Instance->UserManager->AddFlower(item.num); break;
-        case Eggs: Main::Instance->UserManager->AddEgg(item.num); break;
+        case ItemId::Flower: Main::Instance->UserManager->AddFlower(item.num); break;
+        case ItemId::Egg: Main::Instance->UserManager->AddEgg(item.num); break;
         default: Main::Instance->PurchaseManager->GetRewardItem(item.id, item.num);
     }
 }

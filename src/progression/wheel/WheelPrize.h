@@ -8,8 +8,6 @@ namespace tuvo {
 struct WheelPrize {
     // In place of an item id: a visit to a random player's room.
     static constexpr int RoomVisit = -2;
-    static constexpr int Flowers = 990006;
-    static constexpr int Eggs = 990007;
 
     Cmd::ExchangeItem Item;
     // How far the wheel comes to rest from its start, clockwise, and which sector then lights up.

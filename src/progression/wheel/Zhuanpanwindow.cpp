@@ -3,15 +3,16 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
-#include "data/audio/AudioEnum.h"
 #include "data/audio/AudioManager.h"
 #include "economy/GiftManager.h"
 #include "economy/PurchaseManager.h"
 #include "engine/tween/Tween.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "net/BaseService.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "pet/MainGameLogic.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
 #include "progression/guide/GuideManager.h"
@@ -31,9 +32,8 @@ constexpr int FreeEnergy = 5;
 constexpr int EnergyAdsPerDay = 3;
 constexpr const char* EnergyPlacement = "zhuanpannengliang";
 
-AdsManager& Ads() { return *Main::Instance->AdsManager; }
 bool TutorialIsOver() { return GuideManager::Instance().IsFinishAll(); }
-bool HasEnergyAdsLeft() { return Ads().GetAdsNum(EnergyPlacement) < EnergyAdsPerDay; }
+bool HasEnergyAdsLeft() { return Main::Instance->AdsManager->GetAdsNum(EnergyPlacement) < EnergyAdsPerDay; }
 
 void GiveEnergy(Ref<Zhuanpanwindow> window, int energy) {
     Main::Instance->UserManager->AddUserEnergy(energy);
@@ -41,12 +41,13 @@ void GiveEnergy(Ref<Zhuanpanwindow> window, int energy) {
 }
 
 void XYZPAdsBtnClick(const Cmd::ExchangeItem& item) {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpanshuangbei_click);
-    Ads().ShowAndroidNewAds(AdsManager::AndroidAdsType::XYZPShuangBeiJiangLi, [item](const Value&) {
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpanshuangbei_get);
-        WheelPrize::Credit(item);
-        WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{Cmd::ExchangeItem{item.id, 2 * item.num}}});
-    });
+    Analytics::Report(UmengEvents::ev_zhuanpanshuangbei_click);
+    Main::Instance->AdsManager->ShowAndroidNewAds(
+        AdsManager::AndroidAdsType::XYZPShuangBeiJiangLi, [item](const Value&) {
+            Analytics::Report(UmengEvents::ev_zhuanpanshuangbei_get);
+            WheelPrize::Credit(item);
+            WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{Cmd::ExchangeItem{item.id, 2 * item.num}}});
+        });
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void Zhuanpanwindow::Describe(Fields& fields) {
 
 void Zhuanpanwindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    for (const Ref<SceneObject>& part : {BuyWindow, FreeWindow, ButtonEffect}) part->SetActive(false);
+    SceneObjectUtils::SetAllActive({BuyWindow, FreeWindow, ButtonEffect}, false);
     HideHighlights();
     m_spinning = false;
     RotateWheel->SetLocalEuler(Vec3(0));
@@ -109,14 +110,14 @@ void Zhuanpanwindow::UpdateLabel() {
 }
 
 void Zhuanpanwindow::OnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (m_spinning) return;
     if (!Main::Instance->UserManager->UseUserEnergy()) return BuyWindowOpen();
 
     UpdateLabel();
     ButtonEffect->SetActive(false);
     ButtonEffect->SetActive(true);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpan_1101);
+    Analytics::Report(UmengEvents::ev_zhuanpan_1101);
     const WheelPrize prize = WheelPrize::Draw();
     WheelPrize::Credit(prize.Item);
     StartRotate(prize);
@@ -137,7 +138,7 @@ void Zhuanpanwindow::StartRotate(const WheelPrize& prize) {
 void Zhuanpanwindow::ShowPrize(const Cmd::ExchangeItem& item) {
     m_spinning = false;
     if (item.id == WheelPrize::RoomVisit) {
-        Main::Instance->GameStateManager->FireAction(GameAction::ZhuanPanVisitRoom);
+        GameStateManager::Instance().FireAction(GameAction::ZhuanPanVisitRoom);
         return;
     }
     const Value doubling = TutorialIsOver() ? Value(Callback([item] { XYZPAdsBtnClick(item); })) : Value();
@@ -146,7 +147,7 @@ void Zhuanpanwindow::ShowPrize(const Cmd::ExchangeItem& item) {
 
 void Zhuanpanwindow::HideHighlights() {
     ZhuanpanEffect->SetActive(false);
-    for (const Ref<SceneObject>& highlight : XuanzhongEffect) highlight->SetActive(false);
+    SceneObjectUtils::SetAllActive(XuanzhongEffect, false);
 }
 
 void Zhuanpanwindow::CloseWindow() {
@@ -163,26 +164,26 @@ void Zhuanpanwindow::BuyButton() {
 
 void Zhuanpanwindow::UpdateEnergyAdsUI() {
     const bool online = Main::Instance->GameNetwork->HasNet();
-    m_adAvailable = online && Ads().CanShowNewAds(AdsManager::AndroidAdsType::ZhuanPanNengLiang);
+    m_adAvailable = online && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::ZhuanPanNengLiang);
     energyAdsText->Object().SetActive(online && HasEnergyAdsLeft());
     if (!HasEnergyAdsLeft()) EnergyAdsBtnObj->Object().SetActive(false);
-    if (m_adAvailable && !EnergyAdsBtnObj->Enabled())
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpannengliang_show);
+    if (m_adAvailable && !EnergyAdsBtnObj->Enabled()) Analytics::Report(UmengEvents::ev_zhuanpannengliang_show);
     EnergyAdsBtnObj->SetEnabled(m_adAvailable);
 
-    const auto left = TimeSpan::FromSeconds(
-        std::max<std::int64_t>(Ads().GetAdsCoolTime(EnergyPlacement) - ServiceTime::CurUnixTime(), 0));
+    const auto left = TimeSpan::FromSeconds(std::max<std::int64_t>(
+        Main::Instance->AdsManager->GetAdsCoolTime(EnergyPlacement) - ServiceTime::CurUnixTime(), 0));
     energyAdsText->SetText(m_adAvailable ? "领取能量"
                                          : Format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
 }
 
 void Zhuanpanwindow::EnergyAdsBtnClick() {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpannengliang_click);
+    Analytics::Report(UmengEvents::ev_zhuanpannengliang_click);
     if (std::exchange(m_adAvailable, false)) {
-        Ads().ShowAndroidNewAds(AdsManager::AndroidAdsType::ZhuanPanNengLiang, [window = Ref(this)](const Value&) {
-            Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhuanpannengliang_get);
-            GiveEnergy(window, 1);
-        });
+        Main::Instance->AdsManager->ShowAndroidNewAds(AdsManager::AndroidAdsType::ZhuanPanNengLiang,
+                                                      [window = Ref(this)](const Value&) {
+                                                          Analytics::Report(UmengEvents::ev_zhuanpannengliang_get);
+                                                          GiveEnergy(window, 1);
+                                                      });
     } else if (!Main::Instance->GameNetwork->HasNet()) {
         BaseService::NetWorkError();
     }
@@ -193,7 +194,7 @@ void Zhuanpanwindow::AdsBtnClick() {
         GiveEnergy(window, FreeEnergy);
         if (window) window->FreeWindow->SetActive(false);
     };
-    Ads().ShowIosAds("zhuanpan", done, {}, AdsManager::IosAdsType::Zhuan);
+    Main::Instance->AdsManager->ShowIosAds("zhuanpan", done, {}, AdsManager::IosAdsType::Zhuan);
 }
 
 void Zhuanpanwindow::FreeWindowClose() {

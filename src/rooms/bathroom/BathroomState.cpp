@@ -4,16 +4,15 @@
 #include "data/audio/AudioManager.h"
 #include "decor/rooms/Room.h"
 #include "framework/GameLog.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "platform/UmengEvents.h"
-#include "rooms/PetCare.h"
-#include "rooms/RoomAds.h"
 #include "rooms/TuvoSceneController.h"
 #include "rooms/bathroom/ShowerControl.h"
 #include "ui/hud/MainWindow.h"
+#include "platform/ads/AdsManager.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 BathroomState::BathroomState(tuvo::GameStateManager* manager) : CommonRoomState(manager) {
     TuvoSceneController = std::make_shared<BathroomSceneController>();
@@ -82,7 +81,7 @@ void BathroomState::GoPee() {
     if (!Needs().CanGoToToilet()) return Pet().Animator->Play("standby_surprise");
     if (!ShowerControl::Instance) return;
     ShowerControl::Instance->StartPeeing();
-    ReportEvent(UmengEvents::ev_matong_1050);
+    Analytics::Report(UmengEvents::ev_matong_1050);
 }
 
 }  // namespace tuvo

@@ -1,5 +1,6 @@
 #include "rooms/bathroom/FoamControl.h"
 
+#include "progression/guide/GuideManager.h"
 #include "rooms/PetCare.h"
 #include "rooms/bathroom/ShowerControl.h"
 
@@ -95,7 +96,7 @@ void FoamControl::Vanish() {
 }
 
 void BathRoomWashEffect::OnBegin() {
-    if (PetCare::IsGuiding()) Object().SetActive(false);
+    if (GuideManager::Instance().IsGuiding()) Object().SetActive(false);
 }
 
 }  // namespace tuvo

@@ -6,12 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/tween/Tweens.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "rooms/PetCare.h"
 #include "rooms/bathroom/FoamControl.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 REGISTER_BEHAVIOUR(ShowerControl);
 
@@ -55,7 +55,7 @@ void ShowerControl::Describe(Fields& fields) {
 
 void ShowerControl::OnCreate() {
     Instance = this;
-    TakeTouchLayer(PropLayer, {this, &ShowerControl::HandleTouch});
+    PetCare::TakeTouchLayer(PropLayer, {this, &ShowerControl::HandleTouch});
 }
 
 void ShowerControl::OnBegin() {
@@ -64,7 +64,7 @@ void ShowerControl::OnBegin() {
     FullyClean = cleanliness >= MainGameLogic::MeterMax;
 }
 
-void ShowerControl::OnRelease() { DropTouchLayer(PropLayer); }
+void ShowerControl::OnRelease() { PetCare::DropTouchLayer(PropLayer); }
 
 void ShowerControl::Init() {
     Soap->SetPosition(SoapStartPosition);
@@ -81,7 +81,7 @@ void ShowerControl::Init() {
 void ShowerControl::ExitShower() {
     StopAllRoutines();
     // Fingers go on moving until the next scene is there.
-    DropTouchLayer(PropLayer);
+    PetCare::DropTouchLayer(PropLayer);
     SettleWash();
     DeleteAllFoam();
     PeeingEndExit();
@@ -122,7 +122,7 @@ bool ShowerControl::HandleTouch(const TouchData& touch) {
             if (isHoldSoap) touch.Phase == TouchPhase::Moved ? RubSoap(ray) : RestSoap();
             break;
         case TouchPhase::Ended:
-            if (isHoldSoap) ReportTask(DailyTaskID::Shower);
+            if (isHoldSoap) PetCare::ReportTask(DailyTaskID::Shower);
             ReleaseSoap();
             ReleaseShower();
             break;
@@ -141,7 +141,7 @@ bool ShowerControl::PickUpProp(const Ray& ray) {
 
 void ShowerControl::PickUpSoap(const Ray& ray) {
     isHoldSoap = true;
-    ReportEvent("1052");
+    Analytics::Report(UmengEvents::ev_feizao_1052);
     Soap->Get<Collider>()->SetEnabled(false);
     Soap->Get<TweenScale>()->SetEnabled(false);
     Soap->SetLocalScale(0.5f);
@@ -153,7 +153,7 @@ void ShowerControl::PickUpSoap(const Ray& ray) {
 
 void ShowerControl::PickUpShower() {
     isHoldShower = true;
-    ReportEvent("1053");
+    Analytics::Report(UmengEvents::ev_pengtou_1053);
     StopRoutine(ShowerReturn);
     Shower->Get<Collider>()->SetEnabled(false);
     ShowerWater->SetActive(true);
@@ -304,7 +304,7 @@ float ShowerControl::GetWaterLifeTime() const { return Lerp(0.25f, 0.55f, Shower
 
 Routine ShowerControl::OpenFlashCleanEffect() {
     co_await Seconds(1.2f);
-    Replay(*FlashCleanEffect);
+    PetCare::Replay(*FlashCleanEffect);
 }
 
 void ShowerControl::CheckWanttoSate() {

@@ -1,12 +1,12 @@
 // The part of the bathroom's control that takes the pet to the toilet.
 #include "data/audio/AudioManager.h"
+#include "pet/OwnPet.h"
+#include "progression/guide/GuideManager.h"
 #include "rooms/PetCare.h"
 #include "rooms/RoomAds.h"
 #include "rooms/bathroom/ShowerControl.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 // The pet's own choice of an idle can call this while a finger holds the soap or the shower head.
 void ShowerControl::StartPeeing() {
@@ -20,7 +20,7 @@ void ShowerControl::StartPeeing() {
     CharacterController& pet = Pet();
     pet.Model()->SetPosition(PeeingPosition);
     pet.ResetAllParams();
-    const bool isLong = Random::Range(1, 100) > 50 || IsGuiding();
+    const bool isLong = Random::Range(1, 100) > 50 || GuideManager::Instance().IsGuiding();
     if (isLong) {
         pet.Animator->Play("shit_up");
         pet.Data()->OpenNormalCollider(true);
@@ -34,11 +34,11 @@ void ShowerControl::StartPeeing() {
     CallLater("OpenFlashEffect", seconds - 0.1f, {this, &ShowerControl::OpenFlashEffect});
     CallLater("PeeingEnd", seconds, {this, &ShowerControl::PeeingEnd});
     pet.Data()->Shadow->SetActive(false);
-    ReportTask(DailyTaskID::GotoToliet);
+    PetCare::ReportTask(DailyTaskID::GotoToliet);
 }
 
 void ShowerControl::OpenFlashEffect() {
-    if (IsPeeing) Replay(*FlashEffect);
+    if (IsPeeing) PetCare::Replay(*FlashEffect);
 }
 
 void ShowerControl::Flush() {
@@ -56,7 +56,7 @@ void ShowerControl::PeeingEnd() {
     Pet().Model()->SetPosition(Vec3(0));
     Pet().Animator->Play("standby_scence");
     Pet().Data()->Shadow->SetActive(true);
-    if (!IsGuiding()) Pet().Reset();
+    if (!GuideManager::Instance().IsGuiding()) Pet().Reset();
     ShowInterlude(AdsManager::AndroidAdsType::Bathroom);
 }
 

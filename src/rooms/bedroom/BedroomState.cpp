@@ -6,6 +6,8 @@
 #include "decor/rooms/Room.h"
 #include "decor/slots/TuvoSlotController.h"
 #include "framework/EventBus.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengEvents.h"
 #include "platform/promotions/GongZhongManager.h"
@@ -21,8 +23,6 @@
 #include "world/manager/PetManager.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 namespace {
 
@@ -76,7 +76,7 @@ void BedroomState::OnExit(BaseGameState* nextState, const Value& data) {
 
 void BedroomState::OnUpdate() {
     const bool wasSleeping = std::exchange(m_wasSleeping, Needs().IsSleeping());
-    if (wasSleeping && !m_wasSleeping && !IsGuiding()) OnRested();
+    if (wasSleeping && !m_wasSleeping && !GuideManager::Instance().IsGuiding()) OnRested();
     CommonRoomState::OnUpdate();
 }
 
@@ -90,8 +90,8 @@ void BedroomState::OnAction(GameAction action, const Value& data) {
         case GameAction::PokeLeftFoot:
         case GameAction::PokeRightFoot: return;
         case GameAction::SwitchLight:
-            if (IsGuiding()) return;
-            ReportEvent(UmengEvents::ev_taideng_1054);
+            if (GuideManager::Instance().IsGuiding()) return;
+            Analytics::Report(UmengEvents::ev_taideng_1054);
             return SwitchBedroomLight();
         case GameAction::OpenEnergyWindow: return Main::Instance->PetManager->ShowHungryTip();
         default: return CommonRoomState::OnAction(action, data);
@@ -126,7 +126,7 @@ void BedroomState::FallAsleep() {
     Main::Instance->EventBus->FireEvent(EventId::SLEEPING);
     AudioManager::PlayMusic(AudioEnum::BG_MUSIC_SLEEP);
     Pet().Say(AudioEnum::CHARACTER_INSLEEPING);
-    if (!IsGuiding() && Main::Instance->SDKManager->isShowGZH()) {
+    if (!GuideManager::Instance().IsGuiding() && Main::Instance->SDKManager->isShowGZH()) {
         GongZhongManager::Instance().Show(GongZhongManager::GZType::Bedroom);
     }
     ShowSleepButtons(true);
@@ -138,7 +138,7 @@ void BedroomState::WakeUp() {
     Pet().Animator->SetBool("IsWakeUp", true);
     Pet().Animator->SetBool("IsInSleep", false);
     Main::Instance->EventBus->FireEvent(EventId::WAKE_UP);
-    if (!IsGuiding()) Pet().Say(AudioEnum::CHARACTER_WAKEUP);
+    if (!GuideManager::Instance().IsGuiding()) Pet().Say(AudioEnum::CHARACTER_WAKEUP);
 }
 
 void BedroomState::OnRested() {
@@ -152,6 +152,6 @@ void BedroomState::ZZZControl() {
     BedRoomControl::Instance->ShowZzzEffect(Needs().IsSleeping() && !Needs().MustGoToToilet());
 }
 
-void BedroomState::RefreshDailyTask() { ReportTask(DailyTaskID::Sleep); }
+void BedroomState::RefreshDailyTask() { PetCare::ReportTask(DailyTaskID::Sleep); }
 
 }  // namespace tuvo

@@ -2,20 +2,20 @@
 
 #include "core/GameStateManager.h"
 #include "data/audio/AudioManager.h"
+#include "economy/ItemId.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengEvents.h"
-#include "rooms/PetCare.h"
-#include "rooms/RoomAds.h"
 #include "rooms/bedroom/BedroomState.h"
 #include "rooms/foodshop/FoodShopData.h"
+#include "platform/ads/AdsManager.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 REGISTER_BEHAVIOUR(HungryTipWindow);
 
@@ -63,7 +63,7 @@ void HungryTipWindow::ReflashBtn() {
     type = free ? Offer::Advertisement : Offer::Diamonds;
     adsSpriteObj->SetActive(free);
     DiamondSpriteObj->SetActive(!free);
-    if (free) ReportEvent(UmengEvents::ev_tiaoguoshuimian_show);
+    if (free) Analytics::Report(UmengEvents::ev_tiaoguoshuimian_show);
     PriceLabel->SetText(free ? "免费恢复" : Format("    {}个", RestPrice));
     ShowOffer(true);
 }
@@ -74,14 +74,14 @@ void HungryTipWindow::ShowOffer(bool open) {
 }
 
 void HungryTipWindow::OkBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     type == Offer::Advertisement ? RestByAdvertisement() : RestByDiamonds();
 }
 
 void HungryTipWindow::RestByAdvertisement() {
-    ReportEvent(UmengEvents::ev_tiaoguoshuimian_click);
+    Analytics::Report(UmengEvents::ev_tiaoguoshuimian_click);
     Main::Instance->AdsManager->ShowAndroidNewAds(SkipSleep, [window = Ref(this)](const Value&) {
-        ReportEvent(UmengEvents::ev_tiaoguoshuimian_get);
+        Analytics::Report(UmengEvents::ev_tiaoguoshuimian_get);
         Needs().AdsRewardSleepyFull();
         Finish(window);
     });
@@ -90,7 +90,7 @@ void HungryTipWindow::RestByAdvertisement() {
 void HungryTipWindow::RestByDiamonds() {
     UserManager& user = *Main::Instance->UserManager;
     if (user.GetDiamond() < RestPrice) {
-        AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+        AudioManager::PlayClick();
         GameStateManager::Instance().FireAction(GameAction::OpenDiamondWindow);
         return;
     }
@@ -111,27 +111,27 @@ void HungryTipWindow::Finish(Ref<HungryTipWindow> window) {
 
 void HungryTipWindow::UseJuice_UI() {
     int owned = 0;
-    FoodShopData::Instance().GetFoodInfo(FoodShopData::EnergyPotion, owned);
+    FoodShopData::Instance().GetFoodInfo(ItemId::EnergyPotion, owned);
     PriceLabel->SetText(owned > 0 ? Format("{}个", owned) : "1元购买");
     ShowOffer(true);
 }
 
 void HungryTipWindow::UseJuiceClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     int owned = 0;
-    const FoodTable* potion = FoodShopData::Instance().GetFoodInfo(FoodShopData::EnergyPotion, owned);
+    const FoodTable* potion = FoodShopData::Instance().GetFoodInfo(ItemId::EnergyPotion, owned);
     if (owned > 0) {
         FoodShopData::Instance().Eat(potion);
         return Finish(this);
     }
     Main::Instance->EventBus->AddListener(EventId::SDK_PAY, {this, &HungryTipWindow::BuyCallBack});
-    Main::Instance->SDKManager->DoPay(FoodShopData::EnergyPotion);
+    Main::Instance->SDKManager->DoPay(ItemId::EnergyPotion);
 }
 
 void HungryTipWindow::BuyCallBack(const Value& result) {
     Main::Instance->EventBus->RemoveListener(EventId::SDK_PAY, {this, &HungryTipWindow::BuyCallBack});
     const auto payment = result.As<SDKManager::PayBackData>();
-    if (payment.State && payment.Id == FoodShopData::EnergyPotion) ReflashBtn();
+    if (payment.State && payment.Id == ItemId::EnergyPotion) ReflashBtn();
 }
 
 void HungryTipWindow::AdsBtnClick() {

@@ -4,8 +4,8 @@
 #include "economy/PurchaseManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/layout/ScrollView.h"
 #include "rooms/foodshop/FoodShopController.h"
 
 namespace tuvo {

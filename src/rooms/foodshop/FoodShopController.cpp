@@ -5,12 +5,12 @@
 #include "data/tables/ItemTables.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
-#include "engine/widgets/WrapContent.h"
-#include "rooms/PetCare.h"
+#include "engine/widgets/layout/CenterOnChild.h"
+#include "engine/widgets/layout/WrapContent.h"
+#include "pet/OwnPet.h"
 #include "rooms/foodshop/FoodShelves.h"
 #include "rooms/foodshop/FoodShopState.h"
 
@@ -22,8 +22,6 @@ namespace {
 
 constexpr int PageCount = FoodShopData::FOOD_TYPE_NUM;
 constexpr std::string_view LOCK_ICON = "foodshop_icon_lock";
-
-void Click() { AudioManager::PlaySound(AudioEnum::BUTTON_CLICK); }
 
 int IndexOf(const std::vector<Ref<SceneObject>>& objects, Ref<SceneObject> object) {
     return static_cast<int>(std::ranges::find(objects, object) - objects.begin());
@@ -90,7 +88,7 @@ void FoodShopController::UpdateMainIconBtns() {
     for (int i = 0; i < PageCount; ++i) {
         const FoodTypeTable* type = FoodShopData::Instance().FoodPages[i].Table;
         if (!type) continue;
-        const bool locked = PetCare::Needs().Level() < type->level;
+        const bool locked = Needs().Level() < type->level;
         mPages.at(i)->ShowLock(locked, type->level);
         for (const SceneObject* sign : {&*mIcons.at(i), &*mTypeButtons.at(i)}) {
             Part<Sprite>(*sign, "Icon").SetSpriteName(type->icon3);
@@ -137,21 +135,21 @@ int FoodShopController::CurrentPage() const {
 }
 
 void FoodShopController::TurnTo(int page) {
-    Click();
+    AudioManager::PlayClick();
     PageCenter->CenterOn(mPages.at(page % PageCount)->Object());
 }
 
 void FoodShopController::OnIconBtnClick(Ref<SceneObject> icon) { TurnTo(IndexOf(mIcons, icon)); }
 
 void FoodShopController::OnButtonCloseClick() {
-    Click();
+    AudioManager::PlayClick();
     if (!IsSliding()) GameStateManager::Instance().FireAction(GameAction::CloseFoodShop);
 }
 
 void FoodShopController::PlayItemBoughtAnimation() {
     const Ref<SceneObject> picture = std::exchange(m_animationObject, nullptr);
     if (!picture) return;
-    Click();
+    AudioManager::PlayClick();
     const Ref<SceneObject> copy = picture->Clone(BoughtAnmationPanel);
     const Vec3 start = BoughtAnmationPanel->ToLocal(picture->Position());
     const Vec3 peak{start.x + (start.x < 0 ? 30 : -30), start.y + 60, 0};

@@ -3,13 +3,14 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/TableManager.h"
 #include "economy/GiftManager.h"
+#include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
 #include "framework/Assert.h"
 #include "framework/EventBus.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
+#include "pet/OwnPet.h"
 #include "platform/SDKManager.h"
-#include "rooms/PetCare.h"
 #include "rooms/foodshop/FoodShopController.h"
 
 namespace tuvo {
@@ -69,7 +70,7 @@ void FoodShopData::Eat(const FoodTable* table) {
     const auto owned = std::ranges::find(Entity->Data, table->Id, &FoodEntity::FoodId);
     Assert::IsTrue(owned != Entity->Data.end(), "No Found FoodId = {0}", table->Id);
     if (--owned->Count <= 0) Entity->Data.erase(owned);
-    PetCare::Needs().OnFoodEat(table);
+    Needs().OnFoodEat(table);
     Save();
 }
 
@@ -118,8 +119,7 @@ bool FoodShopData::Pay(const FoodTable& food) {
 void FoodShopData::BuyCallBack(const Value& result) {
     Main::Instance->EventBus->RemoveListener(EventId::SDK_PAY, {this, &FoodShopData::BuyCallBack});
     const auto payment = result.As<SDKManager::PayBackData>();
-    const bool isPotion = payment.Id == EnergyPotion || payment.Id == HungerPotion || payment.Id == RecoveryPotion;
-    if (payment.State && isPotion && Controller) Controller->PlayItemBoughtAnimation();
+    if (payment.State && ItemId::IsPotion(payment.Id) && Controller) Controller->PlayItemBoughtAnimation();
 }
 
 }  // namespace tuvo

@@ -44,9 +44,6 @@ struct FoodPage {
 class FoodShopData : public Singleton<FoodShopData> {
 public:
     static constexpr int FOOD_TYPE_NUM = 5;
-    static constexpr int EnergyPotion = 400101;
-    static constexpr int HungerPotion = 400102;
-    static constexpr int RecoveryPotion = 400103;
     static constexpr const char* PrefPath = "FoodShop.FoodShopEntity";
 
     // Absent until `Init`; until then nothing can be added, eaten or bought.

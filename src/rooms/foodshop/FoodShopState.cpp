@@ -2,7 +2,7 @@
 
 #include "core/GameStateManager.h"
 #include "economy/GiftManager.h"
-#include "rooms/PetCare.h"
+#include "pet/OwnPet.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -10,7 +10,7 @@ namespace tuvo {
 void FoodShopState::OnPreEnter(BaseGameState* previousState, const Value&) { PreviousState = previousState; }
 
 void FoodShopState::OnEnter(BaseGameState*, const Value& data) {
-    PetCare::Pet().Hide();
+    Pet().Hide();
     const std::vector<int> wish = data.Is<std::vector<int>>() ? data.As<std::vector<int>>() : std::vector{-1, -1};
     PreShowType = wish.at(0);
     LevelRewardToShow = wish.at(1);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "farm/barn/BarnManager.h"
+#include "pet/OwnPet.h"
 #include "rooms/PetCare.h"
 #include "rooms/kitchen/FoodUIController.h"
 #include "rooms/kitchen/KitchenSceneController.h"
@@ -95,7 +96,7 @@ void FoodItemController::Eat() {
     PetCare::ReportTask(DailyTaskID::Eat);
     --Entity->Count;
     if (Table) return FoodShopData::Instance().Eat(Table);
-    if (Main::Instance->BarnManager->UseItems(Entity->FoodId, 1)) PetCare::Needs().OnFoodEat(BarnItemTable);
+    if (Main::Instance->BarnManager->UseItems(Entity->FoodId, 1)) Needs().OnFoodEat(BarnItemTable);
 }
 
 void FoodItemController::SetNewFood() {

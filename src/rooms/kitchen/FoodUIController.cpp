@@ -7,15 +7,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "farm/barn/BarnManager.h"
+#include "pet/OwnPet.h"
 #include "rooms/PetCare.h"
 #include "rooms/kitchen/FoodItemController.h"
 #include "rooms/kitchen/KitchenSceneController.h"
 #include "rooms/kitchen/KitchenState.h"
-#include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 REGISTER_BEHAVIOUR(FoodUIController);
 
@@ -38,9 +37,9 @@ std::vector<FoodEntity> FoodsToShow() {
 }
 
 void SuggestTheFarm() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     const Callback goOut = [] { GameStateManager::Instance().FireAction(GameAction::RequirePetInfo); };
-    WindowManager::OpenWindow(WindowType::TipsWindow, {"仓库空了，快去乐园获取作物吧！", goOut});
+    TipsWindow::Show("仓库空了，快去乐园获取作物吧！", goOut);
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ void FoodUIController::Describe(Fields& fields) {
 }
 
 void FoodUIController::OnCreate() {
-    TakeTouchLayer(PlateLayer, {this, &FoodUIController::HandleTouch});
+    PetCare::TakeTouchLayer(PlateLayer, {this, &FoodUIController::HandleTouch});
     mSceneController = &GameStateManager::Instance().KitchenState->SceneController();
     mSceneController->FoodUIController = this;
     for (size_t i = 0; i < mFixPosition.size(); ++i) mFixPosition[i] = Foods->Find(Format("pos{}", i))->LocalPosition();
@@ -66,7 +65,7 @@ void FoodUIController::OnCreate() {
 
 void FoodUIController::OnBegin() { UpdateViews(); }
 
-void FoodUIController::OnRelease() { DropTouchLayer(PlateLayer); }
+void FoodUIController::OnRelease() { PetCare::DropTouchLayer(PlateLayer); }
 
 void FoodUIController::UpdateViews() {
     UpdateButtons();
@@ -135,7 +134,7 @@ void FoodUIController::RemoveItem(Ref<FoodItemController> plate, bool real) {
 
 bool FoodUIController::BeginScroll() const {
     if (mItemViews[2]->IsAnimRunning) return false;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     return true;
 }
 

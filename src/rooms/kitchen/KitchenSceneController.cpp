@@ -3,14 +3,14 @@
 #include "data/audio/AudioEnum.h"
 #include "engine/render/Camera.h"
 #include "framework/EventBus.h"
+#include "pet/OwnPet.h"
+#include "progression/guide/GuideManager.h"
 #include "progression/guide/GuideMessageID.h"
 #include "rooms/PetCare.h"
 #include "rooms/kitchen/FoodItemController.h"
 #include "rooms/kitchen/FoodUIController.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 namespace {
 
@@ -26,11 +26,11 @@ void KitchenSceneController::OnEnter() {
     if (Needs().IsSleeping()) return;
     mAnimator = Pet().Animator;
     MouthTrans = Pet().Model()->FindDescendant("Bone009");
-    TakeTouchLayer(FeedingLayer, {this, &KitchenSceneController::HandleTouch});
+    PetCare::TakeTouchLayer(FeedingLayer, {this, &KitchenSceneController::HandleTouch});
 }
 
 void KitchenSceneController::OnExit(bool unload) {
-    DropTouchLayer(FeedingLayer);
+    PetCare::DropTouchLayer(FeedingLayer);
     // A second finger can leave the room while the pet is still dodging a held food.
     if (mAnimator) mAnimator->Speed = 1;
     TuvoSceneController::OnExit(unload);
@@ -99,7 +99,7 @@ void KitchenSceneController::OnReleaseFood(Vec3 position) {
     mAnimator->SetBool("IsDistanceAbleToEat", isEat);
     if (FoodUIController) FoodUIController->OnReleaseFood(isEat);
     if (isEat) {
-        if (IsGuiding()) Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
+        if (GuideManager::Instance().IsGuiding()) Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
         mAnimator->SetInt("RandomMouthMove", Random::Range(0, 2));
         mAnimator->SetBool("IsMustSleep", Needs().MustSleep());
     } else if (const AnimatorState state = mAnimator->CurrentState(); !state.HasTag("Poke") && !state.HasTag("Avoid")) {

@@ -2,16 +2,15 @@
 
 #include "core/GameStateManager.h"
 #include "decor/rooms/Room.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "platform/UmengEvents.h"
-#include "rooms/PetCare.h"
-#include "rooms/RoomAds.h"
 #include "rooms/kitchen/KitchenSceneController.h"
 #include "ui/WindowManager.h"
 #include "ui/hud/MainWindow.h"
+#include "platform/ads/AdsManager.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 KitchenState::KitchenState(tuvo::GameStateManager* manager) : CommonRoomState(manager) {
     TuvoSceneController = std::make_shared<KitchenSceneController>();
@@ -31,7 +30,7 @@ void KitchenState::OnAction(GameAction action, const Value& data) {
         case GameAction::ReleaseFood: return SceneController().OnReleaseFood(data.As<Vec3>());
         case GameAction::OpenPotionWindow: WindowManager::OpenWindow(WindowType::PotionWindow); return;
         case GameAction::EnergyKitchenAds:
-            ReportEvent(UmengEvents::ev_chufang_click);
+            Analytics::Report(UmengEvents::ev_chufang_click);
             return Main::Instance->AdsManager->ShowIosAds("chufang", {this, &KitchenState::AdsDoneDel}, {},
                                                           AdsManager::IosAdsType::Normal);
         default: return CommonRoomState::OnAction(action, data);
@@ -39,7 +38,7 @@ void KitchenState::OnAction(GameAction action, const Value& data) {
 }
 
 void KitchenState::AdsDoneDel() {
-    ReportEvent(UmengEvents::ev_chufang_get);
+    Analytics::Report(UmengEvents::ev_chufang_get);
     Needs().AddFoodMeter(40);
     MainWindow::Instance->ToggleEnergyKitchenBtn(true);
 }

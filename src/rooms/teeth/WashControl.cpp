@@ -6,11 +6,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/EventBus.h"
+#include "pet/OwnPet.h"
 #include "rooms/PetCare.h"
 
 namespace tuvo {
-
-using namespace PetCare;
 
 REGISTER_BEHAVIOUR(WashControl);
 REGISTER_BEHAVIOUR(WashFoamControl);
@@ -92,7 +91,7 @@ void WashControl::Describe(Fields& fields) {
 
 void WashControl::OnCreate() {
     Instance = this;
-    TakeTouchLayer(ToolLayer, {this, &WashControl::HandleTouch});
+    PetCare::TakeTouchLayer(ToolLayer, {this, &WashControl::HandleTouch});
 }
 
 void WashControl::OnBegin() {
@@ -113,12 +112,12 @@ void WashControl::Tick() {
 
 void WashControl::OnRelease() {
     if (Main::Instance && IsCleaningTeeth()) Needs().OnTeethCleaningEnd();
-    DropTouchLayer(ToolLayer);
+    PetCare::DropTouchLayer(ToolLayer);
 }
 
 void WashControl::exit() {
     StopAllRoutines();
-    DropTouchLayer(ToolLayer);
+    PetCare::DropTouchLayer(ToolLayer);
     OpenMouthToTouches(false);
     DeleteAllFoam();
 }
@@ -221,7 +220,7 @@ void WashControl::CheckClean(const Tool& tool) {
     EndTouch();
     if (IsCallPending(SparkleRest)) return;
     CallLater(SparkleRest, 5, [] {});
-    Replay(*CleanFlashEffect);
+    PetCare::Replay(*CleanFlashEffect);
     Main::Instance->EventBus->FireEvent(EventId::WASH_TEETH_DONE, true);
 }
 
@@ -253,7 +252,7 @@ void WashControl::EndTouch() {
     tool->Body->Get<Animator>()->PlayAtSeconds(tool->PutDownState, Clamp01(StartTime - animationtime));
     StartRoutine(ResetToolPosition(tool, std::min(animationtime, StartTime) / 2));
     Pet().Animator->SetBool(tool->InUseFlag, false);
-    ReportTask(DailyTaskID::WashTeeth);
+    PetCare::ReportTask(DailyTaskID::WashTeeth);
 }
 
 Routine WashControl::ResetToolPosition(const Tool* tool, float seconds) {

@@ -2,15 +2,13 @@
 
 #include "core/GameStateManager.h"
 #include "decor/slots/TuvoSlotController.h"
-#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "framework/GameLog.h"
-#include "rooms/PetCare.h"
+#include "pet/OwnPet.h"
 #include "rooms/teeth/WashControl.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
-
-using PetCare::Pet;
 
 void WashState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);

@@ -1,7 +1,6 @@
 #include "ui/buttons/ButtonActionController.h"
 
 #include "core/GameStateManager.h"
-#include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 
@@ -30,7 +29,7 @@ void ButtonActionController::Act(HandleTouch moment) {
     } else {
         HandleOnTouchUp();
     }
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
 }
 
 void GameActionButtonController::Describe(Fields& fields) {
@@ -40,7 +39,7 @@ void GameActionButtonController::Describe(Fields& fields) {
 
 Value GameActionButtonController::GetActionData() const { return ActionData ? Value(ActionData) : Value(); }
 void GameActionButtonController::HandleOnTouchDown() {
-    Main::Instance->GameStateManager->FireAction(Action(), GetActionData());
+    GameStateManager::Instance().FireAction(Action(), GetActionData());
 }
 void GameActionButtonController::HandleOnTouchUp() { GameActionButtonController::HandleOnTouchDown(); }
 

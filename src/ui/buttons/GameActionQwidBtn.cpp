@@ -1,7 +1,6 @@
 #include "ui/buttons/GameActionQwidBtn.h"
 
 #include "core/GameStateManager.h"
-#include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 
@@ -13,8 +12,8 @@ void GameActionQwidBtn::Describe(Fields& fields) {
 
 void GameActionQwidBtn::OnClick() {
     if (ClickAnimator) ClickAnimator->SetTrigger("Play");
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
-    Main::Instance->GameStateManager->FireAction(Action(), GetActionData());
+    AudioManager::PlayClick();
+    GameStateManager::Instance().FireAction(Action(), GetActionData());
 }
 
 Value GameActionQwidBtn::GetActionData() const { return ActionData ? Value(ActionData) : Value(); }

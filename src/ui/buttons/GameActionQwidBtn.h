@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameAction.h"
-#include "engine/widgets/TouchBehaviour.h"
+#include "engine/widgets/touch/TouchBehaviour.h"
 #include "framework/Prelude.h"
 
 namespace engine {

@@ -15,7 +15,7 @@ T ArgumentOrNone(const Value& argument) {
 inline void RunOnce(TipsWindowOkBtn& callback) {
     const TipsWindowOkBtn run = std::exchange(callback, nullptr);
     if (!run) return;
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     run();
 }
 

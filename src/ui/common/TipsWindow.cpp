@@ -1,6 +1,7 @@
 #include "ui/common/TipsWindow.h"
 
 #include "engine/widgets/Label.h"
+#include "ui/WindowManager.h"
 #include "ui/common/DialogCallback.h"
 
 namespace tuvo {
@@ -9,6 +10,11 @@ namespace tuvo {
 static constexpr std::string_view AdvertCaption = "当班长";
 
 REGISTER_BEHAVIOUR(TipsWindow);
+
+Ref<TipsWindow> TipsWindow::Show(const std::string& text, const Callback& onOk, const Callback& onClose,
+                                 const std::string& caption) {
+    return WindowManager::OpenWindow(WindowType::TipsWindow, {text, onOk, onClose, caption}).As<TipsWindow>();
+}
 
 void TipsWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
@@ -22,7 +28,7 @@ void TipsWindow::OnOpen(const Args& args) {
     ChangeTip(ArgumentOrNone<std::string>(args[0]));
     okDelegate = ArgumentOrNone<TipsWindowOkBtn>(args[1]);
     closeDelegate = ArgumentOrNone<TipsWindowOkBtn>(args[2]);
-    ChangeBtnLabel(args[3].Empty() ? "确定" : ArgumentOrNone<std::string>(args[3]));
+    ChangeBtnLabel(args[3].Empty() ? OkCaption : ArgumentOrNone<std::string>(args[3]));
     btnSpriteObj->SetActive(BtnLabel->Text() == AdvertCaption);
 }
 

@@ -11,6 +11,10 @@ namespace tuvo {
 // A short message. Arguments: the text, then optionally the OK callback, the close callback and the button's caption.
 class TipsWindow : public WindowBase {
 public:
+    // Null when the window cannot be made.
+    static Ref<TipsWindow> Show(const std::string& text, const Callback& onOk = nullptr,
+                                const Callback& onClose = nullptr, const std::string& caption = OkCaption);
+
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
 
@@ -21,6 +25,8 @@ public:
     void CloseBtnClick();
 
 private:
+    static constexpr const char* OkCaption = "确定";
+
     Ref<Label> label;
     Ref<Label> BtnLabel;
     Ref<SceneObject> btnSpriteObj;

@@ -24,7 +24,7 @@ float FlightTime(float distance) { return distance / 700 * 0.6f + 0.5f; }
 
 bool IsOutdoors() {
     if (!Main::Instance) return false;
-    const GameStateManager& states = *Main::Instance->GameStateManager;
+    const GameStateManager& states = GameStateManager::Instance();
     return states.CurrentState &&
            (states.CurrentState == states.PetState || states.CurrentState == states.PetVisitState);
 }

@@ -1,10 +1,11 @@
 #include "ui/helpers/WindowAtlasManager.h"
 
+#include "economy/ItemId.h"
+
 namespace tuvo {
 
 static constexpr int FirstMiniGameItem = 990005;
 static constexpr int LastMiniGameItem = 990009;
-static constexpr std::string_view FoodIdPrefix = "40";
 
 REGISTER_BEHAVIOUR(WindowAtlasManager);
 
@@ -18,7 +19,7 @@ const std::string& WindowAtlasManager::GetByType(AtlasType type) const {
 
 const std::string& WindowAtlasManager::GetByItemId(int id) const {
     if (id >= FirstMiniGameItem && id <= LastMiniGameItem) return MiniGameAtlas;
-    return std::to_string(id).starts_with(FoodIdPrefix) ? ShopAtlas : MainAtlas;
+    return ItemId::IsFood(id) ? ShopAtlas : MainAtlas;
 }
 
 }  // namespace tuvo

@@ -52,8 +52,8 @@ void LevelBannerContainer::SetEffectActive(bool enable) {
 }
 
 void LevelBannerContainer::OnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
-    Main::Instance->GameStateManager->FireAction(GameAction::OpenSettingWindow, false);
+    AudioManager::PlayClick();
+    GameStateManager::Instance().FireAction(GameAction::OpenSettingWindow, false);
 }
 
 void LevelBannerContainer::UpdateLevelEvent() {

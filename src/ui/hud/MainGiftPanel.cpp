@@ -1,7 +1,7 @@
 #include "ui/hud/MainGiftPanel.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/widgets/TouchListener.h"
+#include "engine/widgets/touch/TouchListener.h"
 #include "ui/hud/MainWindow.h"
 
 namespace tuvo {

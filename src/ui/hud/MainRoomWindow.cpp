@@ -7,12 +7,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "pet/Avatar.h"
 #include "pet/CharacterController.h"
 #include "pet/CharacterData.h"
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "progression/guide/GuideManager.h"
-#include "ui/WindowManager.h"
 #include "ui/common/TipsWindow.h"
 #include "ui/helpers/ScreenAdapter.h"
 
@@ -27,7 +27,7 @@ PaintDownloadManager& Downloader() { return PaintDownloadManager::Instance(); }
 bool IsTransferring() {
     return Downloader().CurrentState == State::Downloading || Downloader().CurrentState == State::Updating;
 }
-void Fire(GameAction action) { Main::Instance->GameStateManager->FireAction(action); }
+void Fire(GameAction action) { GameStateManager::Instance().FireAction(action); }
 
 std::string ProgressText(float progress) {
     return Format("正在下载，大小为{}M，已下载{}%", Downloader().AllNeedDownload, static_cast<int>(progress * 100));
@@ -76,7 +76,7 @@ void MainRoomWindow::OnOpen(const Args& args) {
 }
 
 void MainRoomWindow::ShowItems(bool shown) {
-    for (const Ref<SceneObject>& item : {TopContainer, LeftContainer, petButton}) item->SetActive(shown);
+    SceneObjectUtils::SetAllActive({TopContainer, LeftContainer, petButton}, shown);
 }
 
 void MainRoomWindow::UpdateDownloadUI() {
@@ -117,7 +117,7 @@ void MainRoomWindow::Tick() {
 void MainRoomWindow::ShowTip() {
     if (Downloader().AllNeedDownload.empty()) return;
     IsShowTipWindow = true;
-    tipsWindow = WindowManager::OpenWindow(WindowType::TipsWindow, {ProgressText(0)}).As<TipsWindow>();
+    tipsWindow = TipsWindow::Show(ProgressText(0));
 }
 
 void MainRoomWindow::HomeBtnClick() {

@@ -13,11 +13,12 @@
 #include "framework/Assert.h"
 #include "framework/EventBus.h"
 #include "framework/GameLog.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "minigames/ThrowFruitManager.h"
 #include "net/GameNetwork.h"
-#include "net/services/FriendSysService.h"
-#include "pet/CharacterController.h"
+#include "net/services/social/FriendSysService.h"
 #include "pet/MainGameLogic.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/WebPages.h"
 #include "platform/ads/AdsManager.h"
@@ -35,6 +36,7 @@
 #include "ui/helpers/ScreenAdapter.h"
 #include "ui/hud/HudButtons.h"
 #include "ui/hud/LevelBannerContainer.h"
+#include "pet/CharacterController.h"
 
 namespace tuvo {
 namespace {
@@ -43,20 +45,17 @@ constexpr const char* BannerPlace = "banner_room";
 constexpr float LevelUpEffectTime = 2.3f;
 constexpr int FruitGameFriendList = 5;
 
-GameStateManager& States() { return *Main::Instance->GameStateManager; }
-SDKManager& Sdk() { return *Main::Instance->SDKManager; }
-AdsManager& Ads() { return *Main::Instance->AdsManager; }
-EventBus& Events() { return *Main::Instance->EventBus; }
+using SceneObjectUtils::SetAllActive;
 
-bool IsCurrent(const BaseGameState* state) { return state && States().CurrentState == state; }
-bool IsGuiding() { return GuideManager::Instance().IsGuiding(); }
+template <class State>
+bool IsCurrent(StateSlot<State> GameStateManager::*state) {
+    const GameStateManager& states = GameStateManager::Instance();
+    return states.CurrentState == states.*state;
+}
+
 bool IsAsleep() { return Main::Instance->MainGameLogic->IsSleeping(); }
-bool OffersPaintAd() { return Ads().CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen) && PaintWindow::Locked(); }
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
+bool OffersPaintAd() {
+    return Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen) && PaintWindow::Locked();
 }
 
 }  // namespace
@@ -103,7 +102,8 @@ void MainWindow::Describe(Fields& fields) {
 void MainWindow::OnCreate() {
     WindowBase::OnCreate();
     AdaptToScreen();
-    ActivityBtnRef->Find("Icon")->Get<Sprite>()->SetSpriteName(Sdk().isShowPromotion() ? "button35_z" : "button31_z");
+    ActivityBtnRef->Find("Icon")->Get<Sprite>()->SetSpriteName(
+        Main::Instance->SDKManager->isShowPromotion() ? "button35_z" : "button31_z");
     Instance = this;
     RegistGuideMsg(true);
     CreateSleepMarker();
@@ -128,8 +128,8 @@ void MainWindow::CreateSleepMarker() {
 }
 
 void MainWindow::OnActivate() {
-    Events().AddListener(EventId::PLAY_XP_EFFECT, {this, &MainWindow::OnPlayXpEffect});
-    Events().AddListener(EventId::Pet_Hide_RewardTag, {this, &MainWindow::HideWechatAds});
+    Main::Instance->EventBus->AddListener(EventId::PLAY_XP_EFFECT, {this, &MainWindow::OnPlayXpEffect});
+    Main::Instance->EventBus->AddListener(EventId::Pet_Hide_RewardTag, {this, &MainWindow::HideWechatAds});
     // The outdoor display moves the overlay's targets to its own counters.
     StartRoutine(HandOverIconPositions());
 }
@@ -137,8 +137,8 @@ void MainWindow::OnActivate() {
 void MainWindow::OnDeactivate() {
     ScaleWantBubbles(0);
     if (!Main::Instance) return;
-    Events().RemoveListener(EventId::PLAY_XP_EFFECT, {this, &MainWindow::OnPlayXpEffect});
-    Events().RemoveListener(EventId::Pet_Hide_RewardTag, {this, &MainWindow::HideWechatAds});
+    Main::Instance->EventBus->RemoveListener(EventId::PLAY_XP_EFFECT, {this, &MainWindow::OnPlayXpEffect});
+    Main::Instance->EventBus->RemoveListener(EventId::Pet_Hide_RewardTag, {this, &MainWindow::HideWechatAds});
 }
 
 void MainWindow::OnRelease() {
@@ -150,7 +150,7 @@ void MainWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     GameLog::Info("main window open");
     HideWechatAds();
-    if (!IsGuiding()) {
+    if (!GuideManager::Instance().IsGuiding()) {
         ShowGiftButtons();
         ShowTravelBtn();
     }
@@ -179,28 +179,29 @@ void MainWindow::OnCommonRoomStatePreEnter(const CommonRoomState* state) {
     Assert::NotNull(button, "button", "Room button is not null");
     RoomButtonsController->Select(button);
     button->ForceShowPercent();
-    if (IsGuiding() && GuideManager::Instance().IsRunning(GuideEnum::BedroomGetup))
-        Events().FireEvent(GuideMessageID::FinishGuideStep);
+    if (GuideManager::Instance().IsGuiding() && GuideManager::Instance().IsRunning(GuideEnum::BedroomGetup))
+        Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
     AudioManager::SetCharacterSoundEnabled(true);
 }
 
 void MainWindow::OnCommonRoomStateEnter() {
     if (!Actived) WindowManager::OpenWindow(WindowType::MainNormalWin);
     ToggleAllButtons(true);
-    ZzzEffectTrans->SetActive(!IsCurrent(States().BedroomState) && IsAsleep());
+    ZzzEffectTrans->SetActive(!IsCurrent(&GameStateManager::BedroomState) && IsAsleep());
     HideWechatAds();
     ToggleSleepAdsBtn(false);
     ToggleEnergyBtn(true);
     ToggleEnergyKitchenBtn(false);
-    if (IsGuiding()) {
+    if (GuideManager::Instance().IsGuiding()) {
         SetAllActive({PotionBtnRef, TravelBtnObj, TopHeadAdsObj}, false);
     } else {
-        PotionBtnRef->SetActive(IsCurrent(States().KitchenState));
+        PotionBtnRef->SetActive(IsCurrent(&GameStateManager::KitchenState));
         ShowTravelBtn();
         ShowTopHeadBtn();
         ShowWechatAds();
     }
-    Events().FireEvent(EventId::DAY_TASK_STATE_CHANGE, Main::Instance->TaskManager->CheckTaskRedPoint());
+    Main::Instance->EventBus->FireEvent(EventId::DAY_TASK_STATE_CHANGE,
+                                        Main::Instance->TaskManager->CheckTaskRedPoint());
     if (std::exchange(firstShowBannerAds, true)) ShowBannerAds();
 }
 
@@ -222,35 +223,37 @@ void MainWindow::ToggleAllButtons(bool active) {
 
 void MainWindow::ShowGiftButtons() {
     const GiftManager& gifts = *Main::Instance->GiftManager;
-    const bool partnerChannel = Sdk().GetMetaValue("UMENG_CHANNEL") == "m4399";
+    const bool partnerChannel = Main::Instance->SDKManager->GetMetaValue("UMENG_CHANNEL") == "m4399";
     NewBtnRef->SetActive(!partnerChannel && !gifts.IsBought(SDKProduct::GiftNew));
     VipBtnRef->SetActive(!gifts.IsBought(SDKProduct::GiftVip));
-    WechatBtnRef->SetActive(Sdk().IsShowMonth() || Sdk().IsShowYiDongMonth());
+    WechatBtnRef->SetActive(Main::Instance->SDKManager->IsShowMonth() ||
+                            Main::Instance->SDKManager->IsShowYiDongMonth());
     FourThreeBtnRef->SetActive(partnerChannel);
 }
 
 void MainWindow::ShowTravelBtn() {
-    const bool onTerrace = IsCurrent(States().TerraceState);
+    const bool onTerrace = IsCurrent(&GameStateManager::TerraceState);
     SetAllActive({TravelBtnObj, FarmGameBtnRef, VisitBtnRef, PaintBtnRef}, onTerrace);
     SetAllActive(TerraceButtons, onTerrace);
     PaintAdsLabel->SetActive(onTerrace && OffersPaintAd());
 }
 
 void MainWindow::ShowTopHeadBtn() {
-    TopHeadAdsObj->SetActive(Ads().CanShowNewAds(AdsManager::AndroidAdsType::TopHead));
-    if (TopHeadAdsObj->ActiveSelf()) Sdk().UmengEvent(UmengController::ev_zhujiemian_show);
+    TopHeadAdsObj->SetActive(Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::TopHead));
+    if (TopHeadAdsObj->ActiveSelf()) Analytics::Report(UmengEvents::ev_zhujiemian_show);
 }
 
 void MainWindow::ShowShuaYaJiangLiBtn() {
-    const bool offered = Ads().CanShowNewAds(AdsManager::AndroidAdsType::ShuaYaJiangLi);
+    const bool offered = Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::ShuaYaJiangLi);
     ShuaYaJiangLi->SetActive(offered && WashState::washed);
-    if (ShuaYaJiangLi->ActiveSelf()) Sdk().UmengEvent(UmengController::ev_shuayajiangli_show);
+    if (ShuaYaJiangLi->ActiveSelf()) Analytics::Report(UmengEvents::ev_shuayajiangli_show);
     GameLog::Error("ShuaYaJiangLi:{0}  WashEd:{1}", offered, WashState::washed);
 }
 
 void MainWindow::ToggleEnergyBtn(bool enable) {
     const bool rested = std::abs(Main::Instance->MainGameLogic->SleepyMeter - MainGameLogic::MeterMax) < 0.001f;
-    EnergyBtnObj->SetActive(enable && !IsGuiding() && IsCurrent(States().BedroomState) && IsAsleep() && !rested);
+    EnergyBtnObj->SetActive(enable && !GuideManager::Instance().IsGuiding() &&
+                            IsCurrent(&GameStateManager::BedroomState) && IsAsleep() && !rested);
 }
 
 void MainWindow::CloseGiftBtn(int id) {
@@ -268,7 +271,7 @@ void MainWindow::ShowOrHideWidgetsButOne(bool show, Ref<SceneObject> showObject)
     SetAllActive({LevelBannerRef, CoinRef, DiamondRef, ShowBtnContainer}, show);
     ToggleSleepAdsBtn(false);
     if (show) {
-        PotionBtnRef->SetActive(IsCurrent(States().KitchenState));
+        PotionBtnRef->SetActive(IsCurrent(&GameStateManager::KitchenState));
         ShowGiftButtons();
         ShowTravelBtn();
     } else {
@@ -278,7 +281,7 @@ void MainWindow::ShowOrHideWidgetsButOne(bool show, Ref<SceneObject> showObject)
     SetAllActive({ActivityBtnRef, SignInBtnRef, OnlineBtnRef, VisitBtnRef, PaintBtnRef, FarmGameBtnRef, PetBtnRef},
                  show);
     SetAllActive(OtherButtons, show);
-    SetAllActive(TerraceButtons, show && IsCurrent(States().TerraceState));
+    SetAllActive(TerraceButtons, show && IsCurrent(&GameStateManager::TerraceState));
     PaintAdsLabel->SetActive(show && OffersPaintAd());
     if (showObject) showObject->SetActive(!show);
 }
@@ -303,13 +306,13 @@ void MainWindow::ChangeGiftPanel(bool show) {
 void MainWindow::ChangeParticles(bool on) { SetAllActive(Particles, on); }
 
 void MainWindow::ShowBannerAds() {
-    if (Ads().IsAdsOn() && !IsGuiding()) adsController->ShowAds();
-    Ads().ShowBannerAds(BannerPlace, {});
+    if (Main::Instance->AdsManager->IsAdsOn() && !GuideManager::Instance().IsGuiding()) adsController->ShowAds();
+    Main::Instance->AdsManager->ShowBannerAds(BannerPlace, {});
     GameLog::Error("ShowBannerAds:{0}", BannerPlace);
 }
 
 void MainWindow::HideBannerAds() {
-    Ads().HideBannerAds(BannerPlace);
+    Main::Instance->AdsManager->HideBannerAds(BannerPlace);
     adsController->InitPosition();
 }
 
@@ -322,7 +325,7 @@ void MainWindow::ShowWechatAds() {
     const Ref<Picture> tile = WechatAdsObj->GetInChildren<Picture>(Hidden::Include);
     const auto show = [this, tile](std::shared_ptr<Texture> picture) {
         tile->Image = picture;
-        WechatAdsObj->SetActive(!IsGuiding());
+        WechatAdsObj->SetActive(!GuideManager::Instance().IsGuiding());
     };
     WebPages::DownloadPicture(entry->icon, {this, show});
 }
@@ -330,7 +333,7 @@ void MainWindow::ShowWechatAds() {
 void MainWindow::WechatAdsBtnClick() {
     GameLog::Info("111111");
     if (!m_promotion) return;
-    Sdk().UmengEvent(UmengController::ev_wechat_main);
+    Analytics::Report(UmengEvents::ev_wechat_main);
     WechatAdsManager::Instance().GoWechatApp(m_promotion->app_id, m_promotion->user_name);
 }
 
@@ -343,7 +346,7 @@ void MainWindow::ShowLevelUpEffect() {
 
 void MainWindow::GoLevelState() {
     HideLevelUpEffect();
-    States().FireAction(GameAction::OpenLevelTree, true);
+    GameStateManager::Instance().FireAction(GameAction::OpenLevelTree, true);
 }
 
 void MainWindow::OnPlayXpEffect(const Value& payload) {
@@ -402,7 +405,7 @@ void MainWindow::StartSmallGame() {
 
 void MainWindow::ParrotOnClick() {
     WindowManager::OpenWindow(WindowType::ParrotSpeakWin);
-    Sdk().UmengEvent(UmengController::ev_parrot_1042);
+    Analytics::Report(UmengEvents::ev_parrot_1042);
 }
 
 void MainWindow::BtnNewcomerPackageOnClick() { WindowManager::OpenWindow(WindowType::NewcomerPackageWindow); }

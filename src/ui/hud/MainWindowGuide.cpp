@@ -3,8 +3,7 @@
 #include "core/Main.h"
 #include "engine/animation/Animator.h"
 #include "framework/EventBus.h"
-#include "platform/SDKManager.h"
-#include "platform/UmengController.h"
+#include "platform/Analytics.h"
 #include "progression/guide/GuideLogic.h"
 #include "progression/guide/GuideManager.h"
 #include "progression/guide/GuideMessageID.h"
@@ -38,7 +37,7 @@ void MainWindow::RegistGuideMsg(bool regist) {
          .AnnouncesLastRoom = true,
          .Logic = Id::TouchTuvo_begin},
         {.Message = Id::ShowKitchenBtn_begin,
-         .Analytics = UmengController::ev_guide_mo_1003,
+         .Analytics = UmengEvents::ev_guide_mo_1003,
          .Logic = Id::GoToKitchen_begin},
         {.Message = Id::ShowKitchenBtn_finsih, .Hides = AllButBanner, .RoomsShown = 2, .AnnouncesLastRoom = true},
         {.Message = Id::GoToKitchen_finsih, .NextGuide = GuideEnum::Kitchen},
@@ -53,7 +52,7 @@ void MainWindow::RegistGuideMsg(bool regist) {
         {.Message = Id::Pee_begin,
          .Hides = AllButBanner,
          .RoomsShown = 3,
-         .Analytics = UmengController::ev_guide_eat_1005,
+         .Analytics = UmengEvents::ev_guide_eat_1005,
          .Logic = Id::GoToBathroom_begin},
         {.Message = Id::Pee_finsih, .Logic = Id::Pee_finsih},
         {.Message = Id::ShowBedRoomBtn_begin, .RoomsShown = 4, .AnnouncesLastRoom = true, .Logic = Id::GoToBed_begin},
@@ -85,7 +84,7 @@ void MainWindow::Follow(const GuideCue& cue) {
     if (cue.Hides != Nothing) ShowOrHideWidgetsButOne(false, cue.Hides == AllButBanner ? LevelBannerRef : nullptr);
     if (cue.RoomsShown > 0) ShowRoomButtons(cue.RoomsShown);
     if (cue.AnnouncesLastRoom) RoomButton(cue.RoomsShown - 1)->PlayShowAnim();
-    if (!cue.Analytics.empty()) Main::Instance->SDKManager->UmengEvent(std::string(cue.Analytics));
+    if (!cue.Analytics.empty()) Analytics::Report(cue.Analytics);
     if (cue.Logic != 0) GuideLogic::SetGuideLogic(cue.Logic);
     if (cue.NextGuide) GuideManager::Instance().StartGuide(*cue.NextGuide);
     if (cue.Then) (this->*cue.Then)();

@@ -2,8 +2,8 @@
 
 #include "core/Main.h"
 #include "engine/tween/Tweens.h"
-#include "engine/widgets/TouchListener.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/touch/TouchListener.h"
 #include "platform/SDKManager.h"
 #include "ui/hud/MainWindow.h"
 

@@ -4,7 +4,7 @@
 #include "data/audio/AudioManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/TouchListener.h"
+#include "engine/widgets/touch/TouchListener.h"
 #include "framework/GameLog.h"
 #include "pet/MainGameLogic.h"
 #include "ui/settings/SoundToggle.h"

@@ -4,25 +4,22 @@
 #include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
 #include "engine/tween/Tweener.h"
-#include "engine/widgets/Grid.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/TextInput.h"
-#include "engine/widgets/TouchListener.h"
+#include "engine/widgets/controls/TextInput.h"
+#include "engine/widgets/layout/Grid.h"
+#include "engine/widgets/touch/TouchListener.h"
 #include "pet/MainGameLogic.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
-#include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 #include "ui/settings/SoundToggle.h"
 
 namespace tuvo {
 namespace {
 
 constexpr int AvatarCount = 6;
-
-UserManager& User() { return *Main::Instance->UserManager; }
-SDKManager& Sdk() { return *Main::Instance->SDKManager; }
-void Click() { AudioManager::PlaySound(AudioEnum::BUTTON_CLICK); }
 
 std::string DateText(DateTime date) {
     return Format("{:04}{}{:02}{}{:02}{}", date.Year(), Localization::Get("YY"), date.Month(), Localization::Get("MM"),
@@ -79,7 +76,7 @@ void SettingWin::BuildAvatarChooser() {
 
 void SettingWin::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    const std::int64_t platformId = Sdk().getSnowUserid();
+    const std::int64_t platformId = Main::Instance->SDKManager->getSnowUserid();
     QQRef->SetActive(platformId != 0);
     LabelQQ->SetNumber(platformId);
     UpdateView();
@@ -90,40 +87,41 @@ void SettingWin::UpdateView() {
     UpdateAvatars();
     SoundToggleRef->Init(AudioManager::SoundEnabled());
     MusicToggleRef->Init(AudioManager::MusicEnabled());
-    AvatarSpr->SetSpriteName(User().GetUserHeadIcon());
+    AvatarSpr->SetSpriteName(Main::Instance->UserManager->GetUserHeadIcon());
 }
 
 void SettingWin::SetLabels() {
     const MainGameLogic& pet = *Main::Instance->MainGameLogic;
-    InputRef->SetText(User().GetName());
-    LabelID->SetText(User().GetUserId());
+    InputRef->SetText(Main::Instance->UserManager->GetName());
+    LabelID->SetText(Main::Instance->UserManager->GetUserId());
     LabelLevel->SetNumber(pet.Level());
     LabelExp->SetText(Format("{:.1f}", pet.ChargeXpBoost()));
-    LabelCreateDate->SetText(DateText(User().GetCreateTime()));
-    LabelVersion->SetText(Sdk().GetVersionName());
+    LabelCreateDate->SetText(DateText(Main::Instance->UserManager->GetCreateTime()));
+    LabelVersion->SetText(Main::Instance->SDKManager->GetVersionName());
 }
 
 void SettingWin::UpdateAvatars() {
-    for (int i = 0; i < AvatarCount; ++i) mAvatarMarks[i]->SetActive(User().GetUserHead() == i + 1);
+    for (int i = 0; i < AvatarCount; ++i)
+        mAvatarMarks[i]->SetActive(Main::Instance->UserManager->GetUserHead() == i + 1);
 }
 
 void SettingWin::OnAvatarClick(Ref<SceneObject> item) {
-    Click();
+    AudioManager::PlayClick();
     if (const std::optional<int> index = ParseInt(item->Name)) {
-        User().ChangeUserHead(*index + 1);
-        Sdk().UmengEvent(UmengController::ev_headchange_1031);
+        Main::Instance->UserManager->ChangeUserHead(*index + 1);
+        Analytics::Report(UmengEvents::ev_headchange_1031);
     }
     UpdateAvatars();
 }
 
 void SettingWin::OnSelectAvatarClick() {
-    Click();
+    AudioManager::PlayClick();
     m_chooserTween->Restart();
     SelectAvatar->SetActive(true);
 }
 
 void SettingWin::OnSelectAvatarCloseClick() {
-    Click();
+    AudioManager::PlayClick();
     SelectAvatar->SetActive(false);
     UpdateView();
 }
@@ -133,26 +131,26 @@ void SettingWin::OnSubmit() {
     InputRef->SetText(name);
     if (name.empty()) return;
     InputRef->SetSelected(false);
-    if (User().SaveName(name, true, true)) {
-        Sdk().UmengEvent(UmengController::ev_nick_1030);
+    if (Main::Instance->UserManager->SaveName(name, true, true)) {
+        Analytics::Report(UmengEvents::ev_nick_1030);
     } else {
-        WindowManager::OpenWindow(WindowType::TipsWindow, {"名字包含非法字符，请重新输入！"});
+        TipsWindow::Show("名字包含非法字符，请重新输入！");
     }
 }
 
 void SettingWin::SoundOnOff(bool enable) {
     AudioManager::SetSoundEnabled(enable);
-    Click();
+    AudioManager::PlayClick();
 }
 
 void SettingWin::MusicOnOff(bool enable) {
     AudioManager::SetMusicEnabled(enable);
-    Click();
+    AudioManager::PlayClick();
 }
 
-void SettingWin::MoreGameBtn() { Sdk().MoreGame(); }
-void SettingWin::BackDataBtnClick() { Sdk().restoreProduct(); }
+void SettingWin::MoreGameBtn() { Main::Instance->SDKManager->MoreGame(); }
+void SettingWin::BackDataBtnClick() { Main::Instance->SDKManager->restoreProduct(); }
 
-void SettingPhote::OnClick() { Sdk().CallPhone(Settings::Get("service.phone", "000-0000-0000")); }
+void SettingPhote::OnClick() { Main::Instance->SDKManager->CallPhone(Settings::Get("service.phone", "000-0000-0000")); }
 
 }  // namespace tuvo

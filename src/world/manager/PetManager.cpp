@@ -19,7 +19,7 @@
 #include "ui/gain/PetAlwaysTopWindow.h"
 #include "world/manager/PetSceneManager.h"
 #include "world/roles/PetRoleManager.h"
-#include "world/roles/PetTaskWindow.h"
+#include "world/roles/tasks/PetTaskWindow.h"
 
 namespace tuvo {
 namespace {
@@ -74,7 +74,7 @@ void PetManager::InVisitState() {
 void PetManager::ExitVisitState() { ParkControl::Instance().ExitVisitStatus(); }
 
 bool PetManager::InOwnWorld() {
-    const GameStateManager& states = *Main::Instance->GameStateManager;
+    const GameStateManager& states = GameStateManager::Instance();
     return states.CurrentState && states.CurrentState == states.PetState;
 }
 

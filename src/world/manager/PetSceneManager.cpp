@@ -5,7 +5,7 @@
 #include "economy/SDKProduct.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
-#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetManager.h"
 #include "world/manager/PetTouchHandler.h"

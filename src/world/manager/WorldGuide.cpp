@@ -7,7 +7,7 @@
 #include "farm/barn/BarnManager.h"
 #include "farm/park/ParkControl.h"
 #include "framework/EventBus.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "progression/guide/GuideManager.h"
 #include "progression/guide/GuideMessageID.h"
 #include "world/manager/PetManager.h"
@@ -34,7 +34,7 @@ void TopUpCoins(int coins) {
 }
 
 OnEvent Report(const char* analyticsId) {
-    return [analyticsId](const Value&) { Main::Instance->SDKManager->UmengEvent(analyticsId); };
+    return [analyticsId](const Value&) { Analytics::Report(analyticsId); };
 }
 
 }  // namespace
@@ -69,21 +69,21 @@ void WorldGuide::RegistGuideMsg(bool regist) {
         {Id::CharacterShow_begin, {this, &WorldGuide::OnInPetWaitRoleBegin}},
         {Id::CharacterShow_finsih, {this, &WorldGuide::StartNextGuide}},
         {Id::HarvestLastOne_finsih, {this, &WorldGuide::OnHarvestLastOneFinish}},
-        {Id::PlantLastOne_finsih, Report(UmengController::ev_guide_bo_1012)},
-        {Id::WaterFinish_finsih, Report(UmengController::ev_guide_jiao_1013)},
+        {Id::PlantLastOne_finsih, Report(UmengEvents::ev_guide_bo_1012)},
+        {Id::WaterFinish_finsih, Report(UmengEvents::ev_guide_jiao_1013)},
         {Id::PastureMoveCamera_begin, {this, &WorldGuide::OnPastureMoveCameraBegin}},
-        {Id::BuildChickenHouse_finsih, Report(UmengController::ev_guide_mu_1014)},
+        {Id::BuildChickenHouse_finsih, Report(UmengEvents::ev_guide_mu_1014)},
         {Id::FeedChicken_finsih, {this, &WorldGuide::OnFeedChickenFinish}},
         {Id::BuildPark_begin, {this, &WorldGuide::OnBuildParkBegin}},
-        {Id::BuildPark_finsih, Report(UmengController::ev_guide_you_1016)},
+        {Id::BuildPark_finsih, Report(UmengEvents::ev_guide_you_1016)},
         {Id::ClickPutDone_finsih, {this, &WorldGuide::OnPutParkDone}},
-        {Id::ClickPutDone_finsih, Report(UmengController::ev_guide_yousuc_1017)},
+        {Id::ClickPutDone_finsih, Report(UmengEvents::ev_guide_yousuc_1017)},
         {Id::ParkSpeedUp_finsih, {this, &WorldGuide::StartNextGuide}},
-        {Id::ParkSpeedUp_finsih, Report(UmengController::ev_guide_jiasu_1018)},
+        {Id::ParkSpeedUp_finsih, Report(UmengEvents::ev_guide_jiasu_1018)},
         {Id::CreateTask_Big_begin, {this, &WorldGuide::OnCreateTaskBegin}},
         {Id::CreateTask_sec_begin, {this, &WorldGuide::OnCreateTaskBegin}},
-        {Id::ClickRoleTask_big_finsih, Report(UmengController::ev_guide_renwu_1019)},
-        {Id::ClickRoleTask_small_finsih, Report(UmengController::ev_guide_renwu_1019)},
+        {Id::ClickRoleTask_big_finsih, Report(UmengEvents::ev_guide_renwu_1019)},
+        {Id::ClickRoleTask_small_finsih, Report(UmengEvents::ev_guide_renwu_1019)},
         {Id::ClickCall_big_finsih, {this, &WorldGuide::OnClickCall}},
         {Id::ClickCall_sec_finsih, {this, &WorldGuide::OnClickCall}},
     };
@@ -101,7 +101,7 @@ void WorldGuide::OnHarvestLastOneFinish() {
     if (Main::Instance->UserManager->GetCoin() <= 1) Main::Instance->PurchaseManager->BuyCoin(2);
     // The three plots must all be sown next, and the shop cannot be left before.
     TopUpCoins(3 * Main::Instance->TableManager->GetRow<FarmSeedTable>(WheatSeed).Price);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_farmget_1011);
+    Analytics::Report(UmengEvents::ev_guide_farmget_1011);
 }
 
 void WorldGuide::OnPastureMoveCameraBegin() {
@@ -113,7 +113,7 @@ void WorldGuide::OnPastureMoveCameraBegin() {
 
 void WorldGuide::OnFeedChickenFinish() {
     GuideManager::Instance().StartGuide(GuideEnum::Park);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_guide_muwei_1015);
+    Analytics::Report(UmengEvents::ev_guide_muwei_1015);
 }
 
 void WorldGuide::OnBuildParkBegin() {

@@ -12,14 +12,15 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/GameLog.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "pet/MainGameLogic.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
 #include "world/manager/PetManager.h"
 #include "world/manager/PetSceneManager.h"
 #include "world/roles/PetRoleManager.h"
 #include "world/roles/RoleModels.h"
-#include "world/roles/RoleTaskControl.h"
+#include "world/roles/tasks/RoleTaskControl.h"
 #include "world/ui/PetWindow.h"
 
 namespace tuvo {
@@ -70,7 +71,7 @@ void PetRaceWindow::Describe(Fields& fields) {
 void PetRaceWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     RaceStart->SetActive(true);
-    for (const Ref<SceneObject>& later : {RaceResult, RaceButton, Effect}) later->SetActive(false);
+    SceneObjectUtils::SetAllActive({RaceResult, RaceButton, Effect}, false);
     m_Role1Nav = args[0].As<Ref<SceneObject>>()->Get<SteeringAgent>();
     m_Role2Nav = args[1].As<Ref<SceneObject>>()->Get<SteeringAgent>();
     Count = 4;
@@ -83,8 +84,7 @@ void PetRaceWindow::OnOpen(const Args& args) {
     ResultLabel->Object().SetLocalScale(1);
 
     const bool canDouble = Main::Instance->AdsManager->CanShowNewAds(DoublingAd);
-    if (canDouble && !AdsBtnObj->ActiveSelf())
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_paobujiesuan_show);
+    if (canDouble && !AdsBtnObj->ActiveSelf()) Analytics::Report(UmengEvents::ev_paobujiesuan_show);
     AdsBtnObj->SetActive(canDouble);
 }
 
@@ -116,7 +116,7 @@ void PetRaceWindow::StartRunning() {
 }
 
 void PetRaceWindow::RaceButtonClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     if (Count > 0) return;
     m_LastButtonClick = 0;
     m_Role1Nav->Speed = std::min(Fastest, m_Role1Nav->Speed + 0.2f);
@@ -171,16 +171,16 @@ void PetRaceWindow::CreateRole(bool won) {
 }
 
 void PetRaceWindow::AdsBtnClick() {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_paobujiesuan_click);
+    Analytics::Report(UmengEvents::ev_paobujiesuan_click);
     AdsBtnObj->SetActive(false);
     const RewardType type = Main::Instance->PetRoleManager->RaceRewardType();
-    Main::Instance->AdsManager->ShowAndroidNewAds(
-        DoublingAd, [window = Ref(this), type, amount = reward](const Value&) {
-            GameLog::Error("PaoBuAdsSucCallback.");
-            Main::Instance->SDKManager->UmengEvent(UmengController::ev_paobujiesuan_get);
-            PayReward(type, amount);
-            if (window && !window->Closed) window->ShowDoubled();
-        });
+    Main::Instance->AdsManager->ShowAndroidNewAds(DoublingAd,
+                                                  [window = Ref(this), type, amount = reward](const Value&) {
+                                                      GameLog::Error("PaoBuAdsSucCallback.");
+                                                      Analytics::Report(UmengEvents::ev_paobujiesuan_get);
+                                                      PayReward(type, amount);
+                                                      if (window && !window->Closed) window->ShowDoubled();
+                                                  });
 }
 
 void PetRaceWindow::ShowDoubled() {

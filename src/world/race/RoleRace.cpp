@@ -5,7 +5,7 @@
 #include "engine/physics/SteeringAgent.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetSceneManager.h"
 #include "world/manager/PetTouchController.h"
@@ -47,7 +47,7 @@ void PetRoleManager::RaceEnd(int pos) {
     ShowBystanders(true);
     PetSceneManager::Instance->SetRaceObjectEnable(false);
     Main::Instance->EventBus->FireEvent(EventId::PET_ROLE_RACEEND, pos == 1);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_mini_game_run_1098);
+    Analytics::Report(UmengEvents::ev_mini_game_run_1098);
 }
 
 // Those on a ride stay as the ride has them.

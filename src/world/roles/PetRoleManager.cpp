@@ -10,7 +10,7 @@
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "progression/tasks/TaskManager.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetManager.h"
@@ -18,7 +18,7 @@
 #include "world/manager/PetTouchController.h"
 #include "world/roles/RoleActionControl.h"
 #include "world/roles/RoleModels.h"
-#include "world/roles/RoleTaskControl.h"
+#include "world/roles/tasks/RoleTaskControl.h"
 
 namespace tuvo {
 namespace {
@@ -143,7 +143,7 @@ std::vector<int> PetRoleManager::GetAllRoleID() {
 }
 
 void PetRoleManager::CreateNewRole(int id, int playid, RoleTimeType type) {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_zhaohuan_1068);
+    Analytics::Report(UmengEvents::ev_zhaohuan_1068);
     CreatePetRole(id, type, true);
     const Ref<SceneObject> role = Role(id);
     if (!role) return;

@@ -15,7 +15,7 @@
 #include "world/roles/Footpaths.h"
 #include "world/roles/PetRoleManager.h"
 #include "world/roles/RoleModels.h"
-#include "world/roles/RoleTaskControl.h"
+#include "world/roles/tasks/RoleTaskControl.h"
 
 namespace tuvo {
 

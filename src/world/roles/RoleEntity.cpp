@@ -2,15 +2,13 @@
 
 #include "core/GameConfig.h"
 #include "core/Main.h"
-#include "core/UserManager.h"
 #include "net/ServiceTime.h"
+#include "pet/OwnPet.h"
 #include "world/roles/PetRoleManager.h"
 
 namespace tuvo {
 
-int RoleId::OwnPet() {
-    return Main::Instance->UserManager->GetUserRole() == UserManager::Role::Big ? FirstPet : SecondPet;
-}
+int RoleId::OwnPet() { return ByRole(FirstPet, SecondPet); }
 
 std::optional<int> StayOf(RoleTimeType type) {
     if (type == RoleTimeType::UnLimited) return std::nullopt;

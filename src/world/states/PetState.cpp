@@ -10,6 +10,7 @@
 #include "framework/EventId.h"
 #include "framework/GameLog.h"
 #include "pet/MainGameLogic.h"
+#include "platform/Analytics.h"
 #include "platform/SDKHandler.h"
 #include "platform/SDKManager.h"
 #include "platform/promotions/RadioAdsManager.h"
@@ -96,11 +97,11 @@ void PetState::OnAction(GameAction gameAction, const Value& data) {
             return;
         case OpenSettingWindow:
             WindowManager::OpenWindow(WindowType::SettingWin);
-            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_setting_1029);
+            return Analytics::Report(UmengEvents::ev_setting_1029);
         case OpenShareWindow:
             if (Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") != "true") return;
             Main::Instance->ShareManager->OpenShareWindow();
-            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_share_1043);
+            return Analytics::Report(UmengEvents::ev_share_1043);
         case RadioAds: return m_petWindow->ShowRadioAdsUI();
         case WechatAds: GameLog::Info("wechatads click."); return m_petWindow->WechatBtnClick();
         default: return;

@@ -5,8 +5,8 @@
 #include "framework/GameLog.h"
 #include "net/GameNetwork.h"
 #include "net/services/PetService.h"
-#include "net/services/RankService.h"
-#include "platform/SDKManager.h"
+#include "net/services/social/RankService.h"
+#include "platform/Analytics.h"
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
 #include "world/manager/PetManager.h"
@@ -51,7 +51,7 @@ void PetVisitState::OnAction(GameAction gameAction, const Value& data) {
         case OpenFriendWindow: return RequestFriends(ShowFriendList);
         case OpenTop:
             Main::Instance->GameNetwork->RankService->SendRandData();
-            return Main::Instance->SDKManager->UmengEvent(UmengController::ev_top_1025);
+            return Analytics::Report(UmengEvents::ev_top_1025);
         default: return;
     }
 }

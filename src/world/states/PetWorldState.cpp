@@ -5,10 +5,10 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "net/GameNetwork.h"
-#include "net/services/FriendSysService.h"
-#include "net/services/VisitService.h"
+#include "net/services/social/FriendSysService.h"
+#include "net/services/social/VisitService.h"
 #include "pet/CharacterController.h"
-#include "platform/SDKManager.h"
+#include "platform/Analytics.h"
 #include "progression/tasks/TaskManager.h"
 #include "rooms/CommonRoomState.h"
 #include "ui/common/StateLoadWindow.h"
@@ -44,7 +44,7 @@ void PetWorldState::Arrive(BaseGameState* state) {
 }
 
 void PetWorldState::RequestFriends(int openState) {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_button_droparound);
+    Analytics::Report(UmengEvents::ev_button_droparound);
     FriendSysService& friends = *Main::Instance->GameNetwork->FriendSysService;
     friends.RequestFansInfo(1, 0);
     friends.RequestFriendInfo(openState, true, true);

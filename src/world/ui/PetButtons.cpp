@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "engine/widgets/Label.h"
+#include "ui/helpers/ClockText.h"
 #include "world/manager/PetManager.h"
 
 namespace tuvo {
@@ -31,8 +32,7 @@ void PetButtonController::Show() {
     DianSprite->SetActive(m_time.Ticks == 0);
     TimeLabel->Object().SetActive(m_time.Ticks > 0);
     if (m_time.Ticks <= 0) return;
-    const std::string days = m_time.Days() > 0 ? Format("{}.", m_time.Days()) : "";
-    TimeLabel->SetText(Format("{}{:02}:{:02}:{:02}", days, m_time.Hours(), m_time.Minutes(), m_time.Seconds()));
+    TimeLabel->SetText(ClockText(m_time));
 }
 
 }  // namespace tuvo

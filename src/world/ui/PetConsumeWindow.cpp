@@ -37,7 +37,7 @@ void PetConsumeWindow::OnClose() {
 }
 
 void PetConsumeWindow::BuyBtnClick() {
-    AudioManager::PlaySound(AudioEnum::BUTTON_CLICK);
+    AudioManager::PlayClick();
     Main::Instance->EventBus->AddListener(EventId::PET_COMMON_CONSUME_WINDOW_CLOSE, {this, &PetConsumeWindow::Close});
     OnBuyBtnClicked();
 }

@@ -14,10 +14,11 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/GameLog.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
-#include "net/services/FriendSysService.h"
-#include "platform/SDKManager.h"
+#include "net/services/social/FriendSysService.h"
+#include "platform/Analytics.h"
 #include "platform/WebPages.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/BannerAdsController.h"
@@ -34,7 +35,7 @@
 #include "world/manager/PetManager.h"
 #include "world/manager/PetTouchController.h"
 #include "world/roles/PetRoleManager.h"
-#include "world/roles/PetTaskWindow.h"
+#include "world/roles/tasks/PetTaskWindow.h"
 
 namespace tuvo {
 
@@ -73,9 +74,6 @@ FuncAdsState ShowOffer(const Offer& offer, Label& label) {
     return ready ? FuncAdsState::AdsReady : freeOnesLeft ? FuncAdsState::Ads_Sdk_Not_Ok : FuncAdsState::Func_Ok;
 }
 
-bool CostsDiamonds(FuncAdsState state) {
-    return state == FuncAdsState::Func_Ok || state == FuncAdsState::Ads_Sdk_Not_Ok;
-}
 bool IsOnOffer(FuncAdsState state) { return state == FuncAdsState::AdsReady || CostsDiamonds(state); }
 
 void AndroidDogPut() {
@@ -88,18 +86,12 @@ void AndroidDogPut() {
 }
 
 void AdoptDogForFree() {
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_lingyangwangcai_click);
+    Analytics::Report(UmengEvents::ev_lingyangwangcai_click);
     if (!Main::Instance->AdsManager->CanShowNewAds(DogOffer.kind)) return GameLog::Error("Ads 领养旺财 没准备好");
     Main::Instance->AdsManager->ShowAndroidNewAds(DogOffer.kind, [](const Value&) {
-        Main::Instance->SDKManager->UmengEvent(UmengController::ev_lingyangwangcai_get);
+        Analytics::Report(UmengEvents::ev_lingyangwangcai_get);
         Main::Instance->PetManager->PutDogDone();
     });
-}
-
-void Click() { AudioManager::PlaySound(AudioEnum::BUTTON_CLICK); }
-
-void SetShown(std::initializer_list<Ref<SceneObject>> objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects) object->SetActive(shown);
 }
 
 }  // namespace
@@ -147,10 +139,10 @@ void PetWindow::OnOpen(const Args& args) {
     InitUI();
     Main::Instance->PetRoleManager->AllRoleInit();
     Main::Instance->PetRoleManager->SetPetWindow(this);
-    SetShown({WechatBtnObj, RadioAdsBtnObj, ColliderObject}, false);
+    SceneObjectUtils::SetAllActive({WechatBtnObj, RadioAdsBtnObj, ColliderObject}, false);
     Main::Instance->EventBus->FireEvent(EventId::DAY_TASK_STATE_CHANGE,
                                         Main::Instance->TaskManager->CheckTaskRedPoint());
-    SetShown({UnLockAll, JidiPetBtnObj}, !WorldGuide::IsRunning());
+    SceneObjectUtils::SetAllActive({UnLockAll, JidiPetBtnObj}, !WorldGuide::IsRunning());
     WorldGuide::IsRunning() ? HideForGuide() : RequestFriendMessages();
     Pavlens(true);
     ShowAds();
@@ -241,7 +233,7 @@ void PetWindow::ShowLevelUpEffect() {
 void PetWindow::GoLevelState() {
     HideLevelUpEffect();
     Main::Instance->PetManager->IsShowLevelUp = false;
-    Main::Instance->GameStateManager->FireAction(GameAction::OpenLevelTree, true);
+    GameStateManager::Instance().FireAction(GameAction::OpenLevelTree, true);
 }
 
 void PetWindow::HideLevelUpEffect() { LevelUpEffect->SetActive(false); }
@@ -261,12 +253,13 @@ void PetWindow::ShowWexinAdsBtn() {
 
 void PetWindow::WechatBtnClick() {
     if (!data) return GameLog::Error("WechatBtnClick Error.Data is null.");
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_wechat_pet);
+    Analytics::Report(UmengEvents::ev_wechat_pet);
     WechatAdsManager::Instance().GoWechatApp(data->app_id, data->user_name);
 }
 
 void PetWindow::HideForGuide() {
-    SetShown({DogBtnObject, OnceBtnObj, FriendBtnObject, ReturnContainer, zhuanpanContainer}, false);
+    SceneObjectUtils::SetAllActive({DogBtnObject, OnceBtnObj, FriendBtnObject, ReturnContainer, zhuanpanContainer},
+                                   false);
     BarnIconObject->SetActive(GuideManager::Instance().IsFinish(GuideEnum::Farm));
     BuildBtnObject->SetActive(GuideManager::Instance().IsFinish(GuideEnum::Pasture));
     RegistGuideMsg(true);
@@ -292,22 +285,23 @@ void PetWindow::ShowBarn() {
 void PetWindow::ShowBuildButton() { BuildBtnObject->SetActive(true); }
 
 void PetWindow::ShowAfterGuide() {
-    SetShown({DogBtnObject, OnceBtnObj, FriendBtnObject, ReturnContainer, zhuanpanContainer}, true);
+    SceneObjectUtils::SetAllActive({DogBtnObject, OnceBtnObj, FriendBtnObject, ReturnContainer, zhuanpanContainer},
+                                   true);
 }
 
 void PetWindow::CloseBtnClick() {
-    Click();
-    Main::Instance->GameStateManager->FireAction(GameAction::BackButton);
+    AudioManager::PlayClick();
+    GameStateManager::Instance().FireAction(GameAction::BackButton);
 }
 
 void PetWindow::BarnBtnClick() {
-    Click();
+    AudioManager::PlayClick();
     WindowManager::OpenWindow(WindowType::BarnWindow);
-    Main::Instance->SDKManager->UmengEvent(UmengController::ev_petcangku_1059);
+    Analytics::Report(UmengEvents::ev_petcangku_1059);
 }
 
 void PetWindow::ZhuanpanBtnClick() {
-    Click();
+    AudioManager::PlayClick();
     Main::Instance->PetManager->CanShowLevelUp = false;
     WindowManager::OpenWindow(WindowType::ZhuanPanWindow);
     UserManager& user = *Main::Instance->UserManager;
@@ -315,12 +309,12 @@ void PetWindow::ZhuanpanBtnClick() {
 }
 
 void PetWindow::ShopBtnClick() {
-    Click();
+    AudioManager::PlayClick();
     WindowManager::OpenWindow(WindowType::KursaaBuildWin);
 }
 
 void PetWindow::BuildingOnClick() {
-    Click();
+    AudioManager::PlayClick();
     if (Main::Instance->PetRoleManager->IsInPlay()) {
         WindowManager::OpenWindow(WindowType::FlyCharacterWin, {"有人在玩游戏，暂时不能建造呢"});
         return;
@@ -330,7 +324,7 @@ void PetWindow::BuildingOnClick() {
 }
 
 void PetWindow::DogBtnClick() {
-    Click();
+    AudioManager::PlayClick();
     if (IsOnOffer(DogFuncAdsState))
         buyWin = PetTaskWindow::OpenDog(TaskWinType::DogBuy, {this, &PetWindow::BuyDogCallBack});
 }
@@ -346,7 +340,7 @@ void PetWindow::OnceAllRoleBtnClick() {
 }
 
 void PetWindow::TestVisit(Ref<SceneObject> button) {
-    Main::Instance->GameStateManager->FireAction(GameAction::SearchVisit, ParseInt(button->Name).value_or(0));
+    GameStateManager::Instance().FireAction(GameAction::SearchVisit, ParseInt(button->Name).value_or(0));
 }
 
 }  // namespace tuvo

@@ -1,8 +1,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
-#include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/WrapContent.h"
+#include "engine/widgets/layout/CenterOnChild.h"
+#include "engine/widgets/layout/WrapContent.h"
 #include "support/InterfaceFixture.h"
 
 namespace engine {

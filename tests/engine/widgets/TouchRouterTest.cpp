@@ -1,10 +1,10 @@
-#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/touch/TouchRouter.h"
 
-#include "engine/widgets/Button.h"
-#include "engine/widgets/DebugControls.h"
-#include "engine/widgets/Slider.h"
-#include "engine/widgets/TextInput.h"
-#include "engine/widgets/Toggle.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/DebugControls.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/TextInput.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "support/InterfaceFixture.h"
 
 namespace engine {

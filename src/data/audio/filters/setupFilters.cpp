@@ -1,7 +1,7 @@
 #include "data/audio/filters/setupFilters.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/widgets/DebugControls.h"
+#include "engine/widgets/controls/DebugControls.h"
 
 namespace tuvo {
 

@@ -1,0 +1,34 @@
+#include "engine/widgets/controls/Button.h"
+
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+static constexpr float ScalePerSecond = 1.6f;
+
+REGISTER_BEHAVIOUR(Button);
+
+void Button::Describe(Fields& fields) { fields.Add("PressedScale", PressedScale); }
+
+bool Button::Interactable() const { return Object().Get<Widget>()->Touchable(); }
+
+void Button::SetInteractable(bool interactable) {
+    Widget& widget = *Object().Get<Widget>();
+    widget.SetTouchable(interactable);
+    widget.Greyed = !interactable;
+}
+
+void Button::Tick() {
+    const float goal = m_pressed ? PressedScale : 1;
+    if (m_scale == goal) return;
+    m_scale = MoveTowards(m_scale, goal, ScalePerSecond * Clock::UnscaledDeltaTime());
+    Object().Get<Widget>()->VisualScale = m_scale;
+}
+
+void Button::OnDeactivate() {
+    m_pressed = false;
+    m_scale = 1;
+    if (const Ref<Widget> widget = Object().Get<Widget>()) widget->VisualScale = 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "net/services/social/VisitService.h"
+
+#include "core/GameAction.h"
+#include "core/Main.h"
+#include "core/TimerManager.h"
+#include "farm/fields/FarmManager.h"
+#include "farm/pasture/PastureController.h"
+#include "pet/MainGameLogic.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int RandomPetWorld = 2;
+constexpr float AskAgainSeconds = 0.2f;
+
+VisitController& Visits() { return *Main::Instance->VisitController; }
+
+bool AnyBuild(const std::vector<Cmd::PetLandInfo>& lands, bool (*test)(const Cmd::PetBuildInfo&)) {
+    return std::ranges::any_of(lands, [test](const Cmd::PetLandInfo& land) { return land.build && test(*land.build); });
+}
+
+}  // namespace
+
+void VisitService::NewVisit(int id, int type, VisitController::VType visitType) {
+    Visits().VisitType = visitType;
+    SendDataNew("pet_visit", Cmd::GetVisitUserInfo{UserId(), std::max(id, 0), std::max(type, 0)},
+                {this, &VisitService::VisitNewCallBack});
+}
+
+void VisitService::VisitComputer() { NewVisit(-1, RandomPetWorld, VisitController::VType::Pet); }
+
+void VisitService::Visit(int id, int type) {
+    if (!Main::Instance->MainGameLogic->CanVisitUser()) {
+        WindowManager::OpenWindow(WindowType::HungryTipWindow);
+        return;
+    }
+    SendData("visit", Cmd::GetVisitUserInfo{UserId(), std::max(id, 0), std::max(type, 0)},
+             {this, &VisitService::VisitCallBack}, InForeground);
+}
+
+void VisitService::SenndGift(Gift gift) {
+    Cmd::VisitUserInfo& host = Visits().UserInfo.value();
+    if (gift == Gift::Flower) {
+        ++host.flowerNum;
+        Visits().UseFlower();
+        ++SendFlowers;
+    } else {
+        ++host.eggNum;
+        Visits().UseEgg();
+        ++SendEggs;
+    }
+    Visits().OnVisitChange();
+
+    const Cmd::GiftType type = gift == Gift::Flower ? Cmd::GiftType::GIFT_FLOWER : Cmd::GiftType::GIFT_EGG;
+    SendData("visit_gift", Cmd::GiveGift{UserId(), host.id, type}, {this, &VisitService::GiftCallBack});
+}
+
+bool VisitService::CanSteal(const Cmd::ReturnOtherInfo& reply) const {
+    return reply.petInfo && (AnyBuild(reply.petInfo->pastureInfo, PastureController::CanSteal) ||
+                             AnyBuild(reply.petInfo->farmInfo, FarmManager::CanSteal));
+}
+
+void VisitService::VisitNewCallBack(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::ReturnOtherInfo>(data, state);
+    if (reply) OtherInfo = reply;
+    if (!HasData(reply) || !reply->userInfo || !reply->petInfo) return NetWorkError();
+
+    if (Visits().VisitType == VisitController::VType::Pet && !CanSteal(*reply)) {
+        return TimerManager::StartTimer({this, &VisitService::VisitComputer}, AskAgainSeconds);
+    }
+    if (!Visits().InitVisitDate(*reply)) return NetWorkError();
+    FireWhenAccepted(GameAction::OpenVisit);
+}
+
+void VisitService::VisitCallBack(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::ReturnVisitUserInfo>(data, state);
+    if (reply) ReturnVisitUser = reply;
+    if (!HasData(reply)) return ShowNetworkTip();
+    VisitUser = reply->message;
+    CloseWaitWindow();
+}
+
+void VisitService::GiftCallBack(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::ReturnGiveGift>(data, state);
+    if (!IsAccepted(reply)) return;
+    if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_EGG) && SendEggs > 0) --SendEggs;
+    if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_FLOWER) && SendFlowers > 0) --SendFlowers;
+}
+
+}  // namespace tuvo
