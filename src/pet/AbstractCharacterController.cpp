@@ -141,7 +141,7 @@ void AbstractCharacterController::RestInBed() {
 void AbstractCharacterController::StartToiletVisit() {
     if (Needs().IsSleeping() || Needs().IsGrooming() || !ShowerControl::Instance) {
         Animator->Play("standby_scence");
-    } else if (IsGuiding()) {
+    } else if (GuideManager::Instance().IsGuiding()) {
         // The tutorial teaches the tap on the toilet, so the pet waits for it.
         StandBy("IsMustGoToToilet");
     } else {

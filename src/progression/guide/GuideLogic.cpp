@@ -101,7 +101,7 @@ void GoToBathroomBegin() {
 
 void PeeFinish() {
     // Before the meters are filled: a pet that has no need would only look surprised at the tap.
-    if (ShowerControl::Instance && !Logic().IsGrooming()) ShowerControl::Instance->StartPeeing();
+    if (ShowerControl::Instance && !Needs().IsGrooming()) ShowerControl::Instance->StartPeeing();
     SetXp(GuideLogic::BedtimeXp);
     ShowStar(MainXpStar::Type::Bathroom);
     SetMeters({.Sleepy = 70});
