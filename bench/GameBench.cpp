@@ -83,7 +83,7 @@ public:
     Visit(driver::Driver& driver, std::vector<std::string> words) : m_driver(driver), m_words(std::move(words)) {}
 
     void Run() {
-        fmt::print("{:<56}{:>12}{:>10}{:>9}{:>13}{:>13}\n", "", "measured", "to reach", "", "main thread",
+        fmt::print("{:<60}{:>12}{:>10}{:>9}{:>13}{:>13}\n", "", "measured", "to reach", "", "main thread",
                    "all threads");
         Start();
         Play("set level 25; set coins 5000; wait 3");
@@ -252,7 +252,7 @@ private:
 
     static void Print(const std::string& name, double value, const char* unit, double toReach,
                       const std::string& rest) {
-        fmt::print("{:<56}{:>9.2f} {}{:>10}{:>9}{}\n", name, value, unit, toReach, value > toReach ? "MISSED" : "",
+        fmt::print("{:<60}{:>9.2f} {}{:>10}{:>9}{}\n", name, value, unit, toReach, value > toReach ? "MISSED" : "",
                    rest);
         std::fflush(stdout);
     }

@@ -112,10 +112,9 @@ constexpr Painter Forms[] = {
     {"ray", [](Vec2 p) { return White(Clamp01((p.y * 0.2f - std::abs(p.x)) * 30) * (1 - p.y * 2.05f)); }},
 };
 
-Texture Paint(const Painter& painter, int size, Texture::Sampling filter) {
-    Texture texture(size, size);
-    texture.Filter = filter;
-    std::vector<std::array<std::uint8_t, 4>> row(size);
+std::shared_ptr<Texture> Paint(const Painter& painter, int size, Texture::Sampling filter) {
+    std::vector<std::array<std::uint8_t, 4>> pixels;
+    pixels.reserve(size * size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             Vec4 sum(0);
@@ -123,18 +122,20 @@ Texture Paint(const Painter& painter, int size, Texture::Sampling filter) {
                 const Color c = painter.paint({(x + sample.x) / size - 0.5f, 0.5f - (y + sample.y) / size});
                 sum += Vec4(c.r, c.g, c.b, 1) * c.a;
             }
-            row[x] = ToBytes({sum.x / 4, sum.y / 4, sum.z / 4, sum.w / 4});
+            pixels.push_back(ToBytes({sum.x / 4, sum.y / 4, sum.z / 4, sum.w / 4}));
         }
-        texture.Write(0, y, size, 1, row.front().data());
     }
+    const std::shared_ptr<Texture> texture = Texture::WriteOnly(size, size);
+    texture->Filter = filter;
+    texture->Write(0, 0, size, size, pixels.front().data());
     return texture;
 }
 
 const Texture& Painted(const Painter& painter, int size, Texture::Sampling filter) {
-    static std::map<const Painter*, Texture> painted;
-    auto found = painted.find(&painter);
-    if (found == painted.end()) found = painted.emplace(&painter, Paint(painter, size, filter)).first;
-    return found->second;
+    static std::map<const Painter*, std::shared_ptr<Texture>> painted;
+    std::shared_ptr<Texture>& texture = painted[&painter];
+    if (!texture) texture = Paint(painter, size, filter);
+    return *texture;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -24,6 +25,36 @@ Surface Own(SDL_Surface* surface) {
 
 // From 0 to 255.
 Vec4 Channels(Bitmap::Pixel pixel) { return Vec4(pixel[0], pixel[1], pixel[2], pixel[3]); }
+
+// A pixel's channels, 16 bits apart in one number, so that one multiplication or addition serves all four.
+using Lanes = std::uint64_t;
+constexpr Lanes EachLane = 0x0001'0001'0001'0001;
+
+Lanes ToLanes(Bitmap::Pixel pixel) {
+    const Lanes bytes = std::bit_cast<std::uint32_t>(pixel);
+    return (bytes | bytes << 24) & 255 * EachLane;
+}
+
+Vec4 Channels(Lanes lanes) {
+    const auto [red, blue, green, alpha] = std::bit_cast<std::array<std::uint16_t, 4>>(lanes);
+    return Vec4(red, green, blue, alpha);
+}
+
+// `part` is of 256.
+Lanes Mixed(Lanes from, Lanes to, int part) {
+    return (from * (256 - part) + to * part + 128 * EachLane) >> 8 & 255 * EachLane;
+}
+
+Lanes Sample(const Bitmap& picture, Vec2 point) {
+    if (point.x < 0 || point.y < 0 || point.x > picture.Width() || point.y > picture.Height()) return 0;
+    const int x = std::max(static_cast<int>(point.x * 256) - 128, 0),
+              y = std::max(static_cast<int>(point.y * 256) - 128, 0);
+    const int left = x >> 8, right = std::min(left + 1, picture.Width() - 1);
+    const auto across = [&](int row) {
+        return Mixed(ToLanes(picture.At(left, row)), ToLanes(picture.At(right, row)), x & 255);
+    };
+    return Mixed(across(y >> 8), across(std::min((y >> 8) + 1, picture.Height() - 1)), y & 255);
+}
 
 void LayOver(Bitmap::Pixel& pixel, Vec4 colour) {
     const Vec4 sum = glm::min(colour + Channels(pixel) * (1 - colour.w / 255) + 0.5f, 255.f);
@@ -105,14 +136,14 @@ void Bitmap::Draw(const Bitmap& source, Vec2 center, Vec2 size, float angle, Col
 
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
-            Vec4 colour(0);
+            Lanes colour = 0;
             Vec2 rowStart = origin + stepX * float(x) + stepY * float(y);
             for (int row = 0; row < samples; ++row, rowStart += nextRow) {
                 for (int column = 0; column < samples; ++column) {
-                    colour += source.Sample(rowStart + nextColumn * float(column));
+                    colour += Sample(source, rowStart + nextColumn * float(column));
                 }
             }
-            if (colour.w > 0) LayOver(At(x, y), colour * weight);
+            if (colour != 0) LayOver(At(x, y), Channels(colour) * weight);
         }
     }
 }
@@ -125,16 +156,6 @@ void Bitmap::DrawUnchanged(const Bitmap& source) {
             LayOver(m_pixels[i], Channels(source.m_pixels[i]));
         }
     }
-}
-
-Vec4 Bitmap::Sample(Vec2 point) const {
-    if (point.x < 0 || point.y < 0 || point.x > m_width || point.y > m_height) return Vec4(0);
-    const float x = std::max(point.x - 0.5f, 0.f), y = std::max(point.y - 0.5f, 0.f);
-    const int left = static_cast<int>(x), right = std::min(left + 1, m_width - 1);
-    const int top = static_cast<int>(y), bottom = std::min(top + 1, m_height - 1);
-    const Pixel a = At(left, top), b = At(right, top), c = At(left, bottom), d = At(right, bottom);
-    if ((a[3] | b[3] | c[3] | d[3]) == 0) return Vec4(0);
-    return glm::mix(glm::mix(Channels(a), Channels(b), x - left), glm::mix(Channels(c), Channels(d), x - left), y - top);
 }
 
 }  // namespace engine

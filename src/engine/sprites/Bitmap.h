@@ -42,7 +42,6 @@ public:
 
 private:
     void DrawUnchanged(const Bitmap& source);
-    Vec4 Sample(Vec2 point) const;
 
     int m_width = 0;
     int m_height = 0;

@@ -51,6 +51,22 @@ class Render : public ::testing::Test {
     void TearDown() override { Frame::Clear(); }
 };
 
+TEST_F(Render, AWriteOnlyTextureKeepsWhatWasDrawnWhileMoreIsWritten) {
+    const Ref<Camera> camera = FlatCamera();
+    const std::shared_ptr<Texture> page = Texture::WriteOnly(8, 8);
+    const auto seenAt = [&](int x) {
+        DrawList list = camera->Collect({0, 0, 8, 8});
+        Canvas(list).Quad({.Picture = page.get()}, Mat4(1), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
+        return Hue(Graphics::Render(std::move(list), 8, 8)->Pixel(x, 1));
+    };
+
+    page->Write(-2, 0, Texture(6, 4, Color::Hex(0xff0000)));
+    EXPECT_EQ(seenAt(1), 'r');
+    page->Write(4, 0, Texture(4, 4, Color::Hex(0x0000ff)));
+    EXPECT_EQ(seenAt(6), 'b');
+    EXPECT_EQ(seenAt(1), 'r');
+}
+
 TEST_F(Render, CameraConversionsAgreeWithItsRaysAndItsViewport) {
     const Ref<Camera> camera =
         Show(R"(<camera at="1 38 2" rotation="35 20 0" field-of-view="30" viewport="0 0.1 1 0.8"/>)")->Get<Camera>();
