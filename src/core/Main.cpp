@@ -7,6 +7,7 @@
 #include "core/TimerManager.h"
 #include "core/UserManager.h"
 #include "core/Utils.h"
+#include "core/startup/GameMain.h"
 #include "data/downloads/DownloadManager.h"
 #include "data/resources/AssetManager.h"
 #include "data/resources/PrefabPathInfo.h"
@@ -25,6 +26,7 @@
 #include "framework/AppSession.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
+#include "framework/threading/MainThread.h"
 #include "minigames/MiniGameManager.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
@@ -49,7 +51,6 @@
 #include "ui/helpers/ScreenAdapter.h"
 #include "world/manager/PetManager.h"
 #include "world/roles/PetRoleManager.h"
-#include "framework/threading/MainThread.h"
 
 namespace tuvo {
 
@@ -61,7 +62,14 @@ void Main::OnCreate() {
     Instance = this;
     InstantiateObjects();
     WireObjects();
-    InitObjects();
+    try {
+        InitObjects();
+    } catch (const std::exception& error) {
+        // Half of the managers are not ready, so none of them may run or save.
+        SetEnabled(false);
+        GameMain::StartFailure = error.what();
+        throw;
+    }
 }
 
 void Main::InstantiateObjects() {

@@ -17,6 +17,11 @@ constexpr int MouseFinger = 0;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(Format("{}: {}", what, SDL_GetError())); }
 
+// Asked before SDL looks for one, since a library that it tries then complains on the terminal.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 // SDL falls back on drivers that show nothing; they count only when they were asked for.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -35,7 +40,7 @@ DesktopWindow::DesktopWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
         throw std::runtime_error("there is no display to open a window on");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

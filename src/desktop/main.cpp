@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "core/startup/GameMain.h"
 #include "desktop/DesktopWindow.h"
 #include "desktop/GameHost.h"
 #include "desktop/Heap.h"
@@ -26,6 +27,7 @@ void PlayUntilClosed(GameHost& host, DesktopWindow& window) {
 
         const Steady::time_point now = Steady::now();
         Frame::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        if (GameMain::StartFailure) throw std::runtime_error("the game cannot start: " + *GameMain::StartFailure);
         window.Draw();
         // They are in the log; only a test run stops for them.
         Log::TakeFaults();

@@ -77,6 +77,21 @@ TEST_F(StartUpTest, MissingPetModelIsReportedAndLoadingEnds) {
     Play("expect not text \"温馨提示：\"; expect state Terrace");
 }
 
+TEST_F(StartUpTest, ABrokenTableEndsTheStartWithItsLineAndLeavesTheSaveAlone) {
+    const driver::TemporaryFolder content;
+    fs::copy(GameHost::ContentFolder(), content.Path(), fs::copy_options::recursive);
+    Files::Write(content.Path() / "tables/FoodTable.csv", "Id,Eat\n400201,plenty\n");
+    Options.KeepGoing = true;
+    Play("include steps/first-pet.play");
+    Resources::SetFolder(content.Path());
+    const KeyValueStore::Values before = KeyValueStore::Instance().All();
+
+    Play("start; wait 8; away 1h");
+    EXPECT_THAT(GameMain::StartFailure, testing::Optional(testing::HasSubstr("FoodTable.csv:2")));
+    EXPECT_THAT(KeyValueStore::Instance().All(), testing::IsSupersetOf(before));
+    EXPECT_FALSE(KeyValueStore::Instance().HasKey("GameStateManager.LastState"));
+}
+
 TEST_F(StartUpTest, BareStartReachesTheEntryRoom) {
     Play("include steps/first-pet.play; start; wait 0.2");
     AppStar::Instance->Object().DestroyNow();

@@ -14,7 +14,7 @@ TEST(DesktopTest, WhatStopsTheStartIsToldInOneLine) {
         {"tuvo --fly", "--fly"},
         {"tuvo --set volume", "KEY=VALUE"},
         {"tuvo --server ftp://host", "http://"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ tuvo", "no display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR tuvo", "no display"},
         {"SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo", "cannot make"},
     };
     for (const auto& [command, complaint] : cases) {

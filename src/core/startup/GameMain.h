@@ -17,6 +17,9 @@ public:
     static int StaResourceVer() { return s_resourceVersion; }
     static void SetStaResourceVer(int version);
 
+    // Why the managers could not be set up; the host then ends the game.
+    static inline std::optional<std::string> StartFailure;
+
     static constexpr const char* SOFT_VERSION = "1.2.1";
 
     // What may still be taken from the pasture last visited; kept here because it outlives scenes.

@@ -3,6 +3,7 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/startup/AppStar.h"
+#include "core/startup/GameMain.h"
 #include "core/startup/SceneSwitcher.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Slider.h"
@@ -58,6 +59,7 @@ void LoadingWindow::LoadCharacter() {
 Routine LoadingWindow::LoadSequence() {
     m_async = Scenes::LoadInSteps(SceneSwitcher::CurrentSceneName);
     co_await SceneSwitcher::AwaitLoad(m_async);
+    if (GameMain::StartFailure) co_return;
     Main& main = *Main::Instance;
     main.SDKManager->LoadResStart();
     main.GameNetwork->UploadUserInfo();
