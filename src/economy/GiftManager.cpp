@@ -64,7 +64,7 @@ void GiftManager::Init() {
 }
 
 void GiftManager::LoadGiftBuy() {
-    m_giftBoughts = UserPrefs::GetCollectionAsList(GiftBuyKey);
+    GiftBoughts = UserPrefs::GetCollectionAsList(GiftBuyKey);
     // Whoever owns all of a package's outfits has nothing to gain from it.
     const auto isOwned = [this](const Cmd::ExchangeItem& outfit) { return IsBoughtAddon(outfit.id); };
     for (int id : {SDKProduct::GiftGunGun, SDKProduct::GiftShuai}) {
@@ -74,7 +74,7 @@ void GiftManager::LoadGiftBuy() {
 
 void GiftManager::ClearPrefs() {
     for (const char* key : {GiftBuyKey, WeekKey[0], WeekKey[1], WeekGetKey[0], WeekGetKey[1]}) UserPrefs::Remove(key);
-    m_giftBoughts.clear();
+    GiftBoughts.clear();
 }
 
 void GiftManager::BuyGift(int id) {
@@ -103,12 +103,12 @@ void GiftManager::BuyOnce(int id) {
 }
 
 void GiftManager::RecordBought(int id) {
-    m_giftBoughts.push_back(std::to_string(id));
-    UserPrefs::SetCollection(GiftBuyKey, m_giftBoughts);
+    GiftBoughts.push_back(std::to_string(id));
+    UserPrefs::SetCollection(GiftBuyKey, GiftBoughts);
     UserPrefs::SaveDelayed();
 }
 
-bool GiftManager::IsBought(int id) const { return CollectionUtils::Contains(m_giftBoughts, std::to_string(id)); }
+bool GiftManager::IsBought(int id) const { return CollectionUtils::Contains(GiftBoughts, std::to_string(id)); }
 
 bool GiftManager::IsBoughtAddon(int id) const {
     const AddOnPtr item = Main::Instance->AddOnManager->GetAddOn(id);
@@ -215,7 +215,7 @@ bool GiftManager::SpendDiamondsOrOpenShop(int diamonds) {
 
 void GiftManager::ShowGiftWindow(int id, bool isForce) {
     if (IsThrottled() && !isForce) return;
-    m_openGiftTime = Clock::RealTime();
+    openGiftTime = Clock::RealTime();
     WindowManager::OpenWindow(WindowType::GiftWindow, {id});
     m_isOpenGiftWindow = true;
 }
@@ -234,7 +234,7 @@ bool GiftManager::CanShowGift() { return ReadGiftSwitch() && !IsThrottled(); }
 bool GiftManager::ReadGiftSwitch() { return m_isOpenGift = Main::Instance->SDKManager->IsShowGift(); }
 
 bool GiftManager::IsThrottled() const {
-    return m_openGiftTime && Clock::RealTime() - *m_openGiftTime <= GiftWindowRestSeconds;
+    return openGiftTime && Clock::RealTime() - *openGiftTime <= GiftWindowRestSeconds;
 }
 
 // Where the park pass is sold it is offered first, and the diamond price only to those who pass it by.
@@ -259,15 +259,15 @@ void GiftManager::FirstToMain() {
 }
 
 void GiftManager::MainAutoShowGift() {
-    if (ReadGiftSwitch() && (std::exchange(m_firstInGame, false) || std::exchange(m_firstInMain, false))) FirstToMain();
+    if (ReadGiftSwitch() && (std::exchange(m_FirstInGame, false) || std::exchange(m_FirstInMain, false))) FirstToMain();
 }
 
 void GiftManager::InWardrobe() {
-    if (std::exchange(m_firstInWardrobe, false)) FirstToMain();
+    if (std::exchange(m_FirstInWardrobe, false)) FirstToMain();
 }
 
 void GiftManager::GoToPet() {
-    if (!std::exchange(m_firstInPet, false)) return;
+    if (!std::exchange(m_FirstInPet, false)) return;
     if (Main::Instance->SDKManager->IsShowYiDongMonth() && !IsBuyPetJidi())
         return ShowGiftWindow(SDKProduct::GiftjidiPet, false);
     FirstToMain();

@@ -19,7 +19,7 @@ public:
     bool IsBought(int id) const;
     bool IsBoughtAddon(int id) const;
     bool IsVip() const;
-    const std::vector<std::string>& GetGiftBoughts() const { return m_giftBoughts; }
+    const std::vector<std::string>& GetGiftBoughts() const { return GiftBoughts; }
 
     // The pass that summons every role in the pet world.
     void BuyAllRole(int minutes);
@@ -93,16 +93,16 @@ private:
     bool IsThrottled() const;
     void JidiPetGiftClose();
 
-    std::vector<std::string> m_giftBoughts;
+    std::vector<std::string> GiftBoughts;
     // A claim made in this run stays made until the game starts again.
     std::set<std::string> m_claimedInThisRun;
-    std::optional<double> m_openGiftTime;
+    std::optional<double> openGiftTime;
     bool m_isOpenGift = false;
     bool m_isOpenGiftWindow = false;
-    bool m_firstInGame = true;
-    bool m_firstInMain = true;
-    bool m_firstInWardrobe = true;
-    bool m_firstInPet = true;
+    bool m_FirstInGame = true;
+    bool m_FirstInMain = true;
+    bool m_FirstInWardrobe = true;
+    bool m_FirstInPet = true;
 };
 
 constexpr std::string_view EnumNames(GiftManager::Week) { return "Diamond Gold"; }

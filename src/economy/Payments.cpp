@@ -94,7 +94,7 @@ void PaySuccCallBack() { Succeed(Main::Instance->SDKManager->CurrentPayId); }
 void PayFailCallBack() { Announce(Main::Instance->SDKManager->CurrentPayId, false); }
 
 void PaySuccCallBack2(const std::string& payCode) {
-    const int product = SDKProduct::FindByPayCode(payCode);
+    const int product = SDKProduct::GetProductIDByAndriodKey(payCode);
     Log::Error("productID" + payCode);
     Log::Error(Format("转换productID{}", product));
     Succeed(product);
@@ -102,7 +102,7 @@ void PaySuccCallBack2(const std::string& payCode) {
 
 // Three products are normally granted by the window that sells them, which is not open now.
 void RestoreSucCallBack(const std::string& payCode) {
-    const int product = SDKProduct::FindByPayCode(payCode);
+    const int product = SDKProduct::GetProductIDByAndriodKey(payCode);
     if (product == SDKProduct::GiftAllRole || product == SDKProduct::GiftEnergy) {
         Main::Instance->GiftManager->BuyGift(product);
     } else if (product == SDKProduct::BuyAnyCloth) {

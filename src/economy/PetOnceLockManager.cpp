@@ -19,22 +19,22 @@ constexpr const char* UnlockAllKey = "PetOnceLockManager.UnlockAllKey";
 
 }  // namespace
 
-PetOnceLockManager::PetOnceLockManager() : m_isUnlockAll(UserPrefs::GetBool(UnlockAllKey)) {
-    if (!m_isUnlockAll && Main::Instance->FarmManager->AllUnLock() && ParkControl::Instance().AllUnLock() &&
+PetOnceLockManager::PetOnceLockManager() : isUnlockAll(UserPrefs::GetBool(UnlockAllKey)) {
+    if (!isUnlockAll && Main::Instance->FarmManager->AllUnLock() && ParkControl::Instance().AllUnLock() &&
         PastureController::AllUnLock()) {
         SetIsAllUnlock(true);
     }
 }
 
 void PetOnceLockManager::SetIsAllUnlock(bool unlocked) {
-    m_isUnlockAll = unlocked;
+    isUnlockAll = unlocked;
     UserPrefs::SetBool(UnlockAllKey, unlocked);
 }
 
 void PetOnceLockManager::OpenOnceWindow(int level, int price, const std::string& name, ConsumeType type,
                                         LockType lockType, Callback callback, Callback adsCallback) {
-    m_onceCallBack = std::move(callback);
-    m_consumeType = type;
+    OnceCallBack = std::move(callback);
+    consumeType = type;
     m_lockType = lockType;
     m_price = price;
 
@@ -48,25 +48,25 @@ void PetOnceLockManager::OpenOnceWindow(int level, int price, const std::string&
 void PetOnceLockManager::OnOnceCallback() {
     Main& main = *Main::Instance;
     if (m_lockType != LockType::Farm) {
-        if (!main.PurchaseManager->HasEnoughMoneyToSpend(m_consumeType, m_price)) {
-            return m_consumeType == ConsumeType::Diamond ? main.GiftManager->OpenDiamondGift()
-                                                         : main.GiftManager->OpenCoinShop();
+        if (!main.PurchaseManager->HasEnoughMoneyToSpend(consumeType, m_price)) {
+            return consumeType == ConsumeType::Diamond ? main.GiftManager->OpenDiamondGift()
+                                                       : main.GiftManager->OpenCoinShop();
         }
         Analytics::Report(UmengEvents::ev_unlock_one_gift_1114);
     }
-    m_onceCallBack();
+    OnceCallBack();
 }
 
 void PetOnceLockManager::OnUnlockAllCallback(Ref<WindowBase> window) {
     Main& main = *Main::Instance;
     const OnEvent offerAgain{this, &PetOnceLockManager::DiamondGiftClose};
-    if (!m_isUnlockAll && !main.PurchaseManager->HasEnoughDiamondToSpend(UnlockAllPrice)) {
+    if (!isUnlockAll && !main.PurchaseManager->HasEnoughDiamondToSpend(UnlockAllPrice)) {
         WindowManager::CloseWindow(window);
         main.EventBus->AddListener(EventId::GIFT_WIN_CLOSE, offerAgain);
         return main.GiftManager->OpenDiamondGift();
     }
 
-    if (!m_isUnlockAll) {
+    if (!isUnlockAll) {
         main.PurchaseManager->ConsumeDiamond(UnlockAllPrice);
         SetIsAllUnlock(true);
         main.EventBus->FireEvent(EventId::Pet_Diamond_Unlock_All);

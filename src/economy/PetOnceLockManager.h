@@ -16,7 +16,7 @@ public:
 
     PetOnceLockManager();
 
-    bool IsAllUnlock() const { return m_isUnlockAll; }
+    bool IsAllUnlock() const { return isUnlockAll; }
     void SetIsAllUnlock(bool unlocked);
 
     // `callback` spends the price, unlocks and fires `Pet_Once_Lock_Window_Close`. For the farm it also tests the
@@ -30,9 +30,9 @@ public:
 private:
     void DiamondGiftClose();
 
-    bool m_isUnlockAll = false;
-    Callback m_onceCallBack;
-    ConsumeType m_consumeType = ConsumeType::None;
+    bool isUnlockAll = false;
+    Callback OnceCallBack;
+    ConsumeType consumeType = ConsumeType::None;
     LockType m_lockType = LockType::Farm;
     int m_price = 0;
 };

@@ -45,7 +45,7 @@ const OrderedMap<int, SDKProduct::ProductData> SDKProduct::Products = {
 
 std::string SDKProduct::PriceText(int id) { return Format("{}元", Products.at(id).Price); }
 
-int SDKProduct::FindByPayCode(std::string_view code) {
+int SDKProduct::GetProductIDByAndriodKey(std::string_view code) {
     for (const auto& [id, product] : Products) {
         if (code == product.Key_ForAndroid || IsVariantOf(code, id, product.Key_ForAndroid)) return id;
     }

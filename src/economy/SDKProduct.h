@@ -56,7 +56,7 @@ struct SDKProduct {
     // The price in its shortest form, with the unit: "0.1元".
     static std::string PriceText(int id);
     // The first product with this pay code, or whose promotion or discount code it is; 0 when there is none.
-    static int FindByPayCode(std::string_view code);
+    static int GetProductIDByAndriodKey(std::string_view code);
 };
 
 }  // namespace tuvo

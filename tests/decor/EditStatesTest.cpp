@@ -69,15 +69,15 @@ TEST_F(EditStatesTest, ABoughtPackGivesItsPlaceToTheOther) {
     const SceneObject& window = WindowManager::GetWindow(WindowType::WardrobeWin)->Object();
     const float firstPlace = window.Find("GunBtnObj")->LocalPosition().y;
     Play("tap GunBtnObj; until window 3307; wait 0.4; tap 700018/BuyBtn; include steps/pay.play");
-    Play("until not visible GunBtnObj; wait 0.2; expect visible Switch");
+    Play("until not visible GunBtnObj; wait 0.2; expect visible ItemSwitch");
     EXPECT_FLOAT_EQ(window.Find("ShuaiBtnObj")->LocalPosition().y, firstPlace);
 }
 
 TEST_F(EditStatesTest, ASwitchedOffDecorationShowsOffAndItsPanelClosesEvenUnderAnotherWindow) {
     Restore({{}, {9213302}, {}});
-    Play("include steps/decorate.play; tap TerraceRugBtn; tap Switch");
+    Play("include steps/decorate.play; tap TerraceRugBtn; tap ItemSwitch");
     const SceneObject& window = WindowManager::GetWindow(WindowType::RoomEditWin)->Object();
-    window.FindDescendant("Switch")->Get<CommonItemToggle>()->ToggleFinish();
+    window.FindDescendant("ItemSwitch")->Get<CommonItemToggle>()->ToggleFinish();
     EXPECT_EQ(window.FindDescendant("SliderSprite")->Get<Sprite>()->SpriteName(), "button26_y");
 
     Play("expect not touchable RightArrow; window 3808; wait 1");

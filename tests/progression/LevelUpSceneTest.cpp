@@ -2,6 +2,8 @@
 #include "core/Main.h"
 #include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
+#include "decor/slots/TuvoSlotController.h"
+#include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/levelup/LevelUpSceneController.h"
@@ -111,10 +113,12 @@ TEST_F(LevelUpSceneTest, ThePartysGiftOpensOnlyAfterTheSong) {
     CloseCelebration();
     LevelUpSceneController& scene = States().LevelUpState->SceneController();
     scene.ShowBirthDayParty(true);
-    Play("wait 2; expect pet party; tap 560,840");
+    Play("wait 2; expect pet party; tap 510,810");
     EXPECT_TRUE(scene.IsPartyShow());
-    Play("wait 26; tap 560,840");
+    EXPECT_TRUE(Scenes::Find("Party")->Find("Deng")->ActiveInScene());
+    Play("wait 26; tap 510,810");
     EXPECT_FALSE(scene.IsPartyShow());
+    EXPECT_EQ(Main::Instance->TuvoCharacter->TuvoSlotController->Object().LocalScale(), Vec3(1));
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(RewardsTest, ACoveredWheelStillComesToRest) {
     EXPECT_TRUE(spinner->IsSpinning());
     Wait(2);
     EXPECT_FALSE(spinner->IsSpinning());
-    Play("tap zhuanpanWindow/CloseBtn; expect not window 3907");
+    Play("tap ZhuanpanWindow/CloseBtn; expect not window 3907");
 }
 
 TEST_F(RewardsTest, ThePopupFitsItsItemsAndForgetsItsCallback) {

@@ -11,13 +11,13 @@ namespace tuvo {
 
 void RestoreUserState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
-    m_exitState = previousState ? previousState : GameStateManager->PreviousSessionRoomState;
+    ExitState = previousState ? previousState : GameStateManager->PreviousSessionRoomState;
     WindowManager::OpenWindow(WindowType::BackUserInfoWindow);
 }
 
 void RestoreUserState::OnAction(GameAction gameAction, const Value&) {
     if (gameAction == GameAction::BackButton) {
-        ChangeState(m_exitState);
+        ChangeState(ExitState);
     } else if (gameAction == GameAction::Close) {
         GuideManager::Instance().SetEnable(false);
         Main::Instance->GameNetwork->UserService->BackUserInfo();

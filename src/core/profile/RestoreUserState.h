@@ -15,7 +15,7 @@ public:
     void OnAction(GameAction gameAction, const Value& data) override;
 
 private:
-    BaseGameState* m_exitState = nullptr;
+    BaseGameState* ExitState = nullptr;
 };
 
 }  // namespace tuvo

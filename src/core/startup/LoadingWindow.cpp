@@ -63,25 +63,25 @@ Routine LoadingWindow::LoadSequence() {
     Main& main = *Main::Instance;
     main.SDKManager->LoadResStart();
     main.GameNetwork->UploadUserInfo();
-    m_asyncUI = Scenes::LoadInSteps("MainGui");
-    co_await SceneSwitcher::AwaitLoad(m_asyncUI);
+    asyncUI = Scenes::LoadInSteps("MainGui");
+    co_await SceneSwitcher::AwaitLoad(asyncUI);
 
     LoadCharacter();
-    m_isLoadedCharacter = true;
+    isLoadedCharacter = true;
     co_await NextFrame();
 
-    m_asyncRoom = Scenes::LoadInSteps(main.GameStateManager->EntryState->LevelEnum()->Name);
-    co_await SceneSwitcher::AwaitLoad(m_asyncRoom);
+    asyncRoom = Scenes::LoadInSteps(main.GameStateManager->EntryState->LevelEnum()->Name);
+    co_await SceneSwitcher::AwaitLoad(asyncRoom);
     main.SDKManager->initSDK();
 }
 
 float LoadingWindow::Progress() const {
-    return 0.2f * ProgressOf(m_async) + 0.1f * ProgressOf(m_asyncUI) + (m_isLoadedCharacter ? 0.5f : 0) +
-           0.2f * ProgressOf(m_asyncRoom);
+    return 0.2f * ProgressOf(m_async) + 0.1f * ProgressOf(asyncUI) + (isLoadedCharacter ? 0.5f : 0) +
+           0.2f * ProgressOf(asyncRoom);
 }
 
 void LoadingWindow::Tick() {
-    const bool isLoaded = m_asyncRoom && m_asyncRoom->Done;
+    const bool isLoaded = asyncRoom && asyncRoom->Done;
     const float progress = isLoaded ? 1 : Progress();
     Slider->SetAmount(progress);
     ProgressLabel->SetText(Format("{}%", static_cast<int>(progress * 100)));

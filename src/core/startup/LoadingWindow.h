@@ -35,9 +35,9 @@ private:
     Ref<SceneObject> NumberWindow;
 
     std::shared_ptr<SceneLoad> m_async;
-    std::shared_ptr<SceneLoad> m_asyncUI;
-    std::shared_ptr<SceneLoad> m_asyncRoom;
-    bool m_isLoadedCharacter = false;
+    std::shared_ptr<SceneLoad> asyncUI;
+    std::shared_ptr<SceneLoad> asyncRoom;
+    bool isLoadedCharacter = false;
     bool m_isDone = false;
     float m_timeLapsed = 0;
 };

@@ -37,7 +37,10 @@ void EditWindow<I, C>::Describe(Fields& fields) {
     fields.Add("ButtonContainers", ButtonContainers);
     fields.Add("BottomPanel", BottomPanel).Add("ItemLabel", ItemLabel).Add("ItemIcon", ItemIcon);
     fields.Add("LeftArrow", LeftArrow).Add("RightArrow", RightArrow).Add("CloseBtn", CloseBtn);
-    fields.Add("Switch", Switch).Add("BuyBtn", BuyBtn).Add("Booster", Booster).Add("BoosterLabel", BoosterLabel);
+    fields.Add("ItemSwitch", ItemSwitch)
+        .Add("BuyBtn", BuyBtn)
+        .Add("Booster", Booster)
+        .Add("BoosterLabel", BoosterLabel);
     fields.Add("NewTag", NewTag).Add("LockedTag", LockedTag).Add("LockedLabel", LockedLabel);
 }
 
@@ -55,8 +58,8 @@ void EditWindow<I, C>::OnCreate() {
 template <class I, class C>
 void EditWindow<I, C>::EnableEventHooks() {
     auto& controller = EditController();
-    controller.OnAddOnSelected.Add({this, &EditWindow::ShowItem});
-    controller.OnAddOnBought.Add({this, &EditWindow::ShowItem});
+    controller.OnAddOnSelected.Add({this, &EditWindow::HandleOnSelected});
+    controller.OnAddOnBought.Add({this, &EditWindow::HandleOnSelected});
     controller.OnAddOnEnabled.Add({this, &EditWindow::HandleOnAddOnEnabled});
     controller.OnAddOnDisabled.Add({this, &EditWindow::HandleOnAddOnDisabled});
     controller.OnXpBoosterPressed.Add({this, &EditWindow::HandleOnXpBoosterPressed});
@@ -67,15 +70,15 @@ template <class I, class C>
 void EditWindow<I, C>::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     CloseBottomPanel();
-    ShowItem(EditController().GetSelectedItem());
+    HandleOnSelected(EditController().GetSelectedItem());
 }
 
 template <class I, class C>
-void EditWindow<I, C>::ShowItem(const Item& item) {
+void EditWindow<I, C>::HandleOnSelected(const Item& item) {
     if (!item || !item->AddOn) return;
     ButtonCategorySelected(item->Category);
     EnableBottomPanel(item);
-    Switch->SetSwitchState(item->IsEnabled());
+    ItemSwitch->SetSwitchState(item->IsEnabled());
 }
 
 template <class I, class C>
@@ -101,7 +104,7 @@ void EditWindow<I, C>::EnableBottomPanel(const Item& item) {
 
     ItemLabel->SetText(addOn->Name());
     ItemIcon->SetSpriteName(addOn->Icon());
-    Switch->Object().SetActive(addOn->IsBought());
+    ItemSwitch->Object().SetActive(addOn->IsBought());
     BuyBtn->Object().SetActive(!addOn->IsBought());
     if (!addOn->IsBought()) BuyBtn->SetPriceForItem(addOn);
     Booster->SetActive(addOn->Booster() >= 1 && !addOn->IsBought());
@@ -126,20 +129,20 @@ void EditWindow<I, C>::CloseBottomPanel() {
 
 template <class I, class C>
 void EditWindow<I, C>::SetPanelTouchable(bool touchable) {
-    for (const SceneObject* control : {LeftArrow.Get(), RightArrow.Get(), &Switch->Object()}) {
+    for (const SceneObject* control : {LeftArrow.Get(), RightArrow.Get(), &ItemSwitch->Object()}) {
         control->Get<Widget>()->SetTouchable(touchable);
     }
 }
 
 template <class I, class C>
 void EditWindow<I, C>::HandleOnAddOnEnabled(const Item& item) {
-    Switch->SetSwitchState(item->IsEnabled());
+    ItemSwitch->SetSwitchState(item->IsEnabled());
 }
 
 // A room's event carries the default that has come back, but the panel still names the item that was switched off.
 template <class I, class C>
 void EditWindow<I, C>::HandleOnAddOnDisabled(const Item&) {
-    Switch->SetSwitchState(false);
+    ItemSwitch->SetSwitchState(false);
     DisableItemWithDelay();
 }
 

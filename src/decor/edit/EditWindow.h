@@ -33,7 +33,7 @@ protected:
 
     virtual tuvo::EditController<I, C>& EditController() const = 0;
     // Highlights the item's category and fills the bottom panel.
-    void ShowItem(const Item& item);
+    void HandleOnSelected(const Item& item);
 
 private:
     void EnableEventHooks();
@@ -51,7 +51,7 @@ private:
     Ref<Label> ItemLabel;
     Ref<Sprite> ItemIcon;
     Ref<SceneObject> LeftArrow, RightArrow, CloseBtn;
-    Ref<CommonItemToggle> Switch;
+    Ref<CommonItemToggle> ItemSwitch;
     Ref<CommonBuyBtn> BuyBtn;
     Ref<SceneObject> Booster;
     Ref<Label> BoosterLabel;

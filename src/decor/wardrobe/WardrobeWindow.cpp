@@ -45,7 +45,7 @@ void WardrobeWindow::OnCreate() {
     Main::Instance->EventBus->AddListener(EventId::WARDROBE_GIFT_CHANGE, {this, &WardrobeWindow::UpdateView});
 
     WardrobeEditController& controller = *Main::Instance->WardrobeEditController;
-    controller.OnSlotsUpdated.Add({this, &WardrobeWindow::ShowItem});
+    controller.OnSlotsUpdated.Add({this, &WardrobeWindow::HandleOnSelected});
     controller.OnAddOnSelected.Add({this, &WardrobeWindow::RefreshLingQuFuZhuangObj});
     controller.OnAddOnBought.Add({this, &WardrobeWindow::RefreshLingQuFuZhuangObj});
 }
@@ -71,7 +71,7 @@ void WardrobeWindow::UpdateView() {
     MonthBtnObj->SetActive(Main::Instance->SDKManager->IsShowMonth() ||
                            Main::Instance->SDKManager->IsShowYiDongMonth());
     // A pack may have brought the very outfit that is being tried on.
-    ShowItem(EditController().GetSelectedItem());
+    HandleOnSelected(EditController().GetSelectedItem());
 }
 
 bool WardrobeWindow::CanClaim(const Item& item) const {

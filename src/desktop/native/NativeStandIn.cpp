@@ -141,7 +141,7 @@ void NativeStandIn::SendMiniPrograms(const Args&) {
 }
 
 void NativeStandIn::Pay(const Args& args) {
-    const int id = SDKProduct::FindByPayCode(args[1].As<std::string>());
+    const int id = SDKProduct::GetProductIDByAndriodKey(args[1].As<std::string>());
     const bool isDiscount = args[2].Or(false);
     const std::string goods = id == 0 ? "" : SDKProduct::Products.at(id).Name;
     const std::string price = id == 0 || isDiscount ? "" : SDKProduct::PriceText(id);

@@ -99,7 +99,7 @@ void GiftWindow::OnCreate() {
 
 void GiftWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    m_currentShowGift = args[0].As<int>();
+    m_CurrentShowGift = args[0].As<int>();
     ShownPanel()->SetActive(true);
 
     const bool promotion = Main::Instance->SDKManager->isShowChannelPop();
@@ -121,12 +121,12 @@ void GiftWindow::OnClose() {
     FoodUIController::RefreshKitchen();
 }
 
-Ref<SceneObject> GiftWindow::ShownPanel() const { return GiftProduct->Find(std::to_string(m_currentShowGift)); }
+Ref<SceneObject> GiftWindow::ShownPanel() const { return GiftProduct->Find(std::to_string(m_CurrentShowGift)); }
 
 void GiftWindow::ChangeMonthLabel() {
-    const Subscription subscription = SubscriptionOf(m_currentShowGift);
-    if (subscription.Running) m_buttonLabels[m_currentShowGift]->SetText(subscription.ClaimedToday ? "已领取" : "领取");
-    if (m_currentShowGift != SDKProduct::GiftjidiPet) return;
+    const Subscription subscription = SubscriptionOf(m_CurrentShowGift);
+    if (subscription.Running) m_buttonLabels[m_CurrentShowGift]->SetText(subscription.ClaimedToday ? "已领取" : "领取");
+    if (m_CurrentShowGift != SDKProduct::GiftjidiPet) return;
     SceneObjectUtils::SetAllActive(PetMonthNotBuy, !subscription.Running);
     SceneObjectUtils::SetAllActive(PetMonthBought, subscription.Running);
 }
@@ -146,14 +146,14 @@ void GiftWindow::AndroidUI() {
 
 void GiftWindow::BtnBuyClick() {
     AudioManager::PlayClick();
-    const Subscription subscription = SubscriptionOf(m_currentShowGift);
+    const Subscription subscription = SubscriptionOf(m_CurrentShowGift);
     if (subscription.Running) {
         if (!subscription.ClaimedToday) subscription.Claim();
         ChangeMonthLabel();
-    } else if (m_currentShowGift == SDKProduct::GiftAllRole) {
+    } else if (m_CurrentShowGift == SDKProduct::GiftAllRole) {
         BuySummonPass();
     } else {
-        Payments::Start(m_currentShowGift, {this, &GiftWindow::BuyCallBack});
+        Payments::Start(m_CurrentShowGift, {this, &GiftWindow::BuyCallBack});
     }
 }
 

@@ -38,7 +38,7 @@ private:
     Ref<SceneObject> MonthDesPanel;
     Ref<SceneObject> _700023Diamond;
 
-    int m_currentShowGift = 0;
+    int m_CurrentShowGift = 0;
     FuncAdsState m_stateWhenOpenUI = FuncAdsState::None;
 };
 

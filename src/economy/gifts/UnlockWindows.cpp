@@ -23,8 +23,8 @@ void PetOnceLockWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
     fields.Add("TitleLabel", TitleLabel).Add("ContextLabel", ContextLabel).Add("ActionBtnLabel", ActionBtnLabel);
     fields.Add("AdsBtnObj", AdsBtnObj);
-    fields.Handler("BuyBtnClick", [this](const Args&) { Run(m_onBuy); })
-        .Handler("AdsBtnClick", [this](const Args&) { Run(m_onAds); })
+    fields.Handler("BuyBtnClick", [this](const Args&) { Run(OnBuyBtnClicked); })
+        .Handler("AdsBtnClick", [this](const Args&) { Run(OnAdsBtnClicked); })
         .Handler("CloseBtnClick", this, &PetOnceLockWindow::CloseBtnClick);
 }
 
@@ -32,16 +32,16 @@ void PetOnceLockWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     TitleLabel->SetText(args[0].As<std::string>());
     ContextLabel->SetText(args[1].As<std::string>());
-    m_onBuy = args[2].As<Callback>();
-    m_onClose = args[3].Or(Callback());
-    m_onAds = args[4].Or(Callback());
-    LayOut(m_onAds && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::JieSuoTuDi));
+    OnBuyBtnClicked = args[2].As<Callback>();
+    OnCliseBtnAction = args[3].Or(Callback());
+    OnAdsBtnClicked = args[4].Or(Callback());
+    LayOut(OnAdsBtnClicked && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::JieSuoTuDi));
 }
 
 void PetOnceLockWindow::OnClose() {
     WindowBase::OnClose();
     Main::Instance->EventBus->RemoveListener(EventId::Pet_Once_Lock_Window_Close, {this, &WindowBase::Close});
-    m_onBuy = m_onAds = {};
+    OnBuyBtnClicked = OnAdsBtnClicked = {};
 }
 
 // The two buttons lie in a centred grid.
@@ -60,7 +60,7 @@ void PetOnceLockWindow::Run(const Callback& action) {
 
 void PetOnceLockWindow::CloseBtnClick() {
     Close();
-    m_onClose();
+    OnCliseBtnAction();
 }
 
 void UnLockAllWindow::Describe(Fields& fields) {

@@ -24,9 +24,9 @@ private:
     Ref<Label> ActionBtnLabel;
     Ref<SceneObject> AdsBtnObj;
 
-    Callback m_onBuy;
-    Callback m_onClose;
-    Callback m_onAds;
+    Callback OnBuyBtnClicked;
+    Callback OnCliseBtnAction;
+    Callback OnAdsBtnClicked;
 };
 
 // Offers everything in the pet world for diamonds.

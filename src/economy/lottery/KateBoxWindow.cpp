@@ -71,7 +71,7 @@ void KateBoxWindow::OnCreate() {
 void KateBoxWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     Refresh();
-    m_isShowReward = false;
+    isShowReward = false;
     InitBox();
     Analytics::Report(UmengEvents::ev_click_kate);
     ShowFree();
@@ -86,22 +86,22 @@ void KateBoxWindow::OnClose() {
 // The picture that has left on the left goes round to the right end.
 void KateBoxWindow::Tick() {
     MoveSideways(*RewardContainer, -StripStepPerFrame);
-    m_moveContainerPosX += StripStepPerFrame;
-    if (m_moveContainerPosX <= 120) return;
-    m_moveContainerPosX -= StripSpacing;
+    m_MoveContaninerPosX += StripStepPerFrame;
+    if (m_MoveContaninerPosX <= 120) return;
+    m_MoveContaninerPosX -= StripSpacing;
     const int count = RewardContainer->ChildCount();
-    MoveSideways(*RewardContainer->Child(m_moveRewardIndex), count * StripSpacing);
-    m_moveRewardIndex = (m_moveRewardIndex + 1) % count;
+    MoveSideways(*RewardContainer->Child(m_MoveRewardIndex), count * StripSpacing);
+    m_MoveRewardIndex = (m_MoveRewardIndex + 1) % count;
 }
 
 bool KateBoxWindow::AcceptClick() const {
-    if (!m_isShowReward) AudioManager::PlayClick();
-    return !m_isShowReward;
+    if (!isShowReward) AudioManager::PlayClick();
+    return !isShowReward;
 }
 
 void KateBoxWindow::GetOneClick() {
     if (!AcceptClick()) return;
-    if (!m_isShowFree) return Draw(KateBoxManager::OneDrawStones, UmengEvents::ev_katebox_one);
+    if (!isShowFree) return Draw(KateBoxManager::OneDrawStones, UmengEvents::ev_katebox_one);
     Main::Instance->AdsManager->ShowAndroidNewAds(FreeDrawAd, {this, &KateBoxWindow::AdsDoneDel});
     Analytics::Report(UmengEvents::ev_mianfeibaibaoxiang_click);
 }
@@ -134,7 +134,7 @@ void KateBoxWindow::BuyStones(int stones, int diamonds, const std::string& analy
 
 void KateBoxWindow::Draw(int stones, const std::string& analyticsEvent) {
     if (!Chest().UseMoonStone(stones)) return ShowPanel(ShopPanel, true);
-    m_isShowReward = true;
+    isShowReward = true;
     Analytics::Report(analyticsEvent);
 }
 
@@ -146,7 +146,7 @@ void KateBoxWindow::ShowFree() {
 }
 
 void KateBoxWindow::SetShowFree(bool free) {
-    m_isShowFree = free;
+    isShowFree = free;
     FreeBtnLabel->SetActive(free);
     OneBtnLabel->SetActive(!free);
 }
@@ -154,7 +154,7 @@ void KateBoxWindow::SetShowFree(bool free) {
 void KateBoxWindow::AdsDoneDel() {
     Analytics::Report(UmengEvents::ev_mianfeibaibaoxiang_get);
     Chest().GetOneBox();
-    m_isShowReward = true;
+    isShowReward = true;
     SetShowFree(false);
     CancelCall("ShowFree");
     CallLater("ShowFree", OfferAgainSeconds, {this, &KateBoxWindow::ShowFree});
@@ -174,7 +174,7 @@ void KateBoxWindow::OpenBox(const Value& open) {
 }
 
 void KateBoxWindow::ShowRewardWin() {
-    m_isShowReward = false;
+    isShowReward = false;
     BoxAnim->Object().SetActive(false);
     Rewards::Show(Chest().ListReward, {this, &KateBoxWindow::InitBox});
 }

@@ -48,10 +48,10 @@ private:
     // Its children are the prize pictures, 100 apart.
     Ref<SceneObject> RewardContainer;
 
-    bool m_isShowFree = false;
-    bool m_isShowReward = false;
-    int m_moveRewardIndex = 0;
-    float m_moveContainerPosX = 0;
+    bool isShowFree = false;
+    bool isShowReward = false;
+    int m_MoveRewardIndex = 0;
+    float m_MoveContaninerPosX = 0;
 };
 
 }  // namespace tuvo

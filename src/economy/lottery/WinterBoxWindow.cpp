@@ -83,7 +83,7 @@ void WinterBoxWindow::ChangeTo(WinterBoxManager::State state) {
     if (IsBusy()) return;
     CloseBox();
     Lottery().CurrentState = state;
-    m_isChangeBox = true;
+    isChangeBox = true;
     tp->PlayReverse();
     Selected().ClickObj->SetActive(false);
     Glide(Selected().Model->Object(), 0, SelectScale);
@@ -92,7 +92,7 @@ void WinterBoxWindow::ChangeTo(WinterBoxManager::State state) {
 }
 
 void WinterBoxWindow::ChangeDone() {
-    m_isChangeBox = false;
+    isChangeBox = false;
     SetState();
     tp->PlayForward();
 }
@@ -116,7 +116,7 @@ void WinterBoxWindow::CloseBtnClick() {
 }
 
 void WinterBoxWindow::OpenBox() {
-    m_isShowReward = true;
+    isShowReward = true;
     Selected().Model->PlayAt(OpeningClip, 0);
     OpenEffect->SetActive(true);
     CallLater("ShowReward", 2, {this, &WinterBoxWindow::ShowReward});
@@ -128,7 +128,7 @@ void WinterBoxWindow::CloseBox() {
 }
 
 void WinterBoxWindow::ShowReward() {
-    m_isShowReward = false;
+    isShowReward = false;
     Rewards::Show(Lottery().ListReward, {this, &WinterBoxWindow::CloseBox});
 }
 

@@ -25,7 +25,7 @@ private:
 
     Box& Selected() { return WinterBoxManager::Instance().IsReal() ? m_real : m_common; }
     Box& Other() { return WinterBoxManager::Instance().IsReal() ? m_common : m_real; }
-    bool IsBusy() const { return m_isShowReward || m_isChangeBox; }
+    bool IsBusy() const { return isShowReward || isChangeBox; }
 
     void SetState();
     void ChangeTo(WinterBoxManager::State state);
@@ -49,8 +49,8 @@ private:
     // Takes the name plate away while the boxes change places.
     Ref<TweenPosition> tp;
 
-    bool m_isShowReward = false;
-    bool m_isChangeBox = false;
+    bool isShowReward = false;
+    bool isChangeBox = false;
 };
 
 }  // namespace tuvo

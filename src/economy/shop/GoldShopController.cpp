@@ -84,7 +84,7 @@ void GoldShopController::OnOpen(const Args& args) {
     Object().SetLocalPosition({0, 0, -2000});
     ShowTab(args[0].Or(ShopTab::Coins));
     AudioManager::SetCharacterSoundEnabled(false);
-    if (!std::exchange(m_isInitView, true)) InitView();
+    if (!std::exchange(isInitView, true)) InitView();
     UpdateAdsState();
 }
 
@@ -96,7 +96,7 @@ void GoldShopController::OnClose() {
 }
 
 void GoldShopController::ShowTab(ShopTab tab) {
-    m_curTab = tab;
+    curTab = tab;
     const bool hasDiscounts = Main::Instance->SDKManager->isDiscountShop();
     WechatBtnObj->SetActive(hasDiscounts);
     m_gold.Show(tab == ShopTab::Coins);
@@ -108,8 +108,8 @@ void GoldShopController::InitView() {
     for (int id : GoldShopModel::GoldShopItemIDList()) m_gold.AddRow(id)->Get<GoldShopItem>()->Init(id, this);
     for (int id : GoldShopModel::StoneShopItemIDList()) m_diamond.AddRow(id)->Get<GoldShopItem>()->Init(id, this);
     for (int id : GoldShopModel::WechatList()) {
-        m_wechatItemViews[id] = m_wechat.AddRow(id);
-        m_wechatItemViews[id]->Get<WechatShopItem>()->Init(id, this);
+        WechatItemViews[id] = m_wechat.AddRow(id);
+        WechatItemViews[id]->Get<WechatShopItem>()->Init(id, this);
     }
 }
 
@@ -126,14 +126,14 @@ void GoldShopController::HideAdsBanner() {
 void GoldShopController::WechatTabClick() {
     ShowTab(ShopTab::Discounts);
     const std::vector<int> offered = GoldShopModel::WechatList();
-    for (const auto& [id, row] : std::map(m_wechatItemViews)) {
+    for (const auto& [id, row] : std::map(WechatItemViews)) {
         if (!CollectionUtils::Contains(offered, id)) RepositionWechatGrid(id);
     }
 }
 
 // A row asks for this from inside its own listener, so it goes at the end of the frame.
 void GoldShopController::RepositionWechatGrid(int productId) {
-    const auto removed = m_wechatItemViews.extract(productId);
+    const auto removed = WechatItemViews.extract(productId);
     if (!removed) return;
     removed.mapped()->SetActive(false);
     removed.mapped()->Destroy();
@@ -147,8 +147,8 @@ void GoldShopController::BtnCloseOnClick() {
 }
 
 void GoldShopController::DelayOpenGift() {
-    if (m_curTab == ShopTab::Coins) Main::Instance->GiftManager->ShowWeekGift(GiftManager::Week::Gold);
-    if (m_curTab == ShopTab::Diamonds) Main::Instance->GiftManager->ShowWeekGift(GiftManager::Week::Diamond);
+    if (curTab == ShopTab::Coins) Main::Instance->GiftManager->ShowWeekGift(GiftManager::Week::Gold);
+    if (curTab == ShopTab::Diamonds) Main::Instance->GiftManager->ShowWeekGift(GiftManager::Week::Diamond);
 }
 
 }  // namespace tuvo

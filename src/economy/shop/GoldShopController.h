@@ -49,9 +49,9 @@ private:
     Ref<Label> DiamondWeekPrice;
     Ref<Label> GoldWeekPrice;
 
-    ShopTab m_curTab = ShopTab::Coins;
-    bool m_isInitView = false;
-    std::map<int, Ref<SceneObject>> m_wechatItemViews;
+    ShopTab curTab = ShopTab::Coins;
+    bool isInitView = false;
+    std::map<int, Ref<SceneObject>> WechatItemViews;
 };
 
 }  // namespace tuvo

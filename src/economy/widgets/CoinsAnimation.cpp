@@ -62,13 +62,13 @@ CoinsAnimation::Coin CoinsAnimation::Spawn(int type) {
 void CoinsAnimation::Move(std::vector<Coin>& coins, Vec3 source, float flyTime) const {
     const float seconds = Clock::DeltaTime();
     for (Coin& coin : coins) {
-        coin.Object->SetLocalPosition(Lerp(source, TargetPos->LocalPosition(), coin.MoveTime));
+        coin.Object->SetLocalPosition(Lerp(source, TargetPos->LocalPosition(), coin.mMoveTime));
         coin.Object->Rotate(coin.RotateSpeed * seconds);
-        const float speed = std::max(Eased(mMoveSpeedCurve, coin.MoveTime), 0.1f);
-        coin.MoveTime = flyTime > 0 ? coin.MoveTime + speed * seconds / flyTime : 1;
-        if (coin.MoveTime >= 1) coin.Object->Destroy();
+        const float speed = std::max(Eased(mMoveSpeedCurve, coin.mMoveTime), 0.1f);
+        coin.mMoveTime = flyTime > 0 ? coin.mMoveTime + speed * seconds / flyTime : 1;
+        if (coin.mMoveTime >= 1) coin.Object->Destroy();
     }
-    std::erase_if(coins, [](const Coin& coin) { return coin.MoveTime >= 1; });
+    std::erase_if(coins, [](const Coin& coin) { return coin.mMoveTime >= 1; });
 }
 
 }  // namespace tuvo

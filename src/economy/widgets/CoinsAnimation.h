@@ -21,7 +21,7 @@ private:
     struct Coin {
         Ref<SceneObject> Object;
         Vec3 RotateSpeed;
-        float MoveTime = 0;
+        float mMoveTime = 0;
     };
 
     void OnBegin() override { Instance = this; }

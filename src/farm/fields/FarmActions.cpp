@@ -108,7 +108,7 @@ void FarmManager::OnSeedClick(int seedId) {
     // The shop still takes taps while it slides out after the last planting.
     if (mFocusIndex < 0 || mFarmFields[mFocusIndex].Crop()) return;
     if (!FarmRules::Pay(ConsumeType::Coin, seed.Price)) return;
-    if (!std::exchange(PlaySeedSound, true)) {
+    if (!std::exchange(mPlaySeedSound, true)) {
         const bool isBig = Main::Instance->UserManager->GetUserRole() == UserManager::Role::Big;
         AudioManager::PlaySound(isBig ? AudioEnum::ONE_SEED_SUMMON : AudioEnum::TWO_SEED_SUMMON);
     }

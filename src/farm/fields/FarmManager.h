@@ -14,7 +14,7 @@ public:
     static constexpr int MAX_FIELD_NUM = 16;
 
     // The planting voice has been heard since the seed shop opened.
-    bool PlaySeedSound = false;
+    bool mPlaySeedSound = false;
 
     void Init();
 

@@ -18,15 +18,15 @@ std::shared_ptr<Looper> Looper::ThreadInstance() {
 
 void Looper::Schedule(const Callback& action, DateTime when, bool atFrontQueue) {
     Assert::NotNull(action != Callback(), "action");
-    const std::scoped_lock lock(m_locker);
-    m_taskQueue.insert(atFrontQueue ? m_taskQueue.begin() : m_taskQueue.end(), {action, when.ToUtc()});
+    const std::scoped_lock lock(Locker);
+    TaskQueue.insert(atFrontQueue ? TaskQueue.begin() : TaskQueue.end(), {action, when.ToUtc()});
     m_hasTasks = true;
 }
 
 int Looper::RemoveAllSchedules(const Callback& action) {
     Assert::NotNull(action != Callback(), "action");
-    const std::scoped_lock lock(m_locker);
-    return static_cast<int>(m_taskQueue.remove_if([&](const LooperTask& task) { return task.Action == action; }));
+    const std::scoped_lock lock(Locker);
+    return static_cast<int>(TaskQueue.remove_if([&](const LooperTask& task) { return task.Action == action; }));
 }
 
 int Looper::LoopOnce() {
@@ -34,12 +34,12 @@ int Looper::LoopOnce() {
     if (!m_hasTasks) return 0;
 
     TakeDueTasks();
-    const int count = static_cast<int>(m_readyTasks.size());
+    const int count = static_cast<int>(ReadyTasks.size());
     m_running = true;
     try {
-        while (!m_readyTasks.empty()) {
-            const Callback action = std::move(m_readyTasks.front().Action);
-            m_readyTasks.pop_front();
+        while (!ReadyTasks.empty()) {
+            const Callback action = std::move(ReadyTasks.front().Action);
+            ReadyTasks.pop_front();
             action();
         }
     } catch (...) {
@@ -52,19 +52,19 @@ int Looper::LoopOnce() {
 }
 
 void Looper::TakeDueTasks() {
-    const std::scoped_lock lock(m_locker);
+    const std::scoped_lock lock(Locker);
     const DateTime now = Clock::UtcNow();
-    for (auto next = m_taskQueue.begin(); next != m_taskQueue.end();) {
+    for (auto next = TaskQueue.begin(); next != TaskQueue.end();) {
         const auto task = next++;
-        if (task->When <= now) m_readyTasks.splice(m_readyTasks.end(), m_taskQueue, task);
+        if (task->When <= now) ReadyTasks.splice(ReadyTasks.end(), TaskQueue, task);
     }
-    m_hasTasks = !m_taskQueue.empty();
+    m_hasTasks = !TaskQueue.empty();
 }
 
 void Looper::PutBackReadyTasks() {
-    const std::scoped_lock lock(m_locker);
-    m_taskQueue.splice(m_taskQueue.begin(), m_readyTasks);
-    m_hasTasks = !m_taskQueue.empty();
+    const std::scoped_lock lock(Locker);
+    TaskQueue.splice(TaskQueue.begin(), ReadyTasks);
+    m_hasTasks = !TaskQueue.empty();
 }
 
 }  // namespace tuvo

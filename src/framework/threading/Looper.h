@@ -32,9 +32,9 @@ private:
     void TakeDueTasks();
     void PutBackReadyTasks();
 
-    std::mutex m_locker;
-    std::list<LooperTask> m_taskQueue;
-    std::list<LooperTask> m_readyTasks;
+    std::mutex Locker;
+    std::list<LooperTask> TaskQueue;
+    std::list<LooperTask> ReadyTasks;
     std::atomic<bool> m_hasTasks = false;
     bool m_running = false;
 };

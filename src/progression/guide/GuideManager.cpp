@@ -17,7 +17,7 @@ GuideData& Guides() { return GuideData::Instance(); }
 }  // namespace
 
 void GuideManager::Init() {
-    if (std::exchange(m_init, true)) return;
+    if (std::exchange(mInit, true)) return;
     if (!Guides().Read()) SetEnable(false);
     m_enable = KeyValueStore::Instance().GetInt(EnableKey, 1) == 1;
     Main::Instance->EventBus->AddListener(GuideMessageID::FinishGuideStep, {this, &GuideManager::OnSignal});
@@ -181,7 +181,7 @@ void GuideManager::DestoryWin() {
 }
 
 void GuideManager::Destory() {
-    m_init = false;
+    mInit = false;
     m_guide = nullptr;
     DestoryWin();
 }

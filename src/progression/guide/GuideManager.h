@@ -65,7 +65,7 @@ private:
     void OnSignal();
     void ReplayUncelebratedMorning();
 
-    bool m_init = false;
+    bool mInit = false;
     bool m_enable = false;
     const GuideItem* m_guide = nullptr;
     int m_stepIndex = 0;

@@ -66,10 +66,10 @@ void GuideWindow::Describe(Fields& fields) {
 bool GuideWindow::SetGuides(const GuideSeq& seq) {
     CloseAll();
     if (!seq.TargetPath.empty()) {
-        m_target = Scenes::Find(seq.TargetPath);
-        if (!m_target) return false;
+        mTarget = Scenes::Find(seq.TargetPath);
+        if (!mTarget) return false;
     }
-    m_step = &seq;
+    mCurSeq = &seq;
     TouchRouter::AnyPress().Add({this, &GuideWindow::OnAnyPress});
     SetView(seq);
     if (seq.FinishCondition == Condition::Delay) {
@@ -80,8 +80,8 @@ bool GuideWindow::SetGuides(const GuideSeq& seq) {
 }
 
 bool GuideWindow::PointsAwayFrom(const SceneObject& object) const {
-    return m_step && m_target && m_step->GuideMode == GuideType::Force &&
-           m_step->FinishCondition == Condition::PressDown_NOT_UI && !object.IsWithin(*m_target);
+    return mCurSeq && mTarget && mCurSeq->GuideMode == GuideType::Force &&
+           mCurSeq->FinishCondition == Condition::PressDown_NOT_UI && !object.IsWithin(*mTarget);
 }
 
 void GuideWindow::CloseAll() {
@@ -93,23 +93,23 @@ void GuideWindow::CloseAll() {
     BindTargetTouch(false);
     TouchRouter::AnyPress().Remove({this, &GuideWindow::OnAnyPress});
     OnLateUpdate = nullptr;
-    m_step = nullptr;
-    m_target = nullptr;
+    mCurSeq = nullptr;
+    mTarget = nullptr;
 }
 
 void GuideWindow::BlockAll() {
     MaskObjects->SetActive(true);
-    PlaceBlockers({});
+    SetMaskCollider({});
 }
 
 void GuideWindow::ShowDetour(const std::string& buttonPath) {
     const Ref<SceneObject> button = Scenes::Find(buttonPath);
-    if (button && button == m_target) return Place(Detour);
+    if (button && button == mTarget) return Place(Detour);
 
     const auto retry = OnLateUpdate;
     CloseAll();
     OnLateUpdate = retry;
-    m_target = button;
+    mTarget = button;
     if (button) SetView(Detour);
 }
 
@@ -133,20 +133,20 @@ void GuideWindow::LateTick() {
     // A question, a tip or a window opened between two guides has to be dealt with first, and would lie out of reach
     // under the blockers.
     View->SetActive(std::ranges::all_of(WindowManager::Instance->OpenWindows(), BelongsToTutorial));
-    if (m_step && !m_step->TargetPath.empty()) FollowTarget();
+    if (mCurSeq && !mCurSeq->TargetPath.empty()) FollowTarget();
     OnLateUpdate(Clock::DeltaTime());
 }
 
 // Buttons spring into place, the outdoor camera glides, and a room rebuilds its furniture as it is entered.
 void GuideWindow::FollowTarget() {
-    if (!m_target) {
-        m_target = Scenes::Find(m_step->TargetPath);
+    if (!mTarget) {
+        mTarget = Scenes::Find(mCurSeq->TargetPath);
         BindTargetTouch(true);
     }
-    Place(*m_step);
+    Place(*mCurSeq);
 
     // A target that has gone for good, because the player got ahead of the guide, could never be touched.
-    if ((m_target && m_target->ActiveInScene()) || !View->ActiveSelf()) return CancelCall("GiveUp");
+    if ((mTarget && mTarget->ActiveInScene()) || !View->ActiveSelf()) return CancelCall("GiveUp");
     if (!IsCallPending("GiveUp")) CallLater("GiveUp", LostTargetSeconds, [this] { Finish(false); });
 }
 
@@ -164,21 +164,21 @@ void GuideWindow::SetView(const GuideSeq& seq) {
     }
     MaskObjects->SetActive(seq.GuideMode == GuideType::Force || seq.SwallowTouchAfterFinish);
     MaskRender->Object().SetActive(seq.HasMask);
-    ClickFingers->SetActive(seq.HasFinger && m_target);
+    ClickFingers->SetActive(seq.HasFinger && mTarget);
     Place(seq);
 }
 
 void GuideWindow::Place(const GuideSeq& seq) {
-    const Rect open = OpenArea(seq);
-    PlaceBlockers(open);
+    const Rect open = CalcTargetPositionByRoot(seq);
+    SetMaskCollider(open);
     MaskRender->Circle = open.Center();
     MaskRender->Radius = open.width / 2;
-    PlaceFinger(open.Center(), seq.FingerPos);
+    ShowFinger(open.Center(), seq.FingerPos);
 }
 
-Rect GuideWindow::OpenArea(const GuideSeq& seq) const {
+Rect GuideWindow::CalcTargetPositionByRoot(const GuideSeq& seq) const {
     if (seq.FinishCondition == Condition::WaitForSignal) return Around(seq.MaskTargetPos, seq.MaskTargetSize);
-    const Ref<Camera> camera = m_target ? Camera::ForLayer(m_target->Layer) : nullptr;
+    const Ref<Camera> camera = mTarget ? Camera::ForLayer(mTarget->Layer) : nullptr;
     if (!camera) return {};
 
     const auto onScreen = [&](Vec3 point) {
@@ -186,21 +186,21 @@ Rect GuideWindow::OpenArea(const GuideSeq& seq) const {
         return (pixels / Device::ScreenSize() - 0.5f) * WidgetRoot::ScreenSize();
     };
     if (camera->Object().IsWithin(*Root())) {
-        const Ref<Widget> widget = m_target->Get<Widget>();
+        const Ref<Widget> widget = mTarget->Get<Widget>();
         Vec2 size = seq.TargetColliderSize;
         // A step that only waits for its target to be there leaves nothing open.
         if (widget && size == Vec2(0) && seq.FinishCondition != Condition::Delay) size = widget->Size();
-        const Vec3 middle = m_target->ToWorld(Vec3(widget ? widget->LocalRect().Center() : Vec2(0), 0));
+        const Vec3 middle = mTarget->ToWorld(Vec3(widget ? widget->LocalRect().Center() : Vec2(0), 0));
         return Around(onScreen(middle) + Vec2(seq.TargetColliderCenter), size);
     }
-    const Vec3 center = m_target->Position() + seq.TargetColliderCenter;
+    const Vec3 center = mTarget->Position() + seq.TargetColliderCenter;
     const Vec3 half =
         (camera->Object().Right() * seq.TargetColliderSize.x + camera->Object().Up() * seq.TargetColliderSize.y) / 2.0f;
     return Around(onScreen(center), glm::abs(onScreen(center + half) - onScreen(center - half)));
 }
 
 // Four squares around the opening, like the sails of a pinwheel.
-void GuideWindow::PlaceBlockers(Rect open) {
+void GuideWindow::SetMaskCollider(Rect open) {
     const Vec2 low = open.Min();
     const Vec2 high = open.Max();
     const Vec2 places[] = {
@@ -213,7 +213,7 @@ void GuideWindow::PlaceBlockers(Rect open) {
 }
 
 // The finger is drawn pointing right, and mirrored where it would otherwise be upside down.
-void GuideWindow::PlaceFinger(Vec2 center, Vec2 offset) {
+void GuideWindow::ShowFinger(Vec2 center, Vec2 offset) {
     ClickFingers->SetLocalPosition(Vec3(center + offset, 0));
     ClickFingers->SetLocalScale({1, offset.x < 0 ? 1 : -1, 1});
     ClickFingers->SetLocalEuler({0, 0, std::atan2(-offset.y, -offset.x) * RadToDeg});
@@ -221,17 +221,17 @@ void GuideWindow::PlaceFinger(Vec2 center, Vec2 offset) {
 }
 
 void GuideWindow::BindTargetTouch(bool bind) {
-    if (!m_step || !m_target || m_step->GuideMode != GuideType::Force) return;
+    if (!mCurSeq || !mTarget || mCurSeq->GuideMode != GuideType::Force) return;
     // A drag through the opening must not scroll the target out of sight.
-    if (const Ref<ScrollView> list = m_target->GetInParents<ScrollView>()) list->SetEnabled(!bind);
-    switch (m_step->FinishCondition) {
+    if (const Ref<ScrollView> list = mTarget->GetInParents<ScrollView>()) list->SetEnabled(!bind);
+    switch (mCurSeq->FinishCondition) {
         case Condition::ClickTarget:
-            return Listen(TouchListener::Of(m_target).Clicked, {this, &GuideWindow::OnTargetClick}, bind);
+            return Listen(TouchListener::Of(mTarget).Clicked, {this, &GuideWindow::OnTargetClick}, bind);
         case Condition::PressTargetDown:
         case Condition::PressTargetUp:
-            return Listen(TouchListener::Of(m_target).Pressed, {this, &GuideWindow::OnTargetPress}, bind);
+            return Listen(TouchListener::Of(mTarget).Pressed, {this, &GuideWindow::OnTargetPress}, bind);
         case Condition::PressDown_NOT_UI:
-            if (const auto handler = m_target->GetInChildren<PetTouchHandler>(Hidden::Include)) {
+            if (const auto handler = mTarget->GetInChildren<PetTouchHandler>(Hidden::Include)) {
                 const Callback listener{this, &GuideWindow::OnTargetClick};
                 bind ? handler->AddClickListener(listener) : handler->RemoveClickListener(listener);
             }
@@ -241,36 +241,36 @@ void GuideWindow::BindTargetTouch(bool bind) {
 }
 
 void GuideWindow::OnTargetPress(Ref<SceneObject>, bool pressed) {
-    if (m_step && pressed == (m_step->FinishCondition == Condition::PressTargetDown)) Finish(true);
+    if (mCurSeq && pressed == (mCurSeq->FinishCondition == Condition::PressTargetDown)) Finish(true);
 }
 
 void GuideWindow::OnAnyPress(bool pressed) {
-    if (!pressed || !m_step || !View->ActiveSelf()) return;
-    if (m_step->GuideMode == GuideType::Free) return Finish(false);
-    if (m_step->FinishCondition == Condition::PressDown_NOT_UI_ROOM && PressHitsRoomTarget()) return Finish(true);
+    if (!pressed || !mCurSeq || !View->ActiveSelf()) return;
+    if (mCurSeq->GuideMode == GuideType::Free) return Finish(false);
+    if (mCurSeq->FinishCondition == Condition::PressDown_NOT_UI_ROOM && PressHitsRoomTarget()) return Finish(true);
     // Outdoors the opening also shows corners of the target's neighbours, whose own windows would get in the way.
-    if (m_step->FinishCondition == Condition::PressDown_NOT_UI && !PressHitsWorldTarget()) {
+    if (mCurSeq->FinishCondition == Condition::PressDown_NOT_UI && !PressHitsWorldTarget()) {
         TouchRouter::ReleaseTouches();
     }
 }
 
 bool GuideWindow::PressHitsWorldTarget() const {
     const Ref<Camera> camera = Camera::Main();
-    if (!m_target || !camera) return false;
+    if (!mTarget || !camera) return false;
     const auto hit = Physics::Raycast(camera->ScreenRay(TouchRouter::LastPosition()), 1000, camera->Layers);
-    return hit && hit->Target->Object().IsWithin(*m_target);
+    return hit && hit->Target->Object().IsWithin(*mTarget);
 }
 
 bool GuideWindow::PressHitsRoomTarget() const {
     const Vec2 point = TouchRouter::LastPosition();
     const Ref<Widget> widget = TouchRouter::HitTest(point);
-    if (!m_target || !Camera::Main() || (widget && widget->Object().IsWithin(Object()))) return false;
+    if (!mTarget || !Camera::Main() || (widget && widget->Object().IsWithin(Object()))) return false;
     return std::ranges::any_of(Physics::RaycastAll(Camera::Main()->ScreenRay(point)),
-                               [this](const RayHit& hit) { return hit.Target->Object().IsWithin(*m_target); });
+                               [this](const RayHit& hit) { return hit.Target->Object().IsWithin(*mTarget); });
 }
 
 void GuideWindow::Finish(bool isOnTarget) {
-    if (m_step) GuideManager::Instance().FinishStep(*m_step, isOnTarget);
+    if (mCurSeq) GuideManager::Instance().FinishStep(*mCurSeq, isOnTarget);
 }
 
 }  // namespace tuvo

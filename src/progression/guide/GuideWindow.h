@@ -18,7 +18,7 @@ public:
 
     // False, with everything closed, when the step's target is not there.
     bool SetGuides(const GuideSeq& seq);
-    const GuideSeq* ShownStep() const { return m_step; }
+    const GuideSeq* ShownStep() const { return mCurSeq; }
     bool PointsAwayFrom(const SceneObject& object) const;
     void CloseAll();
 
@@ -40,9 +40,9 @@ private:
     void FollowTarget();
     void SetView(const GuideSeq& seq);
     void Place(const GuideSeq& seq);
-    Rect OpenArea(const GuideSeq& seq) const;
-    void PlaceBlockers(Rect open);
-    void PlaceFinger(Vec2 center, Vec2 offset);
+    Rect CalcTargetPositionByRoot(const GuideSeq& seq) const;
+    void SetMaskCollider(Rect open);
+    void ShowFinger(Vec2 center, Vec2 offset);
 
     void BindTargetTouch(bool bind);
     void OnTargetClick() { Finish(true); }
@@ -68,8 +68,8 @@ private:
     // How the way to another room is shown.
     GuideSeq Detour;
 
-    const GuideSeq* m_step = nullptr;
-    Ref<SceneObject> m_target;
+    const GuideSeq* mCurSeq = nullptr;
+    Ref<SceneObject> mTarget;
 };
 
 }  // namespace tuvo

@@ -23,11 +23,11 @@ bool LevelUpHelper::LevelUpReady() const { return CurrentLevel < Main::Instance-
 bool LevelUpHelper::UnlockLevel() {
     Assert::State(LevelUpReady(), "Game level must be > current level");
     const int level = CurrentLevel + 1;
-    CurAwards = Main::Instance->PurchaseManager->GiveLevelUpReward(level);
+    curAwards = Main::Instance->PurchaseManager->GiveLevelUpReward(level);
 
     for (const auto& garment :
          Main::Instance->WardrobeItemManager->NewlyUnlockItemsInLevels(CurrentLevel, level, false)) {
-        CurAwards.push_back({"解锁" + garment->AddOn->Name(), garment->Category->NameIcon, garment->AddOn->Id(), 0});
+        curAwards.push_back({"解锁" + garment->AddOn->Name(), garment->Category->NameIcon, garment->AddOn->Id(), 0});
     }
     Main::Instance->AddOnManager->WriteChanges();
     ChangeCurrentLevel(level, true);

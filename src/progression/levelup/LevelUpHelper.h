@@ -30,7 +30,7 @@ public:
 
     int CurrentLevel = 1;
     // Those of the latest celebration.
-    std::vector<LevelUpAward> CurAwards;
+    std::vector<LevelUpAward> curAwards;
     // The game, not the player, opened the level window.
     bool IsAutoUp = false;
 };

@@ -31,7 +31,7 @@ void LevelUpRewardWindow::OnOpen(const Args& args) {
     if (RewardOverlay::InPetWorld() && PetTouchController::Instance) PetTouchController::Instance->ExpandToMax();
     m_onOk = args[0].Is<Callback>() ? args[0].As<Callback>() : nullptr;
 
-    const auto awards = args[1].Or(Main::Instance->LevelUpHelper->CurAwards);
+    const auto awards = args[1].Or(Main::Instance->LevelUpHelper->curAwards);
     m_shown = std::min(awards.size(), Layouts.size());
     for (size_t i = 0; i < RewardBanners.size(); ++i) {
         SceneObject& row = RewardBanners[i]->Object();

@@ -15,12 +15,15 @@ namespace tuvo {
 namespace {
 
 constexpr int PartyTouchLayer = 2;
+// The interface's camera draws the party's pet, which at its own size would fill the screen.
+constexpr float PartyPetScale = 0.68f;
 
-void PlacePet(float turn) {
+void PlacePet(float turn, float scale) {
     const Ref<TuvoSlotController> model = Main::Instance->TuvoCharacter->TuvoSlotController;
     if (!model) return;
     model->Object().SetPosition(Vec3(0));
     model->Object().SetEuler({0, turn, 0});
+    model->Object().SetLocalScale(scale);
 }
 
 }  // namespace
@@ -43,10 +46,11 @@ void LevelUpSceneController::ShowBirthDayParty(bool show) {
     CharacterController& pet = *Main::Instance->TuvoCharacter;
     if (show) {
         pet.Show();
-        PlacePet(180);
+        PlacePet(180, PartyPetScale);
         pet.TuvoSlotController->OnLevelEnter();
         pet.Animator->Play("party");
     } else {
+        PlacePet(0, 1);
         pet.TuvoSlotController->OnLevelExit();
         pet.Hide();
     }
@@ -56,7 +60,7 @@ void LevelUpSceneController::ShowBirthDayParty(bool show) {
 bool LevelUpSceneController::IsPartyShow() const { return Controller && Controller->IsPartyShow(); }
 
 void LevelUpSceneController::ResetTuvo() {
-    PlacePet(0);
+    PlacePet(0, 1);
     Main::Instance->TuvoCharacter->Reset();
 }
 

@@ -46,10 +46,10 @@ void LevelUpWin::OnOpen(const Args& args) {
     CallLater("Voice", 1, PlayVoice);
 
     LevelLabel->SetNumber(Main::Instance->LevelUpHelper->CurrentLevel);
-    m_awards = Main::Instance->LevelUpHelper->CurAwards;
-    m_next = 0;
-    AwardBanner->SetActive(!m_awards.empty());
-    if (!m_awards.empty()) ShowAward();
+    m_Awards = Main::Instance->LevelUpHelper->curAwards;
+    curIndex = 0;
+    AwardBanner->SetActive(!m_Awards.empty());
+    if (!m_Awards.empty()) ShowAward();
 }
 
 void LevelUpWin::OnClose() {
@@ -77,7 +77,7 @@ void LevelUpWin::CopyPet() {
 }
 
 void LevelUpWin::ShowAward() {
-    const LevelUpAward& award = m_awards.at(m_next++);
+    const LevelUpAward& award = m_Awards.at(curIndex++);
     NameLabel->SetText(award.Name);
     IconSprite->SetSpriteName(award.Icon);
     AwardBanner->SetLocalPosition(BannerAt(SlideDistance));
@@ -87,7 +87,7 @@ void LevelUpWin::ShowAward() {
 
 void LevelUpWin::MoveOut() {
     CancelCall("MoveOut");
-    if (m_next >= m_awards.size()) return Close();
+    if (curIndex >= m_Awards.size()) return Close();
     Tween::KillAll(*AwardBanner);
     Tween::LocalMove(*AwardBanner, BannerAt(-SlideDistance), SlideSeconds).OnComplete({this, &LevelUpWin::ShowAward});
 }

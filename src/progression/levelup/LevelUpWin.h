@@ -23,8 +23,8 @@ private:
     Ref<Label> LevelLabel, NameLabel;
     Ref<Sprite> IconSprite;
 
-    std::vector<LevelUpAward> m_awards;
-    size_t m_next = 0;
+    std::vector<LevelUpAward> m_Awards;
+    size_t curIndex = 0;
 };
 
 }  // namespace tuvo

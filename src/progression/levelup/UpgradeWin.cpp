@@ -40,8 +40,8 @@ void UpgradeWin::Describe(Fields& fields) {
     WindowBase::Describe(fields);
     fields.Add("LevelsGrid", LevelsGrid)
         .Add("LevelSv", LevelSv)
-        .Add("TopLayer", TopLayer)
-        .Add("BelowLayer", BelowLayer)
+        .Add("TopSv", TopSv)
+        .Add("BelowSv", BelowSv)
         .Add("MaskCollider", MaskCollider)
         .Add("TuvoTrans", TuvoTrans)
         .Add("LightTrans", LightTrans);
@@ -120,8 +120,8 @@ void UpgradeWin::JumpToLevel(int level) {
 // The scenery repeats, so it only ever needs to move by less than one period.
 void UpgradeWin::LevelScrollMoving() {
     const Vec3 shift{0, -Repeat(LevelSv->View().ClipOffset.y, SceneryPeriod), 0};
-    TopLayer->SetLocalPosition(shift);
-    BelowLayer->SetLocalPosition(shift);
+    TopSv->SetLocalPosition(shift);
+    BelowSv->SetLocalPosition(shift);
 }
 
 Routine UpgradeWin::PlayUpgradeAni() {

@@ -42,7 +42,7 @@ private:
     Ref<LevelGrid> LevelsGrid;
     Ref<ScrollView> LevelSv;
     // Scenery before and behind the ladder, which moves as it scrolls.
-    Ref<SceneObject> TopLayer, BelowLayer;
+    Ref<SceneObject> TopSv, BelowSv;
     // Takes the touches while the marker climbs.
     Ref<SceneObject> MaskCollider;
     Ref<SceneObject> TuvoTrans, LightTrans;

@@ -41,7 +41,7 @@ void ExRewardWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     const auto items = args[0].As<Items>();
     const auto tag = args[2].Or<std::string>("");
-    m_onOk = args[1].Is<Callback>() ? args[1].As<Callback>() : nullptr;
+    okDelegate = args[1].Is<Callback>() ? args[1].As<Callback>() : nullptr;
     TitleLabel->SetText(args[3].Or<std::string>("恭喜获得"));
     SetButtonTexts(tag);
 
@@ -95,7 +95,7 @@ void ExRewardWindow::OfferDoubling(const Value& callback) {
     const bool offered = callback.Is<Callback>() &&
                          Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::XYZPShuangBeiJiangLi);
     adsBtnObj->SetActive(offered);
-    m_onDouble = offered ? callback.As<Callback>() : nullptr;
+    adsOkDelegate = offered ? callback.As<Callback>() : nullptr;
     if (!offered) return;
     Analytics::Report(UmengEvents::ev_zhuanpanshuangbei_show);
     adsBtnObj->SetLocalPosition(okBtn->LocalPosition() + Vec3(0, 90, 0));

@@ -24,8 +24,8 @@ private:
     void SetButtonTexts(const std::string& tag);
     void OfferDoubling(const Value& callback);
 
-    void OkBtnClick() { CloseAndRun(m_onOk); }
-    void AdsOkBtnClick() { CloseAndRun(m_onDouble); }
+    void OkBtnClick() { CloseAndRun(okDelegate); }
+    void AdsOkBtnClick() { CloseAndRun(adsOkDelegate); }
     void CloseAndRun(Callback callback);
 
     Ref<Label> TitleLabel;
@@ -37,8 +37,8 @@ private:
     Ref<SceneObject> okBtn, adsBtnObj;
     Ref<Widget> Frame;
 
-    Callback m_onOk;
-    Callback m_onDouble;
+    Callback okDelegate;
+    Callback adsOkDelegate;
 };
 
 }  // namespace tuvo

@@ -3,13 +3,13 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
+#include "data/tables/TableManager.h"
 #include "decor/addons/ItemStateShareData.h"
 #include "decor/rooms/RoomItem.h"
 #include "decor/wardrobe/WardrobeItem.h"
 #include "engine/tween/Tween.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/rewards/RewardWinControl.h"
-#include "data/tables/TableManager.h"
 
 namespace tuvo {
 
@@ -20,12 +20,12 @@ void UnlockCard::Describe(Fields& fields) {
 }
 
 void UnlockCard::SetData(Unlock unlock) {
-    m_unlock = std::move(unlock);
-    if (const auto* food = std::get_if<const FoodTypeTable*>(&m_unlock)) {
+    mData = std::move(unlock);
+    if (const auto* food = std::get_if<const FoodTypeTable*>(&mData)) {
         Show((*food)->name, (*food)->icon1);
-    } else if (const auto* garment = std::get_if<std::shared_ptr<WardrobeItem>>(&m_unlock)) {
+    } else if (const auto* garment = std::get_if<std::shared_ptr<WardrobeItem>>(&mData)) {
         Show((*garment)->AddOn->Name(), (*garment)->Category->NameIcon);
-    } else if (const auto* furniture = std::get_if<std::shared_ptr<RoomItem>>(&m_unlock)) {
+    } else if (const auto* furniture = std::get_if<std::shared_ptr<RoomItem>>(&mData)) {
         Show((*furniture)->AddOn->Name(), (*furniture)->Category->NameIcon);
     }
     Tween::KillAll(*Slider);
@@ -50,12 +50,12 @@ void UnlockCard::OnClick() {
 
     GameStateManager& states = GameStateManager::Instance();
     const int level = RewardWinControl::StLevel;
-    if (const auto* food = std::get_if<const FoodTypeTable*>(&m_unlock)) {
+    if (const auto* food = std::get_if<const FoodTypeTable*>(&mData)) {
         states.FireAction(GameAction::OpenFoodShop, std::vector<int>{(*food)->Id - 1, level});
-    } else if (const auto* garment = std::get_if<std::shared_ptr<WardrobeItem>>(&m_unlock)) {
+    } else if (const auto* garment = std::get_if<std::shared_ptr<WardrobeItem>>(&mData)) {
         states.FireAction(GameAction::OpenWardrobe,
                           WardrobeShareData(*garment, (*garment)->Category, states.CurrentState, level));
-    } else if (const auto* furniture = std::get_if<std::shared_ptr<RoomItem>>(&m_unlock)) {
+    } else if (const auto* furniture = std::get_if<std::shared_ptr<RoomItem>>(&mData)) {
         states.FireAction(GameAction::OpenRoomEdit,
                           RoomShareData(*furniture, (*furniture)->Category, states.CurrentState, level));
     }

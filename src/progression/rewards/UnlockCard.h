@@ -33,7 +33,7 @@ private:
     Ref<Label> NameLabel;
     Ref<Sprite> TypeIconSpr;
     Ref<SceneObject> Slider;
-    Unlock m_unlock;
+    Unlock mData;
 };
 
 }  // namespace tuvo

@@ -32,21 +32,21 @@ void SignControl::Load(const Cmd::SigninInfo& info) {
     NextSignId = FIRST_SIGN_ID;
     const std::string lastTime = info.lastTime.value_or("");
     if (!lastTime.empty() && info.signinId != 0) {
-        m_lastTime = Utils::Unix2DateTime(lastTime);
-        GameLog::Info("上一次签到时间:{0}", m_lastTime.ToIso());
+        mLastTime = Utils::Unix2DateTime(lastTime);
+        GameLog::Info("上一次签到时间:{0}", mLastTime.ToIso());
         // A record that is older than the account belongs to an earlier life.
         const DateTime created =
             Utils::Unix2DateTime(Utils::DateTime2Unix(Main::Instance->UserManager->GetCreateTime()));
-        if (m_lastTime >= created) NextSignId = GetNextSignId(info.signinId);
+        if (mLastTime >= created) NextSignId = GetNextSignId(info.signinId);
     }
-    m_isLoad = true;
+    isLoad = true;
     m_stepTaken = false;
 
     if (IsCanSignToday(ServiceTime::CurTime())) return TrySign();
     OpenWindow(false);
 }
 
-bool SignControl::IsCanSignToday(DateTime now) const { return m_isLoad && m_lastTime.Date() < now.Date(); }
+bool SignControl::IsCanSignToday(DateTime now) const { return isLoad && mLastTime.Date() < now.Date(); }
 
 void SignControl::TrySign() {
     if (std::exchange(m_stepTaken, false)) NextSignId = GetNextSignId(NextSignId);
@@ -59,7 +59,7 @@ void SignControl::DealSign(const Cmd::ReturnSignin& reply) {
     if (!reply.signininfo) return;
 
     // Whatever time the server echoes, today has been paid.
-    m_lastTime = std::max(Utils::Unix2DateTime(reply.signininfo->lastTime.value_or("")), ServiceTime::CurTime());
+    mLastTime = std::max(Utils::Unix2DateTime(reply.signininfo->lastTime.value_or("")), ServiceTime::CurTime());
     m_stepTaken = true;
     Reward();
     OpenWindow(true);

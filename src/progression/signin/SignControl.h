@@ -24,7 +24,7 @@ public:
 
     // Takes the server's record, then signs in if today is still open and shows the window if not.
     void Load(const Cmd::SigninInfo& info);
-    bool IsLoaded() const { return m_isLoad; }
+    bool IsLoaded() const { return isLoad; }
     bool IsCanSignToday(DateTime now) const;
     // NextSignId names the step that was taken in this run.
     bool IsStepTaken() const { return m_stepTaken; }
@@ -52,8 +52,8 @@ private:
     void Reward() const;
 
     Ref<WindowBase> m_window;
-    DateTime m_lastTime;
-    bool m_isLoad = false;
+    DateTime mLastTime;
+    bool isLoad = false;
     bool m_stepTaken = false;
     bool IsShouldOpenWin = false;
 };

@@ -48,14 +48,14 @@ void TaskItemCtrl::Describe(Fields& fields) {
 }
 
 void TaskItemCtrl::Init(const TaskEntity& task, Ref<DailyTaskWindow> window) {
-    m_task = task;
-    m_window = window;
-    m_row = Main::Instance->TableManager->GetTableData<DailyTaskTable>(task.TaskID);
-    if (!m_row) return GameLog::Error("table is null!!!!!");
+    m_Data = task;
+    m_win = window;
+    m_Table = Main::Instance->TableManager->GetTableData<DailyTaskTable>(task.TaskID);
+    if (!m_Table) return GameLog::Error("table is null!!!!!");
 
-    ItemSprite->Atlas = BarnManager::GetBarnTableById(m_row->Target) ? "pet" : "EveryDay";
-    ItemSprite->SetSpriteName(m_row->Icon);
-    DetailLabel->SetText(m_row->Name);
+    ItemSprite->Atlas = BarnManager::GetBarnTableById(m_Table->Target) ? "pet" : "EveryDay";
+    ItemSprite->SetSpriteName(m_Table->Icon);
+    DetailLabel->SetText(m_Table->Name);
     ProcessSprite->FillAmount = Clamp01(static_cast<float>(task.CurNum) / std::max(task.TaskNeedNum, 1));
     TaskNumLabel->SetText(ProgressText(task.CurNum, task.TaskNeedNum));
     RewardSprite->SetSpriteName(PurchaseManager::GetMoneyIcon(task.RewardType));
@@ -68,23 +68,23 @@ void TaskItemCtrl::Init(const TaskEntity& task, Ref<DailyTaskWindow> window) {
 }
 
 bool TaskItemCtrl::CanSell() const {
-    return m_task.IsSale() &&
-           Main::Instance->BarnManager->GetCount(m_row->Target) >= m_task.TaskNeedNum - m_task.CurNum;
+    return m_Data.IsSale() &&
+           Main::Instance->BarnManager->GetCount(m_Table->Target) >= m_Data.TaskNeedNum - m_Data.CurNum;
 }
 
 void TaskItemCtrl::ButtonClick() {
-    if (!m_row) return;
+    if (!m_Table) return;
     AudioManager::PlayClick();
-    if (m_task.IsDone()) {
-        Main::Instance->TaskManager->Claim(m_task.TaskID);
+    if (m_Data.IsDone()) {
+        Main::Instance->TaskManager->Claim(m_Data.TaskID);
     } else if (CanSell()) {
-        Main::Instance->BarnManager->SaleBarnItem({m_row->Target, m_task.TaskNeedNum - m_task.CurNum, 1}, false);
+        Main::Instance->BarnManager->SaleBarnItem({m_Table->Target, m_Data.TaskNeedNum - m_Data.CurNum, 1}, false);
     } else {
-        m_window->Close();
-        GameStateManager::Instance().FireAction(GoAction(static_cast<DailyTaskID>(m_task.TaskID)));
+        m_win->Close();
+        GameStateManager::Instance().FireAction(GoAction(static_cast<DailyTaskID>(m_Data.TaskID)));
         return;
     }
-    m_window->Refresh();
+    m_win->Refresh();
 }
 
 }  // namespace tuvo

@@ -28,9 +28,9 @@ private:
     Ref<SceneObject> ReadyButton, GoButton;
     Ref<Label> ButtonLabel;
 
-    TaskEntity m_task;
-    const DailyTaskTable* m_row = nullptr;
-    Ref<DailyTaskWindow> m_window;
+    TaskEntity m_Data;
+    const DailyTaskTable* m_Table = nullptr;
+    Ref<DailyTaskWindow> m_win;
 };
 
 }  // namespace tuvo

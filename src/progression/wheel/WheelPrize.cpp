@@ -39,7 +39,7 @@ constexpr std::array<Sector, 10> Sectors{{
 
 WheelPrize WheelPrize::ForDraw(int number) {
     const auto sector = std::ranges::lower_bound(Sectors, number, {}, &Sector::LastNumber);
-    const int item = sector->Item == Product ? BestProduct() : sector->Item;
+    const int item = sector->Item == Product ? GetFarmHighestID() : sector->Item;
     const int count = sector->Count == AsManyAsLevel ? Main::Instance->MainGameLogic->Level() : sector->Count;
     return {{item, count}, sector->Angle, static_cast<int>(sector - Sectors.begin())};
 }
@@ -50,7 +50,7 @@ WheelPrize WheelPrize::Draw() {
     return prize.Item.id == RoomVisit && !VisitController::VisitsAreOpen ? Draw() : prize;
 }
 
-int WheelPrize::BestProduct() {
+int WheelPrize::GetFarmHighestID() {
     const auto& buildings = Main::Instance->TableManager->GetTable<PastureTable>();
     const int level = Main::Instance->MainGameLogic->Level();
     const PastureTable* best = nullptr;

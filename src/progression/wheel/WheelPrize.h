@@ -18,7 +18,7 @@ struct WheelPrize {
     static WheelPrize ForDraw(int number);
     static WheelPrize Draw();
     // What the best pasture building that the pet's level allows produces.
-    static int BestProduct();
+    static int GetFarmHighestID();
     static void Credit(const Cmd::ExchangeItem& item);
 };
 

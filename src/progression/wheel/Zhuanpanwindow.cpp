@@ -106,7 +106,7 @@ void Zhuanpanwindow::Tick() {
 void Zhuanpanwindow::UpdateLabel() {
     EnergyLabel->SetNumber(Main::Instance->UserManager->GetUserEnergy());
     for (const Ref<Label>& label : LevelLabels) label->SetText(Format("X{}", Main::Instance->MainGameLogic->Level()));
-    food->SetSpriteName(PurchaseManager::GetRewardIcon(WheelPrize::BestProduct()));
+    food->SetSpriteName(PurchaseManager::GetRewardIcon(WheelPrize::GetFarmHighestID()));
 }
 
 void Zhuanpanwindow::OnClick() {
@@ -164,21 +164,21 @@ void Zhuanpanwindow::BuyButton() {
 
 void Zhuanpanwindow::UpdateEnergyAdsUI() {
     const bool online = Main::Instance->GameNetwork->HasNet();
-    m_adAvailable = online && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::ZhuanPanNengLiang);
+    canclick = online && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::ZhuanPanNengLiang);
     energyAdsText->Object().SetActive(online && HasEnergyAdsLeft());
     if (!HasEnergyAdsLeft()) EnergyAdsBtnObj->Object().SetActive(false);
-    if (m_adAvailable && !EnergyAdsBtnObj->Enabled()) Analytics::Report(UmengEvents::ev_zhuanpannengliang_show);
-    EnergyAdsBtnObj->SetEnabled(m_adAvailable);
+    if (canclick && !EnergyAdsBtnObj->Enabled()) Analytics::Report(UmengEvents::ev_zhuanpannengliang_show);
+    EnergyAdsBtnObj->SetEnabled(canclick);
 
     const auto left = TimeSpan::FromSeconds(std::max<std::int64_t>(
         Main::Instance->AdsManager->GetAdsCoolTime(EnergyPlacement) - ServiceTime::CurUnixTime(), 0));
-    energyAdsText->SetText(m_adAvailable ? "领取能量"
-                                         : Format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    energyAdsText->SetText(canclick ? "领取能量"
+                                    : Format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
 }
 
 void Zhuanpanwindow::EnergyAdsBtnClick() {
     Analytics::Report(UmengEvents::ev_zhuanpannengliang_click);
-    if (std::exchange(m_adAvailable, false)) {
+    if (std::exchange(canclick, false)) {
         Main::Instance->AdsManager->ShowAndroidNewAds(AdsManager::AndroidAdsType::ZhuanPanNengLiang,
                                                       [window = Ref(this)](const Value&) {
                                                           Analytics::Report(UmengEvents::ev_zhuanpannengliang_get);

@@ -49,7 +49,7 @@ private:
     Ref<Label> energyAdsText;
 
     bool m_spinning = false;
-    bool m_adAvailable = true;
+    bool canclick = true;
 };
 
 }  // namespace tuvo

@@ -39,7 +39,7 @@ void Park(SceneObject& icon) {
 REGISTER_BEHAVIOUR(GainAnimControl);
 
 void GainAnimControl::Describe(Fields& fields) {
-    fields.Add("GainSpriteTemplate", GainSpriteTemplate).Add("Capacity", m_capacity);
+    fields.Add("GainSpriteTemplate", GainSpriteTemplate).Add("Capacity", mCapacity);
 }
 
 void GainAnimControl::OnCreate() {
@@ -48,15 +48,15 @@ void GainAnimControl::OnCreate() {
 }
 
 void GainAnimControl::SetCapacity(int capacity) {
-    m_capacity = capacity;
+    mCapacity = capacity;
     if (m_poolSize > 0 && std::ssize(m_idle) == m_poolSize) ResizePool();
 }
 
 void GainAnimControl::ResizePool() {
-    Assert::IsTrue(m_capacity > 0, "Capacity Should Be > 0");
-    Assert::IsTrue(m_capacity <= MAX_CAPACITY, "Capacity Should Be <= {0}", MAX_CAPACITY);
-    for (; m_poolSize < m_capacity; ++m_poolSize) m_idle.push_back(GainSpriteTemplate->Clone(Object()));
-    for (; m_poolSize > m_capacity; --m_poolSize) {
+    Assert::IsTrue(mCapacity > 0, "Capacity Should Be > 0");
+    Assert::IsTrue(mCapacity <= MAX_CAPACITY, "Capacity Should Be <= {0}", MAX_CAPACITY);
+    for (; m_poolSize < mCapacity; ++m_poolSize) m_idle.push_back(GainSpriteTemplate->Clone(Object()));
+    for (; m_poolSize > mCapacity; --m_poolSize) {
         m_idle.back()->Destroy();
         m_idle.pop_back();
     }

@@ -37,7 +37,7 @@ public:
     void PlayGainAnimWithExp(std::vector<std::string> spriteNames, Vec3 worldPosFrom, Vec3 localPosEnd);
 
     // The pool follows a new capacity only while no icon flies.
-    int Capacity() const { return m_capacity; }
+    int Capacity() const { return mCapacity; }
     void SetCapacity(int capacity);
 
     // The point that bows the path from `from` to `to` away from the middle of a screen this wide.
@@ -51,7 +51,7 @@ private:
     void Arrive(Ref<SceneObject> icon);
 
     Ref<SceneObject> GainSpriteTemplate;
-    int m_capacity = 30;
+    int mCapacity = 30;
     int m_poolSize = 0;
     std::deque<Ref<SceneObject>> m_idle;
 };

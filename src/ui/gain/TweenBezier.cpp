@@ -18,8 +18,8 @@ void TweenBezier::Describe(Fields& fields) {
 }
 
 void TweenBezier::OnUpdate(float progress) {
-    if (std::exchange(Dirty, false) || UpdateBezierPreFrame) m_bezier = {p0, p1, p2, p3};
-    SetPosition(m_bezier.GetPointAtTime(progress));
+    if (std::exchange(Dirty, false) || UpdateBezierPreFrame) bezier = {p0, p1, p2, p3};
+    SetPosition(bezier.GetPointAtTime(progress));
 }
 
 Vec3 TweenBezier::Position() const { return WorldSpace ? Object().Position() : Object().LocalPosition(); }

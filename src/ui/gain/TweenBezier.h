@@ -32,7 +32,7 @@ private:
     Vec3 Position() const;
     void SetPosition(Vec3 position);
 
-    Bezier m_bezier;
+    Bezier bezier;
 };
 
 }  // namespace tuvo

@@ -16,6 +16,8 @@ public:
 
 private:
     void OnBegin() override;
+
+    bool m_asked = false;
 };
 
 }  // namespace tuvo

@@ -19,19 +19,19 @@ void ScreenAdapter::OnCreate() {
 }
 
 void ScreenAdapter::Init() {
-    if (Main::Instance->SDKManager->hasNotchInScreen()) m_topHeight = NotchHeight;
+    if (Main::Instance->SDKManager->hasNotchInScreen()) topHeight = NotchHeight;
 }
 
 void ScreenAdapter::ChangeTopAchor(Ref<SceneObject> object, int otherH) const {
-    if (NeedAdapter()) Shift(object, -otherH - m_topHeight, -otherH - m_topHeight);
+    if (NeedAdapter()) Shift(object, -otherH - topHeight, -otherH - topHeight);
 }
 
 void ScreenAdapter::ChangeRightAchor(Ref<SceneObject> object) const {
-    if (NeedAdapter()) Shift(object, 0, -m_topHeight);
+    if (NeedAdapter()) Shift(object, 0, -topHeight);
 }
 
 void ScreenAdapter::ChangeBottomAchor(Ref<SceneObject> object) const {
-    if (NeedAdapter()) Shift(object, m_topHeight, m_topHeight);
+    if (NeedAdapter()) Shift(object, topHeight, topHeight);
 }
 
 void ScreenAdapter::ChangeBottomAds(Ref<Widget> widget) const {

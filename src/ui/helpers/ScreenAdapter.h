@@ -22,8 +22,8 @@ public:
 
     // Asks the platform about the notch.
     void Init();
-    bool NeedAdapter() const { return m_topHeight != 0; }
-    int TopHeight() const { return m_topHeight; }
+    bool NeedAdapter() const { return topHeight != 0; }
+    int TopHeight() const { return topHeight; }
 
     // With a notch: moves the object's widget down, moves only its top edge down, moves it up.
     void ChangeTopAchor(Ref<SceneObject> object, int otherH) const;
@@ -36,7 +36,7 @@ private:
     void OnCreate() override;
     void Shift(Ref<SceneObject> object, int bottom, int top) const;
 
-    int m_topHeight = 0;
+    int topHeight = 0;
 };
 
 }  // namespace tuvo

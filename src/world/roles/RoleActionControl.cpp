@@ -188,7 +188,7 @@ class RoleActionControl::PlayGameState : public State {
         const bool seen = row && (ride == HorseRide || ride == BoatRide);
         if (seen) m_role.Play(ride == HorseRide ? "sit_horse" : "sit_ship");
         m_role.m_MeshAgent->SetEnabled(false);
-        m_role.m_destination.reset();
+        m_role.m_Des.reset();
 
         SceneObject& rider = m_role.Object();
         rider.SetParent(args[1].As<Ref<SceneObject>>(), Keep::LocalPose);
@@ -266,7 +266,7 @@ void RoleActionControl::Appear(bool isnew) {
 void RoleActionControl::Tick() {
     if (std::exchange(m_interrupted, false)) {
         if (!m_animation.empty()) m_Animator->Play(m_animation);
-        if (m_destination) GoTo(*m_destination, m_MeshAgent->Speed);
+        if (m_Des) GoTo(*m_Des, m_MeshAgent->Speed);
     }
     RoleStateMachine::Tick();
 }
@@ -301,7 +301,7 @@ void RoleActionControl::Interrupt(RoleStateType gesture) {
     if (CurrentStateType() == RoleStateType::Standby) {
         SwitchToState(gesture);
     } else if (CurrentStateType() == RoleStateType::Walk) {
-        SwitchToState(gesture, {*m_destination, m_MeshAgent->Speed});
+        SwitchToState(gesture, {*m_Des, m_MeshAgent->Speed});
     }
 }
 
@@ -321,7 +321,7 @@ void RoleActionControl::Play(std::string_view animation) {
 }
 
 void RoleActionControl::GoTo(Vec3 point, float speed) {
-    m_destination = point;
+    m_Des = point;
     m_MeshAgent->Speed = speed;
     // Each role takes the corners a little differently, so that no two walk in each other's shoes.
     const float side = static_cast<float>(m_RoleID / 100 % 12) * 150 * DegToRad;

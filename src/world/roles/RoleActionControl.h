@@ -67,7 +67,7 @@ private:
 
     // Being hidden makes the animator and the agent forget these.
     std::string m_animation;
-    std::optional<Vec3> m_destination;
+    std::optional<Vec3> m_Des;
     bool m_interrupted = false;
 };
 

@@ -48,7 +48,7 @@ void FarmSeedShopWindow::OnCreate() {
 void FarmSeedShopWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     UpdateViews();
-    Main::Instance->FarmManager->PlaySeedSound = false;
+    Main::Instance->FarmManager->mPlaySeedSound = false;
     m_leaving = false;
     TweenShowUp->Restart();
 }
