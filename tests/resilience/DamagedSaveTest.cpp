@@ -10,8 +10,8 @@ constexpr const char* CoinsKey = "UserManager.UserCoin";
 constexpr const char* AddOnsKey = "UserManager.UserBoughtAddOns";
 constexpr const char* Hat = "9101002";
 constexpr const char* Tour =
-    "include steps/quiet-world.play; include steps/open-wardrobe.play; tap HeadWearBtn; tap CloseBtn; "
-    "include steps/go-outdoors.play";
+    "include steps/quiet-world.play; until touchable TerraceBtn; tap TerraceBtn; "
+    "include steps/open-wardrobe.play; tap HeadWearBtn; tap CloseBtn; include steps/go-outdoors.play";
 
 class DamagedSaveTest : public testing::Test {
 protected:
