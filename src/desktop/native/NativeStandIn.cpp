@@ -154,6 +154,8 @@ void NativeStandIn::RestorePayments(const Args&) {
         Answer("RestoreSucCallBack", code);
     Settings::Set("native.checkUnknownPay", "");
     Answer("RestoreDone");
+    // The game asks once by itself, at its start; after that it is the player who asks.
+    if (std::exchange(m_hasRestored, true)) Notify("购买已恢复（模拟）");
 }
 
 void NativeStandIn::ShowAd(const Args& args) {

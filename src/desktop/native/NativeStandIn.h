@@ -41,6 +41,7 @@ private:
     std::map<std::string, Ref<SceneObject>> m_banners;
     std::string m_clipboard;  // where there is no desktop
     bool m_loggingIn = false;
+    bool m_hasRestored = false;
 };
 
 }  // namespace tuvo
