@@ -9,7 +9,6 @@
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
 #include "platform/Analytics.h"
-#include "platform/UmengController.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {

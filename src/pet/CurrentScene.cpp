@@ -1,6 +1,7 @@
 #include "pet/CurrentScene.h"
 
 #include "core/GameStateManager.h"
+#include "core/Main.h"
 #include "rooms/CommonRoomState.h"
 
 namespace tuvo {
@@ -11,5 +12,10 @@ TuvoSceneController* CurrentPetScene() {
 }
 
 bool IsInOwnRoom() { return GameStateManager::Instance().Current<CommonRoomState>() != nullptr; }
+
+bool IsOutdoors() {
+    const BaseGameState* state = Main::Instance ? GameStateManager::Instance().CurrentState : nullptr;
+    return state && state->LevelEnum() == Level::Pet;
+}
 
 }  // namespace tuvo

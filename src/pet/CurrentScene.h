@@ -8,5 +8,7 @@ class TuvoSceneController;
 TuvoSceneController* CurrentPetScene();
 // Whether the current game state is one of the player's own four rooms.
 bool IsInOwnRoom();
+// Whether it is the player's own outdoor world or a friend's.
+bool IsOutdoors();
 
 }  // namespace tuvo

@@ -8,7 +8,6 @@
 #include "net/services/UserService.h"
 #include "pet/MainGameLogic.h"
 #include "platform/Analytics.h"
-#include "platform/UmengController.h"
 
 namespace tuvo {
 

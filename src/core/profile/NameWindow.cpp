@@ -1,13 +1,10 @@
 #include "core/profile/NameWindow.h"
 
 #include "core/Main.h"
-#include "core/UserManager.h"
+#include "core/profile/NameEntry.h"
 #include "data/tables/TableManager.h"
 #include "engine/text/TextLayout.h"
-#include "platform/Analytics.h"
-#include "platform/UmengController.h"
 #include "progression/guide/GuideManager.h"
-#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 
@@ -32,18 +29,9 @@ void NameWindow::OnBtnRand() {
 
 void NameWindow::OnBtnOkClick() {
     const std::string name = StripMarkup(InputRef->Text());
-    if (!name.empty()) SaveName(name);
+    if (!name.empty()) SubmitName(*InputRef, name);
     Close();
     GuideManager::Instance().FinishGuide(GuideEnum::BedroomSleep, true);
-}
-
-void NameWindow::SaveName(const std::string& name) {
-    InputRef->SetSelected(false);
-    if (Main::Instance->UserManager->SaveName(name, true, true)) {
-        Analytics::Report(UmengEvents::ev_nick_1030);
-    } else {
-        TipsWindow::Show("名字包含非法字符，请重新输入！");
-    }
 }
 
 void NameInputCtr::OnSelect(bool isSelected) {

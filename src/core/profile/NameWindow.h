@@ -14,7 +14,6 @@ public:
 private:
     void OnBtnRand();
     void OnBtnOkClick();
-    void SaveName(const std::string& name);
 
     Ref<TextInput> InputRef;
 };

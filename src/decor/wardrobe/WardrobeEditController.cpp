@@ -1,7 +1,6 @@
 #include "decor/wardrobe/WardrobeEditController.h"
 
 #include "platform/Analytics.h"
-#include "platform/UmengController.h"
 
 namespace tuvo {
 

@@ -9,7 +9,6 @@
 #include "economy/SDKProduct.h"
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
-#include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
 
 namespace tuvo {

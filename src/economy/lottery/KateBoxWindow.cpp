@@ -6,7 +6,6 @@
 #include "economy/lottery/KateBoxManager.h"
 #include "framework/EventBus.h"
 #include "platform/Analytics.h"
-#include "platform/UmengController.h"
 #include "platform/ads/AdsManager.h"
 #include "rooms/kitchen/FoodUIController.h"
 

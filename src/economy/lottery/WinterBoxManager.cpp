@@ -5,7 +5,6 @@
 #include "decor/wardrobe/WardrobeItem.h"
 #include "economy/ItemId.h"
 #include "platform/Analytics.h"
-#include "platform/UmengController.h"
 
 namespace tuvo {
 namespace {

@@ -35,8 +35,6 @@ const std::array<std::string, PastureController::PastureNum> HarvestEvents = {
     UmengEvents::ev_mu_bao_1092,  UmengEvents::ev_mu_gao_1093, UmengEvents::ev_mu_gou_1094,
     UmengEvents::ev_mu_dan_1095,  UmengEvents::ev_mu_mi_1096,  UmengEvents::ev_mu_saokao_1097};
 
-PastureController& Pasture() { return *PastureController::Instance; }
-
 }  // namespace
 
 REGISTER_BEHAVIOUR(PastureItem);
@@ -72,7 +70,7 @@ void PastureItem::CreateModels() {
         ResourceMgr::Instantiate(m_pastureTable->SubBuildingID, RegularResType::CharacterBase, pen)->Get<Animator>();
 }
 
-PastureItemData PastureItem::Record() const { return Pasture().GetPastureItemData_ByGUID(GUID); }
+PastureItemData PastureItem::Record() const { return PastureController::Instance->GetPastureItemData_ByGUID(GUID); }
 
 PastureUIItem& PastureItem::Marker() const { return *ScenePanelManager::Instance->GetPastureUIItem(GUID); }
 
@@ -93,7 +91,8 @@ void PastureItem::DiamondUnlockPasture(const Value& guid) {
 }
 
 void PastureItem::Init(int lv) {
-    if (lv >= m_pastureTable->UnlockLv && !Record().IsUnlock) Pasture().SetPastureItemData_IsUnlock(GUID);
+    if (lv >= m_pastureTable->UnlockLv && !Record().IsUnlock)
+        PastureController::Instance->SetPastureItemData_IsUnlock(GUID);
     const PastureItemData record = Record();
     SetUp(record);
     ShowModels(record);
@@ -114,7 +113,7 @@ void PastureItem::SetUp(const PastureItemData& record) {
         return;
     }
     m_state = m_state == Building ? Normal : PastureItemState::Harvest;
-    Pasture().SetPastureItemData_State(GUID, m_state);
+    PastureController::Instance->SetPastureItemData_State(GUID, m_state);
 }
 
 void PastureItem::ShowModels(const PastureItemData& record) {
@@ -134,7 +133,7 @@ void PastureItem::ShowModels(const PastureItemData& record) {
 }
 
 void PastureItem::ShowMarker(const PastureItemData& record) {
-    const bool own = !Pasture().VisitMode();
+    const bool own = !PastureController::Instance->VisitMode();
     const bool ripe = m_state == PastureItemState::Harvest;
     PastureUIItem& marker = Marker();
     marker.Init(GUID);
@@ -142,7 +141,7 @@ void PastureItem::ShowMarker(const PastureItemData& record) {
         .Add = own && record.IsUnlock && !record.IsBuyBuilding,
         .Lock = own ? !record.IsUnlock : !record.IsBuyBuilding,
         .Bubble = own ? record.IsBuyBuilding && (ripe || m_state == Normal)
-                      : ripe && FarmRules::IsStealVisit() && Pasture().IsHarvest(GUID),
+                      : ripe && FarmRules::IsStealVisit() && PastureController::Instance->IsHarvest(GUID),
         .Product = ripe,
         .Label = own && m_state == Normal,
         .ProductIcon = m_pastureTable->ProduceIcon,
@@ -160,7 +159,7 @@ void PastureItem::Tick() {
     if (remaining > TimeSpan()) return;
 
     if (m_state == Building) return CompleteImmediately();
-    Pasture().SetPastureItemData_State(GUID, PastureItemState::Harvest);
+    PastureController::Instance->SetPastureItemData_State(GUID, PastureItemState::Harvest);
     Refresh();
 }
 
@@ -170,7 +169,8 @@ void PastureItem::CompleteImmediately() {
         m_builingEffect->SetActive(false);
         UnBuilding->SetActive(false);
     }
-    Pasture().SetPastureItemData_State(GUID, m_state == Building ? Normal : PastureItemState::Harvest);
+    PastureController::Instance->SetPastureItemData_State(GUID,
+                                                          m_state == Building ? Normal : PastureItemState::Harvest);
     Marker().PlayEffect23005();
     StartRoutine(RefreshAfter(CloudSeconds));
 }
@@ -178,7 +178,7 @@ void PastureItem::CompleteImmediately() {
 void PastureItem::BtnOnClick() {
     AudioManager::PlayClick();
     const PastureItemData record = Record();
-    const bool own = !Pasture().VisitMode();
+    const bool own = !PastureController::Instance->VisitMode();
     if (!record.IsUnlock || !record.IsBuyBuilding) {
         if (own)
             Main::Instance->EventBus->FireEvent(
@@ -203,7 +203,7 @@ void PastureItem::Feed() {
 }
 
 void PastureItem::DirectlyProduce(int lv) {
-    Pasture().SetPastureItemData(GUID, [](PastureItemData& slot) {
+    PastureController::Instance->SetPastureItemData(GUID, [](PastureItemData& slot) {
         slot.ProduceStartTime = ServiceTime::CurUnixTime();
         slot.State = Production;
         slot.IsSteal = false;
@@ -215,7 +215,7 @@ void PastureItem::DirectlyProduce(int lv) {
 void PastureItem::Harvest() {
     const int count = m_pastureTable->ProduceNum - (Record().IsSteal ? 1 : 0);
     if (!Main::Instance->BarnManager->AddItems(m_pastureTable->ProduceID, count, true)) return;
-    Pasture().SetPastureItemData_State(GUID, Normal);
+    PastureController::Instance->SetPastureItemData_State(GUID, Normal);
     Main::Instance->PetManager->AlwaysTopWindow->PlayGainAnimWithExp(m_pastureTable->ProduceIcon, count,
                                                                      m_pastureTable->Exp, Object().Position());
     Main::Instance->MainGameLogic->ApplyXpChange(m_pastureTable->Exp, true);
@@ -225,15 +225,15 @@ void PastureItem::Harvest() {
 
 void PastureItem::Steal() {
     if (!FarmRules::IsStealVisit() || FarmRules::DogCatchesThief()) return;
-    if (!Pasture().IsHarvest(GUID) || !FarmRules::HasEnergyToSteal()) return;
+    if (!PastureController::Instance->IsHarvest(GUID) || !FarmRules::HasEnergyToSteal()) return;
     if (!Main::Instance->BarnManager->AddItems(m_pastureTable->ProduceID, 1, true)) return;
 
     PetManager& world = *Main::Instance->PetManager;
     Main::Instance->MainGameLogic->ChangeSleepBySteal();
     world.AlwaysTopWindow->PlayGainAnim(m_pastureTable->ProduceIcon, 1, Object().Position());
-    Pasture().CountSteal(GUID);
+    PastureController::Instance->CountSteal(GUID);
     world.SetStealOp(Cmd::PetOpType::P_PASTURE, GUID, DataID, Record().ProduceStartTime);
-    Pasture().VisiterUpdatePasture();
+    PastureController::Instance->VisiterUpdatePasture();
 }
 
 void PastureItem::AnimateAnimal() {

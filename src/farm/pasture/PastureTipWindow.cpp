@@ -30,8 +30,6 @@ namespace {
 const Vec3 TimeTipOffset{83, 255, 0};
 constexpr int DepthAboveDisplay = 10;
 
-PastureController& Pasture() { return *PastureController::Instance; }
-
 }  // namespace
 
 REGISTER_BEHAVIOUR(PastureTipWindow);
@@ -72,7 +70,7 @@ void PastureTipWindow::Listen(bool listen) {
 
 void PastureTipWindow::DeleteData() { PastureController::RemoveData(); }
 
-void PastureTipWindow::Visit() { Pasture().Visit(); }
+void PastureTipWindow::Visit() { PastureController::Instance->Visit(); }
 
 void PastureTipWindow::Select(const Value& guid) {
     HidePanels();
@@ -88,7 +86,8 @@ void PastureTipWindow::LateTick() {
 }
 
 const PastureTable& PastureTipWindow::Building() const {
-    return Main::Instance->TableManager->GetRow<PastureTable>(Pasture().GetPastureItemDataID_ByGUID(m_guid));
+    return Main::Instance->TableManager->GetRow<PastureTable>(
+        PastureController::Instance->GetPastureItemDataID_ByGUID(m_guid));
 }
 
 void PastureTipWindow::HidePanels() {
@@ -113,7 +112,7 @@ void PastureTipWindow::OpenUnlockTipWindow(const Value& guid) {
 void PastureTipWindow::UnlockCallback() {
     Main::Instance->EventBus->FireEvent(EventId::Pet_Once_Lock_Window_Close);
     Main::Instance->PurchaseManager->ConsumeDiamond(Building().Unlockdiamond);
-    Pasture().SetPastureItemData_IsUnlock(m_guid);
+    PastureController::Instance->SetPastureItemData_IsUnlock(m_guid);
     Main::Instance->EventBus->FireEvent(EventId::Pet_Diamond_Unlock_Pet, m_guid);
 }
 
@@ -142,12 +141,12 @@ void PastureTipWindow::BtnBuyBuildingOnClick() {
 }
 
 void PastureTipWindow::BugBuildingSucceedOnClick() {
-    Pasture().SetPastureItemData(m_guid, [](PastureItemData& slot) {
+    PastureController::Instance->SetPastureItemData(m_guid, [](PastureItemData& slot) {
         slot.BuildingStartTime = ServiceTime::CurUnixTime();
         slot.IsBuyBuilding = true;
         slot.State = PastureItemState::Building;
     });
-    Pasture().UpdatePastureItem(m_guid, FarmRules::PlayerLevel());
+    PastureController::Instance->UpdatePastureItem(m_guid, FarmRules::PlayerLevel());
 }
 
 void PastureTipWindow::OpenResourceLack(const Value& guid) {
@@ -184,7 +183,7 @@ void PastureTipWindow::BtnBuyResourceLackOnClick() {
     }
     if (!FarmRules::Pay(ConsumeType::Diamond, m_resourceLackTipBuyPrice)) return;
     HidePanels();
-    Pasture().DirectlyProduce(m_guid, FarmRules::PlayerLevel());
+    PastureController::Instance->DirectlyProduce(m_guid, FarmRules::PlayerLevel());
     BarnManager& barn = *Main::Instance->BarnManager;
     for (const auto& [id, number] : Building().ProduceMat) barn.UseItems(id, std::min(number, barn.GetCount(id)));
 }

@@ -9,6 +9,7 @@
 #include "farm/fields/windows/FarmWindow.h"
 #include "farm/pasture/PastureController.h"
 #include "farm/pasture/PastureItem.h"
+#include "pet/CurrentScene.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/rewards/RewardOverlay.h"
 #include "ui/gain/PetAlwaysTopWindow.h"
@@ -50,7 +51,7 @@ void LevelUpRewardBanner::ShowAnim() const {
         RewardOverlay::FlyMoney(m_shownId, m_num, FlyingIcons, from);
     } else if (ItemId::IsOutfit(m_shownId)) {
         overlay->PlayWardrobeAnim(IconSprite->SpriteName(), from);
-    } else if (RewardOverlay::InPetWorld()) {
+    } else if (IsOutdoors()) {
         FlyOutdoors(*overlay, from);
     } else {
         overlay->PlayPetAnim(IconSprite->SpriteName(), from);

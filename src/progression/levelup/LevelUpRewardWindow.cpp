@@ -1,6 +1,7 @@
 #include "progression/levelup/LevelUpRewardWindow.h"
 
 #include "core/Main.h"
+#include "pet/CurrentScene.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/rewards/RewardOverlay.h"
 #include "world/manager/PetTouchController.h"
@@ -28,7 +29,7 @@ void LevelUpRewardWindow::Describe(Fields& fields) {
 
 void LevelUpRewardWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    if (RewardOverlay::InPetWorld() && PetTouchController::Instance) PetTouchController::Instance->ExpandToMax();
+    if (IsOutdoors() && PetTouchController::Instance) PetTouchController::Instance->ExpandToMax();
     m_onOk = args[0].Is<Callback>() ? args[0].As<Callback>() : nullptr;
 
     const auto awards = args[1].Or(Main::Instance->LevelUpHelper->curAwards);

@@ -1,9 +1,9 @@
 #include "progression/rewards/RewardOverlay.h"
 
-#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "economy/ItemId.h"
 #include "engine/render/Camera.h"
+#include "pet/CurrentScene.h"
 #include "ui/gain/PetAlwaysTopWindow.h"
 #include "ui/hud/MainWindow.h"
 #include "world/manager/PetManager.h"
@@ -16,18 +16,13 @@ constexpr float WorldDepth = 30;
 
 }  // namespace
 
-bool RewardOverlay::InPetWorld() {
-    const BaseGameState* state = GameStateManager::Instance().CurrentState;
-    return state && state->LevelEnum() == Level::Pet;
-}
-
 Ref<PetAlwaysTopWindow> RewardOverlay::Current() {
-    if (InPetWorld()) return Main::Instance->PetManager->AlwaysTopWindow;
+    if (IsOutdoors()) return Main::Instance->PetManager->AlwaysTopWindow;
     return MainWindow::Instance ? MainWindow::Instance->AlwaysTopWindow : nullptr;
 }
 
 Vec3 RewardOverlay::StartAt(Vec3 interfacePoint) {
-    if (!InPetWorld()) return interfacePoint;
+    if (!IsOutdoors()) return interfacePoint;
     return StartAtScreen(Vec2(Camera::ForLayer(UILayer)->WorldToScreen(interfacePoint)));
 }
 

@@ -9,8 +9,6 @@ class PetAlwaysTopWindow;
 // The layer on which rewards fly to their counters.
 namespace RewardOverlay {
 
-// In the player's own outdoor world or a friend's.
-bool InPetWorld();
 // Null on a screen that has none.
 Ref<PetAlwaysTopWindow> Current();
 

@@ -8,6 +8,7 @@
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
+#include "pet/CurrentScene.h"
 #include "pet/MainGameLogic.h"
 #include "platform/SDKManager.h"
 #include "progression/guide/GuideManager.h"
@@ -40,7 +41,7 @@ void Pay(const TaskEntity& task) {
 }
 
 void FlyReward(TaskManager::PuzzleReward reward, Vec3 position) {
-    const bool outdoors = RewardOverlay::InPetWorld();
+    const bool outdoors = IsOutdoors();
     const Vec3 coinsFrom = outdoors ? RewardOverlay::StartAtScreen({300, 200}) : position;
     const Vec3 diamondsFrom = outdoors ? RewardOverlay::StartAtScreen({270, 140}) : position + Vec3(-0.2f, -0.3f, 0);
     RewardOverlay::FlyMoney(ItemId::Coin, reward.Coins, FlyingIcons, coinsFrom);

@@ -1,12 +1,12 @@
 #include "ui/gain/GainAnimControl.h"
 
-#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "framework/Assert.h"
+#include "pet/CurrentScene.h"
 #include "ui/gain/TweenBezier.h"
 
 namespace tuvo {
@@ -21,13 +21,6 @@ constexpr float EdgeMargin = 100;
 
 float Spread(float range) { return Random::Range(-range / 2, range / 2); }
 float FlightTime(float distance) { return distance / 700 * 0.6f + 0.5f; }
-
-bool IsOutdoors() {
-    if (!Main::Instance) return false;
-    const GameStateManager& states = GameStateManager::Instance();
-    return states.CurrentState &&
-           (states.CurrentState == states.PetState || states.CurrentState == states.PetVisitState);
-}
 
 void Park(SceneObject& icon) {
     icon.SetLocalPosition(GainAnimControl::FarAway);

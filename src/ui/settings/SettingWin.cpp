@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "core/profile/NameEntry.h"
 #include "data/audio/AudioManager.h"
 #include "engine/tween/Tweener.h"
 #include "engine/widgets/Localization.h"
@@ -13,7 +14,6 @@
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
-#include "ui/common/TipsWindow.h"
 #include "ui/settings/SoundToggle.h"
 
 namespace tuvo {
@@ -129,13 +129,7 @@ void SettingWin::OnSelectAvatarCloseClick() {
 void SettingWin::OnSubmit() {
     const std::string name = UserManager::FilterSpecial(StripMarkup(InputRef->Text()));
     InputRef->SetText(name);
-    if (name.empty()) return;
-    InputRef->SetSelected(false);
-    if (Main::Instance->UserManager->SaveName(name, true, true)) {
-        Analytics::Report(UmengEvents::ev_nick_1030);
-    } else {
-        TipsWindow::Show("名字包含非法字符，请重新输入！");
-    }
+    if (!name.empty()) SubmitName(*InputRef, name);
 }
 
 void SettingWin::SoundOnOff(bool enable) {

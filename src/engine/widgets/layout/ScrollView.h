@@ -24,7 +24,6 @@ public:
     // Where an object below it lies in the panel's own space.
     Vec2 PlaceOf(const SceneObject& object) const;
     int AxisIndex() const { return Movement == Axis::Horizontal ? 0 : 1; }
-    bool IsDragging() const { return m_dragging; }
 
     // Back to the top or the left end.
     void ResetPosition();
