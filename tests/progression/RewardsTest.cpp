@@ -50,6 +50,17 @@ TEST(SignControlTest, StepsFollowEachOtherThroughEightRounds) {
     for (const auto& [last, next] : cases) EXPECT_EQ(SignControl::GetNextSignId(last), next) << last;
 }
 
+TEST_F(RewardsTest, TheSignInWindowCanBeClosedAfterItWasHiddenAsItOpened) {
+    Start();
+    Play("window SignWindow; tap SignWindow/CloseBtn");
+    const Ref<WindowBase> window = WindowManager::OpenWindow(WindowType::SignWindow, {true});
+    window->Object().SetActive(false);
+    Wait(0.5);
+    window->Object().SetActive(true);
+    Play("wait 0.5; if touchable SignOk then tap SignOk");
+    Play("tap SignWindow/CloseBtn; expect not window SignWindow");
+}
+
 TEST_F(RewardsTest, EverySignInAndDropRowPaysSomethingThatExists) {
     Start();
     const TableManager& tables = *Main::Instance->TableManager;

@@ -67,12 +67,11 @@ void SignWindow::DescribeReward(const SignInTable& row) {
     }
 }
 
+// The close button stays: a window that is hidden in this frame never comes to the end of the routine.
 Routine SignWindow::PresentReward() {
     SignInEffect->Object().SetActive(false);
-    CloseButton->SetActive(false);
     co_await NextFrame();
     RewardPanel->SetActive(true);
-    CloseButton->SetActive(true);
 }
 
 void SignWindow::OnOk() {
