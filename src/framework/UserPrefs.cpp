@@ -1,10 +1,10 @@
 #include "framework/UserPrefs.h"
 
 #include "engine/storage/KeyValueStore.h"
+#include "framework/threading/MainThread.h"
 #include "framework/util/CryptoUtils.h"
 #include "framework/util/EncryptUtils.h"
 #include "framework/util/StringUtils.h"
-#include "framework/threading/MainThread.h"
 
 namespace tuvo {
 namespace {

@@ -8,10 +8,10 @@
 #include "framework/Assert.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
+#include "pet/CharacterController.h"
 #include "platform/SDKManager.h"
 #include "progression/guide/GuideManager.h"
 #include "ui/WindowManager.h"
-#include "pet/CharacterController.h"
 
 namespace tuvo {
 namespace {

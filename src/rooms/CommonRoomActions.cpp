@@ -1,5 +1,6 @@
 // The actions that every room answers.
 #include "core/GameStateManager.h"
+#include "core/Main.h"
 #include "economy/GiftManager.h"
 #include "framework/EventBus.h"
 #include "framework/GameLog.h"
@@ -26,7 +27,6 @@
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
 #include "ui/hud/MainWindow.h"
-#include "core/Main.h"
 
 namespace tuvo {
 

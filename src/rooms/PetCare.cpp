@@ -1,8 +1,8 @@
 #include "rooms/PetCare.h"
 
+#include "core/Main.h"
 #include "pet/touch/SceneTouchController.h"
 #include "progression/tasks/TaskManager.h"
-#include "core/Main.h"
 
 namespace tuvo::PetCare {
 

@@ -1,9 +1,9 @@
 #include "rooms/RoomAds.h"
 
+#include "core/Main.h"
 #include "net/messages/Common.h"
 #include "progression/guide/GuideManager.h"
 #include "ui/WindowManager.h"
-#include "core/Main.h"
 
 namespace tuvo {
 

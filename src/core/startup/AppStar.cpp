@@ -5,10 +5,10 @@
 #include "core/startup/SceneSwitcher.h"
 #include "data/audio/AudioManager.h"
 #include "data/downloads/DownloadMgr.h"
+#include "data/downloads/UpdateResourceWin.h"
 #include "framework/KivoLogHandler.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
-#include "data/downloads/UpdateResourceWin.h"
 
 namespace tuvo {
 namespace {

@@ -12,10 +12,10 @@
 #include "economy/ItemId.h"
 #include "engine/render/ModelRenderer.h"
 #include "framework/GameLog.h"
+#include "pet/CharacterController.h"
 #include "pet/CharacterData.h"
 #include "pet/MainGameLogic.h"
 #include "social/VisitController.h"
-#include "pet/CharacterController.h"
 
 namespace tuvo {
 namespace {

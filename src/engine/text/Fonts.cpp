@@ -100,12 +100,15 @@ constexpr float ExtraWeight = 0.008f;
 Bitmap Thickened(const Bitmap& cell, Rect ink, float pixels) {
     const int whole = static_cast<int>(pixels), margin = whole + 2, reach = whole + 1;
     const float part = pixels - whole, border = float(margin + reach);
-    const Bitmap source = cell.Cropped({ink.x - border, ink.y - border, ink.width + 2 * border, ink.height + 2 * border});
+    const Bitmap source =
+        cell.Cropped({ink.x - border, ink.y - border, ink.width + 2 * border, ink.height + 2 * border});
     Bitmap thick(source.Width() - 2 * reach, source.Height() - 2 * reach);
     for (int y = 0; y < thick.Height(); ++y) {
         for (int x = 0; x < thick.Width(); ++x) {
             const auto bare = [&](int dx, int dy) {
-                const auto inkAt = [&](int steps) { return source.At(x + reach + dx * steps, y + reach + dy * steps)[3]; };
+                const auto inkAt = [&](int steps) {
+                    return source.At(x + reach + dx * steps, y + reach + dy * steps)[3];
+                };
                 return 1 - (inkAt(whole) * (1 - part) + inkAt(reach) * part) / 255;
             };
             thick.At(x, y).fill(std::uint8_t(255.5f - 255 * bare(1, 0) * bare(-1, 0) * bare(0, 1) * bare(0, -1)));

@@ -1,7 +1,7 @@
 #include "progression/signin/SignItem.h"
 
-#include "engine/widgets/Localization.h"
 #include "data/tables/TableManager.h"
+#include "engine/widgets/Localization.h"
 
 namespace tuvo {
 namespace {

@@ -7,10 +7,10 @@
 #include "pet/OwnPet.h"
 #include "platform/Analytics.h"
 #include "platform/UmengEvents.h"
+#include "platform/ads/AdsManager.h"
 #include "rooms/TuvoSceneController.h"
 #include "rooms/bathroom/ShowerControl.h"
 #include "ui/hud/MainWindow.h"
-#include "platform/ads/AdsManager.h"
 
 namespace tuvo {
 

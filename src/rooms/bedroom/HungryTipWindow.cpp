@@ -11,9 +11,9 @@
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengEvents.h"
+#include "platform/ads/AdsManager.h"
 #include "rooms/bedroom/BedroomState.h"
 #include "rooms/foodshop/FoodShopData.h"
-#include "platform/ads/AdsManager.h"
 
 namespace tuvo {
 

@@ -5,10 +5,10 @@
 #include "pet/OwnPet.h"
 #include "platform/Analytics.h"
 #include "platform/UmengEvents.h"
+#include "platform/ads/AdsManager.h"
 #include "rooms/kitchen/KitchenSceneController.h"
 #include "ui/WindowManager.h"
 #include "ui/hud/MainWindow.h"
-#include "platform/ads/AdsManager.h"
 
 namespace tuvo {
 

@@ -17,6 +17,7 @@
 #include "minigames/ThrowFruitManager.h"
 #include "net/GameNetwork.h"
 #include "net/services/social/FriendSysService.h"
+#include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
@@ -36,7 +37,6 @@
 #include "ui/helpers/ScreenAdapter.h"
 #include "ui/hud/HudButtons.h"
 #include "ui/hud/LevelBannerContainer.h"
-#include "pet/CharacterController.h"
 
 namespace tuvo {
 namespace {

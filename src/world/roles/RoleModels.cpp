@@ -5,9 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "pet/Avatar.h"
+#include "pet/CharacterController.h"
 #include "pet/CharacterData.h"
 #include "world/roles/RoleEntity.h"
-#include "pet/CharacterController.h"
 
 namespace tuvo::RoleModels {
 namespace {
