@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 
 namespace engine::Audio {
@@ -20,6 +21,7 @@ Output& Current() {
 void UseDevice(std::unique_ptr<AudioDevice> device) {
     Output& output = Current();
     output.Device = std::move(device);
+    if (!output.Device) AudioClip::AwaitSyntheses();
     output.HasSpeaker =
         output.Device && output.Device->StartOutput([](std::span<float> block) { Mixer::Instance().Mix(block); });
 }

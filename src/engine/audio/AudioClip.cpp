@@ -1,11 +1,31 @@
 #include "engine/audio/AudioClip.h"
 
+#include <utility>
+
 #include "engine/audio/synth/RecipeReader.h"
 #include "engine/audio/synth/Signal.h"
 #include "engine/audio/synth/Synthesizer.h"
 #include "engine/content/ContentNode.h"
 
 namespace engine {
+namespace {
+
+// Waiting for a synthesis also joins its thread.
+std::vector<AudioClip::Samples> syntheses;
+
+void ForgetFinishedSyntheses() {
+    std::erase_if(syntheses, [](const AudioClip::Samples& samples) {
+        if (samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        samples.wait();
+        return true;
+    });
+}
+
+}  // namespace
+
+void AudioClip::AwaitSyntheses() {
+    for (const Samples& samples : std::exchange(syntheses, {})) samples.wait();
+}
 
 std::shared_ptr<AudioClip> AudioClip::FromContent(const ContentNode& node) {
     if (node.Name != "sound") return nullptr;
@@ -31,6 +51,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 const AudioClip::Samples& AudioClip::Data() {
     if (!m_samples.valid()) {
         m_samples = std::async(std::launch::async, [recipe = m_recipe] { return Synthesize(*recipe); });
+        ForgetFinishedSyntheses();
+        syntheses.push_back(m_samples);
     }
     return m_samples;
 }

@@ -24,6 +24,8 @@ public:
     int Frequency() const { return m_frequency; }
     float Length() const { return static_cast<float>(m_sampleCount) / static_cast<float>(m_frequency); }
     const Samples& Data();
+    // So that no thread outlives the sound.
+    static void AwaitSyntheses();
 
 private:
     int m_frequency = 0;
