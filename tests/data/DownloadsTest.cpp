@@ -42,6 +42,8 @@ struct DownloadsTest : testing::Test {
         host = Format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         serving = std::jthread([this] { server.listen_after_bind(); });
         Await([this] { return server.is_running(); });
+        // The library sets up statics at its first request, in code that the thread sanitizer cannot follow.
+        httplib::Client(host).Get("/refused");
     }
     ~DownloadsTest() override {
         DownloadMgr::ForceToQuit();
