@@ -18,7 +18,9 @@ TEST(DesktopTest, WhatStopsTheStartIsToldInOneLine) {
         {"SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo", "cannot make"},
     };
     for (const auto& [command, complaint] : cases) {
-        const ShellResult run = RunShell(command);
+        // The display's libraries leak a little and are unloaded before a suppression could name them, and the
+        // leak report would add lines: here only the complaint counts.
+        const ShellResult run = RunShell(std::string("export ASAN_OPTIONS=detect_leaks=0; ") + command);
         EXPECT_NE(run.Status, 0) << command;
         EXPECT_THAT(run.Output, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(run.Output, '\n'), 1) << run.Output;
