@@ -14,9 +14,13 @@ IFS=, read -r x y <<<"$(grep -o 'KitchenBtn@[0-9,]*' <<<"$look" | cut -d@ -f2)"
 SDL_AUDIODRIVER=dummy tuvo --data "$data" --verbose >"$data/log" 2>&1 &
 game=$!
 trap 'kill -9 $game 2>/dev/null || true' EXIT
-window=$(timeout 60 xdotool search --sync --name '^Tuvo$' | head -1)
+# On a busy machine the first window found may be gone before it is sized: look again until one takes the size.
+for _ in $(seq 20); do
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tuvo$' | tail -1)
+    timeout 10 xdotool windowsize --sync "$window" 600 568 2>/dev/null && break
+    sleep 0.5
+done
 # The view is now half the size of a screenshot, with 140 black pixels on either side.
-xdotool windowsize --sync "$window" 600 568
 
 for _ in $(seq 300); do
     grep -q 'Scene Kitchen' "$data/log" && break
