@@ -129,6 +129,7 @@ TEST_F(RoomStatesTest, RestingTakesAWatchedAdvertisementOrFiftyDiamondsOrAPotion
         "100");
     EXPECT_FALSE(Needs().IsSleeping());
     EXPECT_NEAR(Needs().Xp() - xp, 100, 1);
+    Play("expect not visible Zzz");
 
     Play("set option native.isAdsReady false; set sleep 30; set diamonds 49; give 400101 1");
     const Ref<HungryTipWindow> window = WindowManager::GetWindow(WindowType::HungryTipWindow).As<HungryTipWindow>();
