@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "net/ServiceTime.h"
@@ -57,6 +58,17 @@ TEST_F(WorldTest, TheRolesTablesHoldTogether) {
         gifts.insert(drop.front().ID);
     }
     EXPECT_EQ(gifts, (std::set{ItemId::Coin, ItemId::Diamond}));
+}
+
+TEST_F(WorldTest, AFullyBuiltWorldSeenWholeKeepsToTheTriangleBudget) {
+    Play("include steps/quiet-world.play; include steps/built-world.play");
+    NewGame();
+    Play("set level 30");
+    GoOutdoors();
+    Play("wait 2; scroll 320,568 -20; wait 1");
+    const Camera& camera = *Camera::Main();
+    const DrawList drawn = camera.Collect(camera.PixelRect());
+    EXPECT_LE(drawn.TriangleCount(), DrawList::TriangleBudget);
 }
 
 TEST_F(WorldTest, WaitingIsPricedInWholeSteps) {
