@@ -1,3 +1,5 @@
+#include "data/tables/FarmTables.h"
+#include "data/tables/TableManager.h"
 #include "farm/FarmFixture.h"
 #include "farm/fields/windows/FarmWindow.h"
 #include "framework/UserPrefs.h"
@@ -29,6 +31,41 @@ protected:
         return world;
     }
 };
+
+TEST_F(FieldsTest, TheFarmTablesHoldTogether) {
+    NewGame();
+    const TableManager& tables = *Main::Instance->TableManager;
+    int level = 0;
+    for (int id = 1; id <= FarmManager::MAX_FIELD_NUM; ++id) {
+        EXPECT_GE(tables.GetRow<FarmLandTable>(id).Needlv, level) << id;
+        level = tables.GetRow<FarmLandTable>(id).Needlv;
+    }
+    // A robbed crop of one could not be harvested; the online farm pays Gain in coins for Price.
+    const auto& seeds = tables.GetTable<FarmSeedTable>();
+    ASSERT_EQ(std::ranges::distance(seeds), 6);
+    for (const FarmSeedTable& seed : seeds) {
+        EXPECT_EQ(seed.Costtype, 1) << seed.Id;
+        EXPECT_GE(seed.Gain, 2) << seed.Id;
+        EXPECT_GT(seed.Gain, seed.Price) << seed.Id;
+        EXPECT_TRUE(tables.GetTableData<BarnItemsTable>(seed.FruitId)) << seed.Id;
+    }
+
+    std::set<int> rideLevels;
+    for (const KursaalFacilityTable& ride : tables.GetTable<KursaalFacilityTable>()) rideLevels.insert(ride.Level);
+    for (const int land : {1, 2, 3}) {
+        EXPECT_TRUE(rideLevels.contains(tables.GetRow<KursaaLandlTable>(land).Needlv)) << land;
+    }
+
+    int slot = 9317101;
+    for (const PastureTable& building : tables.GetTable<PastureTable>()) {
+        EXPECT_EQ(building.ID, slot++);
+        EXPECT_EQ(building.BuildType, 1) << building.ID;
+        EXPECT_GE(building.ProduceNum, 2) << building.ID;
+        EXPECT_EQ(building.ProduceMat.size(), 3u) << building.ID;
+        EXPECT_LT(std::max(building.BuildTime, building.ProduceTime), 24 * 3600) << building.ID;
+    }
+    EXPECT_EQ(slot, 9317113);
+}
 
 TEST_F(FieldsTest, ACropPassesEachBoundaryOnceAndCatchesUpAfterAPause) {
     NewGame();

@@ -1,11 +1,18 @@
 #include "core/GameStateManager.h"
+#include "data/tables/FarmTables.h"
+#include "data/tables/ItemTables.h"
+#include "data/tables/PlayerTables.h"
+#include "data/tables/TableManager.h"
 #include "economy/ConsumeType.h"
+#include "economy/ItemId.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "net/ServiceTime.h"
+#include "progression/rewards/DropManager.h"
 #include "social/VisitController.h"
 #include "ui/WindowManager.h"
 #include "world/WorldFixture.h"
@@ -17,6 +24,52 @@ namespace tuvo {
 namespace {
 
 using WorldTest = WorldFixture;
+
+TEST_F(WorldTest, TheRolesTablesHoldTogether) {
+    NewGame();
+    const TableManager& tables = *Main::Instance->TableManager;
+    for (const int id : {1001, 1002, 1010}) EXPECT_GT(tables.GetRow<ConfigTable>(id).Num, 0) << id;
+    // The dog's dialogue promises an hour, and a partner stays as long.
+    EXPECT_EQ(tables.GetRow<ConfigTable>(1003).Num, 60);
+    EXPECT_EQ(tables.GetRow<ConfigTable>(1009).Num, 60);
+
+    for (int id = 905001; id <= 906001; id += 100) {
+        const SummonTable* row = tables.GetTableData<SummonTable>(id);
+        ASSERT_TRUE(row) << id;
+        EXPECT_EQ(row->Subweight.size(), 8u) << id;
+        EXPECT_GT(row->horse, 0) << id;
+        EXPECT_GT(row->ship, 0) << id;
+    }
+
+    int level = 0, total = 0;
+    for (const RoleTaskTable& row : tables.GetTable<RoleTaskTable>()) {
+        EXPECT_GE(row.Level, level) << row.ID;
+        EXPECT_GE(row.Weight, 2) << row.ID;
+        EXPECT_EQ(row.SumWeight, total += row.Weight) << row.ID;
+        EXPECT_TRUE(tables.GetTableData<BarnItemsTable>(row.Target)) << row.ID;
+        level = row.Level;
+    }
+
+    // A gift is always coins or diamonds, which is what flies to the counters.
+    std::set<int> gifts;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const DropManager::Items drop = Main::Instance->DropManager->GetDrop(40004);
+        ASSERT_FALSE(drop.empty());
+        gifts.insert(drop.front().ID);
+    }
+    EXPECT_EQ(gifts, (std::set{ItemId::Coin, ItemId::Diamond}));
+}
+
+TEST_F(WorldTest, AFullyBuiltWorldSeenWholeKeepsToTheTriangleBudget) {
+    Play("include steps/quiet-world.play; include steps/built-world.play");
+    NewGame();
+    Play("set level 30");
+    GoOutdoors();
+    Play("wait 2; scroll 320,568 -20; wait 1");
+    const Camera& camera = *Camera::Main();
+    const DrawList drawn = camera.Collect(camera.PixelRect());
+    EXPECT_LE(drawn.TriangleCount(), DrawList::TriangleBudget);
+}
 
 TEST_F(WorldTest, WaitingIsPricedInWholeSteps) {
     NewGame();
