@@ -3,10 +3,15 @@
 #include "album/PaintDownloadManager.h"
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
+#include "engine/core/Device.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "framework/EventBus.h"
+#include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
 #include "progression/guide/GuideMessageID.h"
 #include "support/GameFixture.h"
@@ -36,6 +41,38 @@ protected:
             }
         }
     }
+
+    // No button lies on the pet's head or body, and its hands and feet can still be poked. A button may cover the
+    // edge of a limb's touch area, which reaches past what is seen of it.
+    static void ExpectThePetUncovered() {
+        const SceneObject& pet = *Main::Instance->TuvoCharacter->Model();
+        const Ref<Camera> camera = Camera::Main();
+        const auto hitTest = TouchRouter::HitTester();
+        int seen = 0;
+        for (float x = 4; x < Device::ScreenSize().x; x += 8) {
+            for (float y = 4; y < Device::ScreenSize().y; y += 8) {
+                const auto hits = Physics::RaycastAll(camera->ScreenRay({x, y}));
+                const auto trunk = std::ranges::find_if(hits, [&](const RayHit& hit) {
+                    const SceneObject& part = hit.Target->Object();
+                    return part.IsWithin(pet) && (part.Name == "PetHead" || part.Name == "PetBody");
+                });
+                if (trunk == hits.end()) continue;
+                ++seen;
+                const Ref<Widget> over = hitTest({x, y});
+                if (over && over->Object().IsWithin(MainWindow::Instance->Object())) {
+                    ADD_FAILURE() << over->Object().Name << " lies on " << trunk->Target->Object().Name;
+                    return;
+                }
+            }
+        }
+        EXPECT_GT(seen, 500);
+        for (const Ref<Collider>& part : pet.GetAllInChildren<Collider>()) {
+            const Vec2 middle(camera->WorldToScreen(part->Object().ToWorld(part->Center)));
+            const Ref<Widget> over = hitTest(middle);
+            if (over && over->Object().IsWithin(MainWindow::Instance->Object()))
+                ADD_FAILURE() << over->Object().Name << " lies on the middle of " << part->Object().Name;
+        }
+    }
 };
 
 TEST_F(MainWindowTest, EveryButtonHasItsOwnPlaceWithAndWithoutTheBanner) {
@@ -43,13 +80,23 @@ TEST_F(MainWindowTest, EveryButtonHasItsOwnPlaceWithAndWithoutTheBanner) {
     for (const char* offer : {"TopHeadAdsObj", "ShuaYaJiangLi"}) Part(offer)->SetActive(true);
     Wait(0.1);
     ExpectNoButtonsToOverlap();
+    ExpectThePetUncovered();
     const float restingY = Part("KitchenBtn")->Position().y;
     MainWindow::Instance->ShowBannerAds();
     Wait(0.2);
     EXPECT_GT(Part("KitchenBtn")->Position().y, restingY);
     ExpectNoButtonsToOverlap();
-    Play("tap KitchenBtn; until visible PotionBtnRef; wait 1");
-    ExpectNoButtonsToOverlap();
+    for (const char* room : {"Kitchen", "Bathroom", "Bedroom", "Terrace"}) {
+        SCOPED_TRACE(room);
+        Play(Format("tap {}Btn; until state {}; wait 1", room, room));
+        for (const char* offer : {"TopHeadAdsObj", "ShuaYaJiangLi"}) Part(offer)->SetActive(true);
+        Wait(0.1);
+        ExpectNoButtonsToOverlap();
+        ExpectThePetUncovered();
+    }
+    MainWindow::Instance->HideBannerAds();
+    Wait(0.2);
+    ExpectThePetUncovered();
 }
 
 TEST_F(MainWindowTest, ANotchPushesTheUpperButtonsDown) {
