@@ -135,6 +135,32 @@ TEST_F(MainWindowTest, TheBuildsSettingsChooseTheButtons) {
     Play("expect visible PhoneBtn/Dian; tap PhoneBtn; expect not visible PhoneBtn/Dian");
 }
 
+TEST_F(MainWindowTest, OffersComeAndGoByTheirRules) {
+    NewGame();
+    MainWindow& display = *MainWindow::Instance;
+    Play("tap BedroomBtn; until state Bedroom");
+    MainGameLogic& pet = *Main::Instance->MainGameLogic;
+    pet.SleepyMeter = 40;
+    ASSERT_TRUE(pet.SetSleeping(true, false));
+    const std::pair<float, bool> rests[] = {{99.9995f, false}, {99.99f, true}, {40, true}};
+    for (const auto& [sleepy, offered] : rests) {
+        pet.SleepyMeter = sleepy;
+        display.ToggleEnergyBtn(true);
+        EXPECT_EQ(Part("EnergyBtnObj")->ActiveSelf(), offered) << sleepy;
+    }
+    display.ToggleEnergyBtn(false);
+    EXPECT_FALSE(Part("EnergyBtnObj")->ActiveSelf());
+
+    display.ToggleSleepAdsBtn(true);
+    display.ToggleEnergyKitchenBtn(true);
+    EXPECT_FALSE(Part("SleepAdsBtnRef")->ActiveSelf() || Part("EnergyKitchenBtnObj")->ActiveSelf());
+
+    // Only the two gifts of the display take their buttons away once bought.
+    for (const int gift : {700018, 700012, 700010}) display.CloseGiftBtn(gift);
+    EXPECT_FALSE(Part("NewBtnRef")->ActiveSelf() || Part("VipBtnRef")->ActiveSelf());
+    EXPECT_TRUE(Part("WechatBtnRef")->ActiveSelf() && Part("DollBtn")->ActiveSelf());
+}
+
 TEST_F(MainWindowTest, TheTutorialStripsTheDisplayAndDreamsOnlyOnce) {
     NewGame();
     Fire(GuideMessageID::ShowKitchenBtn_finsih);
@@ -148,6 +174,10 @@ TEST_F(MainWindowTest, TheTutorialStripsTheDisplayAndDreamsOnlyOnce) {
     ASSERT_TRUE(Part("2007(Clone)"));
     Part("2007(Clone)")->DestroyNow();
     EXPECT_FALSE(Part("2007(Clone)"));
+
+    Fire(GuideMessageID::TurnOnLight_finsih);
+    Play("wait 0.1; expect visible CoinRef; expect visible ShowBtnContainer; expect visible PetBtn");
+    Play("expect visible GiftBoxBtn; expect visible ParrotBtn; expect not visible PotionBtnRef");
 }
 
 TEST_F(MainWindowTest, TheBubbleLeadsToWhatThePetWants) {
@@ -203,6 +233,17 @@ TEST_F(MainWindowTest, TheWaitWindowTimesOutOnceAndTheTipWindowForgetsItsLastUse
     WindowManager::OpenWindow(WindowType::TipsWindow, {"好的"});
     Play("expect text \"确定\"; expect not visible btnSpriteObj; tap TipsWindow/CloseBtn");
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(MainWindowTest, ADialogOpenedByADialogsButtonStaysOpen) {
+    NewGame();
+    const Callback askAgain = [] { WindowManager::OpenWindow(WindowType::TipsWindow, {"第二个"}); };
+    WindowManager::OpenWindow(WindowType::TipsWindow, {"第一个", askAgain});
+    Play("tap OkBtn; wait 0.1; expect text \"第二个\"; tap OkBtn; wait 0.1; expect not window 3301");
+
+    const Callback tellAfter = [] { WindowManager::OpenWindow(WindowType::TipsWindow, {"已退出"}); };
+    WindowManager::OpenWindow(WindowType::CommonConfirmWindow, {"退出吗？", tellAfter});
+    Play("tap ConfirmBtn; wait 0.1; expect text \"已退出\"; expect not window 3300");
 }
 
 TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {

@@ -24,10 +24,7 @@ void CommonConfirmWindow::OnOpen(const Args& args) {
     okDelegate = ArgumentOrNone<TipsWindowOkBtn>(args[1]);
 }
 
-void CommonConfirmWindow::ConfirmClick() {
-    RunOnce(okDelegate);
-    Close();
-}
+void CommonConfirmWindow::ConfirmClick() { CloseAndRun(*this, okDelegate); }
 
 void CommonConfirmWindow::CancelClick() { Close(); }
 

@@ -19,4 +19,11 @@ inline void RunOnce(TipsWindowOkBtn& callback) {
     run();
 }
 
+// Closes the dialog before its button's callback runs, so that the callback may open the same dialog again.
+inline void CloseAndRun(WindowBase& dialog, TipsWindowOkBtn& callback) {
+    TipsWindowOkBtn run = std::exchange(callback, nullptr);
+    dialog.Close();
+    RunOnce(run);
+}
+
 }  // namespace tuvo

@@ -35,14 +35,7 @@ void TipsWindow::OnOpen(const Args& args) {
 void TipsWindow::ChangeTip(std::string_view tip) { label->SetText(tip); }
 void TipsWindow::ChangeBtnLabel(std::string_view caption) { BtnLabel->SetText(caption); }
 
-void TipsWindow::OkBtnClick() {
-    RunOnce(okDelegate);
-    Close();
-}
-
-void TipsWindow::CloseBtnClick() {
-    RunOnce(closeDelegate);
-    Close();
-}
+void TipsWindow::OkBtnClick() { CloseAndRun(*this, okDelegate); }
+void TipsWindow::CloseBtnClick() { CloseAndRun(*this, closeDelegate); }
 
 }  // namespace tuvo
