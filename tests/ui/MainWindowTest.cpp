@@ -16,6 +16,8 @@
 #include "progression/guide/GuideMessageID.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
+#include "ui/common/CommonConfirmWindow.h"
+#include "ui/common/StateLoadWindow.h"
 #include "ui/gain/PetAlwaysTopWindow.h"
 #include "ui/hud/LevelBannerContainer.h"
 
@@ -241,9 +243,34 @@ TEST_F(MainWindowTest, ADialogOpenedByADialogsButtonStaysOpen) {
     WindowManager::OpenWindow(WindowType::TipsWindow, {"第一个", askAgain});
     Play("tap OkBtn; wait 0.1; expect text \"第二个\"; tap OkBtn; wait 0.1; expect not window 3301");
 
+    int confirmed = 0;
+    const Ref<CommonConfirmWindow> question =
+        WindowManager::OpenWindow(WindowType::CommonConfirmWindow, {"确定吗？", Callback([&] { ++confirmed; })})
+            .As<CommonConfirmWindow>();
+    Wait(0.1);
+    question->ConfirmClick();
+    question->ConfirmClick();
+    EXPECT_EQ(confirmed, 1);
+
     const Callback tellAfter = [] { WindowManager::OpenWindow(WindowType::TipsWindow, {"已退出"}); };
     WindowManager::OpenWindow(WindowType::CommonConfirmWindow, {"退出吗？", tellAfter});
     Play("tap ConfirmBtn; wait 0.1; expect text \"已退出\"; expect not window 3300");
+}
+
+TEST_F(MainWindowTest, TheCurtainStartsOnlyItsLatestChangeAndPartsWhenThatIsDone) {
+    NewGame();
+    std::vector<int> started;
+    StateLoadWindow::OpenWindow(false, [&] { started.push_back(1); });
+    Wait(0.5);
+    StateLoadWindow::OpenWindow(false, [&] { started.push_back(2); });
+    Wait(0.4);
+    EXPECT_TRUE(started.empty());
+    Wait(0.2);
+    EXPECT_THAT(started, testing::ElementsAre(2));
+    Play("wait 3; expect window 3306; expect not touchable KitchenBtn");
+    Fire(EventId::STATE_LOAD_DONE);
+    Play("wait 0.15; expect window 3306; wait 0.1; expect not window 3306; expect touchable KitchenBtn");
+    EXPECT_THAT(started, testing::ElementsAre(2));
 }
 
 TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {
