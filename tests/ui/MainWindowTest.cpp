@@ -13,6 +13,7 @@
 #include "framework/EventBus.h"
 #include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
+#include "pet/MainXpStar.h"
 #include "progression/guide/GuideMessageID.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
@@ -204,6 +205,22 @@ TEST_F(MainWindowTest, TheLevelRingRunsOnPastFullToANewLevel) {
     EXPECT_GT(ring.FillAmount, 0.7f);
     Wait(1.1);
     EXPECT_NEAR(ring.FillAmount, pet.LevelProgress(), 0.001f);
+}
+
+TEST_F(MainWindowTest, AStarFliesFromTheButtonOfItsRoom) {
+    NewGame();
+    const SceneObject& flights = *MainWindow::Instance->AlwaysTopWindow->Object().FindDescendant("GainAnimCtrl");
+    const std::pair<int, const char*> starts[] = {
+        {0, "TerraceBtn"}, {1, "KitchenBtn"}, {2, "BathroomBtn"}, {3, "BedroomBtn"}, {7, "BathroomBtn"}};
+    for (const auto& [type, button] : starts) {
+        Fire(EventId::PLAY_XP_EFFECT, MainXpStar{MainXpStar::Type(type), 3});
+        std::vector<Ref<SceneObject>> flying = flights.Children();
+        std::erase_if(flying, [](const Ref<SceneObject>& icon) { return !icon->ActiveSelf() || !icon->Get<Sprite>(); });
+        ASSERT_EQ(flying.size(), 1u) << type;
+        EXPECT_EQ(flying[0]->Get<Sprite>()->SpriteName(), "icon_03");
+        EXPECT_LT(glm::distance(Vec2(flying[0]->Position()), Vec2(Part(button)->Position())), 0.01f) << type;
+        Play("until text \"+3\"; wait 1.5");
+    }
 }
 
 TEST_F(MainWindowTest, EachGainShowsItsOwnTipAndAnUnlockIsAnnouncedOnce) {
