@@ -205,6 +205,18 @@ TEST_F(MainWindowTest, TheLevelRingRunsOnPastFullToANewLevel) {
     EXPECT_GT(ring.FillAmount, 0.7f);
     Wait(1.1);
     EXPECT_NEAR(ring.FillAmount, pet.LevelProgress(), 0.001f);
+
+    // A hidden badge jumps to the gain when it is shown again, and a forbidden glow stays off.
+    MainWindow::Instance->LevelBannerContainer->SetEffectActive(false);
+    Part("LevelBannerRef")->SetActive(false);
+    pet.ApplyXpChange(0.2 * pet.GetNeedXpAtLevel(2), true);
+    Part("LevelBannerRef")->SetActive(true);
+    Wait(0.1);
+    EXPECT_NEAR(ring.FillAmount, pet.LevelProgress(), 0.001f);
+    pet.ApplyXpChange(0.2 * pet.GetNeedXpAtLevel(2), true);
+    Wait(0.5);
+    EXPECT_TRUE(MainWindow::Instance->LevelBannerContainer->IsShowEffect);
+    EXPECT_FALSE(Part("LevelBannerRef")->FindDescendant("Effect")->ActiveSelf());
 }
 
 TEST_F(MainWindowTest, AStarFliesFromTheButtonOfItsRoom) {
