@@ -9,6 +9,7 @@ class Label;
 namespace tuvo {
 
 // A short message. Arguments: the text, then optionally the OK callback, the close callback and the button's caption.
+// A button closes the tip before its callback runs, so that the callback may show another.
 class TipsWindow : public WindowBase {
 public:
     // Null when the window cannot be made.
