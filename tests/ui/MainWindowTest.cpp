@@ -110,6 +110,11 @@ TEST_F(MainWindowTest, ANotchPushesTheUpperButtonsDown) {
     };
     EXPECT_NEAR(belowTop("CoinRef"), 50 + 30, 0.1f);
     EXPECT_NEAR(belowTop("GiftBoxBtn"), 160 + 30, 0.1f);
+
+    for (const char* offer : {"TopHeadAdsObj", "ShuaYaJiangLi"}) Part(offer)->SetActive(true);
+    Play("tap KitchenBtn; until state Kitchen; wait 1");
+    ExpectNoButtonsToOverlap();
+    ExpectThePetUncovered();
 }
 
 TEST_F(MainWindowTest, TheTerracesOwnButtonsStayThere) {
