@@ -256,6 +256,28 @@ TEST_F(MainWindowTest, EachGainShowsItsOwnTipAndAnUnlockIsAnnouncedOnce) {
     EXPECT_THAT(unlocked, testing::ElementsAre(9));
 }
 
+TEST_F(MainWindowTest, CoinsTellEachGainInTurnAndTheBarnSwellsForItems) {
+    NewGame();
+    PetAlwaysTopWindow& overlay = *MainWindow::Instance->AlwaysTopWindow;
+    overlay.PlayCoinAnim(11, Vec3(0));
+    overlay.PlayCoinAnim(22, Vec3(0));
+    Play("until text \"+11\"; expect not text \"+22\"; until text \"+22\"; expect not text \"+11\"");
+
+    std::vector<int> lands;
+    Main::Instance->EventBus->AddListener(EventId::Level_Up_unlocak_farm,
+                                          [&](const Value& id) { lands.push_back(id.As<int>()); });
+    overlay.PlayUnlockAnim("pet_tudi", Vec3(0), {100, 100, 0}, 5);
+    Wait(3);
+    EXPECT_THAT(lands, testing::ElementsAre(5));
+
+    const SceneObject& barn = *overlay.Object().FindDescendant("BarnTweenScale");
+    overlay.PlayGainAnim("heart", 4, Vec3(0));
+    Play("until text \"+4\"");
+    EXPECT_GT(barn.LocalScale().x, 1);
+    Wait(1);
+    EXPECT_EQ(barn.LocalScale().x, 0);
+}
+
 TEST_F(MainWindowTest, TheWaitWindowTimesOutOnceAndTheTipWindowForgetsItsLastUse) {
     NewGame();
     int calls = 0;
