@@ -57,6 +57,7 @@ Ref<SceneObject> Avatar::Create(int baseID, int equipsDI, bool fromRoleSelect, s
     parts.BodyRenderer->SetBones(body->Get<SmrBoneInfo>()->FindBones(*copy));
 
     const Ref<Avatar> avatar = Wrap(copy, layer);
+    avatar->m_baseResID = baseID;
     avatar->MaterialList = parts.HeadRenderer->OwnMaterials();
     avatar->MaterialList.push_back(eyes);
     avatar->MaterialList.push_back(parts.BodyRenderer->OwnMaterial(BodyFurSlot));

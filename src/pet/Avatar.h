@@ -21,6 +21,10 @@ public:
     // The copy's own materials: the head, the eyes and the body.
     std::vector<std::shared_ptr<Material>> MaterialList;
 
+    // The base resource that the copy was built from.
+    int BaseResId() const { return m_baseResID; }
+    void GetMaterial(std::vector<std::shared_ptr<Material>> materialList) { MaterialList = std::move(materialList); }
+
     Ref<Animator> ModelAnimator() const { return m_animator; }
     void SetMovrixControl(std::string_view path);
     void SelectPlayAnimation(std::string_view state);
@@ -32,6 +36,7 @@ private:
 
     static Ref<Avatar> Wrap(Ref<SceneObject> copy, std::string_view layer);
 
+    int m_baseResID = 0;
     Ref<Animator> m_animator;
     std::string m_animationName = "bubble_standby";
     bool m_bubble = false;

@@ -240,6 +240,7 @@ TEST_F(CharacterTest, ABuiltCopyThrowsBubblesAndAnUnknownRoleLeavesNothingBehind
 
     const Ref<Avatar> avatar = Avatar::Create(901001, 902001, true, "UI")->Get<Avatar>();
     EXPECT_FALSE(avatar->Object().GetInChildren<TuvoSlotController>());
+    EXPECT_EQ(avatar->BaseResId(), 901001);
     EXPECT_FALSE(avatar->Object().FindDescendant("shadow(Clone)")->ActiveSelf());
     EXPECT_EQ(avatar->MaterialList.back()->GetColor("_EmissionColor").r, 0.65f);
 
