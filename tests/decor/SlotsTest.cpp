@@ -94,6 +94,16 @@ TEST_F(SlotsTest, AMissingGarmentLeavesThePetBare) {
     EXPECT_EQ(Parts().BodyRenderer->Object().Name, "901001(Clone)");
 }
 
+TEST_F(SlotsTest, TheSecondPetWearsItsOwnFurAllOverWhateverWasStored) {
+    Main::Instance->UserManager->ChangeRole(UserManager::Role::Two);
+    for (const std::vector<int>& stored : {std::vector<int>{}, std::vector<int>{901001}}) {
+        Wear(stored);
+        EXPECT_EQ(StateOf(902001), AddOnItemState::Enabled);
+        EXPECT_EQ(StateOf(901001), AddOnItemState::Ready);
+        EXPECT_EQ(Parts().BodyRenderer->Object().Name, "902001(Clone)");
+    }
+}
+
 TEST_F(SlotsTest, AnUnknownBoneDisturbsNoOther) {
     Resources::AddFile("odd", R"(<model><ball bone="Antler" size="1"/><ball bone="Head" size="1"/></model>)");
     const Ref<SceneObject> garment = Resources::Instantiate("odd");

@@ -1,5 +1,6 @@
 #include "decor/wardrobe/WardrobeItemManager.h"
 
+#include "core/Main.h"
 #include "core/UserManager.h"
 #include "decor/addons/AddOnManager.h"
 #include "decor/wardrobe/WardrobeItemFactory.h"
@@ -35,8 +36,20 @@ void WardrobeItemManager::CheckAndFixItemsIntegrity() {
     for (const Category* category : Category::AllCategories) {
         if (const Item item = KeepOneEnabled(category)) worn.push_back(item);
     }
+    WearRoleFur();
     SetEnabledSubItemsForCostumes(worn);
     AddOnManager->WriteChanges();
+}
+
+// The head always shows the fur of the pet's role, so the body must wear the same, even when the stored lists were
+// lost or name the other pet's fur.
+void WardrobeItemManager::WearRoleFur() {
+    const Item own = FindItem(static_cast<int>(Main::Instance->UserManager->GetUserRole()));
+    const Item worn = GetCurrentFurItem();
+    if (!own || own->Category != Category::Fur || own == worn) return;
+    if (worn && worn->IsEnabled()) AddOnManager->DisableAddOn(worn->AddOn, false);
+    if (!own->AddOn->IsBought()) AddOnManager->BuyAddOn(own->AddOn, false);
+    AddOnManager->EnableAddOn(own->AddOn, false);
 }
 
 void WardrobeItemManager::SetEnabledSubItemsForCostumes(const Items& enabledItemList) {

@@ -16,6 +16,7 @@ public:
 private:
     void InitItems(WardrobeItemCategory* category);
     void CheckAndFixItemsIntegrity();
+    void WearRoleFur();
     void SetEnabledSubItemsForCostumes(const Items& enabledItemList);
 };
 
