@@ -108,9 +108,17 @@ TEST_F(PlatformTest, TheSharedPictureCarriesTheEscapedLink) {
     const std::string picture = Device::DataFolder + "/Screenshot.png";
     EXPECT_EQ(Texture::LoadFile(picture)->Size(), Vec2(638, 1136));
     ASSERT_EQ(std::system(Format("zbarimg --quiet --raw --nodbus '{0}' > '{0}.txt'", picture).c_str()), 0);
-    EXPECT_EQ(Files::Read(picture + ".txt"),
-              Format("http://pages.test/Dorve/index.html?mac=a%20b%26c&timestamp={}&token={}&channel=vornapix\n", time,
-                     token));
+    const std::string link = Format(
+        "http://pages.test/Dorve/index.html?mac=a%20b%26c&timestamp={}&token={}&channel=vornapix\n", time, token);
+    EXPECT_EQ(Files::Read(picture + ".txt"), link);
+
+    // The window shows the same link to a friend's phone.
+    const std::string screen = Device::DataFolder + "/ShareWindow.png";
+    Share().OpenShareWindow();
+    Play(Format("tap SheetCancel; until window 3302; wait 1; screenshot {}", screen));
+    ASSERT_EQ(std::system(Format("zbarimg --quiet --raw --nodbus '{0}' > '{0}.txt'", screen).c_str()), 0);
+    const std::string shown = Files::Read(screen + ".txt").value_or("");
+    EXPECT_EQ(shown.substr(0, shown.find("&timestamp=")), link.substr(0, link.find("&timestamp=")));
 }
 
 TEST_F(PlatformTest, VisitorCountsFromTheServerNeverTakeCoinsOrOverflow) {
