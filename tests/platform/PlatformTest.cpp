@@ -12,6 +12,7 @@
 #include "net/ServiceTime.h"
 #include "platform/SDKHandler.h"
 #include "platform/SDKManager.h"
+#include "platform/ads/AdsManager.h"
 #include "platform/promotions/GongZhongManager.h"
 #include "platform/promotions/RadioAdsManager.h"
 #include "platform/promotions/ReviewReward.h"
@@ -60,6 +61,23 @@ TEST_F(PlatformTest, PayCodesFollowTheChannelAndTheDiscount) {
     Play("expect native pay 101");
     Platform().DoDiscountPay(SDKProduct::Diamond150);
     Play("expect native pay \"302 true\"; include steps/pay.play; expect diamonds = 1100; expect not visible SheetOk");
+}
+
+TEST_F(PlatformTest, EverySheetOfTheStandInSaysItIsSimulated) {
+    const std::pair<std::function<void()>, const char*> requests[] = {
+        {[] { Platform().DoPay(SDKProduct::Diamond50); }, "这是模拟的支付，不会花钱。"},
+        {[] { Platform().ShowSceneAds("shipingguanggao4"); }, "这是模拟的广告。"},
+        {[] { Platform().ShareContext("标题", "内容", "http://pages.test", "icon"); }, "这是模拟的分享，不会发出去。"},
+        {[] { Platform().GoWechatApp("wxapp1", "gh_app1"); }, "这是模拟的小程序。"},
+    };
+    for (const auto& [request, text] : requests) {
+        request();
+        Play(
+            Format("until visible SheetCancel; expect text \"{}\"; tap SheetCancel; expect not visible SheetOk", text));
+    }
+    Platform().ShowSceneAds(AdsManager::Banner_Room);
+    Play("wait 0.1; expect text \"横幅广告（模拟）\"");
+    EXPECT_EQ(Main::Instance->UserManager->GetDiamond(), 100);
 }
 
 TEST_F(PlatformTest, TheReceiverIgnoresWhatItCannotRead) {
