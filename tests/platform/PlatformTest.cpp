@@ -116,6 +116,7 @@ TEST_F(PlatformTest, TheEditorPaysAtOnceAndTheIosBoardReportsItsCode) {
 
 TEST_F(PlatformTest, TheSharedPictureCarriesTheEscapedLink) {
     Main::Instance->UserManager->SetUserId("a b&c");
+    UmengController::Channel = "to/all?";
     Settings::Set("web.host", "http://pages.test");
     Settings::Set("web.token_word", "ninewords");
     const std::string time = ToText(ServiceTime::CurUnixTime());
@@ -127,7 +128,7 @@ TEST_F(PlatformTest, TheSharedPictureCarriesTheEscapedLink) {
     EXPECT_EQ(Texture::LoadFile(picture)->Size(), Vec2(638, 1136));
     ASSERT_EQ(std::system(Format("zbarimg --quiet --raw --nodbus '{0}' > '{0}.txt'", picture).c_str()), 0);
     const std::string link = Format(
-        "http://pages.test/Dorve/index.html?mac=a%20b%26c&timestamp={}&token={}&channel=vornapix\n", time, token);
+        "http://pages.test/Dorve/index.html?mac=a%20b%26c&timestamp={}&token={}&channel=to%2Fall%3F\n", time, token);
     EXPECT_EQ(Files::Read(picture + ".txt"), link);
 
     // The window shows the same link to a friend's phone.
