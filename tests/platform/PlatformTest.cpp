@@ -114,6 +114,20 @@ TEST_F(PlatformTest, TheEditorPaysAtOnceAndTheIosBoardReportsItsCode) {
     EXPECT_THAT(results, ElementsAre("ok", "fail"));
 }
 
+TEST_F(PlatformTest, TheOtherVariantsSeeANotchOnlyAboveTwiceTheWidth) {
+    IosSDK ios;
+    EditorSDK editor;
+    const Vec2 screen = Device::ScreenSize();
+    for (const auto& [height, notch] : {std::pair{2160, false}, {2161, true}}) {
+        Device::ScreenWidth = 1080;
+        Device::ScreenHeight = height;
+        EXPECT_EQ(ios.hasNotchInScreen(), notch) << height;
+        EXPECT_EQ(editor.hasNotchInScreen(), notch) << height;
+    }
+    Device::ScreenWidth = static_cast<int>(screen.x);
+    Device::ScreenHeight = static_cast<int>(screen.y);
+}
+
 TEST_F(PlatformTest, TheSharedPictureCarriesTheEscapedLink) {
     Main::Instance->UserManager->SetUserId("a b&c");
     UmengController::Channel = "to/all?";
