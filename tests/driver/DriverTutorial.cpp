@@ -44,7 +44,7 @@ void Driver::FollowTutorialFinger() {
         SlideTo(OnScreen(Vec2(drag->To)), drag->Duration);
         Lift();
     } else if (overlay.FindDescendant("ClickFingers")->ActiveInScene()) {
-        PressAt(OnScreen(overlay.GetInChildren<Spotlight>(Hidden::Include)->Circle));
+        PressAt(OnScreen(overlay.GetInChildren<Spotlight>(Hidden::Include)->Center()));
         Lift();
     }
 }

@@ -12,6 +12,7 @@
 #include "net/ServiceTime.h"
 #include "platform/SDKHandler.h"
 #include "platform/SDKManager.h"
+#include "platform/ads/AdsManager.h"
 #include "platform/promotions/GongZhongManager.h"
 #include "platform/promotions/RadioAdsManager.h"
 #include "platform/promotions/ReviewReward.h"
@@ -62,6 +63,23 @@ TEST_F(PlatformTest, PayCodesFollowTheChannelAndTheDiscount) {
     Play("expect native pay \"302 true\"; include steps/pay.play; expect diamonds = 1100; expect not visible SheetOk");
 }
 
+TEST_F(PlatformTest, EverySheetOfTheStandInSaysItIsSimulated) {
+    const std::pair<std::function<void()>, const char*> requests[] = {
+        {[] { Platform().DoPay(SDKProduct::Diamond50); }, "这是模拟的支付，不会花钱。"},
+        {[] { Platform().ShowSceneAds("shipingguanggao4"); }, "这是模拟的广告。"},
+        {[] { Platform().ShareContext("标题", "内容", "http://pages.test", "icon"); }, "这是模拟的分享，不会发出去。"},
+        {[] { Platform().GoWechatApp("wxapp1", "gh_app1"); }, "这是模拟的小程序。"},
+    };
+    for (const auto& [request, text] : requests) {
+        request();
+        Play(
+            Format("until visible SheetCancel; expect text \"{}\"; tap SheetCancel; expect not visible SheetOk", text));
+    }
+    Platform().ShowSceneAds(AdsManager::Banner_Room);
+    Play("wait 0.1; expect text \"横幅广告（模拟）\"");
+    EXPECT_EQ(Main::Instance->UserManager->GetDiamond(), 100);
+}
+
 TEST_F(PlatformTest, TheReceiverIgnoresWhatItCannotRead) {
     int notices = 0;
     Main::Instance->EventBus->AddListener(EventId::Main_New_Phone, [&](const Value&) { ++notices; });
@@ -96,8 +114,23 @@ TEST_F(PlatformTest, TheEditorPaysAtOnceAndTheIosBoardReportsItsCode) {
     EXPECT_THAT(results, ElementsAre("ok", "fail"));
 }
 
+TEST_F(PlatformTest, TheOtherVariantsSeeANotchOnlyAboveTwiceTheWidth) {
+    IosSDK ios;
+    EditorSDK editor;
+    const Vec2 screen = Device::ScreenSize();
+    for (const auto& [height, notch] : {std::pair{2160, false}, {2161, true}}) {
+        Device::ScreenWidth = 1080;
+        Device::ScreenHeight = height;
+        EXPECT_EQ(ios.hasNotchInScreen(), notch) << height;
+        EXPECT_EQ(editor.hasNotchInScreen(), notch) << height;
+    }
+    Device::ScreenWidth = static_cast<int>(screen.x);
+    Device::ScreenHeight = static_cast<int>(screen.y);
+}
+
 TEST_F(PlatformTest, TheSharedPictureCarriesTheEscapedLink) {
     Main::Instance->UserManager->SetUserId("a b&c");
+    UmengController::Channel = "to/all?";
     Settings::Set("web.host", "http://pages.test");
     Settings::Set("web.token_word", "ninewords");
     const std::string time = ToText(ServiceTime::CurUnixTime());
@@ -108,9 +141,17 @@ TEST_F(PlatformTest, TheSharedPictureCarriesTheEscapedLink) {
     const std::string picture = Device::DataFolder + "/Screenshot.png";
     EXPECT_EQ(Texture::LoadFile(picture)->Size(), Vec2(638, 1136));
     ASSERT_EQ(std::system(Format("zbarimg --quiet --raw --nodbus '{0}' > '{0}.txt'", picture).c_str()), 0);
-    EXPECT_EQ(Files::Read(picture + ".txt"),
-              Format("http://pages.test/Dorve/index.html?mac=a%20b%26c&timestamp={}&token={}&channel=vornapix\n", time,
-                     token));
+    const std::string link = Format(
+        "http://pages.test/Dorve/index.html?mac=a%20b%26c&timestamp={}&token={}&channel=to%2Fall%3F\n", time, token);
+    EXPECT_EQ(Files::Read(picture + ".txt"), link);
+
+    // The window shows the same link to a friend's phone.
+    const std::string screen = Device::DataFolder + "/ShareWindow.png";
+    Share().OpenShareWindow();
+    Play(Format("tap SheetCancel; until window 3302; wait 1; screenshot {}", screen));
+    ASSERT_EQ(std::system(Format("zbarimg --quiet --raw --nodbus '{0}' > '{0}.txt'", screen).c_str()), 0);
+    const std::string shown = Files::Read(screen + ".txt").value_or("");
+    EXPECT_EQ(shown.substr(0, shown.find("&timestamp=")), link.substr(0, link.find("&timestamp=")));
 }
 
 TEST_F(PlatformTest, VisitorCountsFromTheServerNeverTakeCoinsOrOverflow) {

@@ -1,10 +1,12 @@
 #include "core/Main.h"
 #include "engine/core/Build.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
 #include "framework/util/GameFile.h"
 #include "progression/guide/GuideData.h"
 #include "progression/guide/GuideManager.h"
+#include "progression/guide/Spotlight.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -116,6 +118,34 @@ TEST_F(GuideTest, PastLevelOneItStaysOnOnlyBetweenTheMorningAndThePark) {
         Guides().DelayInit();
         EXPECT_EQ(Guides().Enable(), stays) << stored;
     }
+}
+
+TEST_F(GuideTest, TheOpeningAndTheSpotlightFitTheStep) {
+    using enum FinishConditionType;
+    GuideSeq signal = Step(11001, WaitForSignal);
+    signal.HasMask = true;
+    signal.MaskTargetPos = {30, -40};
+    signal.MaskTargetSize = {200, 100};
+    GuideSeq blind = Step(11002, Always);
+    blind.HasMask = true;
+    StartWith({signal, blind}, {});
+    Wait(0.1);
+
+    const Vec2 screen = WidgetRoot::ScreenSize();
+    const Material& spotlight = *Scenes::Find("MaskRender")->Get<Spotlight>()->SharedMaterial;
+    const auto blocker = [](int i) { return Vec2(Scenes::Find(Format("Blocker{}", i))->LocalPosition()); };
+    EXPECT_FLOAT_EQ(spotlight.GetFloat("_CircleX"), 30 / screen.x + 0.5f);
+    EXPECT_FLOAT_EQ(spotlight.GetFloat("_CircleY"), -40 / screen.y + 0.5f);
+    EXPECT_FLOAT_EQ(spotlight.GetFloat("_Radius"), 100 / screen.y);
+    EXPECT_EQ(blocker(0), Vec2(-70 - 800, -90 + 800));
+    EXPECT_EQ(blocker(2), Vec2(130 + 800, 10 - 800));
+
+    // Without a target nothing is left open.
+    Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(spotlight.GetFloat("_Radius"), 0);
+    EXPECT_EQ(blocker(1), Vec2(800, 800));
+    Play("expect not touchable KitchenBtn");
 }
 
 TEST_F(GuideTest, AnInterruptedDelayEndsNoOtherStep) {

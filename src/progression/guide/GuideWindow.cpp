@@ -171,9 +171,17 @@ void GuideWindow::SetView(const GuideSeq& seq) {
 void GuideWindow::Place(const GuideSeq& seq) {
     const Rect open = CalcTargetPositionByRoot(seq);
     SetMaskCollider(open);
-    MaskRender->Circle = open.Center();
-    MaskRender->Radius = open.width / 2;
+    ShowMask(open);
     ShowFinger(open.Center(), seq.FingerPos);
+}
+
+// In parts of the screen; the circle's radius follows the opening's width.
+void GuideWindow::ShowMask(Rect open) {
+    const Vec2 screen = WidgetRoot::ScreenSize();
+    Material& material = *MaskRender->SharedMaterial;
+    material.SetFloat("_CircleX", open.Center().x / screen.x + 0.5f);
+    material.SetFloat("_CircleY", open.Center().y / screen.y + 0.5f);
+    material.SetFloat("_Radius", open.width / 2 / screen.y);
 }
 
 Rect GuideWindow::CalcTargetPositionByRoot(const GuideSeq& seq) const {

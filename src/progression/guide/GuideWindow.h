@@ -42,6 +42,7 @@ private:
     void Place(const GuideSeq& seq);
     Rect CalcTargetPositionByRoot(const GuideSeq& seq) const;
     void SetMaskCollider(Rect open);
+    void ShowMask(Rect open);
     void ShowFinger(Vec2 center, Vec2 offset);
 
     void BindTargetTouch(bool bind);
