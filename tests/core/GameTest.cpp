@@ -5,7 +5,9 @@
 #include "decor/addons/AddOnManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/EventBus.h"
+#include "framework/FileLogger.h"
 #include "framework/UserPrefs.h"
+#include "framework/util/GameFile.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/UserService.h"
@@ -37,6 +39,8 @@ TEST_F(GameTest, OneActionAFrameAndNoneDuringAChange) {
 
 TEST_F(GameTest, UnknownStoredRoomLeadsToTheTerrace) {
     Play("include steps/first-pet.play; set pref GameStateManager.LastState 17; expect state Terrace");
+    EXPECT_THAT(GameFile::ReadAllText(FileLogger::LogPath()),
+                testing::HasSubstr("Unknown lastLoadedLevel: MiniGameLink"));
 }
 
 TEST_F(GameTest, PauseIsAnnouncedAndReachesTheDisk) {

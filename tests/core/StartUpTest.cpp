@@ -115,6 +115,32 @@ TEST_F(StartUpTest, OnlyANewerVersionShowsTheUpdatePanel) {
     }
 }
 
+TEST_F(StartUpTest, DeviceIsLookedAtOnceAndItsControllersAgainAndAgain) {
+    Device::HasGyroscope = true;
+    Device::JoystickNames = {"pad"};
+    Play("start; wait 0.9");
+    EXPECT_TRUE(GameMain::HasGyro && Device::CompensateSensors);
+    EXPECT_FALSE(GameMain::IsHaveJoystick);
+    EXPECT_EQ(Device::RequestedResolution, std::nullopt);
+    Play("wait 0.2");
+    EXPECT_TRUE(GameMain::IsHaveJoystick);
+    Device::JoystickNames.clear();
+    Play("wait 1.25");
+    EXPECT_FALSE(GameMain::IsHaveJoystick);
+
+    // Only a view wider than any phone's is made smaller.
+    Device::ScreenWidth = 1921;
+    Resources::Instantiate("GameMain");
+    EXPECT_EQ(Device::RequestedResolution, std::nullopt);
+}
+
+TEST_F(StartUpTest, ViewWiderThanAnyPhoneAsksForASmallerScreen) {
+    Device::ScreenWidth = 1921;
+    Play("start; wait 0.1");
+    Device::ScreenWidth = 640;
+    EXPECT_EQ(Device::RequestedResolution, Vec2(1920, 1080));
+}
+
 TEST_F(StartUpTest, UpdateCallbacksRunAsOftenAsTheyAreRegistered) {
     Play("start; wait 0.2");
     std::string calls;
