@@ -122,6 +122,13 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: HandleFinger(event); break;
         case SDL_KEYDOWN: HandleKey(event); break;
+        // Like a phone's back key, it counts when it is let go.
+        case SDL_KEYUP:
+            if (Input::Composition().empty() &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                Input::PressKey(Key::Back);
+            }
+            break;
         case SDL_TEXTINPUT:
             Input::SetComposition({});
             Input::TypeText(event.text.text);
@@ -182,7 +189,6 @@ void DesktopWindow::HandleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     if (key == SDLK_BACKSPACE) Input::PressKey(Key::Backspace);
     if (event.key.repeat) return;
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PressKey(Key::Back);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::PressKey(Key::Enter);
     if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && Input::WantsText()) {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
