@@ -2,8 +2,11 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "core/startup/SceneSwitcher.h"
+#include "data/tables/PlayerTables.h"
+#include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "framework/EventBus.h"
 #include "framework/FileLogger.h"
 #include "framework/UserPrefs.h"
@@ -116,6 +119,26 @@ TEST_F(GameTest, NameWindowRefusesForbiddenWords) {
     Play(retype +
          "type \"大笨蛋呀\"; tap OkBtn; until text \"名字包含非法字符，请重新输入！\"; expect not window 3010");
     EXPECT_EQ(User().GetName(), "豆豆");
+}
+
+TEST_F(GameTest, NameWindowDrawsFromTheTableAndRisesForTheKeyboard) {
+    NewGame();
+    std::set<std::string> table, drawn;
+    for (const RandomNameTable& row : Main::Instance->TableManager->GetTable<RandomNameTable>())
+        table.insert(row.content);
+    Play("window 3010");
+    const Ref<TextInput> input = Scenes::Find("InputRef")->Get<TextInput>();
+    for (int i = 0; i < 40; ++i) {
+        drawn.insert(input->Text());
+        Play("tap RandBtn");
+    }
+    EXPECT_GT(drawn.size(), 10u);
+    EXPECT_THAT(drawn, testing::IsSubsetOf(table));
+
+    Play("tap InputRef; wait 0.1");
+    EXPECT_EQ(input->Object().Parent()->LocalPosition().y, 200);
+    input->SetSelected(false);
+    EXPECT_EQ(input->Object().Parent()->LocalPosition().y, 50);
 }
 
 TEST_F(GameTest, KeepingTheLocalProfileReturnsToTheRoom) {
