@@ -141,6 +141,14 @@ TEST_F(GameTest, NameWindowDrawsFromTheTableAndRisesForTheKeyboard) {
     EXPECT_EQ(input->Object().Parent()->LocalPosition().y, 50);
 }
 
+TEST_F(GameTest, TutorialTurnsTheBackupDownUnseen) {
+    Play("start; include steps/choose-pet.play");
+    UserService& account = *Main::Instance->GameNetwork->UserService;
+    account.AskReplaceUserInfo = true;
+    Play("wait 1; expect state Terrace; expect not window 3204");
+    EXPECT_FALSE(account.AskReplaceUserInfo);
+}
+
 TEST_F(GameTest, KeepingTheLocalProfileReturnsToTheRoom) {
     NewGame();
     Play("tap KitchenBtn; until state Kitchen");
