@@ -2,8 +2,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "core/GameConfig.h"
 #include "core/GameDeviceInfo.h"
 #include "core/GameStateManager.h"
+#include "core/Main.h"
 #include "core/PublishAttr.h"
 #include "core/startup/AppStar.h"
 #include "core/startup/GameMain.h"
@@ -90,6 +92,25 @@ TEST_F(StartUpTest, ABrokenTableEndsTheStartWithItsLineAndLeavesTheSaveAlone) {
     EXPECT_THAT(GameMain::StartFailure, testing::Optional(testing::HasSubstr("FoodTable.csv:2")));
     EXPECT_THAT(KeyValueStore::Instance().All(), testing::IsSupersetOf(before));
     EXPECT_FALSE(KeyValueStore::Instance().HasKey("GameStateManager.LastState"));
+}
+
+TEST_F(StartUpTest, TuningNumbersAreReadAsTheyAreWritten) {
+    NewGame();
+    Play("set row 30025 1011 Num 1500; set row 30025 1022 Num 150");
+    EXPECT_FLOAT_EQ(Main::Instance->GameConfig->GetLogicFun(), 1.5f);
+    EXPECT_FLOAT_EQ(Main::Instance->GameConfig->GetXpAdd(), 1.5f);
+}
+
+TEST_F(StartUpTest, MissingTuningNumberEndsTheStart) {
+    const driver::TemporaryFolder content;
+    fs::copy(GameHost::ContentFolder(), content.Path(), fs::copy_options::recursive);
+    const std::string table = Files::Read(content.Path() / "tables/ConfigTable.csv").value();
+    Files::Write(content.Path() / "tables/ConfigTable.csv", table.substr(0, table.find("1021,")));
+    Options.KeepGoing = true;
+    Play("include steps/first-pet.play");
+    Resources::SetFolder(content.Path());
+    Play("start; wait 8");
+    EXPECT_THAT(GameMain::StartFailure, testing::Optional(testing::HasSubstr("no row 1021")));
 }
 
 TEST_F(StartUpTest, BareStartReachesTheEntryRoom) {
