@@ -1,4 +1,5 @@
 #include "core/GameStateManager.h"
+#include "core/Level.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "core/startup/SceneSwitcher.h"
@@ -44,6 +45,27 @@ TEST_F(GameTest, UnknownStoredRoomLeadsToTheTerrace) {
     Play("include steps/first-pet.play; set pref GameStateManager.LastState 17; expect state Terrace");
     EXPECT_THAT(GameFile::ReadAllText(FileLogger::LogPath()),
                 testing::HasSubstr("Unknown lastLoadedLevel: MiniGameLink"));
+}
+
+TEST_F(GameTest, DarkBedroomWinsOverTheStoredRoom) {
+    Play("include steps/first-pet.play; set pref GameStateManager.LastState 1");
+    Play("set pref MainGameLogic.BedroomLightOn false; start; until state Bedroom");
+    EXPECT_EQ(States().EntryState, States().BedroomState);
+    EXPECT_EQ(States().PreviousSessionRoomState, States().KitchenState);
+}
+
+TEST_F(GameTest, PauseDuringRoleSelectionStoresTheFirstRoom) {
+    Play("start; until state RoleSelect; away 1m; expect pref GameStateManager.LastState = 0");
+    EXPECT_EQ(States().PreviousSessionRoomState, nullptr);
+}
+
+TEST(LevelTest, ScenesAreToldApartByIdNotByName) {
+    EXPECT_EQ(Level::GetLevel("RoleSelect"), Level::RoleSelect);
+    EXPECT_STREQ(Level::Travel->Name, "RoleSelect");
+    EXPECT_EQ(Level::GetLevel("Upgrade"), Level::LevelUp);
+    EXPECT_EQ(Level::GetLevel("EditRoleSelect"), nullptr);
+    EXPECT_EQ(Level::EditKitchen->Value, Level::LevelEnum{4});
+    EXPECT_EQ(Level::All[4], Level::EditTerrace);
 }
 
 TEST_F(GameTest, PauseIsAnnouncedAndReachesTheDisk) {
