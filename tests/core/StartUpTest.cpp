@@ -37,6 +37,11 @@ TEST_F(StartUpTest, WithoutAnAnswerFromTheServerLoadingEndsAfterThreeSeconds) {
     Play("wait 0.4; expect not text \"100%\"");
 }
 
+TEST_F(StartUpTest, OfflineLoadingEndsAsSoonAsTheRoomIsThere) {
+    Play("set network off; start; until text \"100%\"; wait 0.1; expect not text \"100%\"");
+    EXPECT_TRUE(SceneSwitcher::IsNetLoaded);
+}
+
 TEST_F(StartUpTest, QuittingWhileLoadingKeepsTheLastRoom) {
     Play("include steps/first-pet.play; set pref GameStateManager.LastState 2; start; until text \"20%\"");
     GameStateManager::Instance().OnAppPause();
