@@ -31,6 +31,18 @@ namespace {
 
 constexpr const char* LastStateKey = "GameStateManager.LastState";
 
+// A stored room as the member of `Level::LevelEnum` that has its number, for the log.
+std::string LevelEnumName(int value) {
+    static constexpr std::array<const char*, 31> names = {
+        "Terrace",        "Kitchen",       "Bathroom",     "Bedroom",      "EditKitchen",  "EditTerrace",
+        "EditBathroom",   "EditBedroom",   "Wardrobe",     "Farm",         "FoodShop",     "VisitTerrace",
+        "VisitKitchen",   "VisitBathroom", "VisitBedroom", "MiniGameMole", "MiniGameBird", "MiniGameLink",
+        "MiniGameBubble", "MiniGameRace",  "MiniGameDot",  "AR",           "Wash",         "RoleSelect",
+        "EditRoleSelect", "RestoreUser",   "LevelUp",      "Pet",          "Paint",        "AbcStudy",
+        "Travel"};
+    return value >= 0 && value < std::ssize(names) ? names[value] : std::to_string(value);
+}
+
 }  // namespace
 
 GameStateManager& GameStateManager::Instance() { return *Main::Instance->GameStateManager; }
@@ -81,8 +93,9 @@ BaseGameState* GameStateManager::GetEntryState() {
     if (!Main::Instance->UserManager->IsSelectRole()) return RoleSelectState;
 
     int room = UserPrefs::GetInt(LastStateKey);
+    // Only a damaged store holds another number; it must not keep the game from starting.
     if (room < 0 || room >= std::ssize(Rooms())) {
-        GameLog::Error("Unknown lastLoadedLevel: {0}", room);
+        GameLog::Error("Unknown lastLoadedLevel: {0}", LevelEnumName(room));
         room = 0;
     }
     PreviousSessionRoomState = Rooms()[room];

@@ -61,12 +61,15 @@ DesktopWindow::DesktopWindow() {
     Graphics::OpenOnCurrentContext();
     SDL_StopTextInput();
     FitView();
+    // Controllers are a nicety: without them the game plays on.
+    m_hasJoysticks = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
 }
 
 DesktopWindow::~DesktopWindow() {
     Graphics::Close();
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
+    if (m_hasJoysticks) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -78,8 +81,25 @@ void DesktopWindow::OpenInBrowser(const std::string& url) {
 
 void DesktopWindow::HandleEvents() {
     FollowTextFocus();
+    if (Device::RequestedResolution) SwitchDisplayMode(*std::exchange(Device::RequestedResolution, std::nullopt));
     if (m_minimised) SDL_WaitEvent(nullptr);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void DesktopWindow::SwitchDisplayMode(Vec2 size) {
+    const SDL_DisplayMode mode{SDL_PIXELFORMAT_UNKNOWN, static_cast<int>(size.x), static_cast<int>(size.y), 0, nullptr};
+    if (SDL_SetWindowDisplayMode(m_window, &mode) != 0 ||
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN) != 0) {
+        Log::Warning(Format("Cannot show the game full screen: {}", SDL_GetError()));
+    }
+}
+
+void DesktopWindow::ListJoysticks() {
+    Device::JoystickNames.clear();
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        const char* name = SDL_JoystickNameForIndex(i);
+        Device::JoystickNames.emplace_back(name ? name : "");
+    }
 }
 
 void DesktopWindow::Draw() {
@@ -90,6 +110,7 @@ void DesktopWindow::Draw() {
 void DesktopWindow::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) m_closed = true;
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
+    if (event.type == SDL_JOYDEVICEADDED || event.type == SDL_JOYDEVICEREMOVED) ListJoysticks();
     if (!m_takesInput) return;
 
     switch (event.type) {
@@ -101,6 +122,13 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: HandleFinger(event); break;
         case SDL_KEYDOWN: HandleKey(event); break;
+        // Like a phone's back key, it counts when it is let go.
+        case SDL_KEYUP:
+            if (Input::Composition().empty() &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                Input::PressKey(Key::Back);
+            }
+            break;
         case SDL_TEXTINPUT:
             Input::SetComposition({});
             Input::TypeText(event.text.text);
@@ -161,7 +189,6 @@ void DesktopWindow::HandleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     if (key == SDLK_BACKSPACE) Input::PressKey(Key::Backspace);
     if (event.key.repeat) return;
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PressKey(Key::Back);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::PressKey(Key::Enter);
     if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && Input::WantsText()) {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);

@@ -39,6 +39,8 @@ private:
     void HandleKey(const SDL_Event& event);
     void FitView();
     void FollowTextFocus();
+    void SwitchDisplayMode(engine::Vec2 size);
+    void ListJoysticks();
     engine::Vec2 ToScreen(engine::Vec2 windowPoint) const;
 
     SDL_Window* m_window = nullptr;
@@ -50,6 +52,7 @@ private:
     bool m_closed = false;
     bool m_minimised = false;
     bool m_takesInput = true;
+    bool m_hasJoysticks = false;
 };
 
 }  // namespace tuvo

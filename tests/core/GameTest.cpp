@@ -1,11 +1,17 @@
 #include "core/GameStateManager.h"
+#include "core/Level.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "core/startup/SceneSwitcher.h"
+#include "data/tables/PlayerTables.h"
+#include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "framework/EventBus.h"
+#include "framework/FileLogger.h"
 #include "framework/UserPrefs.h"
+#include "framework/util/GameFile.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/UserService.h"
@@ -37,6 +43,29 @@ TEST_F(GameTest, OneActionAFrameAndNoneDuringAChange) {
 
 TEST_F(GameTest, UnknownStoredRoomLeadsToTheTerrace) {
     Play("include steps/first-pet.play; set pref GameStateManager.LastState 17; expect state Terrace");
+    EXPECT_THAT(GameFile::ReadAllText(FileLogger::LogPath()),
+                testing::HasSubstr("Unknown lastLoadedLevel: MiniGameLink"));
+}
+
+TEST_F(GameTest, DarkBedroomWinsOverTheStoredRoom) {
+    Play("include steps/first-pet.play; set pref GameStateManager.LastState 1");
+    Play("set pref MainGameLogic.BedroomLightOn false; start; until state Bedroom");
+    EXPECT_EQ(States().EntryState, States().BedroomState);
+    EXPECT_EQ(States().PreviousSessionRoomState, States().KitchenState);
+}
+
+TEST_F(GameTest, PauseDuringRoleSelectionStoresTheFirstRoom) {
+    Play("start; until state RoleSelect; away 1m; expect pref GameStateManager.LastState = 0");
+    EXPECT_EQ(States().PreviousSessionRoomState, nullptr);
+}
+
+TEST(LevelTest, ScenesAreToldApartByIdNotByName) {
+    EXPECT_EQ(Level::GetLevel("RoleSelect"), Level::RoleSelect);
+    EXPECT_STREQ(Level::Travel->Name, "RoleSelect");
+    EXPECT_EQ(Level::GetLevel("Upgrade"), Level::LevelUp);
+    EXPECT_EQ(Level::GetLevel("EditRoleSelect"), nullptr);
+    EXPECT_EQ(Level::EditKitchen->Value, Level::LevelEnum{4});
+    EXPECT_EQ(Level::All[4], Level::EditTerrace);
 }
 
 TEST_F(GameTest, PauseIsAnnouncedAndReachesTheDisk) {
@@ -112,6 +141,34 @@ TEST_F(GameTest, NameWindowRefusesForbiddenWords) {
     Play(retype +
          "type \"大笨蛋呀\"; tap OkBtn; until text \"名字包含非法字符，请重新输入！\"; expect not window 3010");
     EXPECT_EQ(User().GetName(), "豆豆");
+}
+
+TEST_F(GameTest, NameWindowDrawsFromTheTableAndRisesForTheKeyboard) {
+    NewGame();
+    std::set<std::string> table, drawn;
+    for (const RandomNameTable& row : Main::Instance->TableManager->GetTable<RandomNameTable>())
+        table.insert(row.content);
+    Play("window 3010");
+    const Ref<TextInput> input = Scenes::Find("InputRef")->Get<TextInput>();
+    for (int i = 0; i < 40; ++i) {
+        drawn.insert(input->Text());
+        Play("tap RandBtn");
+    }
+    EXPECT_GT(drawn.size(), 10u);
+    EXPECT_THAT(drawn, testing::IsSubsetOf(table));
+
+    Play("tap InputRef; wait 0.1");
+    EXPECT_EQ(input->Object().Parent()->LocalPosition().y, 200);
+    input->SetSelected(false);
+    EXPECT_EQ(input->Object().Parent()->LocalPosition().y, 50);
+}
+
+TEST_F(GameTest, TutorialTurnsTheBackupDownUnseen) {
+    Play("start; include steps/choose-pet.play");
+    UserService& account = *Main::Instance->GameNetwork->UserService;
+    account.AskReplaceUserInfo = true;
+    Play("wait 1; expect state Terrace; expect not window 3204");
+    EXPECT_FALSE(account.AskReplaceUserInfo);
 }
 
 TEST_F(GameTest, KeepingTheLocalProfileReturnsToTheRoom) {

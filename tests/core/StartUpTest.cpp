@@ -2,8 +2,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "core/GameConfig.h"
 #include "core/GameDeviceInfo.h"
 #include "core/GameStateManager.h"
+#include "core/Main.h"
 #include "core/PublishAttr.h"
 #include "core/startup/AppStar.h"
 #include "core/startup/GameMain.h"
@@ -33,6 +35,11 @@ TEST_F(StartUpTest, WithoutAnAnswerFromTheServerLoadingEndsAfterThreeSeconds) {
     Play("set option native.login \"\"; start; until text \"100%\"; wait 2.8; expect text \"100%\"");
     ASSERT_FALSE(SceneSwitcher::IsNetLoaded);
     Play("wait 0.4; expect not text \"100%\"");
+}
+
+TEST_F(StartUpTest, OfflineLoadingEndsAsSoonAsTheRoomIsThere) {
+    Play("set network off; start; until text \"100%\"; wait 0.1; expect not text \"100%\"");
+    EXPECT_TRUE(SceneSwitcher::IsNetLoaded);
 }
 
 TEST_F(StartUpTest, QuittingWhileLoadingKeepsTheLastRoom) {
@@ -92,6 +99,25 @@ TEST_F(StartUpTest, ABrokenTableEndsTheStartWithItsLineAndLeavesTheSaveAlone) {
     EXPECT_FALSE(KeyValueStore::Instance().HasKey("GameStateManager.LastState"));
 }
 
+TEST_F(StartUpTest, TuningNumbersAreReadAsTheyAreWritten) {
+    NewGame();
+    Play("set row 30025 1011 Num 1500; set row 30025 1022 Num 150");
+    EXPECT_FLOAT_EQ(Main::Instance->GameConfig->GetLogicFun(), 1.5f);
+    EXPECT_FLOAT_EQ(Main::Instance->GameConfig->GetXpAdd(), 1.5f);
+}
+
+TEST_F(StartUpTest, MissingTuningNumberEndsTheStart) {
+    const driver::TemporaryFolder content;
+    fs::copy(GameHost::ContentFolder(), content.Path(), fs::copy_options::recursive);
+    const std::string table = Files::Read(content.Path() / "tables/ConfigTable.csv").value();
+    Files::Write(content.Path() / "tables/ConfigTable.csv", table.substr(0, table.find("1021,")));
+    Options.KeepGoing = true;
+    Play("include steps/first-pet.play");
+    Resources::SetFolder(content.Path());
+    Play("start; wait 8");
+    EXPECT_THAT(GameMain::StartFailure, testing::Optional(testing::HasSubstr("no row 1021")));
+}
+
 TEST_F(StartUpTest, BareStartReachesTheEntryRoom) {
     Play("include steps/first-pet.play; start; wait 0.2");
     AppStar::Instance->Object().DestroyNow();
@@ -113,6 +139,32 @@ TEST_F(StartUpTest, OnlyANewerVersionShowsTheUpdatePanel) {
         AppStar::Instance->CheckIfUpdate();
         Play(Format("wait 0.3; expect {} visible UpdateResourceWindow", version == "101" ? "" : "not"));
     }
+}
+
+TEST_F(StartUpTest, DeviceIsLookedAtOnceAndItsControllersAgainAndAgain) {
+    Device::HasGyroscope = true;
+    Device::JoystickNames = {"pad"};
+    Play("start; wait 0.9");
+    EXPECT_TRUE(GameMain::HasGyro && Device::CompensateSensors);
+    EXPECT_FALSE(GameMain::IsHaveJoystick);
+    EXPECT_EQ(Device::RequestedResolution, std::nullopt);
+    Play("wait 0.2");
+    EXPECT_TRUE(GameMain::IsHaveJoystick);
+    Device::JoystickNames.clear();
+    Play("wait 1.25");
+    EXPECT_FALSE(GameMain::IsHaveJoystick);
+
+    // Only a view wider than any phone's is made smaller.
+    Device::ScreenWidth = 1921;
+    Resources::Instantiate("GameMain");
+    EXPECT_EQ(Device::RequestedResolution, std::nullopt);
+}
+
+TEST_F(StartUpTest, ViewWiderThanAnyPhoneAsksForASmallerScreen) {
+    Device::ScreenWidth = 1921;
+    Play("start; wait 0.1");
+    Device::ScreenWidth = 640;
+    EXPECT_EQ(Device::RequestedResolution, Vec2(1920, 1080));
 }
 
 TEST_F(StartUpTest, UpdateCallbacksRunAsOftenAsTheyAreRegistered) {

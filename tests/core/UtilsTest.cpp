@@ -22,6 +22,12 @@ TEST(UtilsTest, UnixSecondsAreLocalAndDaysTurnAtMidnight) {
     EXPECT_FALSE(Utils::CompareDateTime(late, late.AddMinutes(2)));
     EXPECT_TRUE(Utils::CompareDateTime(late.Date(), late));
     EXPECT_TRUE(Utils::CompareDateTime(late, late.AddDays(-3)));
+
+    // Britain kept summer time all through 1970, and that offset holds for every date.
+    setenv("TZ", "Europe/London", 1);
+    tzset();
+    EXPECT_EQ(Utils::Unix2DateTime(1'893'456'000), DateTime::From(2030, 1, 1, 1));
+    EXPECT_EQ(Utils::DateTime2Unix(DateTime::From(2030, 1, 1, 1)), 1'893'456'000);
 }
 
 TEST(UtilsTest, EffectLastsAsLongAsItsLongestEmitter) {

@@ -47,14 +47,23 @@ void GameMain::SetStaResourceVer(int version) {
 void GameMain::OnCreate() {
     if (Instance) return SetEnabled(false);
     Instance = this;
+    HasGyro = Device::HasGyroscope;
+    Device::CompensateSensors = true;
     if (Device::Dpi > 160) GlobalMacro::screenDpi = Device::Dpi;
+    // The game's view, not the monitor: a view this wide is drawn at a size the device can keep up with.
+    if (Device::ScreenWidth > 1920) Device::RequestedResolution = Vec2(1920, 1080);
     HttpLite::Init();
     Device::TargetFrameRate = 30;
     GlobalMacro::screenRatio = Device::ScreenSize().x / Device::ScreenSize().y;
     Localization::SetLanguage("Chinese");
 }
 
-void GameMain::OnBegin() { Object().KeepAcrossScenes(); }
+void GameMain::OnBegin() {
+    Object().KeepAcrossScenes();
+    CallRepeatedly("CheckJoystick", 1, 1.2f, {this, &GameMain::CheckJoystick});
+}
+
+void GameMain::CheckJoystick() { IsHaveJoystick = !Device::JoystickNames.empty(); }
 
 void GameMain::Tick() { CallAll(updateList); }
 

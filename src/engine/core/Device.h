@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
@@ -27,8 +29,15 @@ struct Device {
     static inline int GraphicsMemoryMegabytes = 512;
     static inline int ProcessorCount = 4;
 
+    // Sensors and game controllers, as the host finds them.
+    static inline bool HasGyroscope = false;
+    static inline std::vector<std::string> JoystickNames;
+
     // Set by the game, read by the host.
     static inline int TargetFrameRate = 30;
+    static inline bool CompensateSensors = false;
+    // A display mode to switch to, full screen; the host clears it once it has tried.
+    static inline std::optional<Vec2> RequestedResolution;
     static inline bool QuitRequested = false;
 
     // Asks the host to show a web page.
