@@ -1,5 +1,6 @@
 #include "data/tables/FarmTables.h"
 #include "data/tables/TableManager.h"
+#include "engine/physics/Collider.h"
 #include "farm/FarmFixture.h"
 #include "farm/fields/windows/FarmWindow.h"
 #include "framework/UserPrefs.h"
@@ -91,6 +92,31 @@ TEST_F(FieldsTest, ACropPassesEachBoundaryOnceAndCatchesUpAfterAPause) {
     sleeper.ResetStageClock(ServiceTime::CurTime().AddSeconds(85));
     Wait(6);
     EXPECT_EQ(changes, (decltype(changes){{Prime, MatureSoon}, {MatureSoon, Mature}}));
+}
+
+TEST_F(FieldsTest, ARipeningCropOutgrowsItsDetailAndShowsTheHand) {
+    StartQuietly();
+    Sow({{0, {WheatSeed, Ago(20)}}});
+    GoOutdoors();
+    const auto height = [](int index) {
+        return Farm().GetWindow()->GetFieldView(index)->Object().Get<BoxCollider>()->Size.y;
+    };
+    EXPECT_FALSE(Farm().GetWindow()->GetFieldView(16));
+    EXPECT_FLOAT_EQ(height(0), 1.75f);
+    EXPECT_FLOAT_EQ(height(1), 0.5f);
+
+    Play("pan field_1; tap field_1; expect window 3502; expect visible FarmWidgetBg; expect not visible 1013(Clone)");
+    const double left = Farm().GetFields()[0].Crop()->RemainSeconds(ServiceTime::CurTime());
+    ASSERT_GT(left, 2);
+    // Within the last second the panel has nothing left to sell, but the window waits to be closed.
+    Wait(left - 0.9);
+    Play("expect window 3502; expect not visible FarmWidgetBg");
+    Play("wait 1; expect visible field_1/wheat_ripe; expect visible 1013(Clone); expect window 3502");
+
+    Farm().OnLandClick(0);
+    EXPECT_FLOAT_EQ(height(0), 1.75f);
+    Play("wait 0.1; expect not visible 1013(Clone); expect not window 3502");
+    EXPECT_FLOAT_EQ(height(0), 0.5f);
 }
 
 TEST_F(FieldsTest, TheRecordAnswersTheBackupAndTheNextHarvest) {
