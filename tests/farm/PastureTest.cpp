@@ -105,8 +105,15 @@ TEST_F(PastureTest, MissingMaterialsAreRoundedUpAndTheRestIsTaken) {
 
     ScenePanelManager::Instance->GetPastureUIItem(HenLand + 1)->SetPastureUIItemTimeTip(HenLand + 1);
     Play("expect text \"00:0\"; expect text \"3/2\"; expect visible Marker1/TimeTip");
+    ScenePanelManager::Instance->HideOtherPastureUIIteTimeTip(HenLand + 1);
+    Play("expect visible Marker1/TimeTip");
     ScenePanelManager::Instance->HideOtherPastureUIIteTimeTip(HenLand);
     Play("expect not visible Marker1/TimeTip");
+
+    // The marker's own speed-up charges as the window's does, without a sound.
+    ScenePanelManager::Instance->GetPastureUIItem(HenLand + 1)->SetPastureUIItemTimeTip(HenLand + 1);
+    Play("wait 0.4; forget; tap Marker1/SpeedUp; expect not sound 2001; expect diamonds = 97; wait 0.6");
+    EXPECT_EQ(Record(1).State, Harvest);
 }
 
 TEST_F(PastureTest, AFullBarnLeavesTheProductWaiting) {
