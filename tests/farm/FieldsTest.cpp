@@ -119,6 +119,26 @@ TEST_F(FieldsTest, ARipeningCropOutgrowsItsDetailAndShowsTheHand) {
     EXPECT_FLOAT_EQ(height(0), 0.5f);
 }
 
+TEST_F(FieldsTest, TheMarksStandAtTheMiddleGrowingCropAndTheFirstLockedPlot) {
+    Play("set option native.isVantrelFM false; include steps/new-game.play");
+    Sow({{0, {WheatSeed}},
+         {2, {CornSeed, Ago(1)}},
+         {5, {CornSeed, Ago(1)}},
+         {9, {CornSeed, Ago(1)}},
+         {12, {CornSeed, Ago(1)}}});
+    GoOutdoors();
+    Wait(2.1);
+    const FarmWindow& farm = *Farm().GetWindow();
+    const auto at = [&](int index) { return farm.GetFieldView(index)->Object().Position(); };
+    const Ref<SceneObject> ripen = Scenes::Find("FarmManager/Fields/LiKeChengShuAdsMark(Clone)");
+    const Ref<SceneObject> ground = Scenes::Find("FarmManager/Fields/GroundAdsMark(Clone)");
+    ASSERT_TRUE(ripen->ActiveInScene());
+    EXPECT_EQ(ripen->Position(), at(5) + Vec3(0, -0.72f, -0.61f));
+    ASSERT_EQ(LookOf(3), FieldLook::LockWithSign);
+    ASSERT_TRUE(ground->ActiveInScene());
+    EXPECT_EQ(ground->Position(), at(3) + Vec3(-0.33f, -0.2f, -0.07f));
+}
+
 TEST_F(FieldsTest, TheRecordAnswersTheBackupAndTheNextHarvest) {
     NewGame();
     Sow({{1, {WheatSeed}}});
