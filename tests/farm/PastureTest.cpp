@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "farm/FarmFixture.h"
 #include "farm/pasture/PastureController.h"
 #include "farm/pasture/PastureItem.h"
@@ -114,6 +115,28 @@ TEST_F(PastureTest, MissingMaterialsAreRoundedUpAndTheRestIsTaken) {
     ScenePanelManager::Instance->GetPastureUIItem(HenLand + 1)->SetPastureUIItemTimeTip(HenLand + 1);
     Play("wait 0.4; forget; tap Marker1/SpeedUp; expect not sound 2001; expect diamonds = 97; wait 0.6");
     EXPECT_EQ(Record(1).State, Harvest);
+}
+
+TEST_F(PastureTest, TheAnimalEatsWhileItWorksAndOnlyFrolicsOnceItIsDone) {
+    StartQuietly();
+    Store({{Production, 0}});
+    GoOutdoors();
+    const Animator& hen = *Scenes::Find("9317301")->GetInChildren<Animator>();
+    // Samples one round of both moods: which of them came up, and whether the other did.
+    const auto round = [&](std::string_view wanted, std::string_view unwanted) {
+        bool seen = false;
+        for (int step = 0; step < 40; ++step) {
+            Wait(0.2);
+            seen = seen || hen.GetBool(wanted);
+            EXPECT_FALSE(hen.GetBool(unwanted)) << step;
+        }
+        return seen;
+    };
+    EXPECT_TRUE(round("StandbyToEat", "StandbyToStandbyRelax"));
+    Slot(0).CompleteImmediately();
+    Wait(0.6);
+    // The eating that was under way stops for good.
+    EXPECT_TRUE(round("StandbyToStandbyRelax", "StandbyToEat"));
 }
 
 TEST_F(PastureTest, AFullBarnLeavesTheProductWaiting) {
