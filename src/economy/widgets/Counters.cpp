@@ -16,15 +16,30 @@ REGISTER_BEHAVIOUR(CoinButtonController);
 REGISTER_BEHAVIOUR(DiamondButtonController);
 REGISTER_BEHAVIOUR(ShopMenuButtonController);
 
+namespace {
+
+int ChangeEventOf(ConsumeType currency) {
+    return currency == ConsumeType::Coin ? EventId::COIN_CHANGE : EventId::DIAMOND_CHANGE;
+}
+
+// Equal for the same label, so that it can be taken away again.
+OnEvent BalanceListener(const Ref<Label>& label, ConsumeType currency) {
+    return {label.Get(), [label, currency](const Value&) {
+                const UserManager& user = *Main::Instance->UserManager;
+                label->SetNumber(currency == ConsumeType::Coin ? user.GetCoin() : user.GetDiamond());
+            }};
+}
+
+}  // namespace
+
 void ShowBalance(Ref<Label> label, ConsumeType currency) {
-    const bool coins = currency == ConsumeType::Coin;
-    const auto refresh = [label, coins](const Value&) {
-        const UserManager& user = *Main::Instance->UserManager;
-        label->SetNumber(coins ? user.GetCoin() : user.GetDiamond());
-    };
+    const OnEvent refresh = BalanceListener(label, currency);
     refresh({});
-    Main::Instance->EventBus->AddListener(coins ? EventId::COIN_CHANGE : EventId::DIAMOND_CHANGE,
-                                          {label.Get(), refresh});
+    Main::Instance->EventBus->AddListener(ChangeEventOf(currency), refresh);
+}
+
+void HideBalance(Ref<Label> label, ConsumeType currency) {
+    Main::Instance->EventBus->RemoveListener(ChangeEventOf(currency), BalanceListener(label, currency));
 }
 
 void CurrencyContainer::DescribeAs(Fields& fields, std::string_view label, std::string_view addHandler) {
@@ -37,6 +52,11 @@ void CurrencyContainer::OnActivate() {
     ShowBalance(m_label, m_currency);
     UpdateAdsMark();
     Main::Instance->EventBus->AddListener(EventId::Ads_Is_Ready, {this, &CurrencyContainer::OnAdsReady});
+}
+
+void CurrencyContainer::OnDeactivate() {
+    HideBalance(m_label, m_currency);
+    Main::Instance->EventBus->RemoveListener(EventId::Ads_Is_Ready, {this, &CurrencyContainer::OnAdsReady});
 }
 
 void CurrencyContainer::AddBtnClick() {

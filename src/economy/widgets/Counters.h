@@ -7,8 +7,9 @@
 
 namespace tuvo {
 
-// Keeps a label at the player's coins or diamonds for as long as the label lives.
+// Keeps a label at the player's coins or diamonds for as long as the label lives, or until `HideBalance`.
 void ShowBalance(Ref<Label> label, ConsumeType currency);
+void HideBalance(Ref<Label> label, ConsumeType currency);
 
 // A balance with a button that opens the shop, and a mark for when an advertisement would give some for free.
 class CurrencyContainer : public Behaviour {
@@ -19,6 +20,7 @@ protected:
 
 private:
     void OnActivate() override;
+    void OnDeactivate() override;
 
     bool IsCoins() const { return m_currency == ConsumeType::Coin; }
     void AddBtnClick();
