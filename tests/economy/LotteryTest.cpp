@@ -1,6 +1,9 @@
+#include "decor/wardrobe/WardrobeItem.h"
 #include "economy/Holdings.h"
 #include "economy/lottery/KateBoxManager.h"
 #include "economy/lottery/WinterBoxManager.h"
+#include "engine/native/Native.h"
+#include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "support/GameFixture.h"
 
@@ -85,6 +88,53 @@ TEST_F(LotteryTest, DrawsGrantExactlyWhatTheyList) {
         gains = GainsOf([&] { winter.OpenTenBox(); });
         ASSERT_EQ(gains, Total(winter.ListReward));
     }
+}
+
+TEST_F(LotteryTest, CheapBoxGivesOnlyOutfitsPricedInCoins) {
+    NewGame();
+    const auto dresses = Main::Instance->AddOnManager->GetAddOnForCategoryId(WardrobeItemCategory::Dress->Id);
+    ASSERT_GE(dresses.size(), 2u);
+    const int first = dresses[0]->Id();
+    const int second = dresses[1]->Id();
+    const auto pick = [](bool isCommon) {
+        return WinterBoxManager::GetRandomCloth(WardrobeItemCategory::Dress, isCommon)->id;
+    };
+    EXPECT_EQ(pick(true), first);
+    Play(Format("set row 30005 {} Buytype 3", first));
+    EXPECT_EQ(pick(false), first);
+    EXPECT_EQ(pick(true), second);
+    Rewards::Grant({{second, 1}});
+    EXPECT_NE(pick(true), second);
+}
+
+TEST_F(LotteryTest, TenDrawsAreReportedOneByOne) {
+    NewGame();
+    std::map<std::string, int> reports;
+    const Delegate<void(const std::string&, const std::string&)> count = [&](const std::string& method,
+                                                                             const std::string& event) {
+        if (method == "event") ++reports[event];
+    };
+    Native::Called.Add(count);
+    WinterBoxManager& winter = WinterBoxManager::Instance();
+    winter.OpenTenBox();
+    winter.CurrentState = WinterBoxManager::State::Common;
+    winter.OpenOneBox();
+    Native::Called.Remove(count);
+    EXPECT_EQ(reports, (std::map<std::string, int>{{"1125", 10}, {"1122", 1}}));
+}
+
+TEST_F(LotteryTest, ChestDailyRewardOnceAndNotAgainUnderAClockSetBack) {
+    NewGame();
+    UserPrefs::SetDateTimeDirect("KateBoxManager.DayReward", ServiceTime::CurTime() + TimeSpan::FromDays(1));
+    EXPECT_TRUE(KateBoxManager().IsGetDayReward());
+    UserPrefs::Remove("KateBoxManager.DayReward");
+    KateBoxManager chest;
+    EXPECT_FALSE(chest.IsGetDayReward());
+    EXPECT_EQ(GainsOf([&] { chest.GetDayReward(); }), (Holdings{{Coin, 300}, {Diamond, 10}, {MoonStone, 1}}));
+    EXPECT_EQ(Total(chest.ListReward), (Holdings{{Coin, 300}, {Diamond, 10}, {MoonStone, 1}}));
+    ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 86'400);
+    EXPECT_TRUE(chest.IsGetDayReward()) << "taken in this run";
+    EXPECT_FALSE(KateBoxManager().IsGetDayReward());
 }
 
 TEST_F(LotteryTest, ChestCountsItsAdvertisementsByTheDay) {

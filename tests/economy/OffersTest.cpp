@@ -4,6 +4,7 @@
 #include "economy/PurchaseManager.h"
 #include "economy/widgets/CoinsAnimation.h"
 #include "framework/EventBus.h"
+#include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "support/GameFixture.h"
 #include "world/ui/PetWindow.h"
@@ -60,6 +61,35 @@ TEST_F(OffersTest, SubscriptionsPayOnceADayWhileTheyRun) {
     ComeBack(1);
     EXPECT_TRUE(Gifts().IsBuyMonth());
     Play("window 3307 700027; until text \"立即订购\"; expect not visible PassDaily");
+}
+
+TEST_F(OffersTest, WeekCardRunsSevenDaysAndPaysOnceADay) {
+    using enum GiftManager::Week;
+    NewGame();
+    const auto pass = [](int seconds) { ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + seconds); };
+    const DateTime now = ServiceTime::CurTime();
+    pass(static_cast<int>((now.Date() + TimeSpan::FromMinutes(23 * 60 + 59) - now).TotalSeconds()));
+    Gifts().BuyGift(700021);
+    EXPECT_EQ(GainsOf([] { Gifts().GetWeek(Gold); }), (Holdings{{Coin, 30000}}));
+    EXPECT_FALSE(Gifts().IsGetWeek(Diamond));
+
+    pass(120);
+    EXPECT_TRUE(Gifts().IsGetWeek(Gold)) << "a claim holds until the game starts again";
+    ComeBack(0);
+    EXPECT_FALSE(Gifts().IsGetWeek(Gold));
+    Gifts().GetWeek(Gold);
+    ComeBack(0);
+    EXPECT_TRUE(Gifts().IsGetWeek(Gold)) << "once a calendar day";
+
+    pass(7 * 86'400 - 121);
+    EXPECT_TRUE(Gifts().IsBuyWeek(Gold));
+    pass(1);
+    EXPECT_FALSE(Gifts().IsBuyWeek(Gold)) << "it ends at the time of day it was bought";
+
+    UserPrefs::SetDateTimeDirect("GiftManager.WeedDiamondGet", ServiceTime::CurTime() + TimeSpan::FromDays(2));
+    EXPECT_TRUE(Gifts().IsGetWeek(Diamond)) << "a clock set back finds it claimed";
+    Gifts().BuyGift(700022);
+    EXPECT_FALSE(Gifts().IsBuyMonth()) << "the membership pack runs on its carrier only";
 }
 
 TEST_F(OffersTest, PopUpsSkipWhatIsOwnedAndRestBetweenThem) {
