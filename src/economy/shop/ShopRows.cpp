@@ -113,6 +113,10 @@ void WeekGiftItem::OnCreate() {
     Main::Instance->EventBus->AddListener(EventId::WEEK_GIFT_STATE_CHANGE, {this, &WeekGiftItem::ChangeLabel});
 }
 
+void WeekGiftItem::OnRelease() {
+    Main::Instance->EventBus->RemoveListener(EventId::WEEK_GIFT_STATE_CHANGE, {this, &WeekGiftItem::ChangeLabel});
+}
+
 void WeekGiftItem::ChangeLabel() {
     const GiftManager& gifts = *Main::Instance->GiftManager;
     const bool running = gifts.IsBuyWeek(WeeKType);

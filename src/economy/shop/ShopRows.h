@@ -59,6 +59,7 @@ public:
 private:
     void OnCreate() override;
     void OnActivate() override { ChangeLabel(); }
+    void OnRelease() override;
 
     void ChangeLabel();
     void BuyBtnClick();
