@@ -203,6 +203,16 @@ TEST_F(OffersTest, PrizeFormWantsEveryField) {
     Play("tap AddressInput; type \"河边\"; tap AddressBtn; until request submit_address");
 }
 
+TEST_F(OffersTest, RadioAppGiftIsGrantedAndShown) {
+    NewGame();
+    EXPECT_FALSE(Gifts().IsClickdeFmDownloaded());
+    Play("set pref FmDownloadBtnClicked 1");
+    EXPECT_TRUE(Gifts().IsClickdeFmDownloaded());
+    EXPECT_EQ(GainsOf([] { Gifts().GetFMGiftSuc(); }), (Holdings{{Coin, 10000}, {Diamond, 1000}, {EnergyPotion, 10}}));
+    Play("until window 3804; until text \"X10000\"");
+    EXPECT_EQ(GainsFrom("include steps/take-reward.play"), Holdings()) << "the window only shows them";
+}
+
 TEST_F(OffersTest, CoinFlightSpawnsAtMostTwentyAndThenReports) {
     NewGame();
     EXPECT_EQ(CoinsAnimation::Play(0, {}, 5, {}), 0);

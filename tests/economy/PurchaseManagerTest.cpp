@@ -23,6 +23,15 @@ TEST_F(PurchaseManagerTest, RewardsGoWhereTheirIdsSay) {
     EXPECT_EQ(gains, (Holdings{{Coin, 500}, {Diamond, 500}, {400201, 500}, {9101401, 1}, {9213202, 1}, {994101, 500}}));
 }
 
+TEST_F(PurchaseManagerTest, TravelEnergyIsReportedAsItComes) {
+    NewGame();
+    Play("set network off");
+    EXPECT_EQ(GainsOf([] { Wallet().GetRewardItem(TravelEnergy, 5); }), (Holdings{{TravelEnergy, 5}}));
+    Play("set network on");
+    Wallet().GetRewardItem(TravelEnergy, 2);
+    Play("until request delivery/add_energy");
+}
+
 TEST_F(PurchaseManagerTest, LevelRewardsUseTheirOwnTypeCodes) {
     NewGame();
     for (const char* cell : {"Type1 2", "Name1 钻石", "Num1 7", "Type2 0", "Type3 3", "ID3 994101", "Num3 4"}) {
