@@ -66,7 +66,7 @@ Cmd::ExchangeItem KateBoxManager::GetRandomId() { return PrizeFor(Random::Range(
 
 Cmd::ExchangeItem KateBoxManager::PrizeFor(int roll) {
     const Cmd::ExchangeItem coins{ItemId::Coin, 300};
-    if (roll < 200) return OutfitOr(Main::Instance->AddOnManager->GetAddOn(ItemId::CowCostume), coins);
+    if (roll < 200) return OutfitOr(Main::Instance->AddOnManager->GetAddOn(NaiNiuId), coins);
     if (roll < 700) return OutfitOr(AnyCostume(), {ItemId::Diamond, 100});
     if (roll < 2700) return {Random::Range(ItemId::EnergyPotion, ItemId::HealingPotion + 1), 1};
     if (roll < 6200) return {AnyBarnItem(), 10};
@@ -78,7 +78,7 @@ bool KateBoxManager::IsGetDayReward() const { return m_currentIsGet || IsToday(D
 void KateBoxManager::GetDayReward() {
     m_currentIsGet = true;
     UserPrefs::SetDateTimeDirect(DayRewardKey, ServiceTime::CurTime());
-    ListReward = {{ItemId::Coin, 300}, {ItemId::Diamond, 10}, {ItemId::MoonStone, 1}};
+    ListReward = {{ItemId::Coin, 300}, {ItemId::Diamond, 10}, {MoonStoneID, 1}};
     // The wallet does not know moon stones.
     Rewards::Grant(ListReward);
     BuyMoonStone(1);

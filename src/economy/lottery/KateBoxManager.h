@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ItemId.h"
 #include "economy/Rewards.h"
 #include "framework/Singleton.h"
 
@@ -8,6 +9,9 @@ namespace tuvo {
 // The treasure chest: a lottery paid with moon stones, with a reward of its own each day. Prizes are granted at once.
 class KateBoxManager : public Singleton<KateBoxManager> {
 public:
+    static constexpr int MoonStoneID = ItemId::MoonStone;
+    // The chest's rare prize.
+    static constexpr int NaiNiuId = ItemId::CowCostume;
     static constexpr int OneDrawStones = 1;
     static constexpr int TenDrawStones = 8;
 

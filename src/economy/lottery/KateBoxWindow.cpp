@@ -24,6 +24,7 @@ void MoveSideways(SceneObject& object, float x) { object.SetLocalPosition(object
 }  // namespace
 
 REGISTER_BEHAVIOUR(KateBoxWindow);
+REGISTER_BEHAVIOUR(KateMoonBuyBanner);
 
 void KateBoxWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);

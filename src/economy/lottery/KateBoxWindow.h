@@ -6,6 +6,9 @@
 
 namespace tuvo {
 
+// Marks a row of the chest's stone shop.
+class KateMoonBuyBanner : public Behaviour {};
+
 // The treasure chest, with its stone shop, its explanations and an endless strip of the prizes.
 class KateBoxWindow : public WindowBase {
 public:
