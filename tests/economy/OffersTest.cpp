@@ -203,6 +203,16 @@ TEST_F(OffersTest, PrizeFormWantsEveryField) {
     Play("tap AddressInput; type \"河边\"; tap AddressBtn; until request submit_address");
 }
 
+TEST_F(OffersTest, VipBoughtOutdoorsOpensItsGardenAtOnce) {
+    Play("include steps/quiet-world.play");
+    NewGame();
+    Play("tap KitchenBtn; until state Kitchen; include steps/go-outdoors.play");
+    EXPECT_TRUE(Scenes::Find("VipCloseObj") && !Scenes::Find("VipObject"));
+    Play("scroll 320,700 10; drag 320,400 320,600 0.5; tap BallonTouch; until window 3307; tap GiftWindow/BuyBtn");
+    Play("include steps/pay.play; include steps/take-reward.play");
+    EXPECT_TRUE(Scenes::Find("VipObject") && !Scenes::Find("VipCloseObj"));
+}
+
 TEST_F(OffersTest, RadioAppGiftIsGrantedAndShown) {
     NewGame();
     EXPECT_FALSE(Gifts().IsClickdeFmDownloaded());
