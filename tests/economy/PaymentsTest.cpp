@@ -81,6 +81,9 @@ protected:
         }
         Play("until touchable " + button + "; tap " + button + "; wait 0.5");
         if (WindowManager::GetWindow(WindowType::ExRewardWin)) Play("include steps/take-reward.play");
+        // The window that sold it closes once it is paid for, and stays after a refusal.
+        if (product == P::GiftEnergy)
+            Play(button == "SheetOk" ? "expect not window 3307" : "expect window 3307; tap GiftWindow/CloseBtn");
     }
 };
 
