@@ -92,6 +92,17 @@ TEST_F(OffersTest, WeekCardRunsSevenDaysAndPaysOnceADay) {
     EXPECT_FALSE(Gifts().IsBuyMonth()) << "the membership pack runs on its carrier only";
 }
 
+TEST_F(OffersTest, ClearingForgetsPackagesAndWeekCards) {
+    NewGame();
+    for (int product : {700010, 700012, 700020}) Gifts().BuyGift(product);
+    Gifts().GetWeek(GiftManager::Week::Diamond);
+    Gifts().ClearPrefs();
+    ComeBack(0);
+    EXPECT_TRUE(Gifts().GetGiftBoughts().empty());
+    EXPECT_FALSE(Gifts().IsVip() || Gifts().IsBuyWeek(GiftManager::Week::Diamond));
+    EXPECT_FALSE(Gifts().IsGetWeek(GiftManager::Week::Diamond));
+}
+
 TEST_F(OffersTest, PopUpsSkipWhatIsOwnedAndRestBetweenThem) {
     NewGame();
     for (int outfit : {9101418, 9101407, 9101412}) Main::Instance->PurchaseManager->BuyAddon(outfit);

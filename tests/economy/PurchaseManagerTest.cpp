@@ -48,6 +48,23 @@ TEST_F(PurchaseManagerTest, LevelRewardsUseTheirOwnTypeCodes) {
     EXPECT_EQ(GainsOf([] { Wallet().ConsumeMoney(ConsumeType::RMB, 5); }), Holdings());
 }
 
+TEST_F(PurchaseManagerTest, RewardRowsTellPotionsApartAndNameOutfits) {
+    NewGame();
+    using PM = PurchaseManager;
+    EXPECT_EQ(PM::GetRewardIcon(HungerPotion) + " " + PM::GetRewardIcon(HealingPotion), "icon_sj03 icon_sj02");
+    EXPECT_EQ(PM::GetRewardIcon(CowCostume) + " " + PM::GetRewardIconByNum(CowCostume), "icon_sj25 ktdbbx_nnyf");
+    for (const auto& [id, named] : {std::pair{9101401, true},
+                                    {9317403, true},
+                                    {700020, true},
+                                    {9213202, false},
+                                    {906101, false},
+                                    {Coin, false}}) {
+        EXPECT_EQ(PM::ShowRewardName(id), named) << id;
+    }
+    EXPECT_EQ(PM::GetRewardName(700020), SDKProduct::Products.at(700020).Name);
+    EXPECT_TRUE(Wallet().HasEnoughMoneyToSpend(ConsumeType::RMB, 1'000'000));
+}
+
 TEST_F(PurchaseManagerTest, EveryRewardAndProductHasAPicture) {
     NewGame();
     std::vector<int> ids = {990005,   990006, 990007,  MoonStone, TravelEnergy, Experience,   VipBalloon,   VipParasol,
