@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/TemporaryFolder.h"
+#include "engine/core/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/Prelude.h"
 #include "support/Shell.h"
 
@@ -9,13 +11,35 @@ namespace {
 
 using testing::HasSubstr;
 
+// Runs a command in a world of its own where the folder is as given: read-only, or empty in place of another.
+std::string ReadOnly(const std::string& folder, const std::string& command) {
+    return Format("unshare -rm sh -c 'mount --bind {0} {0} && mount -o remount,bind,ro {0} && {1}'", folder, command);
+}
+std::string Emptied(const std::string& folder, const std::string& command) {
+    return Format("unshare -rm sh -c 'mount -t tmpfs nothing {} && {}'", folder, command);
+}
+
+TEST(DesktopTest, HelpAndVersionAnswerAndEnd) {
+    const ShellResult help = RunShell("tuvo --help");
+    EXPECT_EQ(help.Status, 0);
+    for (const char* option : {"--data DIR", "--server URL", "--set KEY=VALUE", "--verbose", "--version"}) {
+        EXPECT_THAT(help.Output, HasSubstr(option));
+    }
+    const ShellResult version = RunShell("tuvo --version");
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Output, Format("tuvo {}\n", Build::Version));
+}
+
 TEST(DesktopTest, WhatStopsTheStartIsToldInOneLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"tuvo --fly", "--fly"},
+        {"tuvo --data", "DIR"},
         {"tuvo --set volume", "KEY=VALUE"},
         {"tuvo --server ftp://host", "http://"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR tuvo", "no display"},
         {"SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo", "cannot make"},
+        {Emptied("/usr/share/fonts/truetype/lxgw-wenkai", "SDL_VIDEODRIVER=offscreen tuvo --data /tmp"),
+         "install fonts-lxgw-wenkai"},
     };
     for (const auto& [command, complaint] : cases) {
         // The display's libraries leak a little and are unloaded before a suppression could name them, and the
@@ -37,7 +61,23 @@ TEST(DesktopTest, WithoutASpeakerItPlaysOnAndKeepsTheTerminalClean) {
     EXPECT_THAT(run.Output, testing::Not(testing::AnyOf(HasSubstr("ALSA"), HasSubstr("speaker"))));
 }
 
-TEST(DesktopTest, ARealWindowTakesTheMouseAndSavesWhenItIsClosed) {
+TEST(DesktopTest, OnAReadOnlyDiskItPlaysOnAndSaysSoAndTheSaveStaysWhole) {
+    constexpr int StillRunning = 124;
+    const driver::TemporaryFolder folder;
+    engine::KeyValueStore saved;
+    saved.Open(folder.Path());
+    saved.SetInt("UserManager.UserCoin", 77);
+    saved.Close();
+    const std::optional<std::string> before = engine::Files::Read(folder.Path() / "store.db");
+
+    const ShellResult run = RunShell(ReadOnly(
+        folder.Path().string(), Format("SDL_VIDEODRIVER=offscreen timeout 4 tuvo --data {}", folder.Path().string())));
+    EXPECT_EQ(run.Status, StillRunning) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("cannot be saved"));
+    EXPECT_EQ(engine::Files::Read(folder.Path() / "store.db"), before);
+}
+
+TEST(DesktopTest, ARealWindowTakesTheMouseAndTheKeysPausesWhenHiddenAndSavesWhenClosed) {
     const driver::TemporaryFolder folder;
     const ShellResult run =
         RunShell(Format("xvfb-run -a -s '-screen 0 1280x900x24' '{}/tests/desktop/real-window.sh' '{}'",
