@@ -61,6 +61,33 @@ TEST(DesktopTest, WithoutASpeakerItPlaysOnAndKeepsTheTerminalClean) {
     EXPECT_THAT(run.Output, testing::Not(testing::AnyOf(HasSubstr("ALSA"), HasSubstr("speaker"))));
 }
 
+TEST(DesktopTest, ItPlaysWithTheServerAndTheSettingsItIsGivenAndLogsWhenAsked) {
+    const driver::TemporaryFolder folder;
+    const ShellResult run = RunShell(Format(R"(cd '{}' && mkdir server game
+tuvo-server --port 0 --data server >server/out 2>&1 &
+server=$!
+for _ in $(seq 100); do grep -q Listening server/out && break; sleep 0.1; done
+url=$(grep -o 'http://[^ ]*' server/out)
+echo "server $url"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy tuvo --data game --server "$url" --set native.login=123456789 \
+    --verbose >game/out 2>&1 &
+game=$!
+for _ in $(seq 600); do grep -q "${{url}}tuvo/apps" game/out && break; sleep 0.1; done
+kill -TERM $game; wait $game; kill $server
+cat game/out)",
+                                            folder.Path().string()));
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    const std::size_t start = run.Output.find("server ") + 7;
+    const std::string url = run.Output.substr(start, run.Output.find('\n', start) - start);
+    ASSERT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
+    EXPECT_THAT(run.Output, HasSubstr("[info] Scene StartUp"));
+    EXPECT_THAT(run.Output, HasSubstr(url + "tuvo/apps"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "game/server.db"));
+    engine::KeyValueStore saved;
+    saved.Open(folder.Path() / "game");
+    EXPECT_EQ(saved.GetString("UserManager.UserId"), "123456789");
+}
+
 TEST(DesktopTest, OnAReadOnlyDiskItPlaysOnAndSaysSoAndTheSaveStaysWhole) {
     constexpr int StillRunning = 124;
     const driver::TemporaryFolder folder;
