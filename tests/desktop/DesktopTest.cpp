@@ -38,7 +38,7 @@ TEST(DesktopTest, WhatStopsTheStartIsToldInOneLine) {
         {"tuvo --server ftp://host", "http://"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR tuvo", "no display"},
         {"SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo", "cannot make"},
-        {Emptied("/usr/share/fonts/truetype/lxgw-wenkai", "SDL_VIDEODRIVER=offscreen tuvo --data /tmp"),
+        {Emptied("/usr/share/fonts/truetype/lxgw-wenkai", "SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo"),
          "install fonts-lxgw-wenkai"},
     };
     for (const auto& [command, complaint] : cases) {
