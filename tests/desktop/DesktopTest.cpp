@@ -104,7 +104,7 @@ TEST(DesktopTest, OnAReadOnlyDiskItPlaysOnAndSaysSoAndTheSaveStaysWhole) {
     EXPECT_EQ(engine::Files::Read(folder.Path() / "store.db"), before);
 }
 
-TEST(DesktopTest, ARealWindowTakesTheMouseAndTheKeysPausesWhenHiddenAndSavesWhenClosed) {
+TEST(DesktopTest, ARealWindowTakesTheMouseAndTheKeysPausesWhenMinimisedAndSavesWhenClosed) {
     const driver::TemporaryFolder folder;
     const ShellResult run =
         RunShell(Format("xvfb-run -a -s '-screen 0 1280x900x24' '{}/tests/desktop/real-window.sh' '{}'",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays in real windows with the real mouse and keyboard. In the first, a new player chooses a pet by clicks, the
-# window is hidden and shown again, and Escape leads out of the game. In the second, made too wide, the player walks
-# to the kitchen, and the game is closed. Each time the driver then checks what was saved.
+# Plays in real windows with the real mouse and keyboard, under a window manager. In the first, a new player chooses a
+# pet by clicks, the window is minimised and restored, and Escape leads out of the game. In the second, made too wide,
+# the player walks to the kitchen, and the window is closed. Each time the driver then checks what was saved.
 # Needs a display, the programs on the path, and an empty folder as its argument.
 set -euo pipefail
 folder=$1
@@ -31,7 +31,9 @@ start() {
         sleep 0.5
     done
 }
-trap 'kill -9 $game 2>/dev/null || true' EXIT
+openbox >"$folder/openbox.log" 2>&1 &
+manager=$!
+trap 'kill -9 $game $manager 2>/dev/null || true' EXIT
 
 # Where the buttons are, from a rehearsal under the driver.
 mkdir "$folder/rehearsal" "$folder/first" "$folder/second"
@@ -63,13 +65,14 @@ for _ in $(seq 300); do
     sleep 0.3
 done
 
-# A hidden window, as a minimised one is, stops the game until it is shown again.
-xdotool windowunmap --sync "$window"
+# A minimised window stops the game until it is restored.
+xdotool windowminimize --sync "$window"
 sleep 1
 before=$(cpu_ticks "$game")
 sleep 2
-[ $(($(cpu_ticks "$game") - before)) -lt 20 ] || { echo "the game went on while its window was hidden"; exit 1; }
+[ $(($(cpu_ticks "$game") - before)) -lt 20 ] || { echo "the game went on while its window was minimised"; exit 1; }
 xdotool windowmap --sync "$window"
+xdotool windowactivate --sync "$window"
 
 for _ in $(seq 100); do
     kill -0 "$game" 2>/dev/null || break
@@ -98,7 +101,6 @@ if timeout 60 tuvo --data "$data"; then
     exit 1
 fi
 
-# What closing the window asks of the game, as the system has no window manager here.
-kill -TERM "$game"
-wait "$game"
+wmctrl -i -c "$window"
+wait "$game" || { echo "the game did not end well when its window was closed"; exit 1; }
 drive "$data" <<<'expect state Kitchen'
