@@ -88,6 +88,20 @@ cat game/out)",
     EXPECT_EQ(saved.GetString("UserManager.UserId"), "123456789");
 }
 
+TEST(DesktopTest, ADamagedSaveIsToldOnTheMainDisplayAndTheLastGoodStartReturns) {
+    const driver::TemporaryFolder folder;
+    const std::string drive = Format("tuvo-drive --data '{}' -", folder.Path().string());
+    ASSERT_EQ(RunShell(drive + " <<'END'\ninclude steps/new-game.play\ngive coins 5\nrestart\nEND").Status, 0);
+    engine::Files::Write(folder.Path() / "store.db", std::string(3000, 'x'));
+    const ShellResult run = RunShell(drive + R"( <<'END'
+until text "存档读不出来了，已换回上次启动时的存档。"
+tap OkBtn
+expect not window 3301
+expect coins = 1005
+END)");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+}
+
 TEST(DesktopTest, OnAReadOnlyDiskItPlaysOnAndSaysSoAndTheSaveStaysWhole) {
     constexpr int StillRunning = 124;
     const driver::TemporaryFolder folder;
