@@ -1,5 +1,6 @@
 #include "desktop/GameHost.h"
 
+#include "core/startup/AppStar.h"
 #include "data/downloads/DownloadManager.h"
 #include "desktop/native/NativeStandIn.h"
 #include "engine/core/Build.h"
@@ -8,10 +9,34 @@
 #include "engine/text/Fonts.h"
 #include "net/GameNetwork.h"
 #include "server/GameServer.h"
+#include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
+namespace {
 
-static constexpr const char* UserIdKey = "UserManager.UserId";
+constexpr const char* UserIdKey = "UserManager.UserId";
+
+std::string TextOf(KeyValueStore::Trouble trouble) {
+    switch (trouble) {
+        case KeyValueStore::Trouble::Restored: return "存档读不出来了，已换回上次启动时的存档。";
+        case KeyValueStore::Trouble::StartedAfresh: return "存档读不出来了，只好从头开始。";
+        case KeyValueStore::Trouble::CannotSave: return "游戏无法保存：磁盘已满或不能写入。";
+    }
+    return {};
+}
+
+// The terminal has heard of it already; the player hears of it on the main display, one message at a time.
+void TellStoreTroubles() {
+    static std::vector<KeyValueStore::Trouble> waiting;
+    std::ranges::move(KeyValueStore::Instance().TakeTroubles(), std::back_inserter(waiting));
+    if (waiting.empty() || AppStar::Instance || WindowManager::GetCurrentWindow() != WindowType::MainNormalWin) return;
+    if (TipsWindow::Show(TextOf(waiting.front()))) waiting.erase(waiting.begin());
+}
+
+[[maybe_unused]] const bool registered = Frame::AddSystem(Frame::Phase::Input, &TellStoreTroubles);
+
+}  // namespace
 
 GameHost::GameHost(const HostOptions& options) {
     Log::SetVerbose(options.Verbose);

@@ -63,7 +63,7 @@ TEST_F(StartUpTest, ReadOnlyDataFolderIsReportedAndItsGamePlaysOnUnsaved) {
     KeyValueStore::Instance().Report = [](const std::string& line) { reports.push_back(line); };
     Options.Host.DataFolder = folder.Path();
     Play("include steps/quiet-world.play; include steps/first-pet.play; expect coins = 4321; give coins 5");
-    Play("include steps/go-outdoors.play; expect coins = 4326");
+    Play("until text \"游戏无法保存\"; tap OkBtn; include steps/go-outdoors.play; expect coins = 4326");
     EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("cannot be saved")));
     EXPECT_EQ(Files::Read(folder.Path() / "store.db"), saved);
     fs::permissions(folder.Path(), fs::perms::owner_all);

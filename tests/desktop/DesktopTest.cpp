@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/TemporaryFolder.h"
+#include "engine/core/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/Prelude.h"
 #include "support/Shell.h"
 
@@ -9,13 +11,35 @@ namespace {
 
 using testing::HasSubstr;
 
+// Runs a command in a world of its own where the folder is as given: read-only, or empty in place of another.
+std::string ReadOnly(const std::string& folder, const std::string& command) {
+    return Format("unshare -rm sh -c 'mount --bind {0} {0} && mount -o remount,bind,ro {0} && {1}'", folder, command);
+}
+std::string Emptied(const std::string& folder, const std::string& command) {
+    return Format("unshare -rm sh -c 'mount -t tmpfs nothing {} && {}'", folder, command);
+}
+
+TEST(DesktopTest, HelpAndVersionAnswerAndEnd) {
+    const ShellResult help = RunShell("tuvo --help");
+    EXPECT_EQ(help.Status, 0);
+    for (const char* option : {"--data DIR", "--server URL", "--set KEY=VALUE", "--verbose", "--version"}) {
+        EXPECT_THAT(help.Output, HasSubstr(option));
+    }
+    const ShellResult version = RunShell("tuvo --version");
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Output, Format("tuvo {}\n", Build::Version));
+}
+
 TEST(DesktopTest, WhatStopsTheStartIsToldInOneLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"tuvo --fly", "--fly"},
+        {"tuvo --data", "DIR"},
         {"tuvo --set volume", "KEY=VALUE"},
         {"tuvo --server ftp://host", "http://"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR tuvo", "no display"},
         {"SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo", "cannot make"},
+        {Emptied("/usr/share/fonts/truetype/lxgw-wenkai", "SDL_VIDEODRIVER=offscreen tuvo --data /dev/null/tuvo"),
+         "install fonts-lxgw-wenkai"},
     };
     for (const auto& [command, complaint] : cases) {
         // The display's libraries leak a little and are unloaded before a suppression could name them, and the
@@ -37,7 +61,64 @@ TEST(DesktopTest, WithoutASpeakerItPlaysOnAndKeepsTheTerminalClean) {
     EXPECT_THAT(run.Output, testing::Not(testing::AnyOf(HasSubstr("ALSA"), HasSubstr("speaker"))));
 }
 
-TEST(DesktopTest, ARealWindowTakesTheMouseAndSavesWhenItIsClosed) {
+TEST(DesktopTest, ItPlaysWithTheServerAndTheSettingsItIsGivenAndLogsWhenAsked) {
+    const driver::TemporaryFolder folder;
+    const ShellResult run = RunShell(Format(R"(cd '{}' && mkdir server game
+tuvo-server --port 0 --data server >server/out 2>&1 &
+server=$!
+for _ in $(seq 100); do grep -q Listening server/out && break; sleep 0.1; done
+url=$(grep -o 'http://[^ ]*' server/out)
+echo "server $url"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy tuvo --data game --server "$url" --set native.login=123456789 \
+    --verbose >game/out 2>&1 &
+game=$!
+for _ in $(seq 600); do grep -q "${{url}}tuvo/apps" game/out && break; sleep 0.1; done
+kill -TERM $game; wait $game; kill $server
+cat game/out)",
+                                            folder.Path().string()));
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    const std::size_t start = run.Output.find("server ") + 7;
+    const std::string url = run.Output.substr(start, run.Output.find('\n', start) - start);
+    ASSERT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
+    EXPECT_THAT(run.Output, HasSubstr("[info] Scene StartUp"));
+    EXPECT_THAT(run.Output, HasSubstr(url + "tuvo/apps"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "game/server.db"));
+    engine::KeyValueStore saved;
+    saved.Open(folder.Path() / "game");
+    EXPECT_EQ(saved.GetString("UserManager.UserId"), "123456789");
+}
+
+TEST(DesktopTest, ADamagedSaveIsToldOnTheMainDisplayAndTheLastGoodStartReturns) {
+    const driver::TemporaryFolder folder;
+    const std::string drive = Format("tuvo-drive --data '{}' -", folder.Path().string());
+    ASSERT_EQ(RunShell(drive + " <<'END'\ninclude steps/new-game.play\ngive coins 5\nrestart\nEND").Status, 0);
+    engine::Files::Write(folder.Path() / "store.db", std::string(3000, 'x'));
+    const ShellResult run = RunShell(drive + R"( <<'END'
+until text "存档读不出来了，已换回上次启动时的存档。"
+tap OkBtn
+expect not window 3301
+expect coins = 1005
+END)");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+}
+
+TEST(DesktopTest, OnAReadOnlyDiskItPlaysOnAndSaysSoAndTheSaveStaysWhole) {
+    constexpr int StillRunning = 124;
+    const driver::TemporaryFolder folder;
+    engine::KeyValueStore saved;
+    saved.Open(folder.Path());
+    saved.SetInt("UserManager.UserCoin", 77);
+    saved.Close();
+    const std::optional<std::string> before = engine::Files::Read(folder.Path() / "store.db");
+
+    const ShellResult run = RunShell(ReadOnly(
+        folder.Path().string(), Format("SDL_VIDEODRIVER=offscreen timeout 4 tuvo --data {}", folder.Path().string())));
+    EXPECT_EQ(run.Status, StillRunning) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("cannot be saved"));
+    EXPECT_EQ(engine::Files::Read(folder.Path() / "store.db"), before);
+}
+
+TEST(DesktopTest, ARealWindowTakesTheMouseAndTheKeysPausesWhenMinimisedAndSavesWhenClosed) {
     const driver::TemporaryFolder folder;
     const ShellResult run =
         RunShell(Format("xvfb-run -a -s '-screen 0 1280x900x24' '{}/tests/desktop/real-window.sh' '{}'",

@@ -1,38 +1,106 @@
 #!/usr/bin/env bash
-# Walks to the kitchen with the real mouse in a window that was made too wide, then closes the game.
-# Needs a display, the programs on the path, and an empty data folder as its argument.
+# Plays in real windows with the real mouse and keyboard, under a window manager. In the first, a new player chooses a
+# pet by clicks, the window is minimised and restored, and Escape leads out of the game. In the second, made too wide,
+# the player walks to the kitchen, and the window is closed. Each time the driver then checks what was saved.
+# Needs a display, the programs on the path, and an empty folder as its argument.
 set -euo pipefail
-data=$1
+folder=$1
 # The driver's zone.
 export TZ=CST-8
+export SDL_AUDIODRIVER=dummy
 # Libraries that a real window loads leak a little, and are unloaded before a suppression could name them.
 export ASAN_OPTIONS=detect_leaks=0
 
-look=$(printf 'include steps/new-game.play\nlook\n' | tuvo-drive --data "$data" --now "$(date +%FT%T)" -)
-IFS=, read -r x y <<<"$(grep -o 'KitchenBtn@[0-9,]*' <<<"$look" | cut -d@ -f2)"
+drive() { tuvo-drive --data "$1" --now "$(date +%FT%T)" -; }
+# Prints "X Y" of a touchable object in a look, in window points: the view is half the size of a screenshot.
+place() {
+    local x y
+    IFS=, read -r x y <<<"$(grep -o " $2@[0-9,]*" <<<"$1" | head -1 | cut -d@ -f2)"
+    [ -n "$y" ] || { echo "no $2 in the look" >&2; return 1; }
+    echo "$((${3:-0} + x / 2)) $((y / 2))"
+}
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-SDL_AUDIODRIVER=dummy tuvo --data "$data" --verbose >"$data/log" 2>&1 &
-game=$!
-trap 'kill -9 $game 2>/dev/null || true' EXIT
-# On a busy machine the first window found may be gone before it is sized: look again until one takes the size.
-for _ in $(seq 20); do
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tuvo$' | tail -1)
-    timeout 10 xdotool windowsize --sync "$window" 600 568 2>/dev/null && break
+start() {
+    tuvo --data "$1" --verbose >"$1.log" 2>&1 &
+    game=$!
+    # On a busy machine the first window found may be gone before it is sized: look again until one takes the size.
+    for _ in $(seq 20); do
+        window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" --name '^Tuvo$' | tail -1)
+        timeout 10 xdotool windowsize --sync "$window" "$2" 568 2>/dev/null && break
+        sleep 0.5
+    done
+}
+openbox >"$folder/openbox.log" 2>&1 &
+manager=$!
+trap 'kill -9 $game $manager 2>/dev/null || true' EXIT
+
+# Where the buttons are, from a rehearsal under the driver.
+mkdir "$folder/rehearsal" "$folder/first" "$folder/second"
+look=$(drive "$folder/rehearsal" <<'END'
+look
+tap ConfirmButton
+wait 1
+look
+tap RoleSelectConfirm
+until state Terrace
+back
+wait 1
+look
+END
+)
+birth=$(place "$look" ConfirmButton)
+home=$(place "$look" RoleSelectConfirm)
+quit=$(place "$look" ConfirmBtn)
+read -r birth_x birth_y <<<"$birth"
+read -r home_x home_y <<<"$home"
+read -r quit_x quit_y <<<"$quit"
+
+start "$folder/first" 320
+for _ in $(seq 300); do
+    grep -q 'Scene Terrace' "$folder/first.log" && break
+    xdotool mousemove --window "$window" "$birth_x" "$birth_y" click 1
+    sleep 0.3
+    xdotool mousemove --window "$window" "$home_x" "$home_y" click 1
+    sleep 0.3
+done
+
+# A minimised window stops the game until it is restored.
+xdotool windowminimize --sync "$window"
+sleep 1
+before=$(cpu_ticks "$game")
+sleep 2
+[ $(($(cpu_ticks "$game") - before)) -lt 20 ] || { echo "the game went on while its window was minimised"; exit 1; }
+xdotool windowmap --sync "$window"
+xdotool windowactivate --sync "$window"
+
+for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null || break
+    xdotool key --window "$window" Escape
+    sleep 0.5
+    xdotool mousemove --window "$window" "$quit_x" "$quit_y" click 1
     sleep 0.5
 done
-# The view is now half the size of a screenshot, with 140 black pixels on either side.
+wait "$game" || { echo "the game did not end well after Escape"; exit 1; }
+drive "$folder/first" <<<'expect pref UserManager.UserRole'
 
+data=$folder/second
+look=$(printf 'include steps/new-game.play\nlook\n' | drive "$data")
+# The view has 140 black points on either side.
+kitchen=$(place "$look" KitchenBtn 140)
+read -r x y <<<"$kitchen"
+start "$data" 600
 for _ in $(seq 300); do
-    grep -q 'Scene Kitchen' "$data/log" && break
-    xdotool mousemove --window "$window" $((140 + x / 2)) $((y / 2)) click 1
+    grep -q 'Scene Kitchen' "$data.log" && break
+    xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 0.4
 done
 
-if SDL_AUDIODRIVER=dummy timeout 60 tuvo --data "$data"; then
+if timeout 60 tuvo --data "$data"; then
     echo "a second game ran on the same folder"
     exit 1
 fi
 
-kill -TERM $game
-wait $game
-echo 'expect state Kitchen' | tuvo-drive --data "$data" --now "$(date +%FT%T)" -
+wmctrl -i -c "$window"
+wait "$game" || { echo "the game did not end well when its window was closed"; exit 1; }
+drive "$data" <<<'expect state Kitchen'

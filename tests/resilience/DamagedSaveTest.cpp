@@ -9,7 +9,9 @@ namespace {
 constexpr const char* CoinsKey = "UserManager.UserCoin";
 constexpr const char* AddOnsKey = "UserManager.UserBoughtAddOns";
 constexpr const char* Hat = "9101002";
+// A store that cannot be read is told of as the game starts.
 constexpr const char* Tour =
+    "whenever text \"存档读不出来了\" then tap OkBtn; "
     "include steps/quiet-world.play; until touchable TerraceBtn; tap TerraceBtn; "
     "include steps/open-wardrobe.play; tap HeadWearBtn; tap CloseBtn; include steps/go-outdoors.play";
 

@@ -95,6 +95,7 @@ void KeyValueStore::Recover() {
     const std::optional<Values> copy = TryRead(m_disk->Copy);
     m_values = copy.value_or(Values{});
     const fs::path aside = StoreFile::MoveAside(m_disk->Path);
+    m_troubles.push_back(copy ? Trouble::Restored : Trouble::StartedAfresh);
     Report(fmt::format("The saved game could not be read and was moved to {}; {}.", aside.string(),
                        copy ? "going on from the copy made at the last good start" : "starting a new game"));
     StoreFile::Replace(m_disk->Path, m_values);
@@ -107,6 +108,7 @@ void KeyValueStore::Close() {
     m_values.clear();
     m_changed.clear();
     m_writesFailing = false;
+    m_troubles.clear();
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const { return m_values.contains(key); }
@@ -172,6 +174,7 @@ bool KeyValueStore::Commit() {
 // Saves are frequent, so a run of failures is reported once.
 void KeyValueStore::ReportWriteFailure(const std::string& reason) {
     if (std::exchange(m_writesFailing, true)) return;
+    m_troubles.push_back(Trouble::CannotSave);
     Report(fmt::format("The game cannot be saved to {}: {}.", m_disk->Path.string(), reason));
 }
 

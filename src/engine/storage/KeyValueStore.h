@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value>;
+    // What the player must hear of: a damaged store that the last good start's copy replaced, or that nothing could
+    // replace, and a disk that refuses to save.
+    enum class Trouble { Restored, StartedAfresh, CannotSave };
 
     static KeyValueStore& Instance();
 
@@ -57,6 +61,8 @@ public:
 
     // Tells the player about a damaged store or a disk that refuses. Writes to the terminal unless replaced.
     std::function<void(const std::string&)> Report;
+    // The same troubles, oldest first, for the game to show; each is handed out once.
+    std::vector<Trouble> TakeTroubles() { return std::exchange(m_troubles, {}); }
 
 private:
     struct Disk;
@@ -72,6 +78,7 @@ private:
     std::unique_ptr<Disk> m_disk;
     bool m_saveRequested = false;
     bool m_writesFailing = false;
+    std::vector<Trouble> m_troubles;
 };
 
 }  // namespace engine

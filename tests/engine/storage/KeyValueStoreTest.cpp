@@ -69,10 +69,22 @@ TEST_F(KeyValueStoreTest, DamagedStoreIsMovedAsideAndTheLastGoodStartReturns) {
         Files::Write(File("store.db"), damage);
 
         Reports.clear();
-        EXPECT_EQ(Restart().GetInt("coins"), 10);
+        KeyValueStore& restored = Restart();
+        EXPECT_EQ(restored.GetInt("coins"), 10);
         EXPECT_THAT(Reports, ElementsAre(HasSubstr("last good start")));
+        EXPECT_THAT(restored.TakeTroubles(), ElementsAre(KeyValueStore::Trouble::Restored));
+        EXPECT_THAT(restored.TakeTroubles(), ElementsAre());
         EXPECT_EQ(Files::Read(File("store.db.damaged-" + std::to_string(++number))), damage);
     }
+
+    Stop();
+    std::filesystem::remove(File("store.good.db"));
+    Files::Write(File("store.db"), "x");
+    Reports.clear();
+    KeyValueStore& afresh = Restart();
+    EXPECT_THAT(afresh.All(), ElementsAre());
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("starting a new game")));
+    EXPECT_THAT(afresh.TakeTroubles(), ElementsAre(KeyValueStore::Trouble::StartedAfresh));
 }
 
 TEST_F(KeyValueStoreTest, SecondGameOnTheSameFolderIsRefused) {
@@ -100,6 +112,7 @@ TEST_F(KeyValueStoreTest, FullDiskIsReportedOnceAndLosesNothing) {
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(Reports, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(store.TakeTroubles(), ElementsAre(KeyValueStore::Trouble::CannotSave));
     tuvo::driver::TemporaryFolder snapshot;
     std::filesystem::copy(Folder.Path(), snapshot.Path());
     KeyValueStore onDisk;
