@@ -33,6 +33,16 @@ TEST(Sounds, EveryIdHasASoundOfItsOwnThatNeitherClipsNorClicks) {
     }
 }
 
+// A bar is four beats of the tune's tempo; the lullaby's has three.
+TEST(Sounds, EachTuneLoopsOverAtLeastSixteenBars) {
+    const std::tuple<int, double, int> tunes[] = {{1000, 108, 4}, {1001, 76, 3}, {1002, 140, 4}, {1003, 96, 4}};
+    for (const auto& [id, tempo, beats] : tunes) {
+        SCOPED_TRACE(id);
+        const auto clip = Resources::Find<AudioClip>(Format("Sound/{}", id));
+        EXPECT_GE(clip->Length(), 16 * beats * 60 / tempo - 0.1);
+    }
+}
+
 TEST(AudioManager, MusicFadesInOnceAndWaitsForItsSwitch) {
     SceneObject::Create("Audio")->Add<AudioManager>();
     const Ref<AudioSource> music = AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
