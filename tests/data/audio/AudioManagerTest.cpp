@@ -75,6 +75,16 @@ TEST(AudioManager, ThePoolRunsDryAndIsSweptAndNothingStartsWithoutFocus) {
     EXPECT_TRUE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK));
     EXPECT_FALSE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK, false, 0.01f));
 
+    // A missing sound is looked for again; one that is no sound is remembered as silent.
+    const auto missing = static_cast<AudioEnum>(9998), notASound = static_cast<AudioEnum>(9999);
+    Resources::AddFile("Sound/9999", "<panel/>");
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(AudioManager::PlaySound(notASound));
+    EXPECT_EQ(Log::TakeFaults().size(), 1u);
+    EXPECT_FALSE(AudioManager::PlaySound(missing));
+    Resources::AddFile("Sound/9998", R"(<sound name="9998"><tone length="1" pitch="440"/></sound>)");
+    EXPECT_TRUE(AudioManager::PlaySound(missing));
+    Log::TakeFaults();
+
     AudioManager::ToggleSound(false);
     EXPECT_FALSE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK));
     EXPECT_FALSE(AudioManager::PlayMusic(AudioEnum::BG_MUSIC)->IsPlaying());
