@@ -1,6 +1,7 @@
 #include "desktop/GameHost.h"
 
 #include "data/downloads/DownloadManager.h"
+#include "data/downloads/DownloadMgr.h"
 #include "desktop/native/NativeStandIn.h"
 #include "engine/core/Build.h"
 #include "engine/scene/Frame.h"
@@ -33,6 +34,7 @@ GameHost::GameHost(const HostOptions& options) {
 GameHost::~GameHost() {
     if (m_started) Frame::Exit();
     DownloadManager::Instance().StopAll();
+    DownloadMgr::ForceToQuit();
     // The last backups are on their way.
     if (m_server) AwaitServer();
     KeyValueStore::Instance().Close();
