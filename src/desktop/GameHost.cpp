@@ -2,6 +2,7 @@
 
 #include "core/startup/AppStar.h"
 #include "data/downloads/DownloadManager.h"
+#include "data/downloads/DownloadMgr.h"
 #include "desktop/native/NativeStandIn.h"
 #include "engine/core/Build.h"
 #include "engine/scene/Frame.h"
@@ -58,6 +59,7 @@ GameHost::GameHost(const HostOptions& options) {
 GameHost::~GameHost() {
     if (m_started) Frame::Exit();
     DownloadManager::Instance().StopAll();
+    DownloadMgr::ForceToQuit();
     // The last backups are on their way.
     if (m_server) AwaitServer();
     KeyValueStore::Instance().Close();

@@ -165,5 +165,24 @@ TEST_F(DownloadsTest, TheFirstRunUnpacksThePackagedArchiveAndStartsTheGame) {
     Frame::Clear();
 }
 
+TEST_F(DownloadsTest, TheFirstRunWritesNothingOutsideTheDataFolder) {
+    const std::string packages[] = {
+        ZipOf({{"assets/Assetbundles/../../../copied", "x"}}),
+        ZipOf({{"assets/Assetbundles/Assetbundles.zip", ZipOf({{"../../escaped", "x"}})}}),
+    };
+    for (const std::string& package : packages) {
+        Files::Write(Data("app.pkg"), package);
+        Settings::Set("package.file", Data("app.pkg"));
+        Resources::Instantiate("ui/update/UnzipInnerResourceWin")->SetActive(true);
+        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.03f);
+        EXPECT_FALSE(Scenes::Find("GameMain(Clone)"));
+        Frame::Clear();
+    }
+    for (const char* file : {"../copied", "../escaped", "copied", "escaped"}) {
+        EXPECT_FALSE(FileTools::IsFileExist(Data(file))) << file;
+    }
+    Log::TakeFaults();
+}
+
 }  // namespace
 }  // namespace tuvo

@@ -62,10 +62,19 @@ TEST_F(FilesTest, UnzippingFlattensAndZippingTakesOnlyTheNamedFiles) {
 TEST(Digests, Md5ComesInBothCasesAndAesPadsWithZeros) {
     EXPECT_EQ(GetMd5("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_TRUE(MD5Tool::VerifyMd5Hash("abc", GetMd5("abc")));
+    const driver::TemporaryFolder folder;
+    const std::string file = folder.Path() / "long.bin", text(5000, 'z');
+    WriteFile(file, text);
+    EXPECT_EQ(GetMD5(file), GetMd5(text));
+    EXPECT_EQ(GetMD5FromString(text), GetMd5(text));
+    EXPECT_EQ(GetMD5(file + ".absent"), "");
     const std::string cipher = AESTools::AESEncrypt("seventeen letters");
     EXPECT_THAT(cipher, testing::Not(testing::HasSubstr("seventeen")));
     EXPECT_EQ(AESTools::AESDecrypt(cipher), "seventeen letters" + std::string(15, '\0'));
     EXPECT_THROW(AESTools::AESEncrypt(""), ArgumentNullError);
+    EXPECT_EQ(AESTools::AESDecryptByteToStr(AESTools::AESEncryptStrToByte("河马")), "河马" + std::string(10, '\0'));
+    // Cipher bytes read as text lose what is not UTF-8.
+    EXPECT_NE(AESTools::AESEncryptStrToStr("河马"), AESTools::AESEncryptStrToByte("河马"));
 }
 
 }  // namespace

@@ -46,6 +46,23 @@ void SetPref(const std::string& key, const Word& value) {
     store.Commit();
 }
 
+// No speaker, and a microphone that hears what the script says.
+class ScriptedMicrophone : public AudioDevice {
+public:
+    explicit ScriptedMicrophone(std::function<void(std::span<const float>)>& heard) : m_heard(heard) {}
+
+    bool StartOutput(std::function<void(std::span<float>)>) override { return false; }
+    bool HasMicrophone() override { return true; }
+    bool StartCapture(std::function<void(std::span<const float>)> heard) override {
+        m_heard = std::move(heard);
+        return true;
+    }
+    void StopCapture() override { m_heard = nullptr; }
+
+private:
+    std::function<void(std::span<const float>)>& m_heard;
+};
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : m_options(options), m_chance(options.Seed) {
@@ -59,6 +76,8 @@ Driver::Driver(const DriverOptions& options) : m_options(options), m_chance(opti
         m_window->IgnoreInput();
     }
     m_host = std::make_unique<GameHost>(options.Host);
+    // A test may have a device of its own.
+    if (!Audio::Device()) Audio::UseDevice(std::make_unique<ScriptedMicrophone>(m_heard));
     Audio::Played().Add({this, [this](const std::string& clip) { Record("sound", clip); }});
     Device::OpenUrl.Add({this, [this](const std::string& url) { Record("page", "", url); }});
     Game::ListenToNativeCalls({this, [this](const std::string& method, const std::string& arguments) {
@@ -68,6 +87,7 @@ Driver::Driver(const DriverOptions& options) : m_options(options), m_chance(opti
 
 Driver::~Driver() {
     m_host.reset();
+    if (dynamic_cast<ScriptedMicrophone*>(Audio::Device())) Audio::UseDevice(nullptr);
     if (!m_window) Graphics::Close();
 }
 
@@ -116,6 +136,7 @@ void Driver::Execute(Command& command) {
         {"window", &Driver::Window},
         {"look", &Driver::LookCommand},
         {"screenshot", &Driver::Screenshot},
+        {"say", &Driver::Say},
         {"animate", &Driver::Animate},
         {"start", &Driver::Start, false},
         {"server", &Driver::Server, false},
@@ -144,6 +165,7 @@ void Driver::Boot() {
 
 void Driver::Step() {
     m_host->AwaitServer();
+    if (m_heard) m_heard(std::vector<float>(AudioDevice::SampleRate / FramesPerSecond, m_voiceLevel));
     Frame::Step(1.0f / FramesPerSecond);
     if (m_window) {
         m_window->HandleEvents();
@@ -175,6 +197,15 @@ std::string Driver::Look() const {
 }
 
 void Driver::WaitCommand(Command& command) { Wait(command.Duration().TotalSeconds()); }
+
+// Into the microphone, as loud as LEVEL (up to 1) for a time.
+void Driver::Say(Command& command) {
+    const auto level = ParseDouble(command.Next("a level").Text);
+    if (!level || *level < 0 || *level > 1) throw Failure("the level must be a number from 0 to 1");
+    m_voiceLevel = static_cast<float>(*level);
+    Wait(command.Duration().TotalSeconds());
+    m_voiceLevel = 0;
+}
 
 void Driver::Away(Command& command) {
     const TimeSpan span = command.Duration();

@@ -112,6 +112,7 @@ private:
     void Animate(Command& command);
     void LookCommand(Command& command);
     void Screenshot(Command& command);
+    void Say(Command& command);
 
     // A sound, a request or a native call that no check has used up yet.
     struct Happening {
@@ -128,6 +129,9 @@ private:
     std::vector<Rule> m_interruptions;
     bool m_interrupted = false;
     bool m_previewing = false;
+    // The microphone: silence, unless a script speaks.
+    std::function<void(std::span<const float>)> m_heard;
+    float m_voiceLevel = 0;
 };
 
 }  // namespace tuvo::driver

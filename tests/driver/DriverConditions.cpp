@@ -77,6 +77,10 @@ Driver::Condition Driver::ReadCondition(Command& command) {
     if (kind == "scene") return [=] { return Reading{Scenes::Current() == name && !Scenes::IsLoading()}; };
     if (kind == "window") return [=] { return Reading{Game::IsWindowOpen(name)}; };
     if (kind == "pet") return [=] { return Reading{Game::PetState() == name, Game::PetState()}; };
+    if (kind == "pose") {
+        const std::string state = command.Next("a state").Text;
+        return [=] { return Reading{Game::Pose(name) == state, Game::Pose(name)}; };
+    }
     if (kind == "visible") return [=] { return Reading{Screen::IsVisible(subject)}; };
     if (kind == "touchable") return [=] { return Reading{Screen::IsTouchable(subject)}; };
     if (kind == "text") return [=] { return Reading{Screen::IsVisible({name, true})}; };

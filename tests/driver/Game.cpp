@@ -112,6 +112,12 @@ std::string PetState() {
     return pet && pet->Animator ? pet->Animator->CurrentState().Name : "";
 }
 
+std::string Pose(const std::string& name) {
+    const Ref<SceneObject> object = Scenes::Find(name);
+    const Ref<Animator> animator = object ? object->Get<Animator>() : nullptr;
+    return animator ? animator->CurrentState().Name : "";
+}
+
 bool IsNumber(const std::string& name) { return Numbers.contains(name); }
 
 bool NumberNeedsId(const std::string& name) { return name == "barn"; }

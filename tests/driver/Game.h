@@ -16,6 +16,8 @@ bool IsInState(const std::string& name);
 bool IsWindowOpen(const std::string& window);
 void OpenWindow(const std::string& window, const Args& args);
 std::string PetState();
+// The state that the animator of the named object plays, or nothing.
+std::string Pose(const std::string& name);
 
 // Numbers by name, such as "coins", or by name and id, such as "barn".
 bool IsNumber(const std::string& name);

@@ -9,6 +9,7 @@
 #include "engine/core/Build.h"
 #include "net/HttpProc.h"
 #include "net/messages/Account.h"
+#include "net/messages/PetWorld.h"
 #include "net/messages/Protocol.h"
 #include "net/messages/Social.h"
 
@@ -101,6 +102,57 @@ TEST_F(GameServerTest, AnswersBadRequestsWithAnErrorAndChangesNothing) {
     EXPECT_FALSE(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"}).message);
     ASSERT_TRUE(Fetch("user_bak", upload));
     EXPECT_EQ(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"}).message->reg_time, "1900000500");
+}
+
+TEST_F(GameServerTest, AnswersEveryCommandAndOpensThePetWorldAndTheDollActivity) {
+    const char* paths[] = {"init_data",
+                           "activity_doll",
+                           "submit_address",
+                           "code_exchange",
+                           "user_bak",
+                           "share",
+                           "signin",
+                           "download/status",
+                           "download/log",
+                           "download/del",
+                           "get_friend_list",
+                           "follow_friend",
+                           "super_follow_friend ",
+                           "unfollow_friend",
+                           "search_friend",
+                           "get_fans_list",
+                           "get_notify",
+                           "visit",
+                           "pet_visit",
+                           "visit_gift",
+                           "get_email_list",
+                           "home_sms",
+                           "pet_bak",
+                           "pet_op",
+                           "sort_home",
+                           "sort_mini",
+                           "upload_result",
+                           "game_challenge",
+                           "delivery/init_data",
+                           "delivery/travel",
+                           "delivery/add_energy",
+                           "delivery/reward",
+                           "farm_bak",
+                           "farm_visit",
+                           "farm_op",
+                           "farm_sms"};
+    // Every request begins with the caller's id, and every reply with its status.
+    const std::string caller = Protocol::ProtoBufSerialize(Cmd::InitData{"7"});
+    for (const char* path : paths) {
+        const auto reply = Fetch(path, caller);
+        ASSERT_TRUE(reply) << path;
+        EXPECT_THAT(*reply, testing::StartsWith("\x08")) << path;
+    }
+
+    const auto world = Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"7", Cmd::PetInfo{}});
+    EXPECT_EQ(std::tuple(world.status, world.time), std::tuple(Status::SUCCESS, Cmd::Text("1900000000")));
+    const auto doll = Ask<Cmd::ResultChannel>("activity_doll", Cmd::ChannelSend{"7", "m4399"});
+    EXPECT_EQ(std::tuple(doll.status, doll.is_show, doll.type), std::tuple(Status::SUCCESS, true, 2));
 }
 
 TEST_F(GameServerTest, KnowsThePathWithABlankAndServesPictures) {

@@ -112,7 +112,8 @@ void AudioManager::SweepPool() {
 Ref<AudioSource> AudioManager::PlaySound(AudioEnum id, bool loop, float volume) {
     if (!s_instance || !switches.Sound || !switches.Focused) return nullptr;
     const std::shared_ptr<AudioClip> clip = FindClip(id);
-    if (clip) cachedClips[id] = clip;
+    // Something that is there but is no sound stays silent; a missing one is looked for again.
+    if (clip || Resources::Exists("Sound/" + NameOf(id))) cachedClips[id] = clip;
     auto& available = s_instance->m_availablePool;
     if (available.empty() || !Load(available.back(), clip, switches.SoundVolume * volume, loop, true)) return nullptr;
     s_instance->m_playingPool.push_back(available.back());

@@ -16,6 +16,8 @@ std::string Secret(std::string_view setting, std::string_view word) {
     return MD5Tool::GetMd5Hash(Settings::Get(setting, word)).substr(0, BlockSize);
 }
 
+std::string AsText(std::string_view bytes) { return EncodeUtf8(DecodeUtf8(bytes)); }
+
 unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 std::string Transform(std::string data, bool encrypt, const std::string& name) {
@@ -41,5 +43,14 @@ std::string AESEncrypt(std::string_view plainText) {
 }
 
 std::string AESDecrypt(std::string_view cipherText) { return Transform(std::string(cipherText), false, "cipherText"); }
+
+std::string AESEncryptStrToStr(std::string_view text) { return AsText(AESEncrypt(text)); }
+std::string AESEncryptStrToByte(std::string_view text) { return AESEncrypt(text); }
+std::string AESEncryptByteToByte(std::string_view bytes) { return AESEncrypt(bytes); }
+std::string AESEncryptByteToStr(std::string_view bytes) { return AsText(AESEncrypt(bytes)); }
+std::string AESDecryptByteToByte(std::string_view bytes) { return AESDecrypt(bytes); }
+std::string AESDecryptByteToStr(std::string_view bytes) { return AsText(AESDecrypt(bytes)); }
+std::string AESDecryptStrToStr(std::string_view text) { return AsText(AESDecrypt(text)); }
+std::string AESDecryptStrToByte(std::string_view text) { return AESDecrypt(text); }
 
 }  // namespace tuvo::AESTools

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
 #include "data/files/MD5Tool.h"
 #include "engine/core/Files.h"
 #include "framework/Prelude.h"
@@ -133,6 +136,24 @@ std::string GetMd5(std::string_view data) {
 std::string GetFileMd5(const std::string& filePath) {
     return IsFileExist(filePath) ? GetMd5(Files::Read(filePath).value()) : "";
 }
+
+std::string GetMD5(const std::string& fileName) {
+    if (!IsFileExist(fileName)) return "";
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) throw std::runtime_error("Cannot read " + fileName);
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> hasher(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_DigestInit_ex(hasher.get(), EVP_md5(), nullptr);
+    std::array<char, 4096> block;
+    while (file.read(block.data(), block.size()) || file.gcount() > 0) {
+        EVP_DigestUpdate(hasher.get(), block.data(), static_cast<size_t>(file.gcount()));
+    }
+    if (file.bad()) throw std::runtime_error("Cannot read " + fileName);
+    std::array<unsigned char, 16> digest{};
+    EVP_DigestFinal_ex(hasher.get(), digest.data(), nullptr);
+    return fmt::format("{:02X}", fmt::join(digest, ""));
+}
+
+std::string GetMD5FromString(std::string_view buf) { return GetMd5(buf); }
 
 std::string CombinePath(std::string_view path1, std::string_view path2) {
     if (path2.starts_with('/')) path2.remove_prefix(1);

@@ -34,6 +34,9 @@ bool ClearDirectory(const std::string& fullPath, const std::vector<std::string>&
 // MD5 digests in upper case; empty for a file that is absent.
 std::string GetMd5(std::string_view data);
 std::string GetFileMd5(const std::string& filePath);
+// The same, reading the file bit by bit; throws when it cannot be read.
+std::string GetMD5(const std::string& fileName);
+std::string GetMD5FromString(std::string_view buf);
 
 // Path texts.
 std::string CombinePath(std::string_view path1, std::string_view path2);

@@ -33,6 +33,16 @@ TEST(Sounds, EveryIdHasASoundOfItsOwnThatNeitherClipsNorClicks) {
     }
 }
 
+// A bar is four beats of the tune's tempo; the lullaby's has three.
+TEST(Sounds, EachTuneLoopsOverAtLeastSixteenBars) {
+    const std::tuple<int, double, int> tunes[] = {{1000, 108, 4}, {1001, 76, 3}, {1002, 140, 4}, {1003, 96, 4}};
+    for (const auto& [id, tempo, beats] : tunes) {
+        SCOPED_TRACE(id);
+        const auto clip = Resources::Find<AudioClip>(Format("Sound/{}", id));
+        EXPECT_GE(clip->Length(), 16 * beats * 60 / tempo - 0.1);
+    }
+}
+
 TEST(AudioManager, MusicFadesInOnceAndWaitsForItsSwitch) {
     SceneObject::Create("Audio")->Add<AudioManager>();
     const Ref<AudioSource> music = AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
@@ -64,6 +74,16 @@ TEST(AudioManager, ThePoolRunsDryAndIsSweptAndNothingStartsWithoutFocus) {
     Pass(102);
     EXPECT_TRUE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK));
     EXPECT_FALSE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK, false, 0.01f));
+
+    // A missing sound is looked for again; one that is no sound is remembered as silent.
+    const auto missing = static_cast<AudioEnum>(9998), notASound = static_cast<AudioEnum>(9999);
+    Resources::AddFile("Sound/9999", "<panel/>");
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(AudioManager::PlaySound(notASound));
+    EXPECT_EQ(Log::TakeFaults().size(), 1u);
+    EXPECT_FALSE(AudioManager::PlaySound(missing));
+    Resources::AddFile("Sound/9998", R"(<sound name="9998"><tone length="1" pitch="440"/></sound>)");
+    EXPECT_TRUE(AudioManager::PlaySound(missing));
+    Log::TakeFaults();
 
     AudioManager::ToggleSound(false);
     EXPECT_FALSE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK));

@@ -51,6 +51,15 @@ TEST_F(ParrotTest, ClosingEndsTheWaitForAMicrophoneThatNeverDelivers) {
     EXPECT_FALSE(audio.IsRecording());
 }
 
+TEST_F(ParrotTest, WithoutAMicrophoneItOnlyIdles) {
+    NewGame();
+    engine::Audio::UseDevice(nullptr);
+    Play("tap ParrotBtn; wait 2");
+    EXPECT_EQ(Pose(), "ZJM_YW_StandbyBlink");
+    Play("tap ParrotSpeakWin/CloseBtn; wait 1");
+    EXPECT_TRUE(AudioManager::PlaySound(AudioEnum::GET_COIN));
+}
+
 TEST_F(ParrotTest, MutesTheGameWithoutTouchingThePlayersChoice) {
     Play("set pref MusicEnabled 0");
     NewGame();

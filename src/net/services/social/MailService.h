@@ -34,6 +34,12 @@ public:
 
     const tuvo::MailDict& MailDict() const { return m_mailDict; }
     int MailCount() const { return static_cast<int>(m_mailDict.MailItemInfos.size()); }
+    // The news keep no local ids and no read marks of their own.
+    std::optional<MailItemInfo> GetMailByLocalID(int) const { return std::nullopt; }
+    void LoadDataToLocal() {}
+    void ClearReaded() {}
+    void DeleteMailByLocalID(int) {}
+    void SetMailIsReadStateByLocalID(int, bool) {}
 
     bool HasNewMail = false;
 
