@@ -197,6 +197,23 @@ TEST_F(CharacterTest, ClipsAreChosenByRoleAndNeed) {
     Play("expect pet standby_scence");
 }
 
+TEST_F(CharacterTest, TheRoomAndTheTutorialNarrowTheChoiceOfClip) {
+    EXPECT_THAT(ClipsOf("getup"), testing::ElementsAre("getup"));
+    Play("expect sound 3511; tap KitchenBtn; until state Kitchen; wait 0.5");
+    EXPECT_THAT(ClipsOf("getup"), testing::ElementsAre("restaurant_getup"));
+
+    Satisfy();
+    Play("set food 10");
+    GuideManager::Instance().SetEnable(true);
+    GuideManager::Instance().StartGuide(GuideEnum::GoToPet);
+    ASSERT_TRUE(GuideManager::Instance().IsGuiding());
+    EXPECT_THAT(ClipsOf("WantEat_Wash_Teeth"), testing::ElementsAre("hunger_want_eat_one"));
+    EXPECT_THAT(ClipsOf("standby_yawning"), testing::ElementsAre("standby_yawning_one"));
+    Play("set food 100; wait 0.1");
+    Pet().Animator->Play("standby_scence");
+    Play("wait 4; expect pet standby_scence");
+}
+
 // Behaviours name their clips and sounds in code, where the content check cannot see them.
 TEST_F(CharacterTest, EveryStateFindsItsClipsAndSounds) {
     Play("set food 10; set body 10; set teeth 10");
