@@ -7,12 +7,14 @@
 #include "framework/EventBus.h"
 #include "pet/Avatar.h"
 #include "pet/CharacterController.h"
+#include "pet/CurrentScene.h"
 #include "pet/MainGameLogic.h"
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "pet/roleselect/RoleSelectWindow.h"
 #include "pet/roleselect/SelectYearCtrl.h"
 #include "pet/states/PartyFingerState.h"
 #include "progression/guide/GuideManager.h"
+#include "rooms/TuvoSceneController.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -129,6 +131,20 @@ TEST_F(CharacterTest, EachPokeHasItsStateItsVoiceAndAKnock) {
         EXPECT_EQ(Pet().Animator->GetInt("Poke"), static_cast<int>(poke)) << state;
         Play(Format("until pet {} within 0.2; expect sound {}; expect sound 2007", state, voice));
     }
+}
+
+// Only head pokes in a row knock the pet over.
+TEST_F(CharacterTest, AnyOtherPokeStartsTheHeadCountAgain) {
+    Play("until pet standby_scence");
+    TuvoSceneController& scene = *CurrentPetScene();
+    scene.OnHeadPoke();
+    scene.OnHeadPoke();
+    Pet().SetPoke(AbstractCharacterController::Poke::PokeRightArm);
+    scene.OnHeadPoke();
+    EXPECT_FALSE(Pet().Animator->GetBool("Felldown"));
+    scene.OnHeadPoke();
+    scene.OnHeadPoke();
+    EXPECT_TRUE(Pet().Animator->GetBool("Felldown"));
 }
 
 TEST_F(CharacterTest, ColliderSetsChooseWhatAnswersTouches) {
