@@ -9,6 +9,7 @@
 #include "pet/CharacterController.h"
 #include "pet/CurrentScene.h"
 #include "pet/MainGameLogic.h"
+#include "pet/SmrBoneInfo.h"
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "pet/roleselect/RoleSelectWindow.h"
 #include "pet/roleselect/SelectYearCtrl.h"
@@ -326,6 +327,17 @@ TEST_F(CharacterTest, CopiesAreCleanAndLeaveTheLivePetAlone) {
 
     copy->DestroyNow();
     Play("tap PetBody; until pet touch_body within 0.2");
+}
+
+TEST_F(CharacterTest, BonesThatTheCopyLacksAreLeftOut) {
+    const Ref<SceneObject> skeleton = SceneObject::Create("Root");
+    SceneObject::Create("Head")->SetParent(skeleton);
+    const Ref<SmrBoneInfo> mesh = SceneObject::Create("Mesh")->Add<SmrBoneInfo>();
+    mesh->BoneInfo = {"Root", "Tail", "Head"};
+    const std::vector<Ref<SceneObject>> bones = mesh->FindBones(*skeleton);
+    ASSERT_THAT(bones, SizeIs(2));
+    EXPECT_EQ(bones[0]->Name, "Root");
+    EXPECT_EQ(bones[1]->Name, "Head");
 }
 
 TEST_F(CharacterTest, ABuiltCopyThrowsBubblesAndAnUnknownRoleLeavesNothingBehind) {

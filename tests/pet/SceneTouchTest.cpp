@@ -116,6 +116,18 @@ TEST_F(SceneTouchTest, LayersAreAskedInOrderUntilOneTakesTheTouch) {
     touches.HandleTouch({});
     touches.HandleTouch({});
     EXPECT_THAT(asked, ElementsAre(-3, 2, 7, -3, 7));
+
+    // A layer that is registered twice goes with its callback.
+    struct Layer {
+        bool Take(const TouchData&) { return ++taken > 0; }
+        int taken = 0;
+    } layer;
+    SceneTouchController other;
+    other.RegisterTouchLayer(1, {&layer, &Layer::Take});
+    other.RegisterTouchLayer(2, {&layer, &Layer::Take});
+    other.UnregisterTouchLayer(SceneTouchController::TouchCallback{&layer, &Layer::Take});
+    other.HandleTouch({});
+    EXPECT_EQ(layer.taken, 0);
 }
 
 TEST_F(SceneTouchTest, NoFingerStaysDownAfterACrowdedFrame) {
