@@ -62,7 +62,9 @@ void CharacterData::OpenNormalCollider(bool open) {
 }
 
 void CharacterData::OpenPeeingCollider() {
-    for (std::size_t i = 0; i < TouchColliders.size(); ++i) TouchColliders[i]->SetEnabled(i == 1 || i >= 4);
+    for (std::size_t i = 0; i < std::min<std::size_t>(TouchColliders.size(), 6); ++i) {
+        TouchColliders[i]->SetEnabled(i == 1 || i >= 4);
+    }
     Enable(SoapTouchColliders, false);
 }
 

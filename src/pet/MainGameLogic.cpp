@@ -42,7 +42,8 @@ bool SetMeter(float& meter, const char* key, float value, bool saveChange) {
     return Changed(saveChange);
 }
 
-float Fallen(float meter, float drop) { return std::min(meter, MainGameLogic::MeterMax) - drop; }
+// A rate that is not above 0 leaves the meter where it is.
+float Fallen(float meter, float drop) { return drop > 0 ? std::min(meter, MainGameLogic::MeterMax) - drop : meter; }
 
 bool IsBeingStroked() {
     const Ref<Animator> animator = Main::Instance->TuvoCharacter->Animator;

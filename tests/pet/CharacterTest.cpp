@@ -2,15 +2,20 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "decor/slots/TuvoSlotController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "framework/EventBus.h"
 #include "pet/Avatar.h"
 #include "pet/CharacterController.h"
+#include "pet/CurrentScene.h"
 #include "pet/MainGameLogic.h"
+#include "pet/SmrBoneInfo.h"
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "pet/roleselect/RoleSelectWindow.h"
 #include "pet/roleselect/SelectYearCtrl.h"
+#include "pet/states/PartyFingerState.h"
 #include "progression/guide/GuideManager.h"
+#include "rooms/TuvoSceneController.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -108,6 +113,79 @@ TEST_F(CharacterTest, AForcedReloadReplacesTheModelAndShowsIt) {
     EXPECT_TRUE(Pet().Show());
 }
 
+// The pet's left arm is on the player's right.
+TEST_F(CharacterTest, EachPokeHasItsStateItsVoiceAndAKnock) {
+    using enum AbstractCharacterController::Poke;
+    const struct {
+        AbstractCharacterController::Poke poke;
+        const char *state, *voice;
+    } cases[] = {
+        {PokeHeadRecover, "touch_head", "3508"},    {PokeBody, "touch_body", "3514"},
+        {PokeRightArm, "touch_hand_left", "3512"},  {PokeLeftArm, "touch_hand_right", "3512"},
+        {PokeRightFoot, "touch_foot_left", "3513"}, {PokeLeftFoot, "touch_foot_right", "3513"},
+    };
+    for (const auto& [poke, state, voice] : cases) {
+        Satisfy();
+        Pet().Reset();
+        Play("wait 0.3");
+        Pet().SetPoke(poke);
+        EXPECT_EQ(Pet().Animator->GetInt("Poke"), static_cast<int>(poke)) << state;
+        Play(Format("until pet {} within 0.2; expect sound {}; expect sound 2007", state, voice));
+    }
+}
+
+// Only head pokes in a row knock the pet over.
+TEST_F(CharacterTest, AnyOtherPokeStartsTheHeadCountAgain) {
+    Play("until pet standby_scence");
+    TuvoSceneController& scene = *CurrentPetScene();
+    scene.OnHeadPoke();
+    scene.OnHeadPoke();
+    Pet().SetPoke(AbstractCharacterController::Poke::PokeRightArm);
+    scene.OnHeadPoke();
+    EXPECT_FALSE(Pet().Animator->GetBool("Felldown"));
+    scene.OnHeadPoke();
+    scene.OnHeadPoke();
+    EXPECT_TRUE(Pet().Animator->GetBool("Felldown"));
+}
+
+TEST_F(CharacterTest, ColliderSetsChooseWhatAnswersTouches) {
+    CharacterData& parts = *Pet().Data();
+    const auto enabled = [](const std::vector<Ref<Collider>>& colliders) {
+        std::vector<bool> states;
+        for (const Ref<Collider>& collider : colliders) states.push_back(collider->Enabled());
+        return states;
+    };
+    parts.OpenNormalCollider(false);
+    EXPECT_THAT(enabled(parts.TouchColliders), Each(false));
+    EXPECT_THAT(enabled(parts.SoapTouchColliders), Each(true));
+    parts.OpenPeeingCollider();
+    EXPECT_THAT(enabled(parts.TouchColliders), testing::ElementsAre(false, true, false, false, true, true));
+    EXPECT_THAT(enabled(parts.SoapTouchColliders), Each(false));
+
+    parts.SetToothWashTouchCollider(true);
+    parts.SetToothWashCollider(true);
+    EXPECT_TRUE(parts.WashLeftHeadCollider->Enabled() && parts.WashRightHeadCollider->Enabled());
+    parts.CloseAllCollider();
+    EXPECT_FALSE(parts.WashLeftHeadCollider->Enabled() || parts.ToothWashCollider->Enabled());
+    EXPECT_THAT(enabled(parts.TouchColliders), Each(false));
+    parts.OpenNormalCollider(true);
+    EXPECT_THAT(enabled(parts.TouchColliders), Each(true));
+    EXPECT_THAT(enabled(parts.SoapTouchColliders), Each(false));
+}
+
+TEST_F(CharacterTest, TheDanceNotesWhenTheSnapOfEachRoundHasCome) {
+    const std::unique_ptr<engine::StateBehaviour> made =
+        engine::Registry<engine::StateBehaviour>::Create("PartyFingerState");
+    auto& dance = dynamic_cast<PartyFingerState&>(*made);
+    AnimatorState state;
+    const std::pair<float, bool> cases[] = {{0.5f, false}, {0.7f, true}, {1.2f, false}, {2.9f, true}};
+    for (const auto& [time, snapped] : cases) {
+        state.NormalizedTime = time;
+        dance.OnUpdate(*Pet().Animator, state);
+        EXPECT_EQ(dance.playSound, snapped) << time;
+    }
+}
+
 TEST_F(CharacterTest, ATiredPetIgnoresStrokesButNotPokes) {
     Play("set sleep 10; tap KitchenBtn; until pet Sleep_Standby; drag 260,700 380,700 0.5");
     EXPECT_FALSE(Needs().IsMakingFun());
@@ -134,6 +212,23 @@ TEST_F(CharacterTest, ClipsAreChosenByRoleAndNeed) {
     Pet().Animator->Play("WantEat_Wash_Teeth");
     Wait(0.2);
     Play("expect pet standby_scence");
+}
+
+TEST_F(CharacterTest, TheRoomAndTheTutorialNarrowTheChoiceOfClip) {
+    EXPECT_THAT(ClipsOf("getup"), testing::ElementsAre("getup"));
+    Play("expect sound 3511; tap KitchenBtn; until state Kitchen; wait 0.5");
+    EXPECT_THAT(ClipsOf("getup"), testing::ElementsAre("restaurant_getup"));
+
+    Satisfy();
+    Play("set food 10");
+    GuideManager::Instance().SetEnable(true);
+    GuideManager::Instance().StartGuide(GuideEnum::GoToPet);
+    ASSERT_TRUE(GuideManager::Instance().IsGuiding());
+    EXPECT_THAT(ClipsOf("WantEat_Wash_Teeth"), testing::ElementsAre("hunger_want_eat_one"));
+    EXPECT_THAT(ClipsOf("standby_yawning"), testing::ElementsAre("standby_yawning_one"));
+    Play("set food 100; wait 0.1");
+    Pet().Animator->Play("standby_scence");
+    Play("wait 4; expect pet standby_scence");
 }
 
 // Behaviours name their clips and sounds in code, where the content check cannot see them.
@@ -234,9 +329,28 @@ TEST_F(CharacterTest, CopiesAreCleanAndLeaveTheLivePetAlone) {
     Play("tap PetBody; until pet touch_body within 0.2");
 }
 
+TEST_F(CharacterTest, BonesThatTheCopyLacksAreLeftOut) {
+    const Ref<SceneObject> skeleton = SceneObject::Create("Root");
+    SceneObject::Create("Head")->SetParent(skeleton);
+    const Ref<SmrBoneInfo> mesh = SceneObject::Create("Mesh")->Add<SmrBoneInfo>();
+    mesh->BoneInfo = {"Root", "Tail", "Head"};
+    const std::vector<Ref<SceneObject>> bones = mesh->FindBones(*skeleton);
+    ASSERT_THAT(bones, SizeIs(2));
+    EXPECT_EQ(bones[0]->Name, "Root");
+    EXPECT_EQ(bones[1]->Name, "Head");
+}
+
 TEST_F(CharacterTest, ABuiltCopyThrowsBubblesAndAnUnknownRoleLeavesNothingBehind) {
     EXPECT_FALSE(Avatar::Create(901001, 123, false, "UI"));
     EXPECT_FALSE(Scenes::Find("Avatar"));
+
+    const Ref<SceneObject> plain = Avatar::Create(901001, 902001, false, "UI");
+    const auto& head = plain->GetInChildren<CharacterData>()->HeadRenderer->Materials;
+    ASSERT_THAT(head, SizeIs(3));
+    // The teeth first, then the fur of the role.
+    EXPECT_TRUE(head[0]->Has("_BurshClean") && head[1]->Has("_BurshClean") && !head[2]->Has("_BurshClean"));
+    EXPECT_EQ(head[2]->GetColor("Fur"), Color::Hex(0x7cc4ee));
+    plain->DestroyNow();
 
     const Ref<Avatar> avatar = Avatar::Create(901001, 902001, true, "UI")->Get<Avatar>();
     EXPECT_FALSE(avatar->Object().GetInChildren<TuvoSlotController>());

@@ -203,6 +203,54 @@ TEST_F(NeedsTest, LevelsFollowExperienceUpToTheCap) {
     EXPECT_EQ(needs->Level(), 1);
 }
 
+TEST_F(NeedsTest, StarsAreWholeAndExperienceWaitsForTheFirstWakeUp) {
+    needs->PlayXpEffect(Star::Kitchen, 2.9f);
+    needs->PlayXpEffect(Star::Kitchen, 1.0f);
+    EXPECT_THAT(stars, ElementsAre(std::pair(Star::Kitchen, 2)));
+
+    GuideManager& guides = GuideManager::Instance();
+    guides.SetEnable(true);
+    ASSERT_FALSE(guides.IsGuiding());
+    ASSERT_FALSE(guides.IsFinish(GuideEnum::BedroomGetup));
+    EXPECT_FALSE(needs->ApplyXpChange(10, true));
+    guides.FinishGuide(GuideEnum::BedroomGetup, true);
+    EXPECT_TRUE(needs->ApplyXpChange(10, true));
+    EXPECT_EQ(needs->Xp(), 10);
+}
+
+TEST_F(NeedsTest, OutingsAskForEnergyAndNeverTakeItBelowNothing) {
+    Play("set row 30025 1005 Num 20; set row 30025 1007 Num 5");
+    needs->ChangeSleepyMeter(1);
+    EXPECT_FALSE(needs->CanPlayGame() || needs->CanVisitFarm() || needs->CanVisitUser());
+    needs->ChangeSleepyMeter(1.01f);
+    EXPECT_TRUE(needs->CanPlayGame() && needs->CanVisitFarm() && needs->CanVisitUser());
+    needs->ChangeSleepyMeterByFarm();
+    EXPECT_NEAR(needs->SleepyMeter, 0.01, 0.0001);
+
+    needs->ChangeSleepyMeter(20);
+    EXPECT_FALSE(needs->CanOpenBox());
+    EXPECT_TRUE(needs->CanPetSteal());
+    needs->ChangeSleepBySteal();
+    EXPECT_EQ(needs->SleepyMeter, 15);
+    Play("expect native event 1070");
+    needs->ChangeSleepByOpenBox();
+    EXPECT_EQ(needs->SleepyMeter, 0);
+}
+
+TEST_F(NeedsTest, TheLightPutsToSleepOnlyATiredPetAndAlwaysWakesIt) {
+    needs->ChangeSleepyMeter(95);
+    needs->TurnBedroomLight(false);
+    EXPECT_FALSE(needs->IsBedroomLightOn());
+    EXPECT_FALSE(needs->IsSleeping());
+    needs->TurnBedroomLight(true);
+    needs->ChangeSleepyMeter(50);
+    needs->TurnBedroomLight(false);
+    EXPECT_TRUE(needs->IsSleeping());
+    needs->TurnBedroomLight(true);
+    EXPECT_FALSE(needs->IsSleeping());
+    EXPECT_FALSE(needs->EnableSleeping(true));
+}
+
 TEST_F(NeedsTest, TheBackKeyAsksBeforeQuitting) {
     Play("back; until text \"你确定要退出游戏吗？\"; expect not quit; wait 0.5; tap \"确定\"; expect quit");
 }

@@ -81,6 +81,26 @@ TEST_F(SceneTouchTest, TellsPokesFromSwipesOfEachDirection) {
     EXPECT_FALSE(Touches().HasActions(collider));
 }
 
+TEST_F(SceneTouchTest, AFreeSwipeAnswersEveryDirectionAndTheMouseIsFingerOne) {
+    using enum GameAction;
+    On(Gesture::Swipe, Next);
+    for (const char* script : {"drag 320,500 320,650 0.4", "drag 180,560 460,560 0.25", "drag 200,450 420,680 0.3"}) {
+        EXPECT_THAT(ActionsOf(script), ElementsAre(Next)) << script;
+    }
+
+    std::set<int> fingers;
+    Touches().RegisterTouchLayer(-9, [&](const TouchData& touch) {
+        fingers.insert(touch.FingerId);
+        return true;
+    });
+    Input::PressFinger(-1, {320, 560});
+    Wait(0.2);
+    Input::ReleaseFinger(-1, {320, 560});
+    Wait(0.1);
+    Touches().UnregisterTouchLayer(-9);
+    EXPECT_THAT(fingers, ElementsAre(1));
+}
+
 TEST_F(SceneTouchTest, LayersAreAskedInOrderUntilOneTakesTheTouch) {
     SceneTouchController touches;
     std::vector<int> asked;
@@ -96,6 +116,18 @@ TEST_F(SceneTouchTest, LayersAreAskedInOrderUntilOneTakesTheTouch) {
     touches.HandleTouch({});
     touches.HandleTouch({});
     EXPECT_THAT(asked, ElementsAre(-3, 2, 7, -3, 7));
+
+    // A layer that is registered twice goes with its callback.
+    struct Layer {
+        bool Take(const TouchData&) { return ++taken > 0; }
+        int taken = 0;
+    } layer;
+    SceneTouchController other;
+    other.RegisterTouchLayer(1, {&layer, &Layer::Take});
+    other.RegisterTouchLayer(2, {&layer, &Layer::Take});
+    other.UnregisterTouchLayer(SceneTouchController::TouchCallback{&layer, &Layer::Take});
+    other.HandleTouch({});
+    EXPECT_EQ(layer.taken, 0);
 }
 
 TEST_F(SceneTouchTest, NoFingerStaysDownAfterACrowdedFrame) {
