@@ -82,6 +82,22 @@ TEST_F(LevelUpSceneTest, ServerItemsAreSortedIntoRowsAndCards) {
         "\"1.5%\"");
 }
 
+TEST_F(LevelUpSceneTest, TheBoosterBannerTellsTheBonusForThreeSecondsAfterAGainWhileThePetIsAwake) {
+    NewGame();
+    Play("give 9101008 1; wait 3.5");
+    MainGameLogic& pet = *Main::Instance->MainGameLogic;
+    ASSERT_GT(pet.ChargeXpBoost(), 0);
+    const std::string bonus = Format("+{:.1f}%", pet.ChargeXpBoost());
+
+    Play(Format("give xp 1; wait 0.2; expect visible boosterBanner; expect text \"{}\"", bonus));
+    // A second gain while it shows does not keep it up longer.
+    Play("wait 2; give xp 1; wait 1; expect not visible boosterBanner");
+
+    Play("set sleep 10");
+    ASSERT_TRUE(pet.SetSleeping(true, false));
+    Play("give xp 1; wait 0.5; expect not visible boosterBanner");
+}
+
 TEST_F(LevelUpSceneTest, TheLadderShowsEveryLevelAndWhatALockedOneHolds) {
     EnterFromKitchen({});
     CloseCelebration();
