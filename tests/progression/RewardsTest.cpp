@@ -110,6 +110,38 @@ TEST_F(RewardsTest, ASignInRecordFromBeforeTheAccountStartsOver) {
     EXPECT_EQ(tooltip->Object().Find("Tooltip")->LocalPosition(), Vec3(-50, 180, 0));
 }
 
+// No button leads to the two detail panels of the sign-in window.
+TEST_F(RewardsTest, TheSignInPanelsLeanByTheirPlaceAndTheRewardPanelClosesItself) {
+    Start();
+    Play("window SignWindow; wait 0.5");
+    const SceneObject& window = WindowManager::GetWindow(WindowType::SignWindow)->Object();
+    const auto tooltip = window.GetInChildren<SignDetailWin>(Hidden::Include);
+    using enum SignDetailWin::Director;
+    const std::tuple<SignDetailWin::Director, Vec3, const char*, Vec3> cases[] = {
+        {UpperLeft, {50, 180, 0}, "signin_9bg_tips02", {1, 1, 1}},
+        {UpperMid, {0, 180, 0}, "signin_9bg_tips01", {1, 1, 1}},
+        {UpperRight, {-50, 180, 0}, "signin_9bg_tips02", {-1, 1, 1}},
+        {LowerLeft, {0, -40, 0}, "signin_9bg_tips01", {1, -1, 1}},
+        {LowerRight, {0, -40, 0}, "signin_9bg_tips01", {1, -1, 1}},
+    };
+    for (const auto& [direction, place, sprite, scale] : cases) {
+        tooltip->Set(Vec3(0), nullptr, direction);
+        const Ref<SceneObject> container = tooltip->Object().Find("Tooltip");
+        const Ref<Sprite> background = container->Find("Background")->Get<Sprite>();
+        EXPECT_EQ(container->LocalPosition(), place) << static_cast<int>(direction);
+        EXPECT_EQ(background->SpriteName(), sprite) << static_cast<int>(direction);
+        EXPECT_EQ(background->Object().LocalScale(), scale) << static_cast<int>(direction);
+        EXPECT_FALSE(container->Find("Button")->ActiveSelf());
+    }
+
+    const auto panel = window.GetInChildren<SignGetItemWin>(Hidden::Include);
+    panel->Set(SignControl::Instance().GetTable(1));
+    panel->Show(true);
+    Play("wait 0.5; expect visible SignGetItemWin/BgNoButton; expect not visible SignGetItemWin/BgWithButton");
+    Play("expect not visible SignGetItemWin/Button; tap SignGetItemWin/Dismiss; expect not visible SignGetItemWin");
+    Play("tap SignWindow/CloseBtn; expect not window SignWindow");
+}
+
 TEST_F(RewardsTest, ASignInDayWithoutARowPaysNothing) {
     Start();
     SignControl& sign = SignControl::Instance();
