@@ -238,6 +238,24 @@ TEST_F(RewardsTest, ACoveredWheelStillComesToRest) {
     Play("tap ZhuanpanWindow/CloseBtn; expect not window 3907");
 }
 
+// Nothing opens the wheel's free panel; it pays for the other kind of video.
+TEST_F(RewardsTest, TheWheelsFreePanelGivesFiveEnergyForAVideoOrLeadsToTheShop) {
+    Start();
+    Play("window 3907; wait 0.5");
+    UserManager& user = *Main::Instance->UserManager;
+    const int energy = user.GetUserEnergy();
+    const Ref<SceneObject> panel =
+        WindowManager::GetWindow(WindowType::ZhuanPanWindow)->Object().FindDescendant("FreeWindow");
+    panel->SetActive(true);
+    Play("wait 0.3; tap \"免费\"; include steps/watch-ad.play; wait 0.3; expect not visible FreeWindow");
+    EXPECT_EQ(user.GetUserEnergy(), energy + 5);
+    Play(Format("expect text \"{}\"", energy + 5));
+
+    panel->SetActive(true);
+    Play("wait 0.3; tap FreeWindow/CloseBtn; expect not visible FreeWindow; expect visible BuyWindow");
+    EXPECT_EQ(user.GetUserEnergy(), energy + 5);
+}
+
 TEST_F(RewardsTest, ThePopupFitsItsItemsAndForgetsItsCallback) {
     Start();
     int calls = 0;
