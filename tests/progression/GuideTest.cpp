@@ -164,6 +164,44 @@ TEST_F(GuideTest, AnInterruptedDelayEndsNoOtherStep) {
     EXPECT_TRUE(Guides().IsFinish(GuideEnum::Task_TuvoSec));
 }
 
+TEST_F(GuideTest, TheRunningGuideIsNotStartedAgainAndOneFinishedEarlyHaltsUntilTheNext) {
+    using enum FinishConditionType;
+    const auto signal = [] { Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep); };
+    StartWith({Step(11001, WaitForSignal), Step(11002, WaitForSignal), Step(11003, WaitForSignal)},
+              {Step(12001, WaitForSignal)});
+    Guides().StartGuide(GuideEnum::Task_TuvoBig);
+    EXPECT_THAT(m_messages, ElementsAre(110011));
+
+    // Marked finished while it runs, it neither goes on nor ends, and nothing is shown.
+    Guides().FinishGuide(GuideEnum::Task_TuvoBig, false);
+    signal();
+    signal();
+    EXPECT_THAT(m_messages, ElementsAre(110011, 110012));
+    EXPECT_TRUE(Guides().IsGuiding());
+    EXPECT_TRUE(Guides().IsRunning(GuideEnum::Task_TuvoBig));
+
+    Guides().StartGuide(GuideEnum::Task_TuvoSec);
+    EXPECT_EQ(m_messages.back(), 120011);
+    EXPECT_EQ(Guides().CurStep()->Id, 12001);
+
+    // Numbers outside the list are ignored, and count as finished.
+    Guides().FinishGuide(static_cast<GuideEnum>(13), true);
+    Guides().ResetGuide(0);
+    Guides().ResetGuide(13);
+    EXPECT_TRUE(Guides().IsFinish(GuideEnum::None));
+    EXPECT_TRUE(Guides().IsFinish(static_cast<GuideEnum>(13)));
+    EXPECT_TRUE(Guides().IsRunning(GuideEnum::Task_TuvoSec));
+
+    // Switched off, every guide counts as finished and none starts.
+    Guides().SetEnable(false);
+    EXPECT_FALSE(Guides().IsGuiding());
+    EXPECT_TRUE(Guides().IsFinishAll());
+    EXPECT_TRUE(Guides().IsFinish(GuideEnum::TouchTuvo));
+    Guides().StartGuide(GuideEnum::Task_TuvoBig);
+    EXPECT_EQ(Guides().CurGuide(), nullptr);
+    EXPECT_EQ(m_messages.back(), 120011);
+}
+
 TEST_F(GuideTest, AForcedStepLetsOnlyItsTargetBeTouchedAndAFreeOneAnything) {
     using enum FinishConditionType;
     GuideSeq free = Step(11002, ClickTarget, "FoodPlates");
