@@ -63,6 +63,16 @@ TEST_F(LevelUpSceneTest, ACardLeadsToItsShopAndBackAndTheSceneReturnsToTheRoom) 
     Play("until state Kitchen; expect not window 3013; expect not window 3005");
 }
 
+TEST_F(LevelUpSceneTest, EnteredFirstFromNoRoomTheSceneReturnsToTheTerrace) {
+    Play("include steps/quiet-world.play; include steps/new-game.play; tap KitchenBtn; until state Kitchen; wait 0.5");
+    States().ChangeState(States().WardrobeState);
+    Play("until state Wardrobe; wait 0.5");
+    States().ChangeState(States().LevelUpState, std::string("5"));
+    Play("until state LevelUp; wait 0.5; expect window 3005; expect not window 3013");
+    States().FireAction(GameAction::CloseLevelUp);
+    Play("until state Terrace; expect not window 3005");
+}
+
 TEST_F(LevelUpSceneTest, ServerItemsAreSortedIntoRowsAndCards) {
     NewGame();
     RewardWinControl::ShowSystemReward(
