@@ -202,6 +202,19 @@ TEST_F(GuideTest, TheRunningGuideIsNotStartedAgainAndOneFinishedEarlyHaltsUntilT
     EXPECT_EQ(m_messages.back(), 120011);
 }
 
+TEST_F(GuideTest, TheOverlayIsDestroyedWithAnyLeftOverAndMadeAgainForTheNextStep) {
+    using enum FinishConditionType;
+    StartWith({Step(11001, WaitForSignal)}, {Step(12001, WaitForSignal)});
+    Resources::Instantiate("Guide/GuideWindow", Scenes::Find("GuideWindow(Clone)")->Parent());
+    Guides().DestoryWin();
+    EXPECT_FALSE(Scenes::Find("GuideWindow(Clone)"));
+
+    Guides().StartGuide(GuideEnum::Task_TuvoSec);
+    Wait(0.1);
+    EXPECT_TRUE(Scenes::Find("GuideWindow(Clone)"));
+    EXPECT_THAT(m_messages, ElementsAre(110011, 110012, 120011));
+}
+
 TEST_F(GuideTest, AForcedStepLetsOnlyItsTargetBeTouchedAndAFreeOneAnything) {
     using enum FinishConditionType;
     GuideSeq free = Step(11002, ClickTarget, "FoodPlates");

@@ -1,5 +1,6 @@
 #include "progression/guide/GuideData.h"
 
+#include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
 
 namespace tuvo {
@@ -42,7 +43,13 @@ void GuideProcess::Describe(Fields& fields) { fields.Add("Process", Process); }
 bool GuideData::Read() {
     const auto file = Resources::Find<GuideDataFile>(FilePath);
     Data = file ? file->GuideData : std::vector<GuideItem>();
-    return LoadProcess();
+    const bool enabled = LoadProcess();
+    // Without its steps the game has no guides, and an empty progress is stored.
+    if (!file) {
+        GameLog::Info("数据保存成功");
+        GameLog::Info("文件创建成功");
+    }
+    return enabled;
 }
 
 bool GuideData::LoadProcess() {

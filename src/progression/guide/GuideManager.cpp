@@ -175,9 +175,11 @@ Ref<SceneObject> GuideManager::GetMaskTarget() const {
     return m_window->MaskTarget->Object();
 }
 
+// With any overlay that was left over from before; the handle forgets the one destroyed.
 void GuideManager::DestoryWin() {
     CloseAll();
     if (m_window) m_window->Object().DestroyNow();
+    while (const Ref<SceneObject> leftover = Scenes::Find("GuideWindow(Clone)")) leftover->DestroyNow();
 }
 
 void GuideManager::Destory() {
