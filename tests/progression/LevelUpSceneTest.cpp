@@ -73,6 +73,20 @@ TEST_F(LevelUpSceneTest, EnteredFirstFromNoRoomTheSceneReturnsToTheTerrace) {
     Play("until state Terrace; expect not window 3005");
 }
 
+// The window of a level-up is asked for by a timer, and a touch in the same frame takes the one action it allows.
+TEST_F(LevelUpSceneTest, ALevelUpsWindowComesAfterATouchThatTookItsFrame) {
+    Play("include steps/quiet-world.play; include steps/new-game.play");
+    for (const char* place : {"wait 0.5; give xp 10", "include steps/go-outdoors.play; give xp 50"}) {
+        Play(Format("{}; until sound 2004", place));
+        for (int frame = 0; frame < 90; ++frame) {
+            StateManager::ActionTriggeredInUpdate = true;
+            Wait(1 / 30.0);
+        }
+        Play("expect not window 3005; until window 3005 within 0.2; until window 3905 within 40; wait 0.5");
+        Play("tap CollectBtn; expect not window 3905");
+    }
+}
+
 TEST_F(LevelUpSceneTest, ServerItemsAreSortedIntoRowsAndCards) {
     NewGame();
     RewardWinControl::ShowSystemReward(

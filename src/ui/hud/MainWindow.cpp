@@ -345,6 +345,10 @@ void MainWindow::ShowLevelUpEffect() {
 }
 
 void MainWindow::GoLevelState() {
+    // One action a frame: when a touch has taken this one, the level-up's window waits for the next.
+    if (StateManager::ActionTriggeredInUpdate && !StateManager::StateChanging) {
+        return CallLater("GoLevelState", 0, {this, &MainWindow::GoLevelState});
+    }
     HideLevelUpEffect();
     GameStateManager::Instance().FireAction(GameAction::OpenLevelTree, true);
 }

@@ -231,6 +231,10 @@ void PetWindow::ShowLevelUpEffect() {
 }
 
 void PetWindow::GoLevelState() {
+    // One action a frame: when a touch has taken this one, the level-up's window waits for the next.
+    if (StateManager::ActionTriggeredInUpdate && !StateManager::StateChanging) {
+        return CallLater("GoLevelState", 0, {this, &PetWindow::GoLevelState});
+    }
     HideLevelUpEffect();
     Main::Instance->PetManager->IsShowLevelUp = false;
     GameStateManager::Instance().FireAction(GameAction::OpenLevelTree, true);
