@@ -12,6 +12,7 @@
 #include "progression/online/OnlineManager.h"
 #include "progression/signin/SignControl.h"
 #include "progression/signin/SignPanels.h"
+#include "progression/tasks/TaskCompleteWindow.h"
 #include "progression/tasks/TaskManager.h"
 #include "progression/wheel/Rotate.h"
 #include "progression/wheel/WheelPrize.h"
@@ -180,6 +181,23 @@ TEST_F(RewardsTest, TasksEarnOnePieceADayAndThePuzzlesPayInTurn) {
     ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() - 5 * 86'400);
     Tasks().DataInit();
     EXPECT_TRUE(Tasks().Tasks().empty());
+}
+
+TEST_F(RewardsTest, AClaimThatEarnsAPieceOfTheSecondPuzzleShowsTheTaskAndThenThePiece) {
+    Start();
+    const TaskEntity task{4, 3, TaskEntity::Coins, 30, 3};
+    WindowManager::OpenWindow(WindowType::CompleteTaskWindow, {TaskCompleteType::TaskComplete, task, 3});
+    Play("wait 0.5; expect text \"完成任务\"; expect text \"x30\"; expect not visible PieceRewardSprite; tap TaskOk");
+    Play(
+        "wait 0.3; expect text \"获得碎片\"; expect text \"恭喜获得1号碎片\"; expect text \"再登陆3天就能兑换奖励啦\"");
+    const auto piece = Scenes::Find("PieceRewardSprite")->Get<Sprite>();
+    EXPECT_EQ(piece->SpriteName(), "pintu2-1");
+    EXPECT_EQ(piece->Object().LocalScale(), Vec3(0.5f, 0.5f, 1));
+    Play("tap TaskOk; expect not window 3810; expect not window 3809");
+
+    WindowManager::OpenWindow(WindowType::CompleteTaskWindow, {TaskCompleteType::PieceComplete, 1});
+    Play("wait 0.5; expect text \"再登陆1天就能兑换奖励啦\"; tap TaskOk; expect not window 3810");
+    EXPECT_EQ(piece->SpriteName(), "pintu1-1");
 }
 
 TEST_F(RewardsTest, AnOnlineRewardIsPaidOnceHoweverOftenItIsCollected) {
