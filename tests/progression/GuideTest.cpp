@@ -108,6 +108,17 @@ TEST_F(GuideTest, AnOlderRecordIsMigratedOrEndsTheTutorial) {
     }
 }
 
+// A stored record of as many guides keeps its step flags, however many steps the guides now have.
+TEST_F(GuideTest, AStepBeyondTheStoredFlagsIsRecorded) {
+    using enum FinishConditionType;
+    StartWith({Step(11001, WaitForSignal), Step(11002, WaitForSignal)}, {});
+    GuideData::Instance().Process.Process[10].Process.clear();
+    Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
+    Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
+    EXPECT_THAT(GuideData::Instance().Process.Process[10].Process, ElementsAre(true, true));
+    EXPECT_TRUE(Guides().IsFinish(GuideEnum::Task_TuvoBig));
+}
+
 TEST_F(GuideTest, PastLevelOneItStaysOnOnlyBetweenTheMorningAndThePark) {
     Play("include steps/new-game.play; set level 3");
     for (const auto& [stored, stays] :
