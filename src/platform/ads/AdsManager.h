@@ -149,6 +149,8 @@ public:
     }
     void ShowIosAds(const std::string& name, IOSAdsDoneDelegate del, Value obj, IosAdsType type);
     void IOSAdsDone();
+    // A failed advertisement pays nothing, and what was asked for stays awaited.
+    void IOSAdsFail() {}
     std::int64_t GetIosCoolTime(IosAdsType type) const;  // its end
     std::int64_t IosCoolTime(IosAdsType type) const;     // the seconds left; negative once it is over
     void SaveIosCoolTime(std::int64_t time, IosAdsType type);
