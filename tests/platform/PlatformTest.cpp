@@ -91,6 +91,11 @@ TEST_F(PlatformTest, EveryDaysFirstShareBringsCoinsAndOnlyTheVeryFirstAnOutfit) 
     }
     EXPECT_TRUE(Main::Instance->AddOnManager->GetAddOn(9101401)->IsBought());
     EXPECT_TRUE(Main::Instance->UserManager->IsFirstShare());
+
+    // A score is shared without waiting for the result.
+    Share().MiniGameShare(1234);
+    Play("expect native shareActionBoard \"我在切水果游戏中获得了1234分，赶快来挑战我吧！点击前往下载。 http\"");
+    Play("until visible SheetOk; tap SheetOk; wait 1; expect not window 3301; expect coins = 1200");
 }
 
 TEST_F(PlatformTest, EachMiniProgramPaysOnceADayInTurn) {
@@ -163,6 +168,9 @@ TEST_F(PlatformTest, TheEditorPaysAtOnceAndTheIosBoardReportsItsCode) {
     Platform().DoPay(SDKProduct::Diamond50);
     EXPECT_EQ(Main::Instance->UserManager->GetDiamond(), 350);
     EXPECT_EQ(Platform().getButtonTxtConfig(), "确定");
+    bool bannerShown = false;
+    Main::Instance->AdsManager->ShowBannerAds(AdsManager::Banner_Room, [&] { bannerShown = true; });
+    EXPECT_TRUE(bannerShown) << "the editor echoes the banner's kind";
 
     Platform().Init(std::make_unique<IosSDK>());
     EXPECT_EQ(UmengController::Channel, "appstore");
