@@ -38,7 +38,7 @@ void SDKHandler::Describe(Fields& fields) {
         .Handler("RestoreDone", [](const Args&) {});
     fields.Handler("AdsCallback", this, &SDKHandler::AdsCallback)
         .Handler("IOSAdsDone", [](const Args&) { Main::Instance->AdsManager->IOSAdsDone(); })
-        .Handler("IOSAdsFail", [](const Args&) {})
+        .Handler("IOSAdsFail", [](const Args&) { Main::Instance->AdsManager->IOSAdsFail(); })
         .Handler("DeleyTestAds",
                  [](const Args&) { Main::Instance->AdsManager->AndroidAdsDone(AdsManager::Banner_Room, "banners"); });
     fields.Handler("onShareResult", this, &SDKHandler::onShareResult)

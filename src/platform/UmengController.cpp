@@ -15,7 +15,7 @@ PublishAttr ChannelRecord(const std::string& symbol, const std::string& name, co
 
 // A channel with a package and a WeChat identity of its own.
 PublishAttr Partner(PublishAttr record, const std::string& suffix, std::string_view wechatId, std::string_view secret) {
-    record.Pack += "." + suffix;
+    record.Pack = UmengController::defaultPack + ("." + suffix);
     record.wx_id = Settings::Get("publish." + suffix + ".wx_id", wechatId);
     record.wx_secret = Settings::Get("publish." + suffix + ".wx_secret", secret);
     return record;
@@ -26,13 +26,13 @@ PublishAttr Partner(PublishAttr record, const std::string& suffix, std::string_v
 OrderedMap<std::string, PublishAttr> UmengController::Channels() {
     OrderedMap<std::string, PublishAttr> channels;
     for (const PublishAttr& record : {
-             ChannelRecord("FREE", "无计费", PublishAttr().umeng_channel),
-             ChannelRecord("MM", "MM单网", "mm"),
-             ChannelRecord("JIDI", "基地单网", "jidi"),
-             ChannelRecord("WOSHOP", "联通三网", "woshop"),
-             Partner(ChannelRecord("EGAME", "爱游戏三网", "egame"), "egame", "wx3e0b5d19a7f4c826",
+             ChannelRecord(Free, "无计费", PublishAttr().umeng_channel),
+             ChannelRecord(MM, "MM单网", "mm"),
+             ChannelRecord(Jidi, "基地单网", "jidi"),
+             ChannelRecord(WoShop, "联通三网", "woshop"),
+             Partner(ChannelRecord(Egame, "爱游戏三网", "egame"), "egame", "wx3e0b5d19a7f4c826",
                      "6f0a9d21c87e4b53a0f9e2d17c4b8a65"),
-             Partner(ChannelRecord("FOURTHREE", "4399", "4399"), "m4399", "wxe91c7a0f3b58d246",
+             Partner(ChannelRecord(FourThree, "4399", "4399"), "m4399", "wxe91c7a0f3b58d246",
                      "d4b81e6c09f2a357b6e0c19d4a8f25e7"),
          }) {
         channels[record.Symbols] = record;

@@ -6,11 +6,28 @@
 
 namespace tuvo {
 
+// One entry of a channel list.
+struct ChannelItem {
+    std::string Name;
+    std::string Macro;
+
+    ChannelItem(std::string name, std::string macro) : Name(std::move(name)), Macro(std::move(macro)) {}
+};
+
 // Reports to the analytics kit, and knows the channels that the game is published on.
 class UmengController : public UmengEvents {
 public:
     // The package's channel once the kit has started.
     static inline std::string Channel = "vornapix";
+    // The package id that the partners' packages extend.
+    static constexpr const char* defaultPack = "com.vornapix.tuvo";
+    // The channel symbols that key the channel table.
+    static constexpr const char* Free = "FREE";
+    static constexpr const char* MM = "MM";
+    static constexpr const char* Jidi = "JIDI";
+    static constexpr const char* WoShop = "WOSHOP";
+    static constexpr const char* Egame = "EGAME";
+    static constexpr const char* FourThree = "FOURTHREE";
     // By channel symbol.
     static OrderedMap<std::string, PublishAttr> Channels();
     static std::string LevelName(MiniGameManager::Game game);

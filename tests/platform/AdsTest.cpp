@@ -1,4 +1,6 @@
 #include "core/Main.h"
+#include "core/Utils.h"
+#include "economy/ItemId.h"
 #include "engine/native/Native.h"
 #include "engine/widgets/Widget.h"
 #include "framework/UserPrefs.h"
@@ -59,6 +61,67 @@ TEST_F(AdsTest, EachPlacementRestsAndHasItsDailyCap) {
     EXPECT_FALSE(Ads().CanShowNewAds(Type::TopHead)) << "caps start anew only at start-up";
     Ads().Init();
     EXPECT_TRUE(Ads().CanShowNewAds(Type::TopHead) && Ads().CanShowNewAds(Type::JieSuoHuaBen));
+}
+
+TEST_F(AdsTest, ACapStartsAnewOnTheDayAfterItsLastRestEnded) {
+    const auto at = [](int day, int hour, int minute) {
+        return Utils::DateTime2Unix(DateTime::From(2027, 3, day, hour, minute, 0, DateKind::Local));
+    };
+    // The free outfit rests five minutes after each view.
+    const struct {
+        int hour, minute, restartDay;
+        bool kept;
+    } cases[] = {{10, 0, 11, false}, {23, 58, 11, true}, {23, 58, 12, false}, {23, 58, 10, true}};
+    for (const auto& [hour, minute, restartDay, kept] : cases) {
+        SCOPED_TRACE(Format("{}:{} day {}", hour, minute, restartDay));
+        Ads().BackAdsNum(AdsManager::LingQuFuZhuang);
+        ServiceTime::SetCurUnixTime(at(10, hour, minute));
+        Ads().ShowAndroidNewAds(Type::LingQuFuZhuang);
+        Finish();
+        ServiceTime::SetCurUnixTime(at(restartDay, 23, 59));
+        Ads().Init();
+        EXPECT_EQ(Ads().GetAdsNum(AdsManager::LingQuFuZhuang), kept ? 1 : 0);
+    }
+}
+
+TEST_F(AdsTest, TheOffersOfTheirOwnKeysCanBeSetByHand) {
+    const std::int64_t now = ServiceTime::CurUnixTime();
+    EXPECT_EQ(Ads().GetTravelCoolTime(), 0) << "unlike the others, the travel offer's end starts at zero";
+    EXPECT_EQ(Ads().GetTopHeadCoolTime(), now);
+    for (int view = 0; view < 4; ++view) Ads().AddTopHeadNum();
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::TopHead));
+    Ads().BackTopHeadNum();
+    EXPECT_TRUE(Ads().CanShowNewAds(Type::TopHead));
+    for (int view = 0; view < 4; ++view) Ads().AddTravelBottomNum();
+    EXPECT_EQ(Ads().GetTravelBottomNum(), 4);
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::TravelBottom));
+    Ads().BackTravelBottomNum();
+    Ads().SaveTravelBottomCoolTime(now + 1);
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::TravelBottom));
+    for (int view = 0; view < 3; ++view) Ads().AddTravelTime();
+    EXPECT_FALSE(Ads().CanShowTravelAds());
+    Ads().BackTravelTime();
+    EXPECT_TRUE(Ads().CanShowTravelAds());
+    Ads().SaveTravelCoolTime(now + 7);
+    EXPECT_EQ(Ads().GetTravelCoolLeftTime(), 7);
+
+    Ads().SaveTopHeadCoolTime(now + 1);
+    Ads().SaveTerraceCoolTime(now + 1);
+    Ads().SaveChangeCoolTime(now + 1);
+    Ads().SavePetCoolTime(now + 1);
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::TopHead) || Ads().CanShowNewAds(Type::Terrace) ||
+                 Ads().CanShowNewAds(Type::ChangeRoom) || Ads().CanShowPetAds(enumPetAds::XpStar));
+    Pass(1);
+    EXPECT_TRUE(Ads().CanShowNewAds(Type::TopHead) && Ads().CanShowNewAds(Type::Terrace) &&
+                Ads().CanShowNewAds(Type::ChangeRoom) && Ads().CanShowPetAds(enumPetAds::XpStar));
+    EXPECT_EQ(Ads().GetPetCoolTime(), now + 1);
+}
+
+TEST_F(AdsTest, ABoxWithoutADropStillPaysFiveCoins) {
+    Ads().GetBoxAward(-1);
+    EXPECT_EQ(Ads().DropItem.ID, ItemId::Coin);
+    EXPECT_EQ(Ads().DropItem.Num, 5);
+    Play("expect coins = 1005");
 }
 
 TEST_F(AdsTest, ABadConfigurationIsIgnoredAndZeroTurnsAllOff) {

@@ -1,5 +1,6 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "core/Utils.h"
 #include "data/files/MD5Tool.h"
 #include "decor/addons/AddOnManager.h"
 #include "economy/SDKProduct.h"
@@ -63,6 +64,76 @@ TEST_F(PlatformTest, PayCodesFollowTheChannelAndTheDiscount) {
     Play("expect native pay \"302 true\"; include steps/pay.play; expect diamonds = 1100; expect not visible SheetOk");
 }
 
+TEST_F(PlatformTest, TheCarrierAndButtonSwitchesReadExactly) {
+    for (const auto& [carrier, month] : {std::pair{"chinaunicom", true}, {"ChinaUnicom", false}, {"\"\"", false}}) {
+        Play(Format("set option native.getOperator {}", carrier));
+        EXPECT_EQ(Platform().IsShowMonth(), month) << carrier;
+    }
+    const bool monthGift = Platform().IsShowYiDongMonth();
+    Play(Format("set option native.isShowMiguMonthGift {}", !monthGift));
+    EXPECT_EQ(Platform().IsShowYiDongMonth(), monthGift) << "asked once a run";
+    for (const auto& [word, text] : {std::pair{1, "确定"}, {2, "领取"}, {0, "购买"}, {3, "购买"}}) {
+        Play(Format("set option native.getButtonTxtConfig {}", word));
+        EXPECT_EQ(Platform().getButtonTxtConfig(), text) << word;
+    }
+}
+
+TEST_F(PlatformTest, EveryDaysFirstShareBringsCoinsAndOnlyTheVeryFirstAnOutfit) {
+    const auto at = [](int day, int hour, int minute) {
+        return Utils::DateTime2Unix(DateTime::From(2027, 3, day, hour, minute, 0, DateKind::Local));
+    };
+    for (const auto& [day, hour, minute, coins] :
+         {std::tuple{10, 23, 58, 1100}, {10, 23, 59, 1100}, {11, 0, 1, 1200}, {11, 20, 0, 1200}}) {
+        ServiceTime::SetCurUnixTime(at(day, hour, minute));
+        Share().ShareBtn();
+        Play(Format("until visible SheetOk; tap SheetOk; until text \"分享成功！\"; expect coins = {}", coins));
+        Play("wait 0.5; tap TipsWindow/OkBtn; wait 0.5");
+    }
+    EXPECT_TRUE(Main::Instance->AddOnManager->GetAddOn(9101401)->IsBought());
+    EXPECT_TRUE(Main::Instance->UserManager->IsFirstShare());
+
+    // A score is shared without waiting for the result.
+    Share().MiniGameShare(1234);
+    Play("expect native shareActionBoard \"我在切水果游戏中获得了1234分，赶快来挑战我吧！点击前往下载。 http\"");
+    Play("until visible SheetOk; tap SheetOk; wait 1; expect not window 3301; expect coins = 1200");
+}
+
+TEST_F(PlatformTest, EachMiniProgramPaysOnceADayInTurn) {
+    std::vector<std::string> jumps;
+    Native::Installed = [&](const std::string&, const std::string& method, const Args& args) {
+        if (method == "jumpwxApplet") jumps.push_back(args[0].As<std::string>());
+        return method == "isShowWXApplet" ? Value(true) : Value();
+    };
+    WechatAdsManager& promotion = WechatAdsManager::Instance();
+    promotion.SetInitData({.data = {{"a", "", "ua"}, {"b", "", "ub"}, {"c", "", "uc"}}});
+    const auto offered = [&] {
+        const std::optional<WechatDataList> app = promotion.GetOneData();
+        return app ? app->app_id : "none";
+    };
+    const auto comeBack = [] { Main::Instance->EventBus->FireEvent(EventId::APP_RESUME); };
+    ServiceTime::SetCurUnixTime(Utils::DateTime2Unix(DateTime::From(2027, 3, 10, 23, 0, 0, DateKind::Local)));
+
+    std::string order = offered();
+    promotion.GoWechatApp("a", "ua");
+    comeBack();
+    order += offered();
+    promotion.GoWechatApp("b", "ub");
+    promotion.GoWechatApp("c", "uc");
+    comeBack();
+    comeBack();
+    order += offered();
+    promotion.GoWechatApp("b", "ub");
+    comeBack();
+    order += offered();
+    ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 3600);
+    order += offered();
+    Native::Installed = nullptr;
+
+    EXPECT_EQ(order, "abbnonea") << "one reward for two jumps, for the later one";
+    EXPECT_THAT(jumps, ElementsAre("a", "b", "c", "b"));
+    EXPECT_EQ(Main::Instance->UserManager->GetDiamond(), 250);
+}
+
 TEST_F(PlatformTest, EverySheetOfTheStandInSaysItIsSimulated) {
     const std::pair<std::function<void()>, const char*> requests[] = {
         {[] { Platform().DoPay(SDKProduct::Diamond50); }, "这是模拟的支付，不会花钱。"},
@@ -97,6 +168,9 @@ TEST_F(PlatformTest, TheEditorPaysAtOnceAndTheIosBoardReportsItsCode) {
     Platform().DoPay(SDKProduct::Diamond50);
     EXPECT_EQ(Main::Instance->UserManager->GetDiamond(), 350);
     EXPECT_EQ(Platform().getButtonTxtConfig(), "确定");
+    bool bannerShown = false;
+    Main::Instance->AdsManager->ShowBannerAds(AdsManager::Banner_Room, [&] { bannerShown = true; });
+    EXPECT_TRUE(bannerShown) << "the editor echoes the banner's kind";
 
     Platform().Init(std::make_unique<IosSDK>());
     EXPECT_EQ(UmengController::Channel, "appstore");

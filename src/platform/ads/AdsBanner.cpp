@@ -16,6 +16,7 @@ void AdsBanner::Describe(Fields& fields) {
 }
 
 void AdsBanner::OnOpen() {
+    BtnLabel->Object().SetLocalPosition(Vec3());
     if (MovieObj) MovieObj->SetActive(false);
     if (NumLabel) NumLabel->SetNumber(Num);
     TimeCooling();

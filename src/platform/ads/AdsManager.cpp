@@ -4,6 +4,7 @@
 #include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
 #include "framework/UserPrefs.h"
+#include "net/ServiceTime.h"
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsRules.h"
@@ -21,6 +22,18 @@ std::string PlacementOf(enumPetAds ads) {
                                      : "shuangbeijinbi";
 }
 
+// What the offers that players ask about most have seen today.
+void LogViews(AdsManager::AndroidAdsType ads, const AdsRule& rule) {
+    using Type = AdsManager::AndroidAdsType;
+    if (ads == Type::TopHead) {
+        Log::Info(Format("TopHead num:{} time:{} now:{} ready:{}", rule.Views(), rule.CoolEnd(),
+                         ServiceTime::CurUnixTime(), Main::Instance->SDKManager->IsShowAds(rule.Placement)));
+    } else if (ads == Type::TiaoGuoShuiMian || ads == Type::ShuaYaJiangLi || ads == Type::XianHuaJiDan ||
+               ads == Type::LingQuFuZhuang) {
+        Log::Error(Format("{}:{}", rule.Placement, rule.Views()));
+    }
+}
+
 }  // namespace
 
 void AdsManager::Init() {
@@ -36,6 +49,7 @@ void AdsManager::GetAdsConfig() {
 bool AdsManager::CanShowNewAds(AndroidAdsType ads) {
     GetAdsConfig();
     const AdsRule* rule = AdsRule::Of(ads);
+    if (IsAdsOn() && rule) LogViews(ads, *rule);
     if (!IsAdsOn() || !rule || !rule->IsUnderCap() || (rule->WaitsForCoolDown && rule->CoolLeft() > 0)) return false;
     // The two offers share one place on the screen.
     if (ads == AndroidAdsType::ShuaYaJiangLi && CanShowNewAds(AndroidAdsType::TopHead)) return false;
@@ -151,6 +165,33 @@ void AdsManager::AddAdsNum(const std::string& name) { AdsRule::Named(name).SetVi
 void AdsManager::BackAdsNum(const std::string& name) { AdsRule::Named(name).SetViews(0); }
 std::int64_t AdsManager::GetAdsCoolTime(const std::string& name) const { return AdsRule::Named(name).CoolEnd(); }
 void AdsManager::SaveAdsCoolTime(const std::string& name, std::int64_t time) { AdsRule::Named(name).SetCoolEnd(time); }
+
+std::int64_t AdsManager::GetPetCoolTime() const { return AdsRule::Pet().CoolEnd(); }
+void AdsManager::SavePetCoolTime(std::int64_t time) { AdsRule::Pet().SetCoolEnd(time); }
+std::int64_t AdsManager::GetTerraceCoolTime() const { return AdsRule::Of(AndroidAdsType::Terrace)->CoolEnd(); }
+void AdsManager::SaveTerraceCoolTime(std::int64_t time) { AdsRule::Of(AndroidAdsType::Terrace)->SetCoolEnd(time); }
+std::int64_t AdsManager::GetChangeCoolTime() const { return AdsRule::Of(AndroidAdsType::ChangeRoom)->CoolEnd(); }
+void AdsManager::SaveChangeCoolTime(std::int64_t time) { AdsRule::Of(AndroidAdsType::ChangeRoom)->SetCoolEnd(time); }
+std::int64_t AdsManager::GetTopHeadCoolTime() const { return AdsRule::Of(AndroidAdsType::TopHead)->CoolEnd(); }
+void AdsManager::SaveTopHeadCoolTime(std::int64_t time) { AdsRule::Of(AndroidAdsType::TopHead)->SetCoolEnd(time); }
+int AdsManager::GetTopHeadNum() const { return AdsRule::Of(AndroidAdsType::TopHead)->Views(); }
+void AdsManager::AddTopHeadNum() { AdsRule::Of(AndroidAdsType::TopHead)->SetViews(GetTopHeadNum() + 1); }
+void AdsManager::BackTopHeadNum() { AdsRule::Of(AndroidAdsType::TopHead)->SetViews(0); }
+std::int64_t AdsManager::GetTravelBottomCoolTime() const {
+    return AdsRule::Of(AndroidAdsType::TravelBottom)->CoolEnd();
+}
+void AdsManager::SaveTravelBottomCoolTime(std::int64_t time) {
+    AdsRule::Of(AndroidAdsType::TravelBottom)->SetCoolEnd(time);
+}
+int AdsManager::GetTravelBottomNum() const { return AdsRule::Of(AndroidAdsType::TravelBottom)->Views(); }
+void AdsManager::AddTravelBottomNum() { AdsRule::Of(AndroidAdsType::TravelBottom)->SetViews(GetTravelBottomNum() + 1); }
+void AdsManager::BackTravelBottomNum() { AdsRule::Of(AndroidAdsType::TravelBottom)->SetViews(0); }
+// Unlike the other ends, a missing one reads as the beginning of time.
+std::int64_t AdsManager::GetTravelCoolTime() const { return UserPrefs::GetLong(AdsRule::Travel().TimeKey, 0); }
+void AdsManager::SaveTravelCoolTime(std::int64_t time) { AdsRule::Travel().SetCoolEnd(time); }
+int AdsManager::GetTravelTime() const { return AdsRule::Travel().Views(); }
+void AdsManager::AddTravelTime() { AdsRule::Travel().SetViews(GetTravelTime() + 1); }
+void AdsManager::BackTravelTime() { AdsRule::Travel().SetViews(0); }
 
 void AdsManager::GetBoxAward(int id) {
     const DropManager::Items items = Main::Instance->DropManager->GetDrop(id);

@@ -114,6 +114,28 @@ public:
     void BackAdsNum(const std::string& name);
     std::int64_t GetAdsCoolTime(const std::string& name) const;
     void SaveAdsCoolTime(const std::string& name, std::int64_t time);
+    // The same for the offers whose keys are not made from a placement's name.
+    std::int64_t GetPetCoolTime() const;
+    void SavePetCoolTime(std::int64_t time);
+    std::int64_t GetTerraceCoolTime() const;
+    void SaveTerraceCoolTime(std::int64_t time);
+    std::int64_t GetChangeCoolTime() const;
+    void SaveChangeCoolTime(std::int64_t time);
+    std::int64_t GetTopHeadCoolTime() const;
+    void SaveTopHeadCoolTime(std::int64_t time);
+    int GetTopHeadNum() const;
+    void AddTopHeadNum();
+    void BackTopHeadNum();
+    std::int64_t GetTravelBottomCoolTime() const;
+    void SaveTravelBottomCoolTime(std::int64_t time);
+    int GetTravelBottomNum() const;
+    void AddTravelBottomNum();
+    void BackTravelBottomNum();
+    std::int64_t GetTravelCoolTime() const;
+    void SaveTravelCoolTime(std::int64_t time);
+    int GetTravelTime() const;
+    void AddTravelTime();
+    void BackTravelTime();
 
     // Grants the drop's first item, or 5 coins, and keeps it to be shown.
     void GetBoxAward(int id);
@@ -127,6 +149,8 @@ public:
     }
     void ShowIosAds(const std::string& name, IOSAdsDoneDelegate del, Value obj, IosAdsType type);
     void IOSAdsDone();
+    // A failed advertisement pays nothing, and what was asked for stays awaited.
+    void IOSAdsFail() {}
     std::int64_t GetIosCoolTime(IosAdsType type) const;  // its end
     std::int64_t IosCoolTime(IosAdsType type) const;     // the seconds left; negative once it is over
     void SaveIosCoolTime(std::int64_t time, IosAdsType type);

@@ -22,6 +22,7 @@ void RadioAdsWindow::Describe(Fields& fields) {
 
 void RadioAdsWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
+    Main::Instance->EventBus->AddListener(EventId::APP_RESUME, {this, &RadioAdsWindow::OnApp_Resume});
     RadioAdsManager::RadioAdsOpen = true;
     texture->Image = RadioAdsManager::texture;
     if (texture->Image) return;
@@ -35,15 +36,21 @@ void RadioAdsWindow::OnClose() {
 }
 
 void RadioAdsWindow::RadioDownloadBtnClick() {
-    SDKManager& platform = *Main::Instance->SDKManager;
     Main::Instance->EventBus->FireEvent(EventId::Pet_Hide_FM_Btn);
     Analytics::Report(UmengEvents::ev_down_vantfm);
     Close();
     Analytics::Report(UmengEvents::ev_fm_activity_get);
-    Log::Info("发起下载fm请求");
-    platform.Download(GiftManager::DownloadFMURL());
+    openUrl = true;
+    OnApp_Resume();
     UserPrefs::SetInt(RadioAdsManager::DownloadClickedKey, 1);
     UserPrefs::Save();
+}
+
+void RadioAdsWindow::OnApp_Resume() {
+    Log::Info("恢复进入到Dorvaki");
+    if (!std::exchange(openUrl, false)) return;
+    Log::Info("发起下载fm请求");
+    Main::Instance->SDKManager->Download(GiftManager::DownloadFMURL());
 }
 
 }  // namespace tuvo

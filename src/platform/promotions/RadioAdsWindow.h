@@ -16,6 +16,10 @@ public:
     void OnClose() override;
 
     void RadioDownloadBtnClick();
+    // Asks for the download once the game is in front again, if one is due.
+    void OnApp_Resume();
+
+    static inline bool openUrl = false;
 
 private:
     Ref<Picture> texture;
