@@ -97,6 +97,17 @@ TEST_F(EditControllerTest, ACostumeAndGarmentsTakeEachOtherOff) {
     EXPECT_THROW(Toggle(TopHat), InvalidOperationError);
 }
 
+// A garment put on from outside while the costume is worn goes with the costume, and is stored so.
+TEST_F(EditControllerTest, TakingACostumeOffLeavesItsPlacesEmpty) {
+    Restore({{Hero, Cap}, {Hero}, {}});
+    Select(Cap);
+    AddOns().EnableAddOn(AddOns().GetAddOn(Cap), false);
+    Toggle(Hero);
+    EXPECT_THAT(Worn(), IsEmpty());
+    EXPECT_EQ(StateOf(Cap), AddOnItemState::Ready);
+    for (Category* part : Category::Costume->SubCategories) EXPECT_TRUE(Wardrobe().GetSelectedItem(part)->IsDefault());
+}
+
 TEST_F(EditControllerTest, WithNoCategoryOpenNothingHappens) {
     Restore({{}, {Cap}, {}});
     Toggle(Cap);
