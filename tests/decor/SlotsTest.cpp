@@ -111,6 +111,19 @@ TEST_F(SlotsTest, AnUnknownBoneDisturbsNoOther) {
     EXPECT_EQ(garment->Get<ModelRenderer>()->BoneNamed("Head"), Pet().Object().FindDescendant("Head"));
 }
 
+TEST_F(SlotsTest, ANameIsSoughtAmongTheChildrenBeforeTheirDescendants) {
+    const Ref<SceneObject> root = SceneObject::Create("Root");
+    const Ref<SceneObject> first = SceneObject::Create("First", root);
+    const Ref<SceneObject> deep = SceneObject::Create("Tip", first);
+    const Ref<SceneObject> near = SceneObject::Create("Tip", root);
+    SceneObject::Create("Knot", near);
+    const Ref<SceneObject> inFirst = SceneObject::Create("Knot", SceneObject::Create("Leaf", first));
+    EXPECT_EQ(TuvoSlotController::FindChildByName(*root, "Tip"), near);
+    EXPECT_EQ(TuvoSlotController::FindChildByName(*first, "Tip"), deep);
+    EXPECT_EQ(TuvoSlotController::FindChildByName(*root, "Knot"), inFirst);
+    EXPECT_FALSE(TuvoSlotController::FindChildByName(*root, "Root"));
+}
+
 TEST_F(SlotsTest, ARigidPieceReplacesTheOneInItsFrame) {
     const Ref<SceneObject> frame = SceneObject::Create("Frame");
     const PrefabSlotItem slot(Cap);
