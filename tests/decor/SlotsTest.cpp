@@ -149,6 +149,19 @@ TEST_F(SlotsTest, FurnitureThatFailsToLoadLeavesTheOldPieceToBeReplacedLater) {
     EXPECT_FALSE(room.GetGameObjectByRoomItem(Furniture().FindItem(CloudBed)));
 }
 
+TEST_F(SlotsTest, ARoomThatHasNotBegunShowsOnlyTheLastChangeItWasSent) {
+    const Ref<KitchenSlotController> kitchen = SceneObject::Create("Decoration")->Add<KitchenSlotController>();
+    const auto wall = [](int id) { return Furnishing{{RoomItemCategory::KitchenWall, Furniture().FindItem(id)}}; };
+    kitchen->UpdateItems(wall(9224402));
+    kitchen->UpdateItems(wall(9224403));
+    EXPECT_FALSE(kitchen->GetGameObjectByRoomItem(Furniture().FindItem(9224403)));
+
+    Wait(0.1);
+    EXPECT_TRUE(kitchen->GetGameObjectByRoomItem(Furniture().FindItem(9224403)));
+    EXPECT_FALSE(kitchen->GetGameObjectByRoomItem(Furniture().FindItem(9224402)));
+    EXPECT_FALSE(kitchen->GetGameObjectByRoomItem(RoomItemCategory::KitchenTable->DefaultItem));
+}
+
 TEST_F(SlotsTest, OnlyALampIsGivenALightSwitch) {
     const Ref<SceneObject> piece = SceneObject::Create("Piece");
     RoomPrefabSlotItem::SetBoxCollider(*piece, *RoomItemCategory::BedroomBed->DefaultItem);
