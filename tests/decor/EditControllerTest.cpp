@@ -1,4 +1,5 @@
 #include "DecorFixture.h"
+#include "decor/edit/ItemSelection.h"
 #include "framework/Errors.h"
 
 namespace tuvo {
@@ -42,6 +43,23 @@ TEST_F(EditControllerTest, ACategoryOfNothingCannotBeBrowsed) {
     EXPECT_EQ(copy.SelectNextItem(Category::Tie, true), Clothes().FindItem(BowTie));
     copy.AddSlot(Category::Tie, {Category::Tie->DefaultItem});
     EXPECT_THROW(copy.SelectNextItem(Category::Tie, true), ArgumentError);
+}
+
+TEST_F(EditControllerTest, ASelectionKeepsToItsOwnItems) {
+    ItemSelection<WardrobeItem, Category> hats(Clothes().FindItemsForCategory(Category::Headwear),
+                                               Category::Headwear->DefaultItem);
+    hats.SelectPreviousItem();
+    EXPECT_EQ(hats.SelectedItemIndex(), hats.Count() - 1);
+    hats.SelectNextItem();
+    EXPECT_EQ(hats.SelectedItem(), hats[0]);
+    EXPECT_THROW(hats.SetSelectedItemIndex(hats.Count()), ArgumentOutOfRangeError);
+    try {
+        hats.SetSelectedItem(Clothes().FindItem(BowTie));
+        ADD_FAILURE();
+    } catch (const ArgumentError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith(Format("Items.Count: {0} Unknown item: ", hats.Count())));
+    }
+    EXPECT_EQ(hats.SelectedItemIndex(), 0);
 }
 
 TEST_F(EditControllerTest, ANewItemComesFirstAndLosesItsMarkOnceSeen) {
@@ -95,6 +113,17 @@ TEST_F(EditControllerTest, ACostumeAndGarmentsTakeEachOtherOff) {
     Toggle(Shirt);
     EXPECT_THAT(Worn(), ElementsAre(Shirt));
     EXPECT_THROW(Toggle(TopHat), InvalidOperationError);
+}
+
+// A garment put on from outside while the costume is worn goes with the costume, and is stored so.
+TEST_F(EditControllerTest, TakingACostumeOffLeavesItsPlacesEmpty) {
+    Restore({{Hero, Cap}, {Hero}, {}});
+    Select(Cap);
+    AddOns().EnableAddOn(AddOns().GetAddOn(Cap), false);
+    Toggle(Hero);
+    EXPECT_THAT(Worn(), IsEmpty());
+    EXPECT_EQ(StateOf(Cap), AddOnItemState::Ready);
+    for (Category* part : Category::Costume->SubCategories) EXPECT_TRUE(Wardrobe().GetSelectedItem(part)->IsDefault());
 }
 
 TEST_F(EditControllerTest, WithNoCategoryOpenNothingHappens) {

@@ -26,6 +26,22 @@ TEST_F(EditStatesTest, ACardOpensItsOwnRoomOnItsItemAndLeadsBack) {
     Play("tap CloseBtn; until state Terrace");
 }
 
+TEST_F(EditStatesTest, TheWardrobeLeadsBackToItsRoomAndFromOutdoorsToTheTerrace) {
+    GameStateManager& states = GameStateManager::Instance();
+    Play("until touchable KitchenBtn; tap KitchenBtn; until state Kitchen; wait 0.5");
+    states.FireAction(GameAction::OpenWardrobe);
+    Play("until state Wardrobe; wait 0.5");
+    states.FireAction(GameAction::BackButton);
+    Play("until state Kitchen; wait 0.5");
+
+    states.ChangeState(states.PetState);
+    Play("until state Pet; wait 1");
+    states.FireAction(GameAction::OpenWardrobe);
+    Play("until state Wardrobe; wait 0.5");
+    states.FireAction(GameAction::BackButton);
+    Play("until state Terrace");
+}
+
 TEST_F(EditStatesTest, WithEverythingOwnedTheWardrobeOpensOnNothing) {
     OpenWardrobeOn(Cap);
     Play("tap CloseBtn; until state Kitchen");

@@ -111,6 +111,19 @@ TEST_F(SlotsTest, AnUnknownBoneDisturbsNoOther) {
     EXPECT_EQ(garment->Get<ModelRenderer>()->BoneNamed("Head"), Pet().Object().FindDescendant("Head"));
 }
 
+TEST_F(SlotsTest, ANameIsSoughtAmongTheChildrenBeforeTheirDescendants) {
+    const Ref<SceneObject> root = SceneObject::Create("Root");
+    const Ref<SceneObject> first = SceneObject::Create("First", root);
+    const Ref<SceneObject> deep = SceneObject::Create("Tip", first);
+    const Ref<SceneObject> near = SceneObject::Create("Tip", root);
+    SceneObject::Create("Knot", near);
+    const Ref<SceneObject> inFirst = SceneObject::Create("Knot", SceneObject::Create("Leaf", first));
+    EXPECT_EQ(TuvoSlotController::FindChildByName(*root, "Tip"), near);
+    EXPECT_EQ(TuvoSlotController::FindChildByName(*first, "Tip"), deep);
+    EXPECT_EQ(TuvoSlotController::FindChildByName(*root, "Knot"), inFirst);
+    EXPECT_FALSE(TuvoSlotController::FindChildByName(*root, "Root"));
+}
+
 TEST_F(SlotsTest, ARigidPieceReplacesTheOneInItsFrame) {
     const Ref<SceneObject> frame = SceneObject::Create("Frame");
     const PrefabSlotItem slot(Cap);
@@ -134,6 +147,19 @@ TEST_F(SlotsTest, FurnitureThatFailsToLoadLeavesTheOldPieceToBeReplacedLater) {
     EXPECT_FALSE(oldRug);
     EXPECT_TRUE(room.GetGameObjectByRoomItem(Furniture().FindItem(9213302)));
     EXPECT_FALSE(room.GetGameObjectByRoomItem(Furniture().FindItem(CloudBed)));
+}
+
+TEST_F(SlotsTest, ARoomThatHasNotBegunShowsOnlyTheLastChangeItWasSent) {
+    const Ref<KitchenSlotController> kitchen = SceneObject::Create("Decoration")->Add<KitchenSlotController>();
+    const auto wall = [](int id) { return Furnishing{{RoomItemCategory::KitchenWall, Furniture().FindItem(id)}}; };
+    kitchen->UpdateItems(wall(9224402));
+    kitchen->UpdateItems(wall(9224403));
+    EXPECT_FALSE(kitchen->GetGameObjectByRoomItem(Furniture().FindItem(9224403)));
+
+    Wait(0.1);
+    EXPECT_TRUE(kitchen->GetGameObjectByRoomItem(Furniture().FindItem(9224403)));
+    EXPECT_FALSE(kitchen->GetGameObjectByRoomItem(Furniture().FindItem(9224402)));
+    EXPECT_FALSE(kitchen->GetGameObjectByRoomItem(RoomItemCategory::KitchenTable->DefaultItem));
 }
 
 TEST_F(SlotsTest, OnlyALampIsGivenALightSwitch) {

@@ -222,10 +222,11 @@ void EditController<I, C>::DisableSelectedAddOn() {
     OriginalItem = this->GetDefaultItem(item->Category);
     DisableItem(item);
     EnableItem(OriginalItem);
+    // Before the write, so that whatever this takes off as well is stored with it.
+    OnItemDisabled(item);
     AddOnManager->WriteChanges();
     // The category is about to close, so nothing else would bring its selection back to what is in use.
     if (OriginalItem->AddOn) SelectSlotItem(OriginalItem);
-    OnItemDisabled(item);
 }
 
 template <class I, class C>

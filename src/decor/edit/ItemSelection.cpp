@@ -18,7 +18,13 @@ template <class T, class C>
 void ItemSelection<T, C>::SetSelectedItem(const Item& item) {
     const auto found = std::ranges::find(m_items, item);
     Assert::IsTrue(found != m_items.end(), "Items.Count: {0} Unknown item: {1}", Count(), item->ToString());
-    selectedItemIndex = static_cast<int>(found - m_items.begin());
+    SetSelectedItemIndex(static_cast<int>(found - m_items.begin()));
+}
+
+template <class T, class C>
+void ItemSelection<T, C>::SetSelectedItemIndex(int index) {
+    if (index < 0 || index >= Count()) throw ArgumentOutOfRangeError("Index out of range", "SelectedItemIndex");
+    selectedItemIndex = index;
 }
 
 template <class T, class C>

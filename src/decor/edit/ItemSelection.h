@@ -17,10 +17,15 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     const Item& DefaultItem() const { return m_defaultItem; }
 
+    Item& operator[](int index) { return m_items.at(index); }
+    const Item& operator[](int index) const { return m_items.at(index); }
+
+    int SelectedItemIndex() const { return selectedItemIndex; }
+    void SetSelectedItemIndex(int index);
     const Item& SelectedItem() const { return m_items[selectedItemIndex]; }
     void SetSelectedItem(const Item& item);
-    void SelectNextItem() { selectedItemIndex = (selectedItemIndex + 1) % Count(); }
-    void SelectPreviousItem() { selectedItemIndex = (selectedItemIndex + Count() - 1) % Count(); }
+    void SelectNextItem() { SetSelectedItemIndex((selectedItemIndex + 1) % Count()); }
+    void SelectPreviousItem() { SetSelectedItemIndex((selectedItemIndex + Count() - 1) % Count()); }
 
     std::string ToString() const;
 

@@ -141,6 +141,17 @@ void TuvoSlotController::BindPrefab(SceneObject& prefab, Ref<SceneObject> parent
     }
 }
 
+Ref<SceneObject> TuvoSlotController::FindChildByName(const SceneObject& transform, std::string_view childName) {
+    const std::vector<Ref<SceneObject>> children = transform.Children();
+    for (const Ref<SceneObject>& child : children) {
+        if (child->Name == childName) return child;
+    }
+    for (const Ref<SceneObject>& child : children) {
+        if (const Ref<SceneObject> found = FindChildByName(*child, childName)) return found;
+    }
+    return nullptr;
+}
+
 void TuvoSlotController::WearOwnOutfit(bool forceUpdate) {
     UpdateItems(Main::Instance->WardrobeEditController->GetCurrentItems(false), forceUpdate);
 }

@@ -26,6 +26,8 @@ public:
     Item ShownItem(WardrobeItemCategory* category) const;
     // Makes a garment a child of `parent`, whose bones it follows when `updateBones` is set.
     static void BindPrefab(SceneObject& prefab, Ref<SceneObject> parent, bool updateBones);
+    // The first object of that name below `transform`: its own children first, then each child's descendants in turn.
+    static Ref<SceneObject> FindChildByName(const SceneObject& transform, std::string_view childName);
 
     // Nothing but fur in bed and at the wash basin.
     void UpdateSlotsForBedAndTeethClean();
