@@ -178,6 +178,8 @@ TEST_F(AdsTest, TheSecondWayRestsByKind) {
     Ads().ShowIosAds(AdsManager::IOS_ADS_FlowerEgg, Paying(), 3, IosType::Normal);
     Play("include steps/watch-ad.play");
     EXPECT_EQ(paid, 3);
+    Ads().IOSAdsDone();
+    EXPECT_EQ(paid, 3) << "one video pays once";
     EXPECT_FALSE(Ads().CanShowIosAds(AdsManager::IOS_ADS_SLEEP, IosType::Normal));
     EXPECT_TRUE(Ads().CanShowIosAds(AdsManager::IOS_ADS_ZHUAN, IosType::Zhuan));
 

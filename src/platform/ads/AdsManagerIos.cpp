@@ -63,8 +63,8 @@ void AdsManager::IOSAdsDone() {
         case IosAdsType::Change: break;
         default: SaveIosCoolTime(now + iosCoolTime, CurrentIosType);
     }
-    // A copy, since the callback may ask for the next advertisement.
-    const Request request = m_iosPending;
+    // Taken, so that a second report of one video pays nothing, and first, since the callback may ask for the next.
+    const Request request = std::exchange(m_iosPending, {});
     request.done(request.argument);
 }
 
