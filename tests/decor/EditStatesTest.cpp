@@ -26,6 +26,10 @@ TEST_F(EditStatesTest, ACardOpensItsOwnRoomOnItsItemAndLeadsBack) {
     Play("tap CloseBtn; until state Terrace");
 }
 
+TEST_F(EditStatesTest, TheRoomEditWindowOutsideAnEditStateClosesAtOnce) {
+    Play("until touchable KitchenBtn; window 3006; wait 0.5; expect not window 3006; expect state Terrace");
+}
+
 TEST_F(EditStatesTest, TheWardrobeLeadsBackToItsRoomAndFromOutdoorsToTheTerrace) {
     GameStateManager& states = GameStateManager::Instance();
     Play("until touchable KitchenBtn; tap KitchenBtn; until state Kitchen; wait 0.5");

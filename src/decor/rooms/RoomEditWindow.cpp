@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "decor/rooms/RoomEditController.h"
 #include "engine/widgets/Label.h"
+#include "framework/GameLog.h"
 
 namespace tuvo {
 
@@ -20,6 +21,12 @@ EditController<RoomItem, RoomItemCategory>& RoomEditWindow::EditController() con
 
 void RoomEditWindow::OnOpen(const Args& args) {
     const Room* room = Main::Instance->RoomEditController->Room;
+    // Only a room's edit state opens this window; opened from anywhere else there is nothing to furnish.
+    if (!room) {
+        GameLog::Warn("The room edit window opened outside a room's edit state");
+        Close();
+        return;
+    }
     RoomEditCategory->InitRoom(room, *this);
     RoomLabel->SetText(room->Id);
     EditWindow::OnOpen(args);
