@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +45,41 @@ void SetSampling(Texture::Sampling filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+// Into a picture `width` pixels wide.
+void CopyInto(std::vector<std::uint8_t>& picture, int width, int x, int y, const Texture& patch) {
+    const std::size_t rowBytes = std::size_t(patch.Width()) * 4;
+    for (int row = 0; row < patch.Height(); ++row) {
+        std::memcpy(&picture[(std::size_t(y + row) * width + x) * 4], &patch.Pixels()[row * rowBytes], rowBytes);
+    }
+}
+
+// Each smaller level is the rounded mean of four pixels of the one before. Made here rather than by the driver,
+// because the software rasteriser builds a shader for the driver's own, and waits for the picture that it is drawing.
+void UploadSmallerLevels(std::vector<std::uint8_t> level, int width, int height) {
+    for (int depth = 1; width > 1 || height > 1; ++depth) {
+        const int smallerWidth = std::max(width / 2, 1), smallerHeight = std::max(height / 2, 1);
+        std::vector<std::uint8_t> smaller(std::size_t(smallerWidth) * smallerHeight * 4);
+        for (int y = 0; y < smallerHeight; ++y) {
+            const std::uint8_t* top = &level[std::size_t(2 * y) * width * 4];
+            const std::uint8_t* bottom = &level[std::size_t(std::min(2 * y + 1, height - 1)) * width * 4];
+            for (int x = 0; x < smallerWidth; ++x) {
+                const int left = 2 * x * 4, right = std::min(2 * x + 1, width - 1) * 4;
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum =
+                        top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                    smaller[(std::size_t(y) * smallerWidth + x) * 4 + channel] =
+                        static_cast<std::uint8_t>(std::min(255, (sum + 2) / 4));
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, smallerWidth, smallerHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.data());
+        level = std::move(smaller);
+        width = smallerWidth;
+        height = smallerHeight;
+    }
+}
+
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -76,11 +113,19 @@ void TextureUploads::Bind(const Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture.Pixels().data() + std::size_t(top) * width * 4);
     }
+    // What the smaller levels are made from; a write-only texture has only its patches.
+    std::vector<std::uint8_t> whole;
+    const bool mipmapped = (fresh || rows > 0) && texture.Filter == Texture::Sampling::Tiled;
+    if (mipmapped) {
+        whole.assign(texture.Pixels().begin(), texture.Pixels().end());
+        whole.resize(std::size_t(width) * texture.Height() * 4);
+    }
     for (const auto& [x, y, patch] : std::exchange(texture.m_patches, {})) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch->Width(), patch->Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         patch->Pixels().data());
+        if (mipmapped) CopyInto(whole, width, x, y, *patch);
     }
-    if ((fresh || rows > 0) && texture.Filter == Texture::Sampling::Tiled) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmapped) UploadSmallerLevels(std::move(whole), width, texture.Height());
     texture.m_staleBegin = texture.m_staleEnd = 0;
 }
 
