@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -12,6 +14,9 @@
 
 namespace engine::StockPictures {
 namespace {
+
+// In pixels along a side.
+constexpr int LargestOnOneThread = 128;
 
 // Painters take a point of the square from -0.5 to 0.5, y up.
 struct Painter {
@@ -28,7 +33,8 @@ float Wrap(float value) { return Repeat(value + 0.5f, 1) - 0.5f; }
 Vec2 Scattered(Vec2 p, float size) { return (p - Vec2(p.x + p.y > 0 ? 0.25f : -0.25f)) / size; }
 
 bool InForm(std::string_view form, Vec2 p) {
-    static std::map<std::string_view, Polygon::Points> forms;
+    // One for each thread, as pictures are painted in bands at once.
+    static thread_local std::map<std::string_view, Polygon::Points> forms;
     if (std::abs(p.x) > 0.5f || std::abs(p.y) > 0.5f) return false;
     Polygon::Points& points = forms[form];
     if (points.empty()) points = Polygon::Named(form);
@@ -113,18 +119,27 @@ constexpr Painter Forms[] = {
 };
 
 std::shared_ptr<Texture> Paint(const Painter& painter, int size, Texture::Sampling filter) {
-    std::vector<std::array<std::uint8_t, 4>> pixels;
-    pixels.reserve(size * size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            Vec4 sum(0);
-            for (const Vec2& sample : {Vec2(0.4f, 0.1f), Vec2(0.9f, 0.4f), Vec2(0.6f, 0.9f), Vec2(0.1f, 0.6f)}) {
-                const Color c = painter.paint({(x + sample.x) / size - 0.5f, 0.5f - (y + sample.y) / size});
-                sum += Vec4(c.r, c.g, c.b, 1) * c.a;
+    std::vector<std::array<std::uint8_t, 4>> pixels(std::size_t(size) * size);
+    const auto paintRows = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < size; ++x) {
+                Vec4 sum(0);
+                for (const Vec2& sample : {Vec2(0.4f, 0.1f), Vec2(0.9f, 0.4f), Vec2(0.6f, 0.9f), Vec2(0.1f, 0.6f)}) {
+                    const Color c = painter.paint({(x + sample.x) / size - 0.5f, 0.5f - (y + sample.y) / size});
+                    sum += Vec4(c.r, c.g, c.b, 1) * c.a;
+                }
+                pixels[std::size_t(y) * size + x] = ToBytes({sum.x / 4, sum.y / 4, sum.z / 4, sum.w / 4});
             }
-            pixels.push_back(ToBytes({sum.x / 4, sum.y / 4, sum.z / 4, sum.w / 4}));
         }
+    };
+    // A large picture is painted in bands on several threads, as it is wanted in the frame that first shows it.
+    const int bands = size < LargestOnOneThread ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) {
+        others.push_back(std::async(std::launch::async, paintRows, size * band / bands, size * (band + 1) / bands));
     }
+    paintRows(0, size / bands);
+    for (std::future<void>& other : others) other.get();
     const std::shared_ptr<Texture> texture = Texture::WriteOnly(size, size);
     texture->Filter = filter;
     texture->Write(0, 0, size, size, pixels.front().data());
