@@ -67,6 +67,32 @@ TEST_F(Render, AWriteOnlyTextureKeepsWhatWasDrawnWhileMoreIsWritten) {
     EXPECT_EQ(seenAt(1), 'r');
 }
 
+TEST_F(Render, ATiledTextureSeenFromAfarShowsTheMeanOfWhatWasWritten) {
+    const Ref<Camera> camera = FlatCamera();
+    const auto seenFromAfar = [&](const Texture& page) {
+        DrawList list = camera->Collect({0, 0, 1, 1});
+        Canvas(list).Quad({.Picture = &page}, Mat4(1), {-1, -1, 2, 2}, {0, 0, 1, 1}, Color::White());
+        return Graphics::Render(std::move(list), 1, 1)->Pixel(0, 0);
+    };
+    const auto expectNear = [](Color seen, Color expected) {
+        EXPECT_NEAR(seen.r, expected.r, 0.02f);
+        EXPECT_NEAR(seen.g, expected.g, 0.02f);
+        EXPECT_NEAR(seen.b, expected.b, 0.02f);
+    };
+
+    const std::shared_ptr<Texture> writeOnly = Texture::WriteOnly(16, 16);
+    writeOnly->Filter = Texture::Sampling::Tiled;
+    writeOnly->Write(0, 0, Texture(8, 16, Color::Hex(0xff0000)));
+    writeOnly->Write(8, 0, Texture(8, 16, Color::Hex(0x0000ff)));
+    expectNear(seenFromAfar(*writeOnly), {0.5f, 0, 0.5f, 1});
+
+    Texture kept(16, 16, Color::Hex(0x00ff00));
+    kept.Filter = Texture::Sampling::Tiled;
+    expectNear(seenFromAfar(kept), {0, 1, 0, 1});
+    kept.Write(0, 0, Texture(16, 8, Color::Hex(0xff0000)));
+    expectNear(seenFromAfar(kept), {0.5f, 0.5f, 0, 1});
+}
+
 TEST_F(Render, CameraConversionsAgreeWithItsRaysAndItsViewport) {
     const Ref<Camera> camera =
         Show(R"(<camera at="1 38 2" rotation="35 20 0" field-of-view="30" viewport="0 0.1 1 0.8"/>)")->Get<Camera>();
