@@ -31,6 +31,19 @@ start() {
         sleep 0.5
     done
 }
+# Clicks at each place ("X Y") in turn, again and again, until the game's log names the scene.
+click_until() {
+    local log=$1 scene=$2 place x y
+    shift 2
+    for _ in $(seq 300); do
+        grep -q "Scene $scene" "$log" && return
+        for place in "$@"; do
+            read -r x y <<<"$place"
+            xdotool mousemove --window "$window" "$x" "$y" click 1
+            sleep 0.3
+        done
+    done
+}
 openbox >"$folder/openbox.log" 2>&1 &
 manager=$!
 trap 'kill -9 $game $manager 2>/dev/null || true' EXIT
@@ -52,18 +65,10 @@ END
 birth=$(place "$look" ConfirmButton)
 home=$(place "$look" RoleSelectConfirm)
 quit=$(place "$look" ConfirmBtn)
-read -r birth_x birth_y <<<"$birth"
-read -r home_x home_y <<<"$home"
 read -r quit_x quit_y <<<"$quit"
 
 start "$folder/first" 320
-for _ in $(seq 300); do
-    grep -q 'Scene Terrace' "$folder/first.log" && break
-    xdotool mousemove --window "$window" "$birth_x" "$birth_y" click 1
-    sleep 0.3
-    xdotool mousemove --window "$window" "$home_x" "$home_y" click 1
-    sleep 0.3
-done
+click_until "$folder/first.log" Terrace "$birth" "$home"
 
 # A minimised window stops the game until it is restored.
 xdotool windowminimize --sync "$window"
@@ -88,13 +93,8 @@ data=$folder/second
 look=$(printf 'include steps/new-game.play\nlook\n' | drive "$data")
 # The view has 140 black points on either side.
 kitchen=$(place "$look" KitchenBtn 140)
-read -r x y <<<"$kitchen"
 start "$data" 600
-for _ in $(seq 300); do
-    grep -q 'Scene Kitchen' "$data.log" && break
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.4
-done
+click_until "$data.log" Kitchen "$kitchen"
 
 if timeout 60 tuvo --data "$data"; then
     echo "a second game ran on the same folder"
