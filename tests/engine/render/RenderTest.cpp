@@ -47,6 +47,16 @@ Ref<Sheet> AddSheet(int panel) {
     return sheet;
 }
 
+// A blue triangle with a slanting edge over the left half of the view, in a panel above the world.
+class Wedge : public Drawable {
+public:
+    void Draw(Canvas& canvas) override {
+        const Color blue = Color::Hex(0x0000ff);
+        const CanvasVertex corners[] = {{{-1, -1, 0}, {}, blue}, {{-0.2f, -1, 0}, {}, blue}, {{-1, 1, 0}, {}, blue}};
+        canvas.Triangles({.Order = {0, 40, 0}}, corners, {});
+    }
+};
+
 class Render : public ::testing::Test {
     void TearDown() override { Frame::Clear(); }
 };
@@ -91,6 +101,28 @@ TEST_F(Render, ATiledTextureSeenFromAfarShowsTheMeanOfWhatWasWritten) {
     expectNear(seenFromAfar(kept), {0, 1, 0, 1});
     kept.Write(0, 0, Texture(16, 8, Color::Hex(0xff0000)));
     expectNear(seenFromAfar(kept), {0.5f, 0.5f, 0, 1});
+}
+
+TEST_F(Render, TheEdgesOfModelsAreSmoothedAndWhatIsDrawnAboveThemStaysSharp) {
+    const Ref<Camera> camera = FlatCamera();
+    Show(R"(<model at="0.5 0 0" rotation="0 0 20"><quad size="0.8" color="#ff0000"/></model>)");
+    SceneObject::Create("Wedge")->Add<Wedge>();
+    const std::shared_ptr<Texture> picture = camera->Render(64, 64);
+    const auto mixedPixels = [&](int fromX, int toX, float Color::*other) {
+        int count = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                const Color seen = picture->Pixel(x, y);
+                count += seen.g > 0.1f && seen.g < 0.9f && seen.*other > 0.1f;
+            }
+        }
+        return count;
+    };
+
+    EXPECT_GT(mixedPixels(32, 64, &Color::r), 8);
+    EXPECT_EQ(mixedPixels(0, 32, &Color::b), 0);
+    EXPECT_EQ(picture->Pixel(2, 60), Color::Hex(0x0000ff));
+    EXPECT_EQ(picture->Pixel(30, 2), Color::Hex(0x00ff00));
 }
 
 TEST_F(Render, CameraConversionsAgreeWithItsRaysAndItsViewport) {

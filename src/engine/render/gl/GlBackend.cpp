@@ -17,15 +17,37 @@ using Pass = DrawList::Pass;
 using Shading = Material::Shading;
 
 // What a program is made for; each is a #define of the shaders.
-enum Feature { Flat = 1, Picture = 2, Grey = 4, Outline = 8, Pattern = 16, Soil = 32, Lit = 64, Spotlight = 128 };
-constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE", "GREY", "OUTLINE", "PATTERN", "SOIL", "LIT", "SPOTLIGHT"};
+enum Feature {
+    Flat = 1,
+    Picture = 2,
+    Grey = 4,
+    Outline = 8,
+    Pattern = 16,
+    Soil = 32,
+    Lit = 64,
+    Spotlight = 128,
+    Smoothing = 256,
+};
+constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE", "GREY",      "OUTLINE",  "PATTERN",
+                                        "SOIL",   "LIT",     "SPOTLIGHT", "SMOOTHING"};
 
 // The sun is fixed to the viewer, so that a model looks the same in a room, outdoors and in a window.
 constexpr Vec3 TowardsSun{-0.42f, 0.66f, -0.62f};
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-void DrawIndices(int first, int count) { glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * 4)); }
+// A software rasteriser begins to fill only when the drawing is handed over. Handing it over in parts lets it fill the
+// first models while the later ones are still being shaded and sorted into tiles.
+constexpr int IndicesPerHandover = 3 * 8000;
+int indicesSinceHandover = 0;
+
+void DrawIndices(int first, int count) {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * 4));
+    indicesSinceHandover += count;
+    if (indicesSinceHandover < IndicesPerHandover) return;
+    indicesSinceHandover = 0;
+    glFlush();
+}
 
 void Scissor(Vec2 low, Vec2 high) {
     const glm::ivec2 corner(glm::round(low)), size = glm::max(glm::ivec2(glm::round(high)) - corner, 0);
@@ -47,6 +69,22 @@ void ClearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Where the last model of a frame is drawn.
+struct Place {
+    std::size_t List = 0;
+    std::size_t Item = 0;
+};
+
+std::optional<Place> LastModel(std::span<const DrawList> lists) {
+    for (std::size_t list = lists.size(); list-- > 0;) {
+        const std::vector<DrawList::Item>& items = lists[list].Items;
+        for (std::size_t item = items.size(); item-- > 0;) {
+            if (items[item].Kind != Pass::Triangles) return Place{list, item};
+        }
+    }
+    return {};
+}
+
 int FeaturesOf(const Coating& coating) {
     const int picture = coating.Picture.Page ? Picture : coating.Pattern ? Pattern : 0;
     return picture | (coating.Soil != Vec3(0) ? Soil : 0) | (coating.Shader == Shading::Lit ? Lit : 0) |
@@ -57,6 +95,7 @@ class GlBackend final : public Backend {
 public:
     GlBackend() {
         using Vertex = DrawList::Vertex;
+        glGenVertexArrays(1, &m_smoothingArray);
         glGenVertexArrays(1, &m_canvasArray);
         glGenBuffers(2, m_canvasBuffers);
         glBindVertexArray(m_canvasArray);
@@ -74,6 +113,7 @@ public:
 
     ~GlBackend() override {
         glDeleteVertexArrays(1, &m_canvasArray);
+        glDeleteVertexArrays(1, &m_smoothingArray);
         glDeleteBuffers(2, m_canvasBuffers);
     }
 
@@ -96,31 +136,52 @@ public:
     }
 
 private:
+    // What lies under the last model is drawn rough and smoothed; what lies above it, text above all, stays sharp.
     void Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back) {
         if (!target || !target->HasSize(width, height)) target.emplace(width, height);
-        target->BindForDrawing();
+        const std::optional<Place> lastModel = LastModel(lists);
+        lastModel ? target->BindRough() : target->BindFinished();
         glDisable(GL_SCISSOR_TEST);
         ClearTo(back);
         glEnable(GL_SCISSOR_TEST);
-        for (const DrawList& list : lists) DrawCamera(list);
-        target->ResolveForReading();
+        for (std::size_t index = 0; index < lists.size(); ++index) {
+            const DrawList& list = lists[index];
+            BeginCamera(list);
+            if (!lastModel || lastModel->List != index) {
+                DrawItems(list, 0, list.Items.size());
+                continue;
+            }
+            DrawItems(list, 0, lastModel->Item + 1);
+            Smooth(*target, width, height);
+            AimCamera(list);
+            DrawItems(list, lastModel->Item + 1, list.Items.size());
+        }
+        glDisable(GL_SCISSOR_TEST);
+        target->ReadFinished();
     }
 
-    void DrawCamera(const DrawList& list) {
+    void AimCamera(const DrawList& list) {
         const glm::ivec2 corner(glm::round(list.Viewport.Min())), size(glm::round(list.Viewport.Size()));
         glViewport(corner.x, corner.y, size.x, size.y);
         ClipTo(list, {});
+    }
+
+    void BeginCamera(const DrawList& list) {
+        AimCamera(list);
         if (list.Background.a > 0) ClearTo(list.Background);
         glBindVertexArray(m_canvasArray);
         glBindBuffer(GL_ARRAY_BUFFER, m_canvasBuffers[0]);
         glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices.size() * 4, list.Indices.data(), GL_STREAM_DRAW);
+        m_depthOf.reset();
+    }
 
-        // The models of each place in the order hide one another, but never those of a later place.
-        std::optional<DrawOrder> depthOf;
-        for (const DrawList::Item& item : list.Items) {
-            if (item.Kind != Pass::Triangles && depthOf != item.Style.Order) {
-                depthOf = item.Style.Order;
+    // The models of each place in the order hide one another, but never those of a later place.
+    void DrawItems(const DrawList& list, std::size_t first, std::size_t end) {
+        for (std::size_t index = first; index < end; ++index) {
+            const DrawList::Item& item = list.Items[index];
+            if (item.Kind != Pass::Triangles && m_depthOf != item.Style.Order) {
+                m_depthOf = item.Style.Order;
                 ClipTo(list, {});
                 glDepthMask(true);
                 glClear(GL_DEPTH_BUFFER_BIT);
@@ -129,13 +190,29 @@ private:
             Switch(GL_BLEND, item.Kind != Pass::OpaqueModel);
             Switch(GL_POLYGON_OFFSET_FILL, item.Kind == Pass::SeeThroughModel);
             Switch(GL_CULL_FACE, item.Kind != Pass::Triangles);
-            Switch(GL_DEPTH_TEST, item.Kind != Pass::Triangles || (item.Style.BehindModels && depthOf));
+            Switch(GL_DEPTH_TEST, item.Kind != Pass::Triangles || (item.Style.BehindModels && m_depthOf));
             if (item.Kind == Pass::Triangles) {
                 DrawTriangles(list, item);
             } else {
                 DrawModel(list, list.Models[item.First], item.Kind == Pass::SeeThroughModel);
             }
         }
+    }
+
+    // Into the finished picture, which stays bound.
+    void Smooth(const GlTarget& target, int width, int height) {
+        target.BindFinished();
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        GlProgram& program = Use(Smoothing);
+        glUniform2f(program.Uniform("texel"), 1.0f / width, 1.0f / height);
+        target.BindRoughPicture();
+        glBindVertexArray(m_smoothingArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_SCISSOR_TEST);
     }
 
     void DrawTriangles(const DrawList& list, const DrawList::Item& item) {
@@ -202,8 +279,10 @@ private:
             for (std::size_t bit = 0; bit < std::size(FeatureNames); ++bit) {
                 if (features >> bit & 1) defines += std::string("#define ") + FeatureNames[bit] + "\n";
             }
-            const char* vertex = features & Flat ? shaders::CanvasVertex : shaders::ModelVertex;
-            const char* fragment = features & Flat ? shaders::CanvasFragment : shaders::ModelFragment;
+            const auto [vertex, fragment] =
+                features & Smoothing ? std::pair(shaders::SmoothingVertex, shaders::SmoothingFragment)
+                : features & Flat    ? std::pair(shaders::CanvasVertex, shaders::CanvasFragment)
+                                     : std::pair(shaders::ModelVertex, shaders::ModelFragment);
             found = m_programs.try_emplace(features, defines, vertex, fragment).first;
         }
         found->second.Use();
@@ -215,6 +294,8 @@ private:
     std::optional<GlTarget> m_windowTarget;
     std::optional<GlTarget> m_pictureTarget;
     GLuint m_canvasArray = 0;
+    GLuint m_smoothingArray = 0;
+    std::optional<DrawOrder> m_depthOf;
     GLuint m_canvasBuffers[2] = {};
     std::vector<Vec4> m_boneRows;
 };

@@ -181,31 +181,34 @@ GLint GlProgram::Uniform(const char* name) {
 
 GlTarget::GlTarget(int width, int height) : m_width(width), m_height(height) {
     glGenFramebuffers(2, m_frames);
-    glGenRenderbuffers(3, m_buffers);
-    const auto attach = [&](int frame, int buffer, int samples, GLenum format, GLenum attachment) {
-        glBindFramebuffer(GL_FRAMEBUFFER, m_frames[frame]);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[buffer]);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, m_buffers[buffer]);
-    };
-    attach(0, 0, 4, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(0, 1, 4, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    attach(1, 2, 0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    glGenTextures(1, &m_roughPicture);
+    glGenRenderbuffers(2, m_buffers);
+    glBindTexture(GL_TEXTURE_2D, m_roughPicture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    SetSampling(Texture::Sampling::Smooth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    for (const GLuint frame : m_frames) {
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_buffers[0]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_frames[0]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_roughPicture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_frames[1]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_buffers[1]);
 }
 
 GlTarget::~GlTarget() {
     glDeleteFramebuffers(2, m_frames);
-    glDeleteRenderbuffers(3, m_buffers);
+    glDeleteTextures(1, &m_roughPicture);
+    glDeleteRenderbuffers(2, m_buffers);
 }
 
-void GlTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[0]); }
-
-void GlTarget::ResolveForReading() const {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[0]);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_frames[1]);
-    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[1]);
-}
+void GlTarget::BindRough() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[0]); }
+void GlTarget::BindFinished() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[1]); }
+void GlTarget::BindRoughPicture() const { glBindTexture(GL_TEXTURE_2D, m_roughPicture); }
+void GlTarget::ReadFinished() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[1]); }
 
 }  // namespace engine

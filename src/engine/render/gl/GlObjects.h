@@ -42,7 +42,9 @@ private:
     std::map<const char*, GLint> m_uniforms;
 };
 
-// A multisampled picture with depth, and the plain one that it is resolved into.
+// A rough picture with depth, which the models are drawn into, and the finished one, which their edges are smoothed
+// into and the rest is drawn onto sharp. Both share the depth. Smoothing the edges costs the software rasteriser far
+// less than multisampling every pixel.
 class GlTarget {
 public:
     GlTarget(int width, int height);
@@ -50,14 +52,18 @@ public:
     ~GlTarget();
 
     bool HasSize(int width, int height) const { return width == m_width && height == m_height; }
-    void BindForDrawing() const;
-    void ResolveForReading() const;
+    void BindRough() const;
+    void BindFinished() const;
+    // Binds the rough picture for sampling.
+    void BindRoughPicture() const;
+    void ReadFinished() const;
 
 private:
     int m_width;
     int m_height;
     GLuint m_frames[2];
-    GLuint m_buffers[3];
+    GLuint m_roughPicture;
+    GLuint m_buffers[2];  // depth, finished colour
 };
 
 }  // namespace engine

@@ -148,4 +148,41 @@ void main() {
     result = vec4((base + emission.rgb) * alpha, alpha * (1.0 - emission.a));
 })";
 
+// One triangle over the whole picture.
+inline constexpr const char* SmoothingVertex = R"(
+out vec2 vUv;
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// Blurs each pixel along the edge that it lies on, found from four taps between it and its diagonal neighbours (each
+// the mean of four pixels), and as far as the edge runs flat: a stair of long steps gets a long blur. Where the wider
+// blur brings in colours from beyond the edge, the narrow one is taken. In flat areas all taps fall on the pixel.
+inline constexpr const char* SmoothingFragment = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 vUv;
+out vec4 result;
+// Brightness; see-through counts as bright, so that edges against nothing are found too.
+float Key(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)) + 0.6 * (1.0 - colour.a); }
+vec4 At(vec2 offset) { return textureLod(picture, vUv + offset * texel, 0.0); }
+void main() {
+    float nw = Key(At(vec2(-0.5, 0.5))), ne = Key(At(vec2(0.5, 0.5)));
+    float sw = Key(At(vec2(-0.5, -0.5))), se = Key(At(vec2(0.5, -0.5)));
+    vec4 middle = At(vec2(0.0));
+    float m = Key(middle);
+    float low = min(m, min(min(nw, ne), min(sw, se))), high = max(m, max(max(nw, ne), max(sw, se)));
+    // Along the edge: across the change from dark to bright, turned by a right angle.
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    // Faint edges are left alone, and an edge is followed at most four pixels each way.
+    float faint = max((nw + ne + sw + se) * 0.03, 0.008);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + faint), -4.0, 4.0);
+    along *= step(0.06, high - low);
+    vec4 narrow = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
+    vec4 wide = 0.5 * narrow + 0.25 * (At(along * -0.5) + At(along * 0.5));
+    float seen = Key(wide);
+    result = seen < low || seen > high ? narrow : wide;
+})";
+
 }  // namespace engine::shaders
