@@ -6,6 +6,7 @@
 #include "data/audio/AudioManager.h"
 #include "data/downloads/DownloadMgr.h"
 #include "data/downloads/UpdateResourceWin.h"
+#include "engine/render/Graphics.h"
 #include "framework/KivoLogHandler.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
@@ -14,6 +15,7 @@ namespace tuvo {
 namespace {
 
 constexpr float LogoSeconds = 4.7f;
+constexpr double LogoFrameWork = 0.02;  // seconds
 
 std::string UpdateUrl(const std::string& file) {
     return Settings::Get("update.url", GameNetwork::ServerUrl) + "dorvaki/" + file;
@@ -46,10 +48,18 @@ Routine AppStar::StartSequence() {
     Logo->SetActive(true);
     AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
     AudioManager::PlaySound(AudioEnum::GAMESTART);
+    StartRoutine(PrepareDrawing());
     co_await Seconds(LogoSeconds);
     SceneSwitcher::SwitchToSceneAsync("Main");
     co_await NextFrame();
     GameStateManager::BlockUpdatesOnStart = false;
+}
+
+// The logo stands still, so its frames may run long.
+Routine AppStar::PrepareDrawing() {
+    do {
+        co_await NextFrame();
+    } while (Graphics::Prepare(LogoFrameWork));
 }
 
 void AppStar::CheckIfUpdate() {

@@ -29,6 +29,7 @@ private:
     void OnBegin() override;
 
     Routine StartSequence();
+    Routine PrepareDrawing();
     void CheckUpdateResponse(const std::string& data, HttpProc::HttpState state);
     void EnterUpdateResource(const std::string& data, HttpProc::HttpState state);
 };

@@ -16,6 +16,8 @@ public:
 
     virtual void DrawWindow(std::span<const DrawList> lists, Rect pixels) = 0;
     virtual void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) = 0;
+    // Makes one of the ways of drawing that scenes use ahead of their first frame. False once all are made.
+    virtual bool Prepare() { return false; }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <chrono>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/Device.h"
@@ -84,6 +86,14 @@ void Close() { Current().reset(); }
 void DrawFrame(int x, int y) {
     const std::vector<DrawList> lists = CollectScreen();
     if (Current()) Current()->DrawWindow(lists, {float(x), float(y), Device::ScreenSize().x, Device::ScreenSize().y});
+}
+
+bool Prepare(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (Current() && Current()->Prepare()) {
+        if (std::chrono::steady_clock::now() >= end) return true;
+    }
+    return false;
 }
 
 std::shared_ptr<Texture> Screenshot() {

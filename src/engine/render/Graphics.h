@@ -23,6 +23,9 @@ void Close();
 // Draws all cameras at `Device::ScreenSize()` into the window, with the picture's bottom left corner at this pixel.
 // The rest of the window is black; the host swaps the buffers.
 void DrawFrame(int x = 0, int y = 0);
+// Spends about `seconds` on making ahead what the first frames of scenes would otherwise wait for, as on a logo.
+// False once nothing is left, or with no back end open.
+bool Prepare(double seconds);
 // The same picture in memory.
 std::shared_ptr<Texture> Screenshot();
 // The models of an object tree, which may be a template, turned by `angles` and fitted into a clear picture.

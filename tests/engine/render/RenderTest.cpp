@@ -125,6 +125,20 @@ TEST_F(Render, TheEdgesOfModelsAreSmoothedAndWhatIsDrawnAboveThemStaysSharp) {
     EXPECT_EQ(picture->Pixel(30, 2), Color::Hex(0x00ff00));
 }
 
+TEST_F(Render, PreparingAheadEndsAndLeavesTheNextPictureAsItWas) {
+    const Ref<Camera> camera = FlatCamera();
+    Show(R"(<model><ball size="1" color="#ff0000"/></model>)");
+    SceneObject::Create("Wedge")->Add<Wedge>();
+    const std::string before = camera->Render(64, 64)->EncodePng();
+
+    int slices = 0;
+    while (Graphics::Prepare(0) && slices < 1000) ++slices;
+    EXPECT_GT(slices, 0);
+    EXPECT_LT(slices, 1000);
+    EXPECT_FALSE(Graphics::Prepare(1));
+    EXPECT_TRUE(camera->Render(64, 64)->EncodePng() == before);
+}
+
 TEST_F(Render, CameraConversionsAgreeWithItsRaysAndItsViewport) {
     const Ref<Camera> camera =
         Show(R"(<camera at="1 38 2" rotation="35 20 0" field-of-view="30" viewport="0 0.1 1 0.8"/>)")->Get<Camera>();

@@ -91,6 +91,44 @@ int FeaturesOf(const Coating& coating) {
            (coating.Shader == Shading::Spotlight ? Spotlight : 0);
 }
 
+// A way of drawing that the scenes use: a program in the state of one kind of item. The software rasteriser builds
+// code for each on its first use, and a first room that met a dozen at once would keep the player waiting for a
+// second; so they are made ahead, on quiet frames. Sampling and a side that is no power of two change the code too.
+struct Rehearsal {
+    int Features = 0;
+    Pass Kind = Pass::Triangles;
+    std::optional<Texture::Sampling> Sampling = {};
+    bool PowerOfTwo = true;
+    bool DepthWrite = false;  // of a see-through model; depth test of a triangle
+};
+
+using enum Texture::Sampling;
+const Rehearsal Rehearsals[] = {
+    {Flat},
+    {Flat | Picture, Pass::Triangles, Smooth},
+    {Flat | Picture, Pass::Triangles, Smooth, false},
+    {Flat | Picture, Pass::Triangles, Sharp},
+    {Flat | Picture, Pass::Triangles, Tiled},
+    {Flat | Picture | Grey, Pass::Triangles, Smooth},
+    {Flat | Picture | Grey, Pass::Triangles, Smooth, false},
+    {Flat | Picture, Pass::Triangles, Smooth, true, true},
+    {Lit, Pass::OpaqueModel},
+    {Outline, Pass::OpaqueModel},
+    {Lit | Pattern, Pass::OpaqueModel, Tiled},
+    {Lit | Picture, Pass::OpaqueModel, Smooth},
+    {Lit | Soil, Pass::OpaqueModel},
+    {Lit | Pattern | Soil, Pass::OpaqueModel, Tiled},
+    {0, Pass::OpaqueModel},
+    {Spotlight, Pass::OpaqueModel},
+    {Smoothing, Pass::Triangles, Smooth, false},
+    {Lit, Pass::SeeThroughModel},
+    {Lit, Pass::SeeThroughModel, {}, true, true},
+    {Lit | Picture, Pass::SeeThroughModel, Smooth},
+    {Lit | Pattern, Pass::SeeThroughModel, Tiled},
+    {0, Pass::SeeThroughModel},
+    {Spotlight, Pass::SeeThroughModel},
+};
+
 class GlBackend final : public Backend {
 public:
     GlBackend() {
@@ -135,7 +173,55 @@ public:
         picture.Write(0, 0, width, height, rows.data() + rows.size() - pitch, -pitch);
     }
 
+    bool Prepare() override {
+        if (m_rehearsed == std::size(Rehearsals)) return false;
+        if (!m_rehearsalTarget) m_rehearsalTarget.emplace(4, 4);
+        m_rehearsalTarget->BindRough();
+        Rehearse(Rehearsals[m_rehearsed++]);
+        if (m_rehearsed == std::size(Rehearsals)) m_rehearsalTarget.reset();
+        return m_rehearsed < std::size(Rehearsals);
+    }
+
 private:
+    // One triangle without area, which builds the code and draws nothing.
+    void Rehearse(const Rehearsal& rehearsal) {
+        glViewport(0, 0, 4, 4);
+        glDisable(GL_SCISSOR_TEST);
+        const int side = rehearsal.PowerOfTwo ? 4 : 3;
+        Texture picture(side, side);
+        if (rehearsal.Sampling) {
+            picture.Filter = *rehearsal.Sampling;
+            TextureUploads::Bind(picture);
+        }
+        if (rehearsal.Features & Smoothing) {
+            SwitchFor(Pass::Triangles, false);
+            glDisable(GL_BLEND);
+            Use(Smoothing);
+            glBindVertexArray(m_smoothingArray);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            return;
+        }
+        if (rehearsal.Kind == Pass::Triangles) {
+            SwitchFor(Pass::Triangles, rehearsal.DepthWrite);
+            glDepthMask(false);
+            Use(rehearsal.Features);
+            const DrawList::Vertex corners[3] = {};
+            const std::uint32_t indices[3] = {0, 1, 2};
+            glBindVertexArray(m_canvasArray);
+            glBindBuffer(GL_ARRAY_BUFFER, m_canvasBuffers[0]);
+            glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+            DrawIndices(0, 3);
+            return;
+        }
+        SwitchFor(rehearsal.Kind, true);
+        glDepthMask(rehearsal.Kind == Pass::OpaqueModel || rehearsal.DepthWrite);
+        glCullFace(rehearsal.Features & Outline ? GL_FRONT : GL_BACK);
+        Use(rehearsal.Features);
+        BindGeometry(m_nothing);
+        DrawIndices(0, 3);
+    }
+
     // What lies under the last model is drawn rough and smoothed; what lies above it, text above all, stays sharp.
     void Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back) {
         if (!target || !target->HasSize(width, height)) target.emplace(width, height);
@@ -158,6 +244,13 @@ private:
         }
         glDisable(GL_SCISSOR_TEST);
         target->ReadFinished();
+    }
+
+    static void SwitchFor(Pass kind, bool depthTest) {
+        Switch(GL_BLEND, kind != Pass::OpaqueModel);
+        Switch(GL_POLYGON_OFFSET_FILL, kind == Pass::SeeThroughModel);
+        Switch(GL_CULL_FACE, kind != Pass::Triangles);
+        Switch(GL_DEPTH_TEST, depthTest);
     }
 
     void AimCamera(const DrawList& list) {
@@ -187,10 +280,7 @@ private:
                 glClear(GL_DEPTH_BUFFER_BIT);
             }
             ClipTo(list, item.Style.Clip);
-            Switch(GL_BLEND, item.Kind != Pass::OpaqueModel);
-            Switch(GL_POLYGON_OFFSET_FILL, item.Kind == Pass::SeeThroughModel);
-            Switch(GL_CULL_FACE, item.Kind != Pass::Triangles);
-            Switch(GL_DEPTH_TEST, item.Kind != Pass::Triangles || (item.Style.BehindModels && m_depthOf));
+            SwitchFor(item.Kind, item.Kind != Pass::Triangles || (item.Style.BehindModels && m_depthOf));
             if (item.Kind == Pass::Triangles) {
                 DrawTriangles(list, item);
             } else {
@@ -296,6 +386,9 @@ private:
     GLuint m_canvasArray = 0;
     GLuint m_smoothingArray = 0;
     std::optional<DrawOrder> m_depthOf;
+    std::size_t m_rehearsed = 0;
+    std::optional<GlTarget> m_rehearsalTarget;
+    Geometry m_nothing{.Vertices = std::vector<Geometry::Vertex>(3), .Indices = {0, 1, 2}};
     GLuint m_canvasBuffers[2] = {};
     std::vector<Vec4> m_boneRows;
 };

@@ -25,6 +25,7 @@ public:
     void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
         m_gl->DrawPicture(lists, background, picture);
     }
+    bool Prepare() override { return m_gl->Prepare(); }
 
 private:
     EGLDisplay m_display;
