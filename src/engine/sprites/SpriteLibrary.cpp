@@ -130,6 +130,12 @@ AtlasRegion PaintIntoAtlas(const SpriteInfo& sprite, int step) {
     return Atlas::Shared().Add(picture);
 }
 
+// By sprite and scale step.
+std::map<std::pair<const SpriteInfo*, int>, AtlasRegion>& Painted() {
+    static std::map<std::pair<const SpriteInfo*, int>, AtlasRegion> painted;
+    return painted;
+}
+
 }  // namespace
 
 const SpriteInfo* SpriteLibrary::Find(std::string_view name, std::string_view atlas) {
@@ -145,11 +151,14 @@ const SpriteInfo* SpriteLibrary::Get(std::string_view name, std::string_view atl
 std::vector<const SpriteInfo*> SpriteLibrary::All() { return Catalogue::Instance().All(); }
 
 const AtlasRegion& SpriteLibrary::Region(const SpriteInfo& sprite, Vec2 drawnSize) {
-    static std::map<std::pair<const SpriteInfo*, int>, AtlasRegion> painted;
-    const int step = ScaleStep(sprite, drawnSize);
-    AtlasRegion& region = painted[{&sprite, step}];
-    if (!region.Page) region = PaintIntoAtlas(sprite, step);
+    AtlasRegion& region = Painted()[{&sprite, ScaleStep(sprite, drawnSize)}];
+    if (!region.Page) region = PaintIntoAtlas(sprite, ScaleStep(sprite, drawnSize));
     return region;
+}
+
+bool SpriteLibrary::IsPainted(const SpriteInfo& sprite, Vec2 drawnSize) {
+    const auto found = Painted().find({&sprite, ScaleStep(sprite, drawnSize)});
+    return found != Painted().end() && found->second.Page;
 }
 
 void SpriteLibrary::AddSheet(const ContentNode& sheet) { Catalogue::Instance().AddSheet(sheet); }

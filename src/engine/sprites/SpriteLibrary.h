@@ -45,6 +45,8 @@ std::vector<const SpriteInfo*> All();
 
 // `drawnSize` is in interface units; a sliced sprite passes its natural size.
 const AtlasRegion& Region(const SpriteInfo& sprite, Vec2 drawnSize);
+// Whether `Region` has its picture already, or would paint it.
+bool IsPainted(const SpriteInfo& sprite, Vec2 drawnSize);
 
 // Adds a <sprites> element that is not a file of the sprites folder.
 void AddSheet(const ContentNode& sheet);

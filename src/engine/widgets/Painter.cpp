@@ -96,12 +96,33 @@ void Painter::Band(Rect area, float radius, Vec2 reach, Color inner, Color outer
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, TextPaint paint) {
+    // Glyphs and outlines may reach somewhat beyond the layout's box.
+    const float margin = layout.FontSize + paint.OutlineWidth;
+    if (!Sees({corner.x - margin, corner.y - margin, layout.Size.x + 2 * margin, layout.Size.y + 2 * margin})) return;
     // Outlines overlap each other and lie under the letters, so they must fade faster or they would show through.
     paint.Outline.a *= m_alpha * m_alpha * m_alpha;
     for (const TextQuad& quad : TextQuads(layout, paint)) {
         const Rect area{quad.Area.x + corner.x, quad.Area.y + corner.y, quad.Area.width, quad.Area.height};
         Quad(quad.Region->Page.get(), area, quad.Region->Uv, quad.Colour);
     }
+}
+
+bool Painter::Sees(Rect area) const {
+    const auto toWorld = [&](Vec2 point) { return Vec3(m_toWorld * Vec4(point, 0, 1)); };
+    const Vec3 center = toWorld(area.Center());
+    Vec2 low(center), high(center);
+    float radius = 0;
+    for (const Vec2& corner : {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)}) {
+        const Vec3 point = toWorld(corner);
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+        radius = std::max(radius, glm::distance(point, center));
+    }
+    if (m_brush.Clip) {
+        const Rect shown = Intersection(*m_brush.Clip, {low.x, low.y, high.x - low.x, high.y - low.y});
+        if (shown.width <= 0 || shown.height <= 0) return false;
+    }
+    return m_canvas.Sees(center, radius);
 }
 
 Painter::Polygon Painter::Cut(const Polygon& polygon, HalfPlane plane) {

@@ -27,6 +27,10 @@ public:
     void Surround(Rect area, float radius, float width, Color color);
     void Text(const TextLayout& layout, Vec2 corner, TextPaint paint);
 
+    // False when nothing of `area` can show: it lies outside the clip or out of the camera's view. What is not seen
+    // need not be painted into the atlas yet.
+    bool Sees(Rect area) const;
+
 private:
     using Polygon = std::vector<CanvasVertex>;
     // The points p with dot(p - Point, Normal) >= 0.

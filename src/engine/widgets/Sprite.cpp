@@ -75,6 +75,7 @@ void Sprite::PaintPicture(Painter& painter) const {
     const Vec2 corner = LocalRect().Center() - size / 2.f;
     const SliceBorder border = info->Border;
     const bool sliced = border.Left + border.Right + border.Bottom + border.Top > 0;
+    if (!painter.Sees({corner.x, corner.y, size.x, size.y})) return;
     const AtlasRegion& region = SpriteLibrary::Region(*info, sliced ? info->Size : size);
 
     const Cuts x = CutsAlong(corner.x, size.x, info->Size.x, border.Left, border.Right, FlipX);

@@ -1,5 +1,7 @@
+#include "engine/content/ContentNode.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/sprites/SpriteLibrary.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/WrapContent.h"
@@ -117,6 +119,34 @@ TEST_F(LayoutTest, FillsClipsAndDepthsShowInThePicture) {
     for (const auto& [point, lit] : points) {
         EXPECT_EQ(picture->Pixel(320 + point.x, 568 - point.y).r > 0.5f, lit) << ToText(point);
     }
+}
+
+TEST_F(LayoutTest, ASpriteIsPaintedOnceItCanShowAndNotBefore) {
+    if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
+    SpriteLibrary::AddSheet(ContentNode::Parse(R"(<sprites size="40 40">
+        <sprite name="seen_near"><svg><rect width="40" height="40" fill="#fff"/></svg></sprite>
+        <sprite name="seen_far"><svg><rect width="40" height="40" fill="#fff"/></svg></sprite>
+        <sprite name="seen_clipped"><svg><rect width="40" height="40" fill="#fff"/></svg></sprite>
+    </sprites>)",
+                                               "sheet.xml"));
+    Show(R"(<object>
+        <sprite sprite="seen_near" size="40 40"/>
+        <sprite name="Far" sprite="seen_far" at="1000 0" size="40 40"/>
+        <panel at="0 -300" size="100 100" clip="true"><sprite sprite="seen_clipped" at="80 0" size="40 40"/></panel>
+    </object>)");
+    Graphics::Screenshot();
+    const auto painted = [](std::string_view name) {
+        return SpriteLibrary::IsPainted(*SpriteLibrary::Get(name), {40, 40});
+    };
+    EXPECT_TRUE(painted("seen_near"));
+    EXPECT_FALSE(painted("seen_far")) << "out of view";
+    EXPECT_FALSE(painted("seen_clipped")) << "outside its panel";
+
+    Root->FindDescendant("Far")->SetLocalPosition({100, 0, 0});
+    Step();
+    const auto picture = Graphics::Screenshot();
+    EXPECT_TRUE(painted("seen_far"));
+    EXPECT_GT(picture->Pixel(320 + 100, 568).r, 0.9f);
 }
 
 }  // namespace
