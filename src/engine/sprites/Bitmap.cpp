@@ -134,6 +134,8 @@ void Bitmap::Draw(const Bitmap& source, Vec2 center, Vec2 size, float angle, Col
     const Vec2 origin = source.Size() / 2.f + stepX * first.x + stepY * first.y;
     const Vec2 nextColumn = stepX / float(samples), nextRow = stepY / float(samples);
 
+    if (angle == 0) return DrawUpright(source, {low, high}, origin, stepX.x, stepY.y, samples, weight);
+
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
             Lanes colour = 0;
@@ -141,6 +143,61 @@ void Bitmap::Draw(const Bitmap& source, Vec2 center, Vec2 size, float angle, Col
             for (int row = 0; row < samples; ++row, rowStart += nextRow) {
                 for (int column = 0; column < samples; ++column) {
                     colour += Sample(source, rowStart + nextColumn * float(column));
+                }
+            }
+            if (colour != 0) LayOver(At(x, y), Channels(colour) * weight);
+        }
+    }
+}
+
+// Where one sample of a column or a row falls, worked out as `Sample` does.
+struct Bitmap::Tap {
+    bool Inside = false;
+    int Low = 0, High = 0, Part = 0;  // the neighbouring pixels, and how far towards the high one
+
+    Tap(float place, int length) {
+        if (place < 0 || place > length) return;
+        const int fixed = std::max(static_cast<int>(place * 256) - 128, 0);
+        Inside = true;
+        Low = fixed >> 8;
+        High = std::min(Low + 1, length - 1);
+        Part = fixed & 255;
+    }
+};
+
+// Unturned, the place of a sample across depends only on the column, and up and down only on the row, so both are
+// worked out once. The result is the same as that of the general way.
+void Bitmap::DrawUpright(const Bitmap& source, std::pair<glm::ivec2, glm::ivec2> area, Vec2 origin, float stepX,
+                         float stepY, int samples, Vec4 weight) {
+    const auto [low, high] = area;
+    std::vector<Tap> columns, rows;
+    for (int x = low.x; x < high.x; ++x) {
+        const float start = origin.x + stepX * float(x);
+        for (int column = 0; column < samples; ++column) {
+            columns.emplace_back(start + stepX / float(samples) * float(column), source.Width());
+        }
+    }
+    for (int y = low.y; y < high.y; ++y) {
+        float place = origin.y + stepY * float(y);
+        for (int row = 0; row < samples; ++row, place += stepY / float(samples))
+            rows.emplace_back(place, source.Height());
+    }
+    for (int y = low.y; y < high.y; ++y) {
+        const Tap* rowTaps = &rows[(y - low.y) * samples];
+        for (int x = low.x; x < high.x; ++x) {
+            const Tap* columnTaps = &columns[(x - low.x) * samples];
+            Lanes colour = 0;
+            for (int row = 0; row < samples; ++row) {
+                const Tap& across = rowTaps[row];
+                if (!across.Inside) continue;
+                const Pixel* top = &source.At(0, across.Low);
+                const Pixel* bottom = &source.At(0, across.High);
+                for (int column = 0; column < samples; ++column) {
+                    const Tap& along = columnTaps[column];
+                    if (!along.Inside) continue;
+                    colour +=
+                        Mixed(Mixed(ToLanes(top[along.Low]), ToLanes(top[along.High]), along.Part),
+                              Mixed(ToLanes(bottom[along.Low]), ToLanes(bottom[along.High]), along.Part), across.Part);
                 }
             }
             if (colour != 0) LayOver(At(x, y), Channels(colour) * weight);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -41,7 +42,11 @@ public:
     void Draw(const Bitmap& source, Vec2 center, Vec2 size, float angle = 0, Color tint = Color::White());
 
 private:
+    struct Tap;
+
     void DrawUnchanged(const Bitmap& source);
+    void DrawUpright(const Bitmap& source, std::pair<glm::ivec2, glm::ivec2> area, Vec2 origin, float stepX,
+                     float stepY, int samples, Vec4 weight);
 
     int m_width = 0;
     int m_height = 0;

@@ -7,6 +7,7 @@
 #include "engine/content/ContentNode.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/sprites/Bitmap.h"
 #include "engine/sprites/SpritePainter.h"
 
 namespace engine {
@@ -61,6 +62,24 @@ TEST(SpriteLibrary, PaintsLayersInPlaceAtTheSizeDrawn) {
 TEST(SpriteLibrary, ASpriteThatContainsItselfIsAnError) {
     AddSheet(R"(<sprites><sprite name="hen" alias="egg"/><sprite name="egg" alias="hen"/></sprites>)");
     EXPECT_THROW(PaintSprite(*SpriteLibrary::Get("hen"), 1), ContentError);
+}
+
+TEST(Bitmap, StretchesMirrorsAndShrinksAnUnturnedPicture) {
+    const Bitmap::Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    Bitmap stripes(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) stripes.At(x, y) = std::array{red, green, blue, white}[x];
+    }
+    for (const float width : {8.f, -8.f}) {
+        Bitmap wide(8, 2);
+        wide.Draw(stripes, wide.Size() / 2.f, {width, 2});
+        EXPECT_EQ(wide.At(0, 1), width > 0 ? red : white);
+        EXPECT_EQ(wide.At(7, 0), width > 0 ? white : red);
+    }
+    Bitmap small(2, 1);
+    small.Draw(stripes, small.Size() / 2.f, small.Size());
+    EXPECT_EQ(small.At(0, 0), (Bitmap::Pixel{128, 128, 0, 255})) << "each pixel is the mean of those it covers";
+    EXPECT_EQ(small.At(1, 0), (Bitmap::Pixel{128, 128, 255, 255}));
 }
 
 TEST(SpriteSheets, EverySpriteShowsSomethingAndHasItsNameToItself) {
