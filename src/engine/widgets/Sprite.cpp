@@ -49,7 +49,7 @@ void Sprite::SetSpriteName(std::string_view name) {
 }
 
 Vec2 Sprite::NaturalSize() const {
-    const SpriteInfo* info = m_spriteName.empty() ? nullptr : SpriteLibrary::Find(m_spriteName, Atlas);
+    const SpriteInfo* info = Info();
     if (!info) return Vec2(0);
     return MaxSize == Vec2(0) ? info->Size : info->Size * std::min(1.f, ScaleToFit(info->Size, MaxSize));
 }
@@ -68,15 +68,36 @@ void Sprite::Paint(Painter& painter) const {
     PaintPicture(painter);
 }
 
+const SpriteInfo* Sprite::Info() const {
+    return m_spriteName.empty() ? nullptr : SpriteLibrary::Find(m_spriteName, Atlas);
+}
+
+Vec2 Sprite::DrawnSize(const SpriteInfo& info) const {
+    return Fit ? info.Size * ScaleToFit(info.Size, Size()) : Size();
+}
+
+bool Sprite::IsSliced(const SpriteInfo& info) {
+    const SliceBorder border = info.Border;
+    return border.Left + border.Right + border.Bottom + border.Top > 0;
+}
+
+Vec2 Sprite::PaintedSize(const SpriteInfo& info) const { return IsSliced(info) ? info.Size : DrawnSize(info); }
+
+bool Sprite::PaintAhead() const {
+    const SpriteInfo* info = Info();
+    if (!info || SpriteLibrary::IsPainted(*info, PaintedSize(*info))) return false;
+    SpriteLibrary::Region(*info, PaintedSize(*info));
+    return true;
+}
+
 void Sprite::PaintPicture(Painter& painter) const {
-    const SpriteInfo* info = m_spriteName.empty() ? nullptr : SpriteLibrary::Find(m_spriteName, Atlas);
+    const SpriteInfo* info = Info();
     if (!info) return;
-    const Vec2 size = Fit ? info->Size * ScaleToFit(info->Size, Size()) : Size();
+    const Vec2 size = DrawnSize(*info);
     const Vec2 corner = LocalRect().Center() - size / 2.f;
     const SliceBorder border = info->Border;
-    const bool sliced = border.Left + border.Right + border.Bottom + border.Top > 0;
     if (!painter.Sees({corner.x, corner.y, size.x, size.y})) return;
-    const AtlasRegion& region = SpriteLibrary::Region(*info, sliced ? info->Size : size);
+    const AtlasRegion& region = SpriteLibrary::Region(*info, PaintedSize(*info));
 
     const Cuts x = CutsAlong(corner.x, size.x, info->Size.x, border.Left, border.Right, FlipX);
     const Cuts y = CutsAlong(corner.y, size.y, info->Size.y, border.Bottom, border.Top, FlipY);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct SpriteInfo;
+
 enum class FillMode { None, Horizontal, Vertical, Radial };
 constexpr std::string_view EnumNames(FillMode) { return "None Horizontal Vertical Radial"; }
 
@@ -32,11 +34,19 @@ public:
     void SetSpriteName(std::string_view name);
     void UseNaturalSize() { SetSize({0, 0}); }
 
+    // Paints its picture into the atlas now, as drawing it at its size would. False when that was done already.
+    bool PaintAhead() const;
+
 protected:
     virtual void PaintPicture(Painter& painter) const;
 
 private:
     Vec2 NaturalSize() const;
+    const SpriteInfo* Info() const;
+    // Within the widget's rectangle, and the size that the library paints it at.
+    Vec2 DrawnSize(const SpriteInfo& info) const;
+    static bool IsSliced(const SpriteInfo& info);
+    Vec2 PaintedSize(const SpriteInfo& info) const;
 
     std::string m_spriteName;
 };

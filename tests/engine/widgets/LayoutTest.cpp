@@ -1,4 +1,5 @@
 #include "engine/content/ContentNode.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/sprites/SpriteLibrary.h"
@@ -147,6 +148,45 @@ TEST_F(LayoutTest, ASpriteIsPaintedOnceItCanShowAndNotBefore) {
     const auto picture = Graphics::Screenshot();
     EXPECT_TRUE(painted("seen_far"));
     EXPECT_GT(picture->Pixel(320 + 100, 568).r, 0.9f);
+}
+
+TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDrawnAt) {
+    if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
+    SpriteLibrary::AddSheet(ContentNode::Parse(R"(<sprites size="40 20">
+        <sprite name="ahead_plain"><svg><rect width="40" height="20" fill="#fff"/></svg></sprite>
+        <sprite name="ahead_fitted"><svg><rect width="40" height="20" fill="#f00"/></svg></sprite>
+        <sprite name="ahead_hidden"><svg><rect width="40" height="20" fill="#0f0"/></svg></sprite>
+    </sprites>)",
+                                               "sheet.xml"));
+    Resources::AddFile("test/window", R"(<widget name="Window">
+        <sprite name="Plain" sprite="ahead_plain" at="-100 0"/>
+        <sprite name="Fitted" sprite="ahead_fitted" at="100 0" size="160 160" fit="true"/>
+        <widget active="false"><sprite sprite="ahead_hidden"/></widget>
+    </widget>)");
+    const auto painted = [](std::string_view name, Vec2 size) {
+        return SpriteLibrary::IsPainted(*SpriteLibrary::Get(name), size);
+    };
+    Show(R"(<object><PaintAhead Templates="test/window" Delay="0.5"/></object>)");
+    Wait(0.4);
+    EXPECT_FALSE(painted("ahead_plain", {40, 20})) << "it waits";
+    for (int frame = 0; frame < 10 && !painted("ahead_plain", {40, 20}); ++frame) Step();
+    EXPECT_TRUE(painted("ahead_plain", {40, 20}));
+    EXPECT_FALSE(painted("ahead_fitted", {160, 80})) << "one a frame";
+    Step();
+    EXPECT_TRUE(painted("ahead_fitted", {160, 80}));
+    Step();
+    EXPECT_FALSE(painted("ahead_hidden", {40, 20}));
+
+    const auto region = [] { return SpriteLibrary::Region(*SpriteLibrary::Get("ahead_fitted"), {160, 80}); };
+    const AtlasRegion before = region();
+    Resources::Instantiate("test/window", Root);
+    Step();
+    const auto picture = Graphics::Screenshot();
+    EXPECT_EQ(region().Page, before.Page) << "drawing uses what was painted ahead";
+    EXPECT_EQ(region().Uv, before.Uv);
+    EXPECT_GT(picture->Pixel(320 + 100, 568).r, 0.9f);
+    EXPECT_LT(picture->Pixel(320 + 100, 568).g, 0.1f);
+    EXPECT_GT(picture->Pixel(320 - 100, 568).g, 0.9f);
 }
 
 }  // namespace
