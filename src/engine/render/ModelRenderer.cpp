@@ -152,6 +152,16 @@ void ModelRenderer::FindBones() {
     }
 }
 
+bool ModelRenderer::PaintAhead() const {
+    bool any = false;
+    for (const Finish& finish : Shapes ? Shapes->Finishes() : std::vector<Finish>()) {
+        if (!finish.Pattern.empty()) StockPictures::Pattern(finish.Pattern);
+        if (!finish.Picture.empty()) StockPictures::Named(finish.Picture, QuadPictureSize);
+        any |= !finish.Pattern.empty() || !finish.Picture.empty();
+    }
+    return any;
+}
+
 std::optional<ModelDraw> ModelRenderer::Pose() {
     if (!Shapes) return std::nullopt;
     FindBones();

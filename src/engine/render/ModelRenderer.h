@@ -47,6 +47,8 @@ public:
 
     // The shapes as they stand now; nothing when there are none.
     std::optional<ModelDraw> Pose();
+    // Paints now the pictures and patterns that its shapes show. False when they show none.
+    bool PaintAhead() const;
 
 private:
     void FindBones();

@@ -95,9 +95,16 @@ Vec2 Label::Size() const {
     return {given.x > 0 ? given.x : TextSize().x, given.y > 0 ? given.y : TextSize().y};
 }
 
-void Label::Paint(Painter& painter) const {
-    painter.Text(Layout(), -FractionOf(GetPivot()) * TextSize(),
-                 {Tint.WithAlpha(1), Outline.value_or(Color::Clear()), OutlineWidth.value_or(0)});
+TextPaint Label::Colours() const {
+    return {Tint.WithAlpha(1), Outline.value_or(Color::Clear()), OutlineWidth.value_or(0)};
+}
+
+void Label::Paint(Painter& painter) const { painter.Text(Layout(), -FractionOf(GetPivot()) * TextSize(), Colours()); }
+
+bool Label::PaintAhead() const {
+    if (m_text.empty()) return false;
+    TextQuads(Layout(), Colours());
+    return true;
 }
 
 }  // namespace engine

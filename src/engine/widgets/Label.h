@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct TextPaint;
+
 // A text with "[rrggbb]...[-]" colours, in a style of kit/TextStyles. Without a width it is as large as its text;
 // with one it wraps, and shrinks when it would exceed its height or its number of lines. The pivot aligns it.
 class Label : public Widget {
@@ -24,6 +26,7 @@ public:
     void OnLoaded() override;
     Vec2 Size() const override;
     void Paint(Painter& painter) const override;
+    bool PaintAhead() const override;
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text) { m_text = text; }
@@ -40,6 +43,7 @@ private:
 
     void ApplyStyle();
     const TextLayout& Layout() const;
+    TextPaint Colours() const;
 
     std::string m_text;
     std::string m_key;

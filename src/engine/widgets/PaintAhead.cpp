@@ -3,21 +3,26 @@
 #include <algorithm>
 
 #include "engine/content/Resources.h"
-#include "engine/widgets/Sprite.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/widgets/Widget.h"
 
 namespace engine {
 namespace {
 
-// What shows when the tree is shown as it is: hidden objects and disabled widgets are left out.
-void ListShown(const SceneObject& object, std::vector<Ref<Sprite>>& sprites) {
+// What shows when the tree is shown as it is: hidden objects and disabled behaviours are left out.
+void ListShown(const SceneObject& object, std::vector<Ref<Behaviour>>& shown) {
     for (const auto& behaviour : object.Behaviours()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(behaviour.get()); sprite && sprite->Enabled()) {
-            sprites.emplace_back(sprite);
-        }
+        const bool paints = dynamic_cast<Widget*>(behaviour.get()) || dynamic_cast<ModelRenderer*>(behaviour.get());
+        if (paints && behaviour->Enabled()) shown.emplace_back(behaviour.get());
     }
     for (const auto& child : object.OwnedChildren()) {
-        if (child->ActiveSelf()) ListShown(*child, sprites);
+        if (child->ActiveSelf()) ListShown(*child, shown);
     }
+}
+
+bool PaintNow(Behaviour& behaviour) {
+    if (const auto* widget = dynamic_cast<const Widget*>(&behaviour)) return widget->PaintAhead();
+    return static_cast<const ModelRenderer&>(behaviour).PaintAhead();
 }
 
 }  // namespace
@@ -35,14 +40,14 @@ void PaintAhead::Tick() {
     }
     if (!std::exchange(m_listed, true)) {
         for (const std::string& path : Templates) {
-            if (const Ref<SceneObject> tree = Resources::LoadTemplate(path)) ListShown(*tree, m_sprites);
+            if (const Ref<SceneObject> tree = Resources::LoadTemplate(path)) ListShown(*tree, m_waiting);
         }
-        std::ranges::reverse(m_sprites);
+        std::ranges::reverse(m_waiting);
     }
-    while (!m_sprites.empty()) {
-        const Ref<Sprite> sprite = m_sprites.back();
-        m_sprites.pop_back();
-        if (sprite && sprite->PaintAhead()) return;
+    while (!m_waiting.empty()) {
+        const Ref<Behaviour> next = m_waiting.back();
+        m_waiting.pop_back();
+        if (next && PaintNow(*next)) return;
     }
 }
 

@@ -7,11 +7,10 @@
 
 namespace engine {
 
-class Sprite;
-
-// While its object is shown, paints into the atlas the sprites that interface templates show when they open, one a
-// frame, so that the first picture of a window or scene opened from here has less to paint. It waits `Delay` seconds
-// first, to leave alone the frames that show its own scene. What a template's code shows is not known to it.
+// While its object is shown, paints what templates of windows and scenes show when they open, one widget or model a
+// frame: sprites and text into the atlas, and the pictures on models. So the first picture of one opened from here has
+// less to paint. It waits `Delay` seconds first, to leave alone the frames that show its own scene. What the
+// templates' code shows is not known to it.
 class PaintAhead : public Behaviour {
 public:
     std::vector<std::string> Templates;
@@ -26,7 +25,7 @@ protected:
 private:
     float m_waited = 0;
     bool m_listed = false;
-    std::vector<Ref<Sprite>> m_sprites;
+    std::vector<Ref<Behaviour>> m_waiting;
 };
 
 }  // namespace engine

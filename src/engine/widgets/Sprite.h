@@ -34,8 +34,7 @@ public:
     void SetSpriteName(std::string_view name);
     void UseNaturalSize() { SetSize({0, 0}); }
 
-    // Paints its picture into the atlas now, as drawing it at its size would. False when that was done already.
-    bool PaintAhead() const;
+    bool PaintAhead() const override;
 
 protected:
     virtual void PaintPicture(Painter& painter) const;

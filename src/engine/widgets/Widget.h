@@ -77,6 +77,9 @@ public:
     void Draw(Canvas& canvas) override;
     Placement PlaceModels() const override { return m_modelPlacement; }
     virtual void Paint(Painter&) const {}
+    // Paints into the atlas now what `Paint` will need, if it can tell without being shown. False when there was
+    // nothing left to paint.
+    virtual bool PaintAhead() const { return false; }
 
 protected:
     void OnActivate() override;

@@ -162,11 +162,13 @@ TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDra
         <sprite name="Plain" sprite="ahead_plain" at="-100 0"/>
         <sprite name="Fitted" sprite="ahead_fitted" at="100 0" size="160 160" fit="true"/>
         <widget active="false"><sprite sprite="ahead_hidden"/></widget>
+        <label at="0 -100" font-size="40" text="🍋"/>
     </widget>)");
+    Resources::AddFile("test/model", R"(<model><quad size="1 1" picture="ahead_plain"/></model>)");
     const auto painted = [](std::string_view name, Vec2 size) {
         return SpriteLibrary::IsPainted(*SpriteLibrary::Get(name), size);
     };
-    Show(R"(<object><PaintAhead Templates="test/window" Delay="0.5"/></object>)");
+    Show(R"(<object><PaintAhead Templates="test/window test/model" Delay="0.5"/></object>)");
     Wait(0.4);
     EXPECT_FALSE(painted("ahead_plain", {40, 20})) << "it waits";
     for (int frame = 0; frame < 10 && !painted("ahead_plain", {40, 20}); ++frame) Step();
@@ -174,7 +176,9 @@ TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDra
     EXPECT_FALSE(painted("ahead_fitted", {160, 80})) << "one a frame";
     Step();
     EXPECT_TRUE(painted("ahead_fitted", {160, 80}));
-    Step();
+    Step(3);
+    EXPECT_TRUE(painted("🍋", {44, 44})) << "the pictures in a text";
+    EXPECT_TRUE(painted("ahead_plain", {192, 192})) << "the picture on a model";
     EXPECT_FALSE(painted("ahead_hidden", {40, 20}));
 
     const auto region = [] { return SpriteLibrary::Region(*SpriteLibrary::Get("ahead_fitted"), {160, 80}); };
