@@ -30,10 +30,14 @@ int PixelSizeFor(float fontSize) {
     return fitting == PixelSizes.end() ? PixelSizes.back() : *fitting;
 }
 
+// Glyphs and pictures painted so far.
+int paintings = 0;
+
 const PaintedGlyph& Painted(char32_t character, int pixelSize, int outline) {
     static std::map<std::tuple<char32_t, int, int>, PaintedGlyph> known;
     const auto [entry, isNew] = known.try_emplace({character, pixelSize, outline});
     if (isNew) {
+        ++paintings;
         const auto [picture, offset] = Fonts::RenderGlyph(character, pixelSize, outline);
         if (!picture.Empty()) {
             entry->second = {Atlas::Shared().Add(picture), {offset.x, offset.y, picture.Size().x, picture.Size().y}};
@@ -57,6 +61,7 @@ void AddEmoji(std::vector<TextQuad>& quads, const PlacedGlyph& glyph, float font
     const SpriteInfo* picture = SpriteLibrary::Find(EncodeUtf8(glyph.Characters));
     if (!picture) return;
     const float side = fontSize * EmojiSide;
+    if (!SpriteLibrary::IsPainted(*picture, Vec2(side))) ++paintings;
     const Vec2 corner = glyph.Origin + Vec2((glyph.Advance - side) / 2, -fontSize * EmojiDrop);
     quads.push_back({&SpriteLibrary::Region(*picture, Vec2(side)),
                      {corner.x, corner.y, side, side},
@@ -82,6 +87,12 @@ std::vector<TextQuad> TextQuads(const TextLayout& layout, const TextPaint& paint
         }
     }
     return quads;
+}
+
+bool PaintText(const TextLayout& layout, const TextPaint& paint) {
+    const int before = paintings;
+    TextQuads(layout, paint);
+    return paintings != before;
 }
 
 }  // namespace engine

@@ -21,5 +21,7 @@ struct TextQuad {
 
 // What to draw for a text, back to front. Glyphs are painted into the atlas on first use.
 std::vector<TextQuad> TextQuads(const TextLayout& layout, const TextPaint& paint);
+// Paints what the text needs into the atlas now. False when all of it was there already.
+bool PaintText(const TextLayout& layout, const TextPaint& paint);
 
 }  // namespace engine

@@ -101,10 +101,6 @@ TextPaint Label::Colours() const {
 
 void Label::Paint(Painter& painter) const { painter.Text(Layout(), -FractionOf(GetPivot()) * TextSize(), Colours()); }
 
-bool Label::PaintAhead() const {
-    if (m_text.empty()) return false;
-    TextQuads(Layout(), Colours());
-    return true;
-}
+bool Label::PaintAhead() const { return !m_text.empty() && PaintText(Layout(), Colours()); }
 
 }  // namespace engine

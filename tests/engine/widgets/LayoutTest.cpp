@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/sprites/SpriteLibrary.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/WrapContent.h"
 #include "support/InterfaceFixture.h"
@@ -162,7 +163,7 @@ TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDra
         <sprite name="Plain" sprite="ahead_plain" at="-100 0"/>
         <sprite name="Fitted" sprite="ahead_fitted" at="100 0" size="160 160" fit="true"/>
         <widget active="false"><sprite sprite="ahead_hidden"/></widget>
-        <label at="0 -100" font-size="40" text="🍋"/>
+        <label name="Lemon" at="0 -100" font-size="40" text="🍋"/>
     </widget>)");
     Resources::AddFile("test/model", R"(<model><quad size="1 1" picture="ahead_plain"/></model>)");
     const auto painted = [](std::string_view name, Vec2 size) {
@@ -180,6 +181,9 @@ TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDra
     EXPECT_TRUE(painted("🍋", {44, 44})) << "the pictures in a text";
     EXPECT_TRUE(painted("ahead_plain", {192, 192})) << "the picture on a model";
     EXPECT_FALSE(painted("ahead_hidden", {40, 20}));
+    const SceneObject& window = *Resources::FindTemplate("test/window");
+    EXPECT_FALSE(window.FindDescendant("Fitted")->Get<Sprite>()->PaintAhead()) << "nothing is painted twice";
+    EXPECT_FALSE(window.FindDescendant("Lemon")->Get<Label>()->PaintAhead());
 
     const auto region = [] { return SpriteLibrary::Region(*SpriteLibrary::Get("ahead_fitted"), {160, 80}); };
     const AtlasRegion before = region();
