@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/shapes/Mesh.h"
+#include "engine/sprites/SpriteLibrary.h"
 
 namespace engine {
 
@@ -153,13 +154,15 @@ void ModelRenderer::FindBones() {
 }
 
 bool ModelRenderer::PaintAhead() const {
-    bool any = false;
-    for (const Finish& finish : Shapes ? Shapes->Finishes() : std::vector<Finish>()) {
-        if (!finish.Pattern.empty()) StockPictures::Pattern(finish.Pattern);
-        if (!finish.Picture.empty()) StockPictures::Named(finish.Picture, QuadPictureSize);
-        any |= !finish.Pattern.empty() || !finish.Picture.empty();
+    if (!Shapes) return false;
+    bool painted = false;
+    for (const Finish& finish : Shapes->Finishes()) {
+        const SpriteInfo* sprite = finish.Picture.empty() ? nullptr : SpriteLibrary::Find(finish.Picture);
+        if (!sprite || SpriteLibrary::IsPainted(*sprite, QuadPictureSize)) continue;
+        StockPictures::Named(finish.Picture, QuadPictureSize);
+        painted = true;
     }
-    return any;
+    return painted;
 }
 
 std::optional<ModelDraw> ModelRenderer::Pose() {

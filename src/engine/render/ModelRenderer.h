@@ -47,7 +47,7 @@ public:
 
     // The shapes as they stand now; nothing when there are none.
     std::optional<ModelDraw> Pose();
-    // Paints now the pictures and patterns that its shapes show. False when they show none.
+    // Paints now the sprites that its shapes show as pictures. False when there were none left to paint.
     bool PaintAhead() const;
 
 private:
