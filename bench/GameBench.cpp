@@ -1,8 +1,5 @@
 // Measures the real game, at 640 x 1136, in one visit that goes from the logo through the house to the outdoor world.
 // usage: tuvo-bench [WORD]...   takes only the figures whose names hold one of the words
-// TODO(perf): on 8 cores, drawn frames miss 33 ms in the kitchen, bedroom, coin shop and parts of the built world (the
-// rasteriser's fill of 640 x 1136 with multisampling), and a first start with an empty shader cache misses 700 ms from
-// the logo to the first room (driver compiles at the first draw).
 
 #include <unistd.h>
 
