@@ -82,6 +82,7 @@ bool OpenOffscreen() {
 }
 
 void Close() { Current().reset(); }
+bool IsOpen() { return Current() != nullptr; }
 
 void DrawFrame(int x, int y) {
     const std::vector<DrawList> lists = CollectScreen();

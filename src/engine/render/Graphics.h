@@ -19,6 +19,8 @@ void OpenOnCurrentContext();
 // Draws without a display. False when this machine cannot.
 bool OpenOffscreen();
 void Close();
+// Whether pictures are being drawn, by a window or off screen.
+bool IsOpen();
 
 // Draws all cameras at `Device::ScreenSize()` into the window, with the picture's bottom left corner at this pixel.
 // The rest of the window is black; the host swaps the buffers.

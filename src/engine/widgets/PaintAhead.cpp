@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Resources.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/widgets/Widget.h"
 
@@ -34,6 +35,8 @@ void PaintAhead::Describe(Fields& fields) { fields.Add("Templates", Templates).A
 void PaintAhead::OnActivate() { m_waited = 0; }
 
 void PaintAhead::Tick() {
+    // Without pictures being drawn there is no first one to spare, and painting a model would open a back end.
+    if (!Graphics::IsOpen()) return;
     if (m_waited < Delay) {
         m_waited += Clock::UnscaledDeltaTime();
         return;

@@ -10,7 +10,7 @@ namespace engine {
 // While its object is shown, paints what templates of windows and scenes show when they open, one widget or model a
 // frame: sprites and text into the atlas, and the pictures on models. So the first picture of one opened from here has
 // less to paint. It waits `Delay` seconds first, to leave alone the frames that show its own scene. What the
-// templates' code shows is not known to it.
+// templates' code shows is not known to it. With nothing drawing, it does nothing.
 class PaintAhead : public Behaviour {
 public:
     std::vector<std::string> Templates;

@@ -169,7 +169,11 @@ TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDra
     const auto painted = [](std::string_view name, Vec2 size) {
         return SpriteLibrary::IsPainted(*SpriteLibrary::Get(name), size);
     };
+    Graphics::Close();
     Show(R"(<object><PaintAhead Templates="test/window test/model" Delay="0.5"/></object>)");
+    Wait(1);
+    EXPECT_FALSE(painted("ahead_plain", {40, 20})) << "nothing draws";
+    ASSERT_TRUE(Graphics::OpenOffscreen());
     Wait(0.4);
     EXPECT_FALSE(painted("ahead_plain", {40, 20})) << "it waits";
     for (int frame = 0; frame < 10 && !painted("ahead_plain", {40, 20}); ++frame) Step();
