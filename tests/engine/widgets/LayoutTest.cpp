@@ -123,14 +123,19 @@ TEST_F(LayoutTest, FillsClipsAndDepthsShowInThePicture) {
     }
 }
 
+// Sprites of one colour each, by name.
+void AddSquares(Vec2 size, std::initializer_list<std::pair<const char*, const char*>> colours) {
+    std::string sheet = Format(R"(<sprites size="{} {}">)", size.x, size.y);
+    for (const auto& [name, colour] : colours) {
+        sheet += Format(R"(<sprite name="{}"><svg><rect width="{}" height="{}" fill="{}"/></svg></sprite>)", name,
+                        size.x, size.y, colour);
+    }
+    SpriteLibrary::AddSheet(ContentNode::Parse(sheet + "</sprites>", "sheet.xml"));
+}
+
 TEST_F(LayoutTest, ASpriteIsPaintedOnceItCanShowAndNotBefore) {
     if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
-    SpriteLibrary::AddSheet(ContentNode::Parse(R"(<sprites size="40 40">
-        <sprite name="seen_near"><svg><rect width="40" height="40" fill="#fff"/></svg></sprite>
-        <sprite name="seen_far"><svg><rect width="40" height="40" fill="#fff"/></svg></sprite>
-        <sprite name="seen_clipped"><svg><rect width="40" height="40" fill="#fff"/></svg></sprite>
-    </sprites>)",
-                                               "sheet.xml"));
+    AddSquares({40, 40}, {{"seen_near", "#fff"}, {"seen_far", "#fff"}, {"seen_clipped", "#fff"}});
     Show(R"(<object>
         <sprite sprite="seen_near" size="40 40"/>
         <sprite name="Far" sprite="seen_far" at="1000 0" size="40 40"/>
@@ -153,12 +158,7 @@ TEST_F(LayoutTest, ASpriteIsPaintedOnceItCanShowAndNotBefore) {
 
 TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDrawnAt) {
     if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
-    SpriteLibrary::AddSheet(ContentNode::Parse(R"(<sprites size="40 20">
-        <sprite name="ahead_plain"><svg><rect width="40" height="20" fill="#fff"/></svg></sprite>
-        <sprite name="ahead_fitted"><svg><rect width="40" height="20" fill="#f00"/></svg></sprite>
-        <sprite name="ahead_hidden"><svg><rect width="40" height="20" fill="#0f0"/></svg></sprite>
-    </sprites>)",
-                                               "sheet.xml"));
+    AddSquares({40, 20}, {{"ahead_plain", "#fff"}, {"ahead_fitted", "#f00"}, {"ahead_hidden", "#0f0"}});
     Resources::AddFile("test/window", R"(<widget name="Window">
         <sprite name="Plain" sprite="ahead_plain" at="-100 0"/>
         <sprite name="Fitted" sprite="ahead_fitted" at="100 0" size="160 160" fit="true"/>
