@@ -32,7 +32,9 @@ void TellStoreTroubles() {
     static std::vector<KeyValueStore::Trouble> waiting;
     std::ranges::move(KeyValueStore::Instance().TakeTroubles(), std::back_inserter(waiting));
     if (waiting.empty() || AppStar::Instance || WindowManager::GetCurrentWindow() != WindowType::MainNormalWin) return;
-    if (TipsWindow::Show(TextOf(waiting.front()))) waiting.erase(waiting.begin());
+    if (!TipsWindow::Show(TextOf(waiting.front()))) return;
+    if (waiting.front() != KeyValueStore::Trouble::CannotSave) KeyValueStore::Instance().Told();
+    waiting.erase(waiting.begin());
 }
 
 [[maybe_unused]] const bool registered = Frame::AddSystem(Frame::Phase::Input, &TellStoreTroubles);

@@ -18,11 +18,13 @@ public:
     // Commands, parted by line breaks or "; ". Throws when one fails.
     void Play(std::string_view script) const { driver::Play(driver::Script::FromText(script), Options); }
 
-    // What is on the disk at this moment.
-    KeyValueStore::Values Values() const { return StoreFile(File("store.db"), StoreFile::Access::ReadWrite).Read(); }
+    // What is on the disk at this moment, in the store or in another file of the folder.
+    KeyValueStore::Values Values(const std::string& file = "store.db") const {
+        return StoreFile(File(file), StoreFile::Access::ReadWrite).Read();
+    }
     // The text inside a stored record or balance; empty when there is none.
-    std::string Unwrapped(const std::string& key) const {
-        const KeyValueStore::Value value = Values()[key];
+    std::string Unwrapped(const std::string& key, const std::string& file = "store.db") const {
+        const KeyValueStore::Value value = Values(file)[key];
         const std::string* text = std::get_if<std::string>(&value);
         return text ? EncryptUtils::TryBase64Decrypt(*text).value_or("") : "";
     }

@@ -32,9 +32,15 @@ private:
     int m_handle;
 };
 
+// A link that leads nowhere is missing too; a folder in the file's place is not.
+bool Missing(const fs::path& path) {
+    std::error_code error;
+    return fs::status(path, error).type() == fs::file_type::not_found;
+}
+
 bool Exists(const fs::path& path) {
     std::error_code error;
-    return fs::exists(path, error);
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 std::optional<KeyValueStore::Values> TryRead(const fs::path& path) {
@@ -44,6 +50,10 @@ std::optional<KeyValueStore::Values> TryRead(const fs::path& path) {
         return std::nullopt;
     }
 }
+
+// Kept in a store that was put together from the copy, until the player has been told; so a start that ends before
+// the message shows tells it again.
+constexpr const char* UntoldKey = "KeyValueStore.Untold";
 
 void CommitFrame() { KeyValueStore::Instance().CommitIfRequested(); }
 
@@ -76,30 +86,72 @@ void KeyValueStore::Open(const fs::path& folder) {
     fs::create_directories(folder, error);
     m_disk = std::make_unique<Disk>(folder);
     try {
-        if (!Exists(m_disk->Path)) StoreFile::Replace(m_disk->Path, {});
+        // At every moment there is a store to go on from: the last commit, a restored one ready to take its place,
+        // or the copy.
+        if (Exists(StoreFile::Finished(m_disk->Path))) {
+            StoreFile::MoveAside(m_disk->Path);
+            StoreFile::Install(m_disk->Path);
+        } else if (Missing(m_disk->Path)) {
+            if (Exists(m_disk->Copy))
+                Restore("was missing");
+            else
+                StoreFile::Replace(m_disk->Path, {});
+        }
         try {
             m_values = m_disk->File.emplace(m_disk->Path, StoreFile::Access::ReadWrite).Read();
         } catch (const StoreFileError& failure) {
             m_disk->File.reset();
             if (!failure.Damaged) throw;
-            Recover();
+            Restore("could not be read");
+            m_values = m_disk->File.emplace(m_disk->Path, StoreFile::Access::ReadWrite).Read();
         }
-        if (!m_values.empty()) StoreFile::Replace(m_disk->Copy, m_values);
+        TakeUntold();
+        // Only a store that was read whole becomes the copy; one that came from the copy adds nothing to it.
+        if (!m_untold && !m_values.empty()) StoreFile::Replace(m_disk->Copy, m_values);
     } catch (const StoreFileError& failure) {
-        if (!m_disk->File) m_values = TryRead(m_disk->Path).value_or(m_values);
+        if (!m_disk->File) GoOnWithoutFile();
         ReportWriteFailure(failure.what());
     }
 }
 
-void KeyValueStore::Recover() {
+void KeyValueStore::Restore(const std::string& why) {
+    const std::optional<Values> copy = TryRead(m_disk->Copy);
+    Values restored = copy.value_or(Values{});
+    const Trouble trouble = copy ? Trouble::Restored : Trouble::StartedAfresh;
+    restored.insert_or_assign(UntoldKey, static_cast<int>(trouble));
+    // The restored store is ready before the damaged one goes, so a kill in between loses neither.
+    StoreFile::Prepare(m_disk->Path, restored);
+    const fs::path aside = StoreFile::MoveAside(m_disk->Path);
+    StoreFile::Install(m_disk->Path);
+    Report(fmt::format("The saved game {}{}; {}.", why, aside.empty() ? "" : " and was moved to " + aside.string(),
+                       copy ? "going on from the copy made at the last good start" : "starting a new game"));
+}
+
+void KeyValueStore::TakeUntold() {
+    const auto untold = m_values.find(UntoldKey);
+    if (untold == m_values.end()) return;
+    const int* trouble = std::get_if<int>(&untold->second);
+    m_untold =
+        trouble && *trouble == static_cast<int>(Trouble::StartedAfresh) ? Trouble::StartedAfresh : Trouble::Restored;
+    m_troubles.push_back(*m_untold);
+    m_values.erase(untold);
+}
+
+// The file is there but cannot be opened: a read-only disk may still read it, and otherwise the copy can.
+void KeyValueStore::GoOnWithoutFile() {
+    if (const std::optional<Values> read = TryRead(m_disk->Path)) {
+        m_values = *read;
+        return;
+    }
     const std::optional<Values> copy = TryRead(m_disk->Copy);
     m_values = copy.value_or(Values{});
-    const fs::path aside = StoreFile::MoveAside(m_disk->Path);
     m_troubles.push_back(copy ? Trouble::Restored : Trouble::StartedAfresh);
-    Report(fmt::format("The saved game could not be read and was moved to {}; {}.", aside.string(),
+    Report(fmt::format("The saved game at {} cannot be opened; {}.", m_disk->Path.string(),
                        copy ? "going on from the copy made at the last good start" : "starting a new game"));
-    StoreFile::Replace(m_disk->Path, m_values);
-    m_disk->File.emplace(m_disk->Path, StoreFile::Access::ReadWrite);
+}
+
+void KeyValueStore::Told() {
+    if (std::exchange(m_untold, std::nullopt)) m_changed.insert(UntoldKey);
 }
 
 void KeyValueStore::Close() {
@@ -109,6 +161,7 @@ void KeyValueStore::Close() {
     m_changed.clear();
     m_writesFailing = false;
     m_troubles.clear();
+    m_untold.reset();
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const { return m_values.contains(key); }
@@ -146,6 +199,7 @@ void KeyValueStore::DeleteKey(const std::string& key) {
 }
 
 void KeyValueStore::DeleteAll() {
+    Told();
     for (const auto& entry : m_values) m_changed.insert(entry.first);
     m_values.clear();
 }

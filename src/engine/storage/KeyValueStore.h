@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -33,8 +34,8 @@ public:
     KeyValueStore();
     ~KeyValueStore();
 
-    // Takes the folder for this process and loads it. A store that cannot be read is moved aside, and the copy made
-    // at the last good start takes its place.
+    // Takes the folder for this process and loads it. A store that is missing or cannot be read gives way to the
+    // copy made at the last good start; a damaged one is moved aside. A kill at any moment loses neither.
     void Open(const std::filesystem::path& folder);
     // Commits, lets the folder go and forgets every value.
     void Close();
@@ -63,6 +64,8 @@ public:
     std::function<void(const std::string&)> Report;
     // The same troubles, oldest first, for the game to show; each is handed out once.
     std::vector<Trouble> TakeTroubles() { return std::exchange(m_troubles, {}); }
+    // The player has seen that the game went on from the copy. Until then each start tells it again.
+    void Told();
 
 private:
     struct Disk;
@@ -70,7 +73,9 @@ private:
     template <class T>
     T Get(const std::string& key, const T& fallback) const;
     void Set(const std::string& key, Value value);
-    void Recover();
+    void Restore(const std::string& why);
+    void TakeUntold();
+    void GoOnWithoutFile();
     void ReportWriteFailure(const std::string& reason);
 
     Values m_values;
@@ -79,6 +84,7 @@ private:
     bool m_saveRequested = false;
     bool m_writesFailing = false;
     std::vector<Trouble> m_troubles;
+    std::optional<Trouble> m_untold;
 };
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include "engine/storage/StoreFile.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -61,6 +66,22 @@ std::string ImmutableUri(const std::filesystem::path& path) {
     return uri + "?immutable=1";
 }
 
+void SyncOrFail(const std::filesystem::path& path) {
+    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = handle >= 0 && ::fsync(handle) == 0;
+    const int failure = errno;
+    if (handle >= 0) ::close(handle);
+    if (!synced) throw StoreFileError(fmt::format("cannot write {}: {}", path.string(), std::strerror(failure)), false);
+}
+
+// A rename outlasts a crash of the system only once its folder is on the disk.
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) throw StoreFileError(error.message(), false);
+    SyncOrFail(to.parent_path().empty() ? "." : to.parent_path());
+}
+
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : m_db(nullptr, sqlite3_close) {
@@ -77,6 +98,13 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) : m_db(nu
 }
 
 void StoreFile::Replace(const std::filesystem::path& path, const KeyValueStore::Values& values) {
+    Prepare(path, values);
+    Install(path);
+}
+
+std::filesystem::path StoreFile::Finished(const std::filesystem::path& path) { return path.string() + ".ready"; }
+
+void StoreFile::Prepare(const std::filesystem::path& path, const KeyValueStore::Values& values) {
     const std::filesystem::path draft = path.string() + ".new";
     std::error_code error;
     std::filesystem::remove(draft, error);
@@ -90,23 +118,29 @@ void StoreFile::Replace(const std::filesystem::path& path, const KeyValueStore::
         // Saves come every few seconds; with a write-ahead log they do not hold up a frame.
         file.Execute("PRAGMA journal_mode = WAL");
     }
-    std::filesystem::rename(draft, path, error);
-    if (error) throw StoreFileError(error.message(), false);
+    // Without a journal nothing has made the file's content last yet.
+    SyncOrFail(draft);
+    Rename(draft, Finished(path));
 }
+
+void StoreFile::Install(const std::filesystem::path& path) { Rename(Finished(path), path); }
 
 std::filesystem::path StoreFile::MoveAside(const std::filesystem::path& path) {
     std::error_code error;
     std::string aside;
     int number = 0;
     do aside = fmt::format("{}.damaged-{}", path.string(), ++number);
-    while (std::filesystem::exists(aside, error));
+    while (std::filesystem::exists(std::filesystem::symlink_status(aside, error)));
 
+    bool moved = false;
+    // The log goes first: read beside another file, it would spoil that one.
     for (const char* suffix : {"-wal", "-shm", ""}) {
         const std::string file = path.string() + suffix;
-        if (std::filesystem::exists(file, error)) std::filesystem::rename(file, aside + suffix, error);
-        if (error) throw StoreFileError(error.message(), false);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) continue;
+        Rename(file, aside + suffix);
+        moved = true;
     }
-    return aside;
+    return moved ? std::filesystem::path(aside) : std::filesystem::path();
 }
 
 KeyValueStore::Values StoreFile::Read() {

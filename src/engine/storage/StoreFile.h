@@ -23,7 +23,13 @@ public:
 
     // Puts a complete new file at `path`, or leaves what was there.
     static void Replace(const std::filesystem::path& path, const KeyValueStore::Values& values);
-    // Gives any damaged SQLite file and its side files a free name, and answers that.
+    // Writes a complete new file for `path` beside it, on the disk, under the name that `Finished` gives. A file
+    // of that name stands for a replacement that must be finished before `path` is read.
+    static void Prepare(const std::filesystem::path& path, const KeyValueStore::Values& values);
+    static std::filesystem::path Finished(const std::filesystem::path& path);
+    // Renames the prepared file over `path`, and makes the rename last.
+    static void Install(const std::filesystem::path& path);
+    // Gives a damaged SQLite file and its side files a free name, and answers that; empty when there were none.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
     KeyValueStore::Values Read();

@@ -25,6 +25,12 @@ protected:
         return *m_store;
     }
     void Stop() { m_store.reset(); }
+    // A run that saves the coins and ends.
+    void Save(int coins) {
+        KeyValueStore& store = Restart();
+        store.SetInt("coins", coins);
+        store.Commit();
+    }
     std::string File(const std::string& name) const { return Folder.Path() / name; }
 
     tuvo::driver::TemporaryFolder Folder;
@@ -85,6 +91,57 @@ TEST_F(KeyValueStoreTest, DamagedStoreIsMovedAsideAndTheLastGoodStartReturns) {
     EXPECT_THAT(afresh.All(), ElementsAre());
     EXPECT_THAT(Reports, ElementsAre(HasSubstr("starting a new game")));
     EXPECT_THAT(afresh.TakeTroubles(), ElementsAre(KeyValueStore::Trouble::StartedAfresh));
+}
+
+TEST_F(KeyValueStoreTest, AMissingStoreGivesWayToTheCopyAndTellsUntilThePlayerIsTold) {
+    const std::map<std::string, std::function<void(const std::string&)>> losses = {
+        {"deleted", [](const std::string& store) { std::filesystem::remove(store); }},
+        {"a link to nothing",
+         [](const std::string& store) {
+             std::filesystem::remove(store);
+             std::filesystem::create_symlink(store + ".gone", store);
+         }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(Folder.Path());
+        Save(10);
+        Save(20);
+        Stop();
+        lose(File("store.db"));
+
+        for (int played = 0; played < 2; ++played) {
+            KeyValueStore& restored = Restart();
+            EXPECT_EQ(restored.All(), (KeyValueStore::Values{{"coins", 10 + played}}));
+            EXPECT_THAT(restored.TakeTroubles(), ElementsAre(KeyValueStore::Trouble::Restored));
+            restored.SetInt("coins", 11);
+            restored.Commit();
+        }
+        KeyValueStore& told = Restart();
+        told.Told();
+        told.Commit();
+        EXPECT_THAT(Restart().TakeTroubles(), ElementsAre());
+        Stop();
+        std::filesystem::remove(File("store.db"));
+        EXPECT_EQ(Restart().GetInt("coins"), 11);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatCannotBeOpenedPlaysFromTheCopy) {
+    Save(10);
+    Save(20);
+    Stop();
+    std::filesystem::remove(File("store.db"));
+    std::filesystem::create_directory(File("store.db"));
+
+    KeyValueStore& store = Restart();
+    EXPECT_EQ(store.GetInt("coins"), 10);
+    EXPECT_THAT(store.TakeTroubles(),
+                ElementsAre(KeyValueStore::Trouble::Restored, KeyValueStore::Trouble::CannotSave));
+    store.SetInt("coins", 0);
+    EXPECT_FALSE(store.Commit());
+    std::filesystem::remove(File("store.db"));
+    EXPECT_EQ(Restart().GetInt("coins"), 10);
 }
 
 TEST_F(KeyValueStoreTest, SecondGameOnTheSameFolderIsRefused) {
