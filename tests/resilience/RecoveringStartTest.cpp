@@ -47,7 +47,7 @@ void KillAfter(const SavedGame& game, Clock::duration delay) {
 }
 
 // Two kills in a row, each at any moment of a start, from before the store is opened to after the copy is back:
-// the next start still goes on from the copy and says so. For a long run: --gtest_repeat=15, 300 kills.
+// the next start still goes on from the copy and says so, once. For a long run: --gtest_repeat=15, 300 kills.
 TEST(RecoveringStartTest, AKillAtAnyMomentLosesNoProgress) {
     SavedGame played;
     played.Play("include steps/new-game.play; set coins 5000; restart; give coins 7; restart");
@@ -65,7 +65,8 @@ TEST(RecoveringStartTest, AKillAtAnyMomentLosesNoProgress) {
             EXPECT_THAT([&] { KillAfter(game, delay); },
                         testing::ThrowsMessage<driver::Failure>(testing::HasSubstr(strsignal(SIGKILL))));
         }
-        EXPECT_NO_THROW(game.Play("until text \"存档读不出来了\"; tap OkBtn; wait 1"));
+        EXPECT_NO_THROW(
+            game.Play("until text \"存档读不出来了\"; tap OkBtn; restart; wait 3; expect not text \"存档读不出来了\""));
         EXPECT_EQ(game.Coins(), saved);
     }
 }
