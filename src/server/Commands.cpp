@@ -3,32 +3,15 @@
 #include <charconv>
 #include <ctime>
 
-#include "net/messages/Mail.h"
-#include "net/messages/MiniGames.h"
-#include "net/messages/OnlineFarm.h"
 #include "net/messages/Protocol.h"
-#include "net/messages/Ranks.h"
-#include "net/messages/Social.h"
-#include "net/messages/Travel.h"
+#include "server/CommandHelpers.h"
 
 namespace tuvo {
 namespace {
 
-using Cmd::Status;
 using Record = PlayerStore::Record;
 
 constexpr int DollActivityType = 2;
-
-template <class Number>
-std::optional<Number> ParsePositive(const std::string& text) {
-    Number value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value <= 0) return std::nullopt;
-    return value;
-}
-
-std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
 
 int64_t StartOfDay(int64_t now) {
     const std::time_t time = now;
@@ -37,36 +20,39 @@ int64_t StartOfDay(int64_t now) {
     return now - (local.tm_hour * 60 + local.tm_min) * 60 - local.tm_sec;
 }
 
-template <class Reply>
-Reply ReplyWith(Status status, const char* info = "") {
-    Reply reply;
-    reply.status = status;
-    reply.info = info;
-    return reply;
-}
-
-template <class Reply>
-Reply NotOpenYet() {
-    return ReplyWith<Reply>(Status::FAILURE, "功能暂未开放");
-}
-
 }  // namespace
 
-Commands::Commands(PlayerStore& players, GiftCodes codes) : m_players(players), m_codes(std::move(codes)) {
+Commands::Commands(Database& database, const std::filesystem::path& contentFolder, int64_t now)
+    : m_database(database),
+      m_players(database),
+      m_social(database),
+      m_pastimes(database),
+      m_codes(contentFolder / "server" / "GiftCodes.csv"),
+      m_tables(contentFolder),
+      m_builtIns(m_tables) {
+    Database::Transaction transaction(m_database);
+    m_builtIns.Seed(m_players, m_social, now);
+    transaction.Commit();
+
     AddAccountCommands();
-    AddPendingCommands();
+    AddSocialCommands();
+    AddPastimeCommands();
+    AddFarmCommands();
 }
 
 std::optional<std::string> Commands::Answer(const std::string& path, const std::string& body, int64_t now) {
     const auto handler = m_handlers.find(path);
     if (handler == m_handlers.end()) return std::nullopt;
-    return handler->second(body, now);
+    Database::Transaction transaction(m_database);
+    std::string reply = handler->second(body, now);
+    transaction.Commit();
+    return reply;
 }
 
 void Commands::CountShareVisit(const std::string& mac, const std::string& timestamp, int64_t now) {
     const auto player = ParsePositive<int32_t>(mac);
     const auto link = ParsePositive<int64_t>(timestamp);
-    if (player && link && m_players.FirstSeen(*player)) m_players.AddShareVisit(*player, *link, now);
+    if (player && link && m_players.Exists(*player)) m_players.AddShareVisit(*player, *link, now);
 }
 
 template <class Request, class Handler>
@@ -75,7 +61,7 @@ void Commands::On(const char* path, Handler handler) {
         const auto request = Protocol::ProtoBufDeserialize<Request>(body);
         const auto player = ParsePositive<int32_t>(TextOf(request.mac));
         if (!player) throw ProtocolError("the request names no player");
-        m_players.Meet(*player, now);
+        if (m_players.Meet(*player, now)) Welcome(*player, now);
         return Protocol::ProtoBufSerialize(std::invoke(handler, *this, Caller{*player, now}, request));
     };
 }
@@ -108,39 +94,38 @@ void Commands::AddAccountCommands() {
     }
 }
 
-void Commands::AddPendingCommands() {
-    // TODO(social): friends, visits, mail and ranks.
-    Always<Cmd::GetFriendList>("get_friend_list", ReplyWith<Cmd::ReturnFriendList>(Status::MESSAGE));
-    Always<Cmd::GetFansList>("get_fans_list", ReplyWith<Cmd::ReturnFansList>(Status::MESSAGE));
-    Always<Cmd::RequestFriendMsg>("get_notify", ReplyWith<Cmd::FriendMsgInfo>(Status::MESSAGE));
-    Always<Cmd::GetEmail>("get_email_list", ReplyWith<Cmd::ReturnEmailList>(Status::MESSAGE));
-    Always<Cmd::GetNews>("home_sms", ReplyWith<Cmd::ReturnNewsList>(Status::MESSAGE));
-    Always<Cmd::FollowFriend>("follow_friend", NotOpenYet<Cmd::Default_out>());
-    Always<Cmd::FollowFriends>("super_follow_friend ", NotOpenYet<Cmd::Default_out>());
-    Always<Cmd::UnfollowFriend>("unfollow_friend", NotOpenYet<Cmd::Default_out>());
-    Always<Cmd::GetVisitUserInfo>("visit", NotOpenYet<Cmd::ReturnVisitUserInfo>());
-    Always<Cmd::GetVisitUserInfo>("pet_visit", NotOpenYet<Cmd::ReturnOtherInfo>());
-    Always<Cmd::GiveGift>("visit_gift", NotOpenYet<Cmd::ReturnGiveGift>());
-    Always<Cmd::PetOpList>("pet_op", NotOpenYet<Cmd::Default_out>());
-    Always<Cmd::GetRankMainInfo>("sort_home", NotOpenYet<Cmd::ReturnRankMainInfo>());
+void Commands::AddSocialCommands() {
+    On<Cmd::GetFriendList>("get_friend_list", &Commands::ListFriends);
+    On<Cmd::FollowFriend>("follow_friend", &Commands::Follow);
+    On<Cmd::FollowFriends>("super_follow_friend ", &Commands::FollowAll);
+    On<Cmd::UnfollowFriend>("unfollow_friend", &Commands::Unfollow);
     // A search names the player looked for, not the caller, so it must create nobody.
-    m_handlers["search_friend"] = [](const std::string& body, int64_t) {
-        Protocol::ProtoBufDeserialize<Cmd::SearchFriend>(body);
-        return Protocol::ProtoBufSerialize(NotOpenYet<Cmd::ReturnFriendInfo>());
-    };
+    m_handlers["search_friend"] = [this](const std::string& body, int64_t now) { return Search(body, now); };
+    On<Cmd::GetFansList>("get_fans_list", &Commands::ListFans);
+    On<Cmd::RequestFriendMsg>("get_notify", &Commands::TakeNotices);
+    On<Cmd::GetEmail>("get_email_list", &Commands::TakeMails);
+    On<Cmd::GetVisitUserInfo>("pet_visit", &Commands::VisitWorld);
+    On<Cmd::GetVisitUserInfo>("visit", &Commands::VisitRooms);
+    On<Cmd::GiveGift>("visit_gift", &Commands::GiveGift);
+    On<Cmd::PetOpList>("pet_op", &Commands::Steal);
+    // The older news mail: nothing is ever posted there.
+    Always<Cmd::GetNews>("home_sms", ReplyWith<Cmd::ReturnNewsList>(Status::SUCCESS));
+}
 
-    // TODO(minigames): scores, rankings and challenges.
+void Commands::AddPastimeCommands() {
+    // TODO(server): ranks, challenges and travel.
+    Always<Cmd::GetRankMainInfo>("sort_home", NotOpenYet<Cmd::ReturnRankMainInfo>());
     Always<Cmd::GetRankMiniGameInfo>("sort_mini", NotOpenYet<Cmd::ReturnRankMiniGameInfo>());
     Always<Cmd::UploadGameResult>("upload_result", NotOpenYet<Cmd::Default_out>());
     Always<Cmd::StartGameChallenge>("game_challenge", NotOpenYet<Cmd::Default_out>());
-
-    // TODO(album): travel.
     Always<Cmd::InitDeliveryData>("delivery/init_data", NotOpenYet<Cmd::ReturnDeliveryData>());
     Always<Cmd::Travel>("delivery/travel", NotOpenYet<Cmd::TakePhoto>());
     Always<Cmd::AddEnergy>("delivery/add_energy", NotOpenYet<Cmd::ReturnAddEnergy>());
     Always<Cmd::DeliveryReward>("delivery/reward", NotOpenYet<Cmd::Default_out>());
+}
 
-    // TODO(onlinefarm): the farm's backup, visits and messages.
+void Commands::AddFarmCommands() {
+    // TODO(server): the online farm's backup, visits and messages.
     Always<Cmd::FarmInfo>("farm_bak", NotOpenYet<Cmd::FarmServiceTime>());
     Always<Cmd::VisitFarmInfo>("farm_visit", NotOpenYet<Cmd::ReturnFarmInfo>());
     Always<Cmd::FarmOpInfoList>("farm_op", NotOpenYet<Cmd::NormalBoolRet>());

@@ -36,8 +36,8 @@ class GameServer::Listener {
 public:
     explicit Listener(const Options& options)
         : m_unixTime(options.UnixTime ? options.UnixTime : SystemUnixTime),
-          m_players(options.DataFolder.empty() ? ":memory:" : options.DataFolder / "server.db"),
-          m_commands(m_players, GiftCodes(options.ContentFolder / "server" / "GiftCodes.csv")),
+          m_database(options.DataFolder.empty() ? ":memory:" : options.DataFolder / "server.db"),
+          m_commands(m_database, options.ContentFolder, m_unixTime()),
           m_site(options.ContentFolder / "server" / "site") {
         Configure();
         m_port = options.Port == 0                             ? m_http.bind_to_any_port(Loopback)
@@ -155,7 +155,7 @@ private:
     }
 
     std::function<int64_t()> m_unixTime;
-    PlayerStore m_players;
+    Database m_database;
     Commands m_commands;
     WebSite m_site;
 

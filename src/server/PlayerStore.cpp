@@ -1,132 +1,82 @@
 #include "server/PlayerStore.h"
 
-#include <sqlite3.h>
-
-#include <iostream>
-#include <stdexcept>
-
-#include "engine/storage/StoreFile.h"
-
 namespace tuvo {
-namespace {
 
-constexpr const char* Schema = R"(
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-    CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, first_seen INTEGER NOT NULL);
-    CREATE TABLE IF NOT EXISTS records (player INTEGER, kind INTEGER, bytes BLOB, PRIMARY KEY (player, kind));
-    CREATE TABLE IF NOT EXISTS used_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));
-    CREATE TABLE IF NOT EXISTS share_visits (
-        player INTEGER, link INTEGER, time INTEGER, reported INTEGER DEFAULT 0, PRIMARY KEY (player, link));
-)";
-
-[[noreturn]] void Fail(sqlite3* database) {
-    throw std::runtime_error(std::string("the server's database failed: ") + sqlite3_errmsg(database));
-}
-
-// One statement with its parameters bound.
-class Query {
-public:
-    template <class... Values>
-    Query(sqlite3* database, const char* sql, const Values&... values) : m_database(database) {
-        if (sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr) != SQLITE_OK) Fail(database);
-        int index = 0;
-        (Bind(++index, values), ...);
-    }
-    Query(const Query&) = delete;
-    ~Query() { sqlite3_finalize(m_statement); }
-
-    // True when it has yielded a row.
-    bool Step() {
-        const int result = sqlite3_step(m_statement);
-        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(m_database);
-        return result == SQLITE_ROW;
-    }
-
-    int64_t Number(int column) const { return sqlite3_column_int64(m_statement, column); }
-
-    std::string Bytes(int column) const {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
-        return data ? std::string(data, sqlite3_column_bytes(m_statement, column)) : std::string();
-    }
-
-private:
-    void Bind(int index, int64_t value) { sqlite3_bind_int64(m_statement, index, value); }
-    void Bind(int index, const std::string& value) {
-        sqlite3_bind_blob64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT);
-    }
-
-    sqlite3* m_database;
-    sqlite3_stmt* m_statement = nullptr;
-};
-
-}  // namespace
-
-PlayerStore::PlayerStore(const std::filesystem::path& file) : m_database(nullptr, sqlite3_close) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (Open(file)) return;
-    // The game runs this server inside itself, so a damaged file must not keep it from starting.
-    m_database.reset();
-    std::cerr << "The server's database could not be read and was moved to "
-              << engine::StoreFile::MoveAside(file).string() << ".\n";
-    if (!Open(file)) Fail(m_database.get());
-}
-
-bool PlayerStore::Open(const std::filesystem::path& file) {
-    sqlite3* database = nullptr;
-    int result = sqlite3_open(file.c_str(), &database);
-    m_database.reset(database);
-    if (result == SQLITE_OK) result = sqlite3_exec(database, Schema, nullptr, nullptr, nullptr);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return false;
-    if (result != SQLITE_OK) Fail(database);
-
-    const auto stopAtFault = [](void*, int, char** row, char**) -> int { return std::string_view(row[0]) != "ok"; };
-    result = sqlite3_exec(database, "PRAGMA quick_check(1)", stopAtFault, nullptr, nullptr);
-    return result != SQLITE_ABORT && result != SQLITE_CORRUPT;
-}
-
-void PlayerStore::Meet(int32_t player, int64_t now) {
-    Query(m_database.get(), "INSERT OR IGNORE INTO players VALUES (?, ?)", player, now).Step();
+bool PlayerStore::Meet(int32_t player, int64_t now) {
+    Query(m_database, "INSERT OR IGNORE INTO players VALUES (?, ?)", player, now).Run();
+    return m_database.Changes() > 0;
 }
 
 std::optional<int64_t> PlayerStore::FirstSeen(int32_t player) {
-    Query query(m_database.get(), "SELECT first_seen FROM players WHERE id = ?", player);
+    Query query(m_database, "SELECT first_seen FROM players WHERE id = ?", player);
     if (!query.Step()) return std::nullopt;
     return query.Number(0);
 }
 
 void PlayerStore::Put(int32_t player, Record record, const std::string& bytes) {
-    Query(m_database.get(), "REPLACE INTO records VALUES (?, ?, ?)", player, static_cast<int>(record), bytes).Step();
+    Query(m_database, "REPLACE INTO records VALUES (?, ?, ?)", player, static_cast<int>(record), bytes).Run();
 }
 
 std::optional<std::string> PlayerStore::Get(int32_t player, Record record) {
-    Query query(m_database.get(), "SELECT bytes FROM records WHERE player = ? AND kind = ?", player,
+    Query query(m_database, "SELECT bytes FROM records WHERE player = ? AND kind = ?", player,
                 static_cast<int>(record));
     if (!query.Step()) return std::nullopt;
     return query.Bytes(0);
 }
 
+std::vector<int32_t> PlayerStore::Holders(Record record, int32_t except) {
+    Query query(m_database, "SELECT player FROM records WHERE kind = ? AND player != ? ORDER BY player",
+                static_cast<int>(record), except);
+    return Ids(query);
+}
+
+void PlayerStore::MarkBuiltIn(int32_t player, BuiltIn kind) {
+    Query(m_database, "REPLACE INTO built_in VALUES (?, ?)", player, static_cast<int>(kind)).Run();
+}
+
+std::optional<PlayerStore::BuiltIn> PlayerStore::BuiltInKind(int32_t player) {
+    Query query(m_database, "SELECT kind FROM built_in WHERE id = ?", player);
+    if (!query.Step()) return std::nullopt;
+    return static_cast<BuiltIn>(query.Number(0));
+}
+
+std::vector<int32_t> PlayerStore::BuiltIns(BuiltIn kind) {
+    Query query(m_database, "SELECT id FROM built_in WHERE kind = ? ORDER BY id", static_cast<int>(kind));
+    return Ids(query);
+}
+
+std::vector<int32_t> PlayerStore::All() {
+    Query query(m_database, "SELECT id FROM players ORDER BY id");
+    return Ids(query);
+}
+
 bool PlayerStore::UseCode(int32_t player, const std::string& code) {
-    Query(m_database.get(), "INSERT OR IGNORE INTO used_codes VALUES (?, ?)", player, code).Step();
-    return sqlite3_changes(m_database.get()) > 0;
+    Query(m_database, "INSERT OR IGNORE INTO used_codes VALUES (?, ?)", player, code).Run();
+    return m_database.Changes() > 0;
 }
 
 void PlayerStore::AddShareVisit(int32_t player, int64_t link, int64_t now) {
-    Query(m_database.get(), "INSERT OR IGNORE INTO share_visits VALUES (?, ?, ?, 0)", player, link, now).Step();
+    Query(m_database, "INSERT OR IGNORE INTO share_visits VALUES (?, ?, ?, 0)", player, link, now).Run();
 }
 
 PlayerStore::ShareVisits PlayerStore::TakeShareVisits(int32_t player, int64_t dayStart) {
     ShareVisits visits;
     {
-        Query query(m_database.get(), "SELECT COUNT(*), TOTAL(time >= ?) FROM share_visits WHERE player = ?", dayStart,
+        Query query(m_database, "SELECT COUNT(*), TOTAL(time >= ?) FROM share_visits WHERE player = ?", dayStart,
                     player);
         query.Step();
         visits.All = static_cast<int>(query.Number(0));
         visits.Today = static_cast<int>(query.Number(1));
     }
-    Query(m_database.get(), "UPDATE share_visits SET reported = 1 WHERE player = ? AND NOT reported", player).Step();
-    visits.New = sqlite3_changes(m_database.get());
+    Query(m_database, "UPDATE share_visits SET reported = 1 WHERE player = ? AND NOT reported", player).Run();
+    visits.New = m_database.Changes();
     return visits;
+}
+
+std::vector<int32_t> PlayerStore::Ids(Query& query) {
+    std::vector<int32_t> ids;
+    while (query.Step()) ids.push_back(static_cast<int32_t>(query.Number(0)));
+    return ids;
 }
 
 }  // namespace tuvo

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-struct sqlite3;
+#include "server/Database.h"
 
 namespace tuvo {
 
-// What the server remembers of its players, in one SQLite file. Every change is on disk when its call returns.
-// Throws std::runtime_error when the database fails.
+// What the server remembers of its players: who they are and the records they upload. Every change is on disk when
+// its call returns, or when the command's transaction ends.
 class PlayerStore {
 public:
     // The encoded messages that a player keeps on the server.
-    enum class Record { Account = 1, SignIn = 2, PetWorld = 3 };
+    enum class Record { Account = 1, SignIn = 2, PetWorld = 3, Farm = 4 };
+
+    // The server's own players: friends that newcomers follow, and fans that follow newcomers.
+    enum class BuiltIn { Friend = 1, Fan = 2 };
 
     struct ShareVisits {
         int All = 0;
@@ -23,14 +25,22 @@ public:
         int New = 0;
     };
 
-    explicit PlayerStore(const std::filesystem::path& file);
+    explicit PlayerStore(Database& database) : m_database(database) {}
 
-    // Creates the player on first sight.
-    void Meet(int32_t player, int64_t now);
+    // Creates the player on first sight; true when it is new.
+    bool Meet(int32_t player, int64_t now);
     std::optional<int64_t> FirstSeen(int32_t player);
+    bool Exists(int32_t player) { return FirstSeen(player).has_value(); }
 
     void Put(int32_t player, Record record, const std::string& bytes);
     std::optional<std::string> Get(int32_t player, Record record);
+    // Every player but `except` who has uploaded the record, in id order.
+    std::vector<int32_t> Holders(Record record, int32_t except);
+
+    void MarkBuiltIn(int32_t player, BuiltIn kind);
+    std::optional<BuiltIn> BuiltInKind(int32_t player);
+    std::vector<int32_t> BuiltIns(BuiltIn kind);
+    std::vector<int32_t> All();
 
     // False when this player has used the code before.
     bool UseCode(int32_t player, const std::string& code);
@@ -41,10 +51,9 @@ public:
     ShareVisits TakeShareVisits(int32_t player, int64_t dayStart);
 
 private:
-    // False when the file is damaged; any other failure throws.
-    bool Open(const std::filesystem::path& file);
+    std::vector<int32_t> Ids(Query& query);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
+    Database& m_database;
 };
 
 }  // namespace tuvo

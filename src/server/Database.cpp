@@ -1,0 +1,113 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+#include <iostream>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/storage/StoreFile.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* Schema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, first_seen INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS built_in (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS records (player INTEGER, kind INTEGER, bytes BLOB, PRIMARY KEY (player, kind));
+    CREATE TABLE IF NOT EXISTS used_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));
+    CREATE TABLE IF NOT EXISTS share_visits (
+        player INTEGER, link INTEGER, time INTEGER, reported INTEGER DEFAULT 0, PRIMARY KEY (player, link));
+    CREATE TABLE IF NOT EXISTS follows (
+        follower INTEGER, followed INTEGER, since INTEGER, PRIMARY KEY (follower, followed));
+    CREATE INDEX IF NOT EXISTS fans ON follows (followed, follower);
+    CREATE TABLE IF NOT EXISTS notices (seq INTEGER PRIMARY KEY, player INTEGER, due INTEGER, bytes BLOB);
+    CREATE INDEX IF NOT EXISTS notices_of ON notices (player, due);
+    CREATE TABLE IF NOT EXISTS mails (seq INTEGER PRIMARY KEY, player INTEGER, bytes BLOB);
+    CREATE TABLE IF NOT EXISTS gifts (player INTEGER, kind INTEGER, count INTEGER, PRIMARY KEY (player, kind));
+    CREATE TABLE IF NOT EXISTS scores (player INTEGER, board INTEGER, score INTEGER, PRIMARY KEY (player, board));
+    CREATE TABLE IF NOT EXISTS challenges (
+        seq INTEGER PRIMARY KEY, challenger INTEGER, target INTEGER, score INTEGER, answered INTEGER DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS farm_takes (
+        visitor INTEGER, owner INTEGER, land INTEGER, plant_time BLOB, kind INTEGER,
+        PRIMARY KEY (visitor, owner, land, plant_time, kind));
+    CREATE TABLE IF NOT EXISTS farm_messages (seq INTEGER PRIMARY KEY, owner INTEGER, due INTEGER, bytes BLOB);
+    CREATE TABLE IF NOT EXISTS travel (
+        player INTEGER PRIMARY KEY, energy INTEGER, bonus_start INTEGER, reward INTEGER DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS photos (player INTEGER, photo INTEGER, PRIMARY KEY (player, photo));
+)";
+
+[[noreturn]] void Fail(sqlite3* database) {
+    throw std::runtime_error(std::string("the server's database failed: ") + sqlite3_errmsg(database));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : m_database(nullptr, sqlite3_close) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (Open(file)) return;
+    // The game runs this server inside itself, so a damaged file must not keep it from starting.
+    m_database.reset();
+    std::cerr << "The server's database could not be read and was moved to "
+              << engine::StoreFile::MoveAside(file).string() << ".\n";
+    if (!Open(file)) Fail(m_database.get());
+}
+
+bool Database::Open(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    int result = sqlite3_open(file.c_str(), &database);
+    m_database.reset(database);
+    if (result == SQLITE_OK) result = sqlite3_exec(database, Schema, nullptr, nullptr, nullptr);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return false;
+    if (result != SQLITE_OK) Fail(database);
+
+    const auto stopAtFault = [](void*, int, char** row, char**) -> int { return std::string_view(row[0]) != "ok"; };
+    result = sqlite3_exec(database, "PRAGMA quick_check(1)", stopAtFault, nullptr, nullptr);
+    return result != SQLITE_ABORT && result != SQLITE_CORRUPT;
+}
+
+int Database::Changes() const { return sqlite3_changes(Handle()); }
+int64_t Database::LastId() const { return sqlite3_last_insert_rowid(Handle()); }
+
+Database::Transaction::Transaction(Database& database) : m_database(database) {
+    if (sqlite3_exec(database.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(database.Handle());
+}
+
+Database::Transaction::~Transaction() {
+    if (!m_done) sqlite3_exec(m_database.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::Commit() {
+    if (sqlite3_exec(m_database.Handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(m_database.Handle());
+    m_done = true;
+}
+
+Query::Query(sqlite3* database, const char* sql) : m_database(database) {
+    if (sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr) != SQLITE_OK) Fail(database);
+}
+
+Query::~Query() { sqlite3_finalize(m_statement); }
+
+bool Query::Step() {
+    const int result = sqlite3_step(m_statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(m_database);
+    return result == SQLITE_ROW;
+}
+
+int64_t Query::Number(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+std::string Query::Bytes(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return data ? std::string(data, sqlite3_column_bytes(m_statement, column)) : std::string();
+}
+
+void Query::Bind(int index, int64_t value) { sqlite3_bind_int64(m_statement, index, value); }
+
+void Query::Bind(int index, const std::string& value) {
+    sqlite3_bind_blob64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT);
+}
+
+}  // namespace tuvo

@@ -1,0 +1,63 @@
+#include "server/PastimeStore.h"
+
+#include <optional>
+
+namespace tuvo {
+
+bool PastimeStore::Take(int32_t visitor, int32_t owner, int land, const std::string& plantTime, int kind) {
+    Query(m_database, "INSERT OR IGNORE INTO farm_takes VALUES (?, ?, ?, ?, ?)", visitor, owner, land, plantTime, kind)
+        .Run();
+    return m_database.Changes() > 0;
+}
+
+bool PastimeStore::HasTaken(int32_t visitor, int32_t owner, int land, const std::string& plantTime, int kind) {
+    Query query(m_database,
+                "SELECT 1 FROM farm_takes WHERE visitor = ? AND owner = ? AND land = ? AND plant_time = ? AND kind = ?",
+                visitor, owner, land, plantTime, kind);
+    return query.Step();
+}
+
+void PastimeStore::Leave(int32_t owner, int64_t due, const std::string& message) {
+    Query(m_database, "INSERT INTO farm_messages (owner, due, bytes) VALUES (?, ?, ?)", owner, due, message).Run();
+}
+
+std::vector<std::string> PastimeStore::TakeMessages(int32_t owner, int64_t now) {
+    std::vector<std::string> messages;
+    {
+        Query query(m_database, "SELECT bytes FROM farm_messages WHERE owner = ? AND due <= ? ORDER BY seq", owner,
+                    now);
+        while (query.Step()) messages.push_back(query.Bytes(0));
+    }
+    Query(m_database, "DELETE FROM farm_messages WHERE owner = ? AND due <= ?", owner, now).Run();
+    return messages;
+}
+
+int64_t PastimeStore::LastMessage(int32_t owner) {
+    Query query(m_database, "SELECT MAX(due) FROM farm_messages WHERE owner = ?", owner);
+    return query.Step() ? query.Number(0) : 0;
+}
+
+std::optional<PastimeStore::Travel> PastimeStore::TravelOf(int32_t player) {
+    Query query(m_database, "SELECT energy, bonus_start, reward FROM travel WHERE player = ?", player);
+    if (!query.Step()) return std::nullopt;
+    return Travel{static_cast<int>(query.Number(0)), query.Number(1), static_cast<int>(query.Number(2))};
+}
+
+void PastimeStore::Put(int32_t player, const Travel& travel) {
+    Query(m_database, "REPLACE INTO travel VALUES (?, ?, ?, ?)", player, travel.Energy, travel.BonusStart,
+          travel.Reward)
+        .Run();
+}
+
+std::set<int> PastimeStore::Photos(int32_t player) {
+    Query query(m_database, "SELECT photo FROM photos WHERE player = ?", player);
+    std::set<int> photos;
+    while (query.Step()) photos.insert(static_cast<int>(query.Number(0)));
+    return photos;
+}
+
+void PastimeStore::AddPhoto(int32_t player, int photo) {
+    Query(m_database, "INSERT OR IGNORE INTO photos VALUES (?, ?)", player, photo).Run();
+}
+
+}  // namespace tuvo

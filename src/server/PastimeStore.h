@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+
+namespace tuvo {
+
+// What the online farm's visitors did, and each player's travels.
+class PastimeStore {
+public:
+    struct Travel {
+        int Energy = 0;
+        int64_t BonusStart = 0;
+        int Reward = 0;  // the photo count of the last reward claimed
+    };
+
+    explicit PastimeStore(Database& database) : m_database(database) {}
+
+    // False when this visitor did this to this crop before.
+    bool Take(int32_t visitor, int32_t owner, int land, const std::string& plantTime, int kind);
+    bool HasTaken(int32_t visitor, int32_t owner, int land, const std::string& plantTime, int kind);
+
+    void Leave(int32_t owner, int64_t due, const std::string& message);
+    std::vector<std::string> TakeMessages(int32_t owner, int64_t now);
+    // When the last message for this owner came or comes due; 0 for none.
+    int64_t LastMessage(int32_t owner);
+
+    // Null for a player who never asked.
+    std::optional<Travel> TravelOf(int32_t player);
+    void Put(int32_t player, const Travel& travel);
+    std::set<int> Photos(int32_t player);
+    void AddPhoto(int32_t player, int photo);
+
+private:
+    Database& m_database;
+};
+
+}  // namespace tuvo

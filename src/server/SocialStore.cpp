@@ -1,0 +1,148 @@
+#include "server/SocialStore.h"
+
+namespace tuvo {
+
+bool SocialStore::Follow(int32_t follower, int32_t followed, int64_t now) {
+    Query(m_database, "INSERT OR IGNORE INTO follows VALUES (?, ?, ?)", follower, followed, now).Run();
+    return m_database.Changes() > 0;
+}
+
+void SocialStore::Unfollow(int32_t follower, int32_t followed) {
+    Query(m_database, "DELETE FROM follows WHERE follower = ? AND followed = ?", follower, followed).Run();
+}
+
+std::vector<int32_t> SocialStore::Followed(int32_t follower) {
+    Query query(m_database, "SELECT followed FROM follows WHERE follower = ? ORDER BY since, followed", follower);
+    std::vector<int32_t> ids;
+    while (query.Step()) ids.push_back(static_cast<int32_t>(query.Number(0)));
+    return ids;
+}
+
+std::vector<int32_t> SocialStore::Fans(int32_t player, int32_t after, int count) {
+    Query query(m_database,
+                "SELECT follower FROM follows WHERE followed = ? AND follower > ? ORDER BY follower LIMIT ?", player,
+                after, count);
+    std::vector<int32_t> ids;
+    while (query.Step()) ids.push_back(static_cast<int32_t>(query.Number(0)));
+    return ids;
+}
+
+int SocialStore::FansCount(int32_t player) {
+    Query query(m_database, "SELECT COUNT(*) FROM follows WHERE followed = ?", player);
+    query.Step();
+    return static_cast<int>(query.Number(0));
+}
+
+std::vector<SocialStore::Score> SocialStore::MostFans(int count) {
+    Query query(m_database,
+                "SELECT followed, COUNT(*) AS fans FROM follows GROUP BY followed ORDER BY fans DESC, followed LIMIT ?",
+                count);
+    return Scores(query);
+}
+
+void SocialStore::Queue(int32_t player, int64_t due, const std::string& notice) {
+    Query(m_database, "INSERT INTO notices (player, due, bytes) VALUES (?, ?, ?)", player, due, notice).Run();
+}
+
+std::vector<std::string> SocialStore::TakeNotices(int32_t player, int64_t now, int most) {
+    std::vector<std::string> notices;
+    int64_t last = 0;
+    {
+        Query query(m_database, "SELECT seq, bytes FROM notices WHERE player = ? AND due <= ? ORDER BY seq LIMIT ?",
+                    player, now, most);
+        while (query.Step()) {
+            last = query.Number(0);
+            notices.push_back(query.Bytes(1));
+        }
+    }
+    Query(m_database, "DELETE FROM notices WHERE player = ? AND due <= ? AND seq <= ?", player, now, last).Run();
+    return notices;
+}
+
+void SocialStore::Post(int32_t player, const std::string& mail) {
+    Query(m_database, "INSERT INTO mails (player, bytes) VALUES (?, ?)", player, mail).Run();
+}
+
+std::vector<SocialStore::Mail> SocialStore::TakeMails(int32_t player, int most) {
+    std::vector<Mail> mails;
+    int64_t last = 0;
+    {
+        Query query(m_database, "SELECT seq, bytes FROM mails WHERE player = ? ORDER BY seq LIMIT ?", player, most);
+        while (query.Step()) {
+            last = query.Number(0);
+            mails.push_back({last, query.Bytes(1)});
+        }
+    }
+    Query(m_database, "DELETE FROM mails WHERE player = ? AND seq <= ?", player, last).Run();
+    return mails;
+}
+
+void SocialStore::Give(int32_t player, Gift gift) {
+    Query(m_database, "INSERT INTO gifts VALUES (?, ?, 1) ON CONFLICT (player, kind) DO UPDATE SET count = count + 1",
+          player, static_cast<int>(gift))
+        .Run();
+}
+
+int SocialStore::Received(int32_t player, Gift gift) {
+    Query query(m_database, "SELECT count FROM gifts WHERE player = ? AND kind = ?", player, static_cast<int>(gift));
+    return query.Step() ? static_cast<int>(query.Number(0)) : 0;
+}
+
+std::vector<SocialStore::Score> SocialStore::MostReceived(Gift gift, int count) {
+    Query query(m_database, "SELECT player, count FROM gifts WHERE kind = ? ORDER BY count DESC, player LIMIT ?",
+                static_cast<int>(gift), count);
+    return Scores(query);
+}
+
+void SocialStore::Record(int32_t player, int board, int score) {
+    Query(m_database,
+          "INSERT INTO scores VALUES (?, ?, ?) ON CONFLICT (player, board) DO UPDATE SET score = MAX(score, "
+          "excluded.score)",
+          player, board, score)
+        .Run();
+}
+
+int SocialStore::Best(int32_t player, int board) {
+    Query query(m_database, "SELECT score FROM scores WHERE player = ? AND board = ?", player, board);
+    return query.Step() ? static_cast<int>(query.Number(0)) : 0;
+}
+
+std::vector<SocialStore::Score> SocialStore::Leaders(int board, int count) {
+    Query query(m_database,
+                "SELECT player, score FROM scores WHERE board = ? AND score > 0 ORDER BY score DESC, player LIMIT ?",
+                board, count);
+    return Scores(query);
+}
+
+int SocialStore::Ahead(int board, int value) {
+    Query query(m_database, "SELECT COUNT(*) FROM scores WHERE board = ? AND score > ?", board, value);
+    query.Step();
+    return static_cast<int>(query.Number(0));
+}
+
+bool SocialStore::Challenge(int32_t challenger, int32_t target, int score) {
+    Query open(m_database,
+               "SELECT 1 FROM challenges WHERE challenger = ? AND target = ? AND score = ? AND NOT answered",
+               challenger, target, score);
+    if (open.Step()) return false;
+    Query(m_database, "INSERT INTO challenges (challenger, target, score) VALUES (?, ?, ?)", challenger, target, score)
+        .Run();
+    return true;
+}
+
+bool SocialStore::Answer(int32_t challenger, int32_t target) {
+    Query(m_database,
+          "UPDATE challenges SET answered = 1 WHERE seq = (SELECT MIN(seq) FROM challenges WHERE challenger = ? AND "
+          "target = ? AND NOT answered)",
+          challenger, target)
+        .Run();
+    return m_database.Changes() > 0;
+}
+
+std::vector<SocialStore::Score> SocialStore::Scores(Query& query) {
+    std::vector<Score> scores;
+    while (query.Step()) scores.push_back({static_cast<int32_t>(query.Number(0)), static_cast<int>(query.Number(1))});
+    return scores;
+}
+
+}  // namespace tuvo

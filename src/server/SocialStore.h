@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+
+namespace tuvo {
+
+// Who follows whom, the notices and mails waiting for each player, gifts received, best scores and open challenges.
+class SocialStore {
+public:
+    enum class Gift { Egg = 1, Flower = 2 };
+
+    struct Score {
+        int32_t Player = 0;
+        int Value = 0;
+    };
+
+    explicit SocialStore(Database& database) : m_database(database) {}
+
+    // True when the follow is new.
+    bool Follow(int32_t follower, int32_t followed, int64_t now);
+    void Unfollow(int32_t follower, int32_t followed);
+    std::vector<int32_t> Followed(int32_t follower);
+    // Fans in id order, from the first whose id is above `after`.
+    std::vector<int32_t> Fans(int32_t player, int32_t after, int count);
+    int FansCount(int32_t player);
+    // Players by their number of fans, most first.
+    std::vector<Score> MostFans(int count);
+
+    // The encoded notice shows once `due` has come.
+    void Queue(int32_t player, int64_t due, const std::string& notice);
+    // The notices that are due, oldest first; each is handed out once.
+    std::vector<std::string> TakeNotices(int32_t player, int64_t now, int most);
+
+    struct Mail {
+        int64_t Id = 0;
+        std::string Bytes;
+    };
+    void Post(int32_t player, const std::string& mail);
+    std::vector<Mail> TakeMails(int32_t player, int most);
+
+    void Give(int32_t player, Gift gift);
+    int Received(int32_t player, Gift gift);
+    std::vector<Score> MostReceived(Gift gift, int count);
+
+    // Keeps the better score; `board` is a game's ranking.
+    void Record(int32_t player, int board, int score);
+    int Best(int32_t player, int board);
+    std::vector<Score> Leaders(int board, int count);
+    // Players with a better score than this one.
+    int Ahead(int board, int value);
+
+    // False when the same challenge is open already.
+    bool Challenge(int32_t challenger, int32_t target, int score);
+    // Closes the oldest open challenge; false when there is none.
+    bool Answer(int32_t challenger, int32_t target);
+
+private:
+    std::vector<Score> Scores(Query& query);
+
+    Database& m_database;
+};
+
+}  // namespace tuvo

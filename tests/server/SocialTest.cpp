@@ -1,0 +1,272 @@
+#include "data/tables/ItemTables.h"
+#include "data/tables/TableDataDict.h"
+#include "engine/core/Files.h"
+#include "engine/storage/Records.h"
+#include "framework/util/JsonSerialization.h"
+#include "net/messages/Account.h"
+#include "net/messages/Mail.h"
+#include "net/messages/Social.h"
+#include "server/NoticeRecords.h"
+#include "server/ServerFixture.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::FriendMsgType;
+using Cmd::Status;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr int FirstFriend = 1001;
+
+class SocialTest : public ServerFixture {
+protected:
+    // Makes the player known and takes away what a newcomer finds waiting.
+    void Meet(const char* player) {
+        Ask<Cmd::Default_out>("init_data", Cmd::InitData{player});
+        Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player});
+        Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{player});
+    }
+
+    std::vector<Cmd::FriendMessage> Notices(const char* player) {
+        const auto reply = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player});
+        EXPECT_EQ(reply.status, Status::MESSAGE);
+        return reply.msgs;
+    }
+
+    std::vector<int> FriendIds(const char* player) {
+        const auto reply = Ask<Cmd::ReturnFriendList>("get_friend_list", Cmd::GetFriendList{player});
+        EXPECT_EQ(reply.status, Status::MESSAGE);
+        std::vector<int> ids;
+        for (const auto& row : reply.friendInfo) ids.push_back(row.id);
+        return ids;
+    }
+
+    Cmd::ReturnOtherInfo Visit(const char* player, int host, int type = 0) {
+        return Ask<Cmd::ReturnOtherInfo>("pet_visit", Cmd::GetVisitUserInfo{player, host, type});
+    }
+};
+
+TEST_F(SocialTest, ANewcomerFindsFriendsFansAMailAndNoticesWaitingOnce) {
+    const auto friends = Ask<Cmd::ReturnFriendList>("get_friend_list", Cmd::GetFriendList{"7"});
+    ASSERT_EQ(friends.status, Status::MESSAGE);
+    ASSERT_GE(friends.friendInfo.size(), 6u);
+    for (const Cmd::FriendInfo& row : friends.friendInfo) {
+        EXPECT_TRUE(row.is_npc) << row.id;
+        EXPECT_TRUE(row.stolenFlag) << row.id;
+        const auto scores = Records::FromJson<Notes::Scores>(row.game_score);
+        ASSERT_TRUE(scores && !scores->list.empty()) << row.game_score;
+        EXPECT_EQ(scores->list[0].type, 1);
+        EXPECT_GT(scores->list[0].score, 0);
+    }
+    EXPECT_GT(friends.myFansNum, 20);
+    EXPECT_EQ(std::tuple(friends.myEggNum, friends.myFlowerNum), std::tuple(0, 1));
+
+    const auto mail = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+    EXPECT_EQ(mail.status, Status::SUCCESS);
+    ASSERT_EQ(mail.lists.size(), 1u);
+    EXPECT_FALSE(mail.lists[0].bonusExtra.empty());
+    EXPECT_TRUE(mail.lists[0].mail_id);
+
+    const auto notices = Notices("7");
+    EXPECT_THAT(notices, ElementsAre(Field(&Cmd::FriendMessage::type, FriendMsgType::F_FOLLOW),
+                                     Field(&Cmd::FriendMessage::type, FriendMsgType::F_FLOWER),
+                                     Field(&Cmd::FriendMessage::type, FriendMsgType::F_CHALLENGE)));
+    for (const auto& notice : notices) {
+        EXPECT_EQ(notice.time, "1900000000");
+        EXPECT_GT(notice.visitId, 0);
+        EXPECT_FALSE(notice.name.value_or("").empty());
+        EXPECT_GT(notice.userHead, 0);
+        EXPECT_FALSE(notice.exp.empty());
+    }
+    EXPECT_EQ(Records::FromJson<Notes::Score>(notices[2].jsonExtend).value().type, 1);
+
+    // Each is handed out once, and a restart brings back neither them nor the welcome.
+    Restart();
+    EXPECT_TRUE(Notices("7").empty());
+    EXPECT_TRUE(Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"}).lists.empty());
+    EXPECT_EQ(FriendIds("7").size(), friends.friendInfo.size());
+}
+
+TEST_F(SocialTest, FollowingTwiceNotifiesOnceAndRefusesOneselfAndStrangers) {
+    Meet("7");
+    Meet("8");
+    const auto follow = [this](const char* player, int id) {
+        return Ask<Cmd::Default_out>("follow_friend", Cmd::FollowFriend{player, id}).status;
+    };
+    EXPECT_EQ(follow("7", 8), Status::SUCCESS);
+    EXPECT_EQ(follow("7", 8), Status::SUCCESS);
+    EXPECT_EQ(follow("7", 7), Status::FAILURE);
+    EXPECT_EQ(follow("7", 99), Status::FAILURE);
+    EXPECT_THAT(FriendIds("7"), testing::Contains(8));
+    const auto notices = Notices("8");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(std::tuple(notices[0].type, notices[0].visitId), std::tuple(FriendMsgType::F_FOLLOW, 7));
+
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(Ask<Cmd::Default_out>("unfollow_friend", Cmd::UnfollowFriend{"7", 8}).status, Status::SUCCESS);
+    }
+    EXPECT_THAT(FriendIds("7"), testing::Not(testing::Contains(8)));
+    EXPECT_EQ(Ask<Cmd::Default_out>("unfollow_friend", Cmd::UnfollowFriend{"7", 7}).status, Status::FAILURE);
+
+    // Following all at once skips oneself and strangers, and answers SUCCESS even with nothing new.
+    for (const std::vector<int>& ids : {std::vector<int>{8, 7, 99, FirstFriend}, {8}, {}}) {
+        EXPECT_EQ(Ask<Cmd::Default_out>("super_follow_friend ", Cmd::FollowFriends{"7", ids}).status, Status::SUCCESS);
+    }
+    EXPECT_THAT(FriendIds("7"), testing::Contains(8));
+    EXPECT_EQ(Notices("8").size(), 1u);
+}
+
+TEST_F(SocialTest, SearchFindsOnlyKnownPlayersAndCreatesNobody) {
+    Meet("8");
+    for (const char* text : {"", "abc", "99", "-8", "8x", "99999999999"}) {
+        const auto reply = Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{text});
+        EXPECT_EQ(reply.status, Status::FAILURE) << text;
+        EXPECT_FALSE(reply.info.value_or("").empty()) << text;
+    }
+    const auto found = Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{"8"});
+    EXPECT_EQ(found.status, Status::SUCCESS);
+    EXPECT_EQ(found.friendInfo->id, 8);
+    EXPECT_EQ(found.friendInfo->exp, "0");
+    EXPECT_EQ(Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{"1001"}).friendInfo->name, "朵朵");
+    // The search for 99 made nobody that could be followed.
+    EXPECT_EQ(Ask<Cmd::Default_out>("follow_friend", Cmd::FollowFriend{"8", 99}).status, Status::FAILURE);
+}
+
+TEST_F(SocialTest, FansComePageByPageAfterTheLastFansId) {
+    Meet("7");
+    const auto first = Ask<Cmd::ReturnFansList>("get_fans_list", Cmd::GetFansList{"7", 0, 1, 20});
+    EXPECT_EQ(first.status, Status::MESSAGE);
+    EXPECT_EQ(first.page, 1);
+    ASSERT_EQ(first.friendInfo.size(), 20u);
+    ASSERT_GT(first.total, 20);
+    const auto second =
+        Ask<Cmd::ReturnFansList>("get_fans_list", Cmd::GetFansList{"7", first.friendInfo.back().id, 2, 20});
+    EXPECT_EQ(second.page, 2);
+    EXPECT_EQ(static_cast<int>(first.friendInfo.size() + second.friendInfo.size()), first.total);
+    EXPECT_GT(second.friendInfo.front().id, first.friendInfo.back().id);
+    const auto counted = Ask<Cmd::ReturnFansList>("get_fans_list", Cmd::GetFansList{"7", 0, 2, 20});
+    EXPECT_EQ(counted.friendInfo.front().id, second.friendInfo.front().id);
+}
+
+TEST_F(SocialTest, APlayerWhoNeverUploadedIsVisitedWithDefaults) {
+    Meet("7");
+    Meet("9");
+    const auto visit = Visit("7", 9);
+    ASSERT_EQ(visit.status, Status::MESSAGE);
+    ASSERT_TRUE(visit.userInfo && visit.petInfo);
+    EXPECT_EQ(std::tuple(visit.userInfo->id, visit.userInfo->exp, visit.userInfo->userHead, visit.userInfo->itemInfo),
+              std::tuple(9, Cmd::Text("0"), 1, Cmd::Text(R"({"Data":[]})")));
+    EXPECT_FALSE(visit.userInfo->name.value_or("").empty());
+    EXPECT_EQ(visit.petInfo->farmInfo.size(), 16u);
+    EXPECT_TRUE(visit.petInfo->pastureInfo.empty() && visit.petInfo->parkInfo.empty());
+    EXPECT_EQ(visit.petInfo->roles, "");
+    EXPECT_EQ(Visit("7", 99).status, Status::FAILURE);
+
+    // A random pick takes only players who uploaded: here the built-in ones.
+    for (int type : {0, 1, 2}) {
+        const auto random = Visit("7", 0, type);
+        ASSERT_EQ(random.status, Status::MESSAGE) << type;
+        EXPECT_NE(random.userInfo->id, 9);
+        EXPECT_NE(random.userInfo->id, 7);
+    }
+}
+
+TEST_F(SocialTest, BuiltInWorldsHaveSomethingToTakeAndDressTheirPets) {
+    Meet("7");
+    TableDataDict<DecorationTable> decorations;
+    decorations.Read(
+        engine::Files::Read(std::string(Build::SourceFolder) + "/content/tables/DecorationTable.csv").value(),
+        "DecorationTable.csv");
+    for (int id = FirstFriend; id < FirstFriend + 6; ++id) {
+        const auto visit = Visit("7", id);
+        ASSERT_EQ(visit.status, Status::MESSAGE) << id;
+        const auto items = Records::FromJson<JsonSerialization<int>>(visit.userInfo->itemInfo.value());
+        ASSERT_TRUE(items) << id;
+        EXPECT_TRUE(std::ranges::count(items->Data, 901001) + std::ranges::count(items->Data, 902001) == 1) << id;
+        for (int item : items->Data) EXPECT_TRUE(decorations.Contains(item)) << item;
+        EXPECT_EQ(visit.userInfo->userHead, id - FirstFriend + 1);
+
+        const auto& world = *visit.petInfo;
+        ASSERT_EQ(world.farmInfo.size(), 16u);
+        for (size_t plot = 0; plot < 16; ++plot) EXPECT_EQ(world.farmInfo[plot].id, static_cast<int>(plot));
+        const auto ripe = [this](const Cmd::PetLandInfo& land) {
+            return land.build && land.build->IsRipe && land.build->stolenTimes == 0 &&
+                   ParseLong(land.build->plantTime.value()).value() > 0 &&
+                   ParseLong(land.build->plantTime.value()).value() < m_now;
+        };
+        EXPECT_TRUE(std::ranges::any_of(world.farmInfo, ripe));
+        EXPECT_TRUE(std::ranges::any_of(world.pastureInfo, ripe));
+        for (size_t pen = 0; pen < world.pastureInfo.size(); ++pen) {
+            EXPECT_EQ(world.pastureInfo[pen].id, 111001 + static_cast<int>(pen));
+            EXPECT_EQ(world.pastureInfo[pen].build->id, 9317101 + static_cast<int>(pen));
+        }
+        EXPECT_FALSE(world.parkInfo.empty());
+        EXPECT_FALSE(world.roles.value_or("").empty());
+    }
+}
+
+TEST_F(SocialTest, GiftsAreCountedAndAnnouncedButNeverToOneself) {
+    Meet("7");
+    Meet("8");
+    const auto give = [this](const char* player, int host, Cmd::GiftType type) {
+        return Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{player, host, type});
+    };
+    const auto egg = give("7", 8, Cmd::GiftType::GIFT_EGG);
+    EXPECT_EQ(std::tuple(egg.status, egg.type), std::tuple(Status::SUCCESS, 1));
+    EXPECT_EQ(give("7", 8, Cmd::GiftType::GIFT_FLOWER).type, 2);
+    EXPECT_EQ(give("7", 7, Cmd::GiftType::GIFT_EGG).status, Status::FAILURE);
+    EXPECT_EQ(give("7", 99, Cmd::GiftType::GIFT_EGG).status, Status::FAILURE);
+
+    // Besides the flower that a newcomer finds waiting.
+    const auto host = Visit("7", 8).userInfo.value();
+    EXPECT_EQ(std::tuple(host.eggNum, host.flowerNum), std::tuple(1, 2));
+    EXPECT_THAT(Notices("8"), ElementsAre(Field(&Cmd::FriendMessage::type, FriendMsgType::F_EGG),
+                                          Field(&Cmd::FriendMessage::type, FriendMsgType::F_FLOWER)));
+    const auto own = Ask<Cmd::ReturnFriendList>("get_friend_list", Cmd::GetFriendList{"8"});
+    EXPECT_EQ(std::tuple(own.myEggNum, own.myFlowerNum), std::tuple(1, 2));
+}
+
+TEST_F(SocialTest, AStealListSentTwiceTakesEachCropOnce) {
+    Meet("7");
+    Meet("8");
+    Cmd::PetInfo world;
+    world.farmInfo = {{0, true, Cmd::PetBuildInfo{994001, "1899990000", 0, true}},
+                      {1, true, Cmd::PetBuildInfo{994002, "1899990000", 1, true}}};
+    world.pastureInfo = {{111001, true, Cmd::PetBuildInfo{9317101, "1899990000", 0, true}}};
+    Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"8", world});
+
+    Cmd::PetOpList steals{"7", 8};
+    steals.lists = {{Cmd::PetOpType::P_FARM, world.farmInfo[0]},
+                    {Cmd::PetOpType::P_FARM, world.farmInfo[1]},  // taken already
+                    {Cmd::PetOpType::P_FARM, Cmd::PetLandInfo{0, true, Cmd::PetBuildInfo{994001, "1899990001"}}},
+                    {Cmd::PetOpType::P_PASTURE, std::nullopt, world.pastureInfo[0]}};
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(Ask<Cmd::Default_out>("pet_op", steals).status, Status::SUCCESS);
+    }
+    const auto notices = Notices("8");
+    ASSERT_THAT(notices, ElementsAre(Field(&Cmd::FriendMessage::type, FriendMsgType::F_FARM),
+                                     Field(&Cmd::FriendMessage::type, FriendMsgType::F_PASTURE)));
+    EXPECT_EQ(notices[0].jsonExtend, R"({"land_id":0,"build_id":994001,"plant_time":"1899990000","is_vip":false})");
+    EXPECT_EQ(Records::FromJson<Notes::Steal>(notices[1].jsonExtend).value().land_id, 111001);
+    const auto after = Visit("7", 8).petInfo.value();
+    EXPECT_EQ(after.farmInfo[0].build->stolenTimes, 1);
+    EXPECT_EQ(after.pastureInfo[0].build->stolenTimes, 1);
+}
+
+TEST_F(SocialTest, WhatIsTakenFromABuiltInWorldGrowsAgain) {
+    Meet("7");
+    const auto world = Visit("7", FirstFriend).petInfo.value();
+    Cmd::PetOpList steal{"7", FirstFriend, {{Cmd::PetOpType::P_FARM, world.farmInfo[0]}}};
+    Ask<Cmd::Default_out>("pet_op", steal);
+    const auto regrown = Visit("7", FirstFriend).petInfo.value().farmInfo[0].build.value();
+    EXPECT_EQ(regrown.stolenTimes, 0);
+    EXPECT_TRUE(regrown.IsRipe);
+    EXPECT_NE(regrown.plantTime, world.farmInfo[0].build->plantTime);
+    // The old steal, sent again, finds another crop there.
+    Ask<Cmd::Default_out>("pet_op", steal);
+    EXPECT_EQ(Visit("7", FirstFriend).petInfo->farmInfo[0].build->plantTime, regrown.plantTime);
+}
+
+}  // namespace
+}  // namespace tuvo
