@@ -124,6 +124,44 @@ void Texture::Write(int x, int y, const Texture& source) {
     Write(x, y, source.m_width, source.m_height, source.m_pixels.data());
 }
 
+std::vector<Rgba> Texture::ReadColors() const {
+    std::vector<Rgba> colors(m_pixels.size() / 4);
+    for (int y = 0; y < m_height && !colors.empty(); ++y) {
+        const std::uint8_t* pixel = &m_pixels[std::size_t(m_height - 1 - y) * m_width * 4];
+        for (Rgba& color : std::span(colors).subspan(std::size_t(y) * m_width, m_width)) {
+            const int alpha = pixel[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                color[channel] =
+                    alpha == 0 ? 0 : std::uint8_t(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
+            }
+            color[3] = std::uint8_t(alpha);
+            pixel += 4;
+        }
+    }
+    return colors;
+}
+
+void Texture::WriteColors(std::span<const Rgba> colors) {
+    if (colors.size() != std::size_t(m_width) * m_height) throw std::invalid_argument("Colours of another size");
+    if (m_pixels.empty()) throw std::logic_error("A write-only texture takes pictures, not colours");
+    std::vector<std::uint8_t> row(std::size_t(m_width) * 4);
+    for (int y = 0; y < m_height; ++y) {
+        std::uint8_t* pixel = row.data();
+        for (const Rgba& color : colors.subspan(std::size_t(y) * m_width, m_width)) {
+            const int alpha = color[3];
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t((color[channel] * alpha + 127) / 255);
+            pixel[3] = color[3];
+            pixel += 4;
+        }
+        const int top = m_height - 1 - y;
+        std::uint8_t* stored = &m_pixels[std::size_t(top) * m_width * 4];
+        if (std::memcmp(stored, row.data(), row.size()) == 0) continue;
+        std::memcpy(stored, row.data(), row.size());
+        MarkStale(top, top + 1);
+    }
+}
+
 void Texture::MarkStale(int begin, int end) {
     m_staleBegin = m_staleBegin < m_staleEnd ? std::min(m_staleBegin, begin) : begin;
     m_staleEnd = std::max(m_staleEnd, end);

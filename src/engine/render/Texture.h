@@ -15,6 +15,9 @@ namespace engine {
 // The four channels as they are, rounded to bytes.
 std::array<std::uint8_t, 4> ToBytes(Color color);
 
+// One pixel as code that paints works with it: red, green, blue and a straight alpha, each 0 to 255.
+using Rgba = std::array<std::uint8_t, 4>;
+
 // A picture in memory: four bytes a pixel (RGBA, alpha premultiplied), top row first, so uv (0, 0) is its top left
 // corner. The back end uploads it when it is first drawn and again after a change; logic needs no GL.
 class Texture {
@@ -43,6 +46,12 @@ public:
     // Replaces a rectangle with premultiplied rows that lie `pitch` bytes apart (0: no gaps).
     void Write(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch = 0);
     void Write(int x, int y, const Texture& source);
+
+    // The whole picture, row by row from the bottom: pixel (x, y) is at x + y * Width(), and the texture coordinate
+    // (u, v) of a ray hit or a sheet lies at (u * Width(), v * Height()). Empty for a write-only texture.
+    std::vector<Rgba> ReadColors() const;
+    // Replaces the whole picture with as many colours. Only the rows that changed are uploaded again.
+    void WriteColors(std::span<const Rgba> colors);
 
     Sampling Filter = Sampling::Smooth;
 
