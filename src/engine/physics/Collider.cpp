@@ -30,7 +30,7 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray, float maxDistance) const
         Intersect(Vec3(toLocal * Vec4(ray.Origin, 1)) - Center, Vec3(toLocal * Vec4(ray.Direction, 0)));
     if (!hit || hit->Distance > maxDistance) return std::nullopt;
     const Vec3 normal = glm::normalize(Vec3(Vec4(hit->Normal, 0) * toLocal));
-    return RayHit{const_cast<Collider*>(this), ray.PointAt(hit->Distance), normal, hit->Distance};
+    return RayHit{const_cast<Collider*>(this), ray.PointAt(hit->Distance), normal, hit->Distance, hit->TextureCoord};
 }
 
 Vec3 Collider::NearestInWorld(Vec3 point) const {

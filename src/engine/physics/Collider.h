@@ -15,6 +15,8 @@ struct RayHit {
     Vec3 Point{0};
     Vec3 Normal{0};
     float Distance = 0;
+    // On a mesh, where the hit lies in the pictures of the model's material; (0, 0) is their bottom left corner.
+    Vec2 TextureCoord{0};
 };
 
 // A solid that rays can hit. It moves, turns and scales with its object, and counts while it is active.
@@ -36,6 +38,7 @@ protected:
     struct LocalHit {
         float Distance;
         Vec3 Normal;
+        Vec2 TextureCoord{0};
     };
     // Both work around the collider's centre in its object's space, where `direction` may have any length.
     virtual std::optional<LocalHit> Intersect(Vec3 origin, Vec3 direction) const = 0;
