@@ -37,7 +37,8 @@ std::uint32_t BeginRun(DrawList& list, const Brush& brush, std::span<const Canva
 bool CanJoin(const DrawList::Item& a, const DrawList::Item& b) {
     const Brush &first = a.Style, &second = b.Style;
     return a.Kind == Pass::Triangles && b.Kind == Pass::Triangles && first.Picture == second.Picture &&
-           first.Clip == second.Clip && first.Grey == second.Grey && first.BehindModels == second.BehindModels;
+           first.Clip == second.Clip && first.Grey == second.Grey && first.BehindModels == second.BehindModels &&
+           first.FrontOnly == second.FrontOnly;
 }
 
 }  // namespace

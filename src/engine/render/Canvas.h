@@ -36,6 +36,7 @@ struct Brush {
     Blend Blending = Blend::Normal;
     bool Grey = false;
     bool BehindModels = false;  // lets the models that are nearer hide it
+    bool FrontOnly = false;     // shows only triangles whose corners run clockwise as seen
 };
 
 struct CanvasVertex {
@@ -49,7 +50,7 @@ class Canvas {
 public:
     explicit Canvas(DrawList& list) : m_list(list) {}
 
-    // Three vertices a triangle, or three indices; both sides show.
+    // Three vertices a triangle, or three indices; both sides show, unless the brush says otherwise.
     void Triangles(const Brush& brush, std::span<const CanvasVertex> vertices,
                    std::span<const std::uint16_t> indices = {});
     // Four vertices a quad, in order around it.

@@ -23,6 +23,7 @@ struct Coating {
     Vec3 Circle{0};  // of a spotlight
     const Texture* Pattern = nullptr;
     PictureRegion Picture;
+    const Texture* Colours = nullptr;  // laid under the picture's lines
     bool SeeThrough = false;
 };
 

@@ -16,7 +16,9 @@ class Texture;
 // which shapes can ask for by name.
 class Material {
 public:
-    enum class Shading { Lit, Flat, Additive, Spotlight };
+    // Colouring shows the line art of `_MainTex` with the colours of `_MaskTex`, a picture of the same size, under
+    // its lines.
+    enum class Shading { Lit, Flat, Additive, Spotlight, Colouring };
 
     static std::shared_ptr<Material> FromContent(const ContentNode& node);
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
@@ -38,6 +40,6 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> m_textures;
 };
 
-constexpr std::string_view EnumNames(Material::Shading) { return "Lit Flat Additive Spotlight"; }
+constexpr std::string_view EnumNames(Material::Shading) { return "Lit Flat Additive Spotlight Colouring"; }
 
 }  // namespace engine

@@ -36,14 +36,19 @@ void ApplyMaterial(Coating& coating, const Finish& finish, const Material& mater
     const float lift = 1 + material.GetColor("_EmissionColor", Color::Black()).r * 0.06f;
     const float highlight = material.GetFloat("_Brightness") * material.GetFloat("_Pulse") * 0.55f;
     coating.Shader = material.Shader;
-    coating.Tint = material.GetColor("_Color") * material.GetColor("_TintColor") * Color{lift, lift, lift, 1};
+    coating.Tint = material.GetColor("_Color") * material.GetColor("_TintColor") *
+                   Color{lift, lift, lift, material.GetFloat("_Alpha", 1)};
     coating.Emission = Rgb(material.GetColor("_Emission", Color::Black())) + highlight;
     coating.Soil = glm::clamp(Vec3(material.GetFloat("_DirtAlpha"), 1 - material.GetFloat("_BurshClean", 1),
                                    1 - material.GetFloat("_PickClean", 1)),
                               0.0f, 1.0f);
     coating.Circle = {material.GetFloat("_CircleX"), material.GetFloat("_CircleY"), material.GetFloat("_Radius")};
     if (material.Has(finish.Paint)) coating.Paint = Toned(material.GetColor(finish.Paint), finish.Tone);
-    if (const auto picture = material.GetTexture("_MainTex"); picture && finish.Flat) coating.Picture = {picture.get()};
+    const auto picture = material.GetTexture("_MainTex");
+    if (!picture || !(finish.Flat || finish.Mapped)) return;
+    coating.Picture = {picture.get()};
+    const auto colours = material.GetTexture("_MaskTex");
+    if (material.Shader == Material::Shading::Colouring && colours) coating.Colours = colours.get();
 }
 
 Coating Coat(const Finish& finish, const Material* material, float alpha) {
@@ -165,15 +170,20 @@ bool ModelRenderer::PaintAhead() const {
     return painted;
 }
 
-std::optional<ModelDraw> ModelRenderer::Pose() {
-    if (!Shapes) return std::nullopt;
+std::vector<Mat4> ModelRenderer::LimbPoses() {
     FindBones();
-    ModelDraw model;
-    model.Shapes = Shapes;
-    model.Bones.push_back(Object().WorldMatrix());
+    std::vector<Mat4> poses{Object().WorldMatrix()};
     // With no skeleton at all, as in a picture of a hat, the shapes stay where they were authored.
     const bool loose = std::ranges::none_of(m_bones, [](const auto& bone) { return static_cast<bool>(bone); });
-    for (const Ref<SceneObject>& bone : m_bones) model.Bones.push_back(loose ? Object().WorldMatrix() : PoseOf(bone));
+    for (const Ref<SceneObject>& bone : m_bones) poses.push_back(loose ? Object().WorldMatrix() : PoseOf(bone));
+    return poses;
+}
+
+std::optional<ModelDraw> ModelRenderer::Pose() {
+    if (!Shapes) return std::nullopt;
+    ModelDraw model;
+    model.Shapes = Shapes;
+    model.Bones = LimbPoses();
     Bound(model);
     model.Scale = LargestScale(Object().WorldMatrix());
     model.Detail = Detail;

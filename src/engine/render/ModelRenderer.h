@@ -45,6 +45,8 @@ public:
     void BindBones(const SceneObject& skeleton);
     Ref<SceneObject> BoneNamed(std::string_view name);
 
+    // Where each limb of the shapes stands now in the world, the model's own object first.
+    std::vector<Mat4> LimbPoses();
     // The shapes as they stand now; nothing when there are none.
     std::optional<ModelDraw> Pose();
     // Paints now the sprites that its shapes show as pictures. False when there were none left to paint.

@@ -27,9 +27,10 @@ enum Feature {
     Lit = 64,
     Spotlight = 128,
     Smoothing = 256,
+    Colours = 512,
 };
-constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE", "GREY",      "OUTLINE",  "PATTERN",
-                                        "SOIL",   "LIT",     "SPOTLIGHT", "SMOOTHING"};
+constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE", "GREY",      "OUTLINE",   "PATTERN",
+                                        "SOIL",   "LIT",     "SPOTLIGHT", "SMOOTHING", "COLOURS"};
 
 // The sun is fixed to the viewer, so that a model looks the same in a room, outdoors and in a window.
 constexpr Vec3 TowardsSun{-0.42f, 0.66f, -0.62f};
@@ -87,8 +88,8 @@ std::optional<Place> LastModel(std::span<const DrawList> lists) {
 
 int FeaturesOf(const Coating& coating) {
     const int picture = coating.Picture.Page ? Picture : coating.Pattern ? Pattern : 0;
-    return picture | (coating.Soil != Vec3(0) ? Soil : 0) | (coating.Shader == Shading::Lit ? Lit : 0) |
-           (coating.Shader == Shading::Spotlight ? Spotlight : 0);
+    return picture | (coating.Picture.Page && coating.Colours ? Colours : 0) | (coating.Soil != Vec3(0) ? Soil : 0) |
+           (coating.Shader == Shading::Lit ? Lit : 0) | (coating.Shader == Shading::Spotlight ? Spotlight : 0);
 }
 
 // A way of drawing that the scenes use: a program in the state of one kind of item. The software rasteriser builds
@@ -127,6 +128,8 @@ const Rehearsal Rehearsals[] = {
     {Lit | Pattern, Pass::SeeThroughModel, Tiled},
     {0, Pass::SeeThroughModel},
     {Spotlight, Pass::SeeThroughModel},
+    {Picture, Pass::SeeThroughModel, Sharp},
+    {Picture | Colours, Pass::SeeThroughModel, Sharp},
 };
 
 class GlBackend final : public Backend {
@@ -217,7 +220,13 @@ private:
         SwitchFor(rehearsal.Kind, true);
         glDepthMask(rehearsal.Kind == Pass::OpaqueModel || rehearsal.DepthWrite);
         glCullFace(rehearsal.Features & Outline ? GL_FRONT : GL_BACK);
-        Use(rehearsal.Features);
+        GlProgram& program = Use(rehearsal.Features);
+        if (rehearsal.Features & Colours) {
+            glUniform1i(program.Uniform("colours"), 1);
+            glActiveTexture(GL_TEXTURE1);
+            TextureUploads::Bind(picture);
+            glActiveTexture(GL_TEXTURE0);
+        }
         BindGeometry(m_nothing);
         DrawIndices(0, 3);
     }
@@ -309,6 +318,11 @@ private:
         GlProgram& program = Use(Flat | (item.Style.Picture ? Picture : 0) | (item.Style.Grey ? Grey : 0));
         glUniformMatrix4fv(program.Uniform("viewProjection"), 1, false, &list.ViewProjection[0][0]);
         if (item.Style.Picture) TextureUploads::Bind(*item.Style.Picture);
+        Switch(GL_CULL_FACE, item.Style.FrontOnly);
+        if (item.Style.FrontOnly) {
+            glFrontFace(GL_CW);
+            glCullFace(GL_BACK);
+        }
         glDepthMask(false);
         glBindVertexArray(m_canvasArray);
         DrawIndices(item.First, item.Count);
@@ -357,6 +371,12 @@ private:
         set3("sun", list.ViewRotation * TowardsSun);
         set3("glint", list.ViewRotation * glm::normalize(TowardsSun + Vec3(0, 0, -0.6f)));
         set3("soil", coating.Soil);
+        if (coating.Colours) {
+            glUniform1i(program.Uniform("colours"), 1);
+            glActiveTexture(GL_TEXTURE1);
+            TextureUploads::Bind(*coating.Colours);
+            glActiveTexture(GL_TEXTURE0);
+        }
         if (const Texture* picture = coating.Picture.Page ? coating.Picture.Page : coating.Pattern) {
             TextureUploads::Bind(*picture);
         }

@@ -91,6 +91,7 @@ void main() {
 
 inline constexpr const char* ModelFragment = R"(
 uniform sampler2D picture;
+uniform sampler2D colours;
 uniform vec3 sun;
 uniform vec3 glint;
 uniform vec4 emission;  // a: 1 for light that is added to what lies behind
@@ -124,6 +125,11 @@ void main() {
     vec4 texel = texture(picture, vUv);
     base *= texel.rgb / max(texel.a, 0.004);
     alpha *= texel.a;
+#endif
+#ifdef COLOURS
+    // Laid under the lines: white takes the colour, and black stays black.
+    vec4 colour = texture(colours, vUv);
+    base *= 1.0 - colour.a + colour.rgb;
 #endif
 #ifdef SOIL
     float edge = mix(1.0, 0.62, soil.x);

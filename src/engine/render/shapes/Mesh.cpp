@@ -31,6 +31,13 @@ float SizeInPixels(const Shape& shape, float tolerance) {
            ErrorInPixels;
 }
 
+// Within the picture area, (0, 0) is its top left corner, as in a texture's rows.
+Vec2 PictureUv(const Shape& shape, Vec3 position, Vec2 uv) {
+    if (!shape.PictureArea) return uv;
+    const Rect& area = *shape.PictureArea;
+    return {(position.x - area.x) / area.width, (area.y + area.height - position.y) / area.height};
+}
+
 void Append(Geometry& geometry, const Shape& shape, int limb, float tolerance) {
     const glm::mat3 axes(shape.Placement);
     const float scale = LargestScale(shape);
@@ -40,11 +47,12 @@ void Append(Geometry& geometry, const Shape& shape, int limb, float tolerance) {
     const glm::mat3 normals = glm::transpose(glm::inverse(axes)) * scale;
     const auto first = static_cast<std::uint32_t>(geometry.Vertices.size());
     for (const Surface::Vertex& vertex : surface.Vertices) {
-        geometry.Vertices.push_back({Vec3(shape.Placement * Vec4(vertex.Position, 1)),
-                                     PackDirection(normals * vertex.Normal, shape.Gloss),
+        const Vec3 position(shape.Placement * Vec4(vertex.Position, 1));
+        geometry.Vertices.push_back({position, PackDirection(normals * vertex.Normal, shape.Gloss),
                                      PackDirection(normals * vertex.Hull, shape.Outline / 4),
                                      ToBytes(shape.Tint.WithAlpha(shape.Tint.a * vertex.Alpha)),
-                                     ToBytes(shape.PatternTint.WithAlpha(shape.Glow)), vertex.Uv, float(limb)});
+                                     ToBytes(shape.PatternTint.WithAlpha(shape.Glow)),
+                                     PictureUv(shape, position, vertex.Uv), float(limb)});
     }
     const float handedness = glm::determinant(axes) > 0 ? 1 : -1;
     for (auto [a, b, c] : surface.Triangles) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct Finish {
     std::string Pattern;
     std::string Picture;
     bool SeeThrough = false;
-    bool Flat = false;  // a quad, which can show its material's picture
+    bool Flat = false;    // a quad, which can show its material's picture
+    bool Mapped = false;  // has a picture area, and so shows its material's picture too
 
     bool operator==(const Finish&) const = default;
 };
@@ -44,6 +46,8 @@ struct Shape {
     int Coat = 1;  // above the spots of lower coats
 
     Finish Look;
+    // The rectangle of the model's xy plane that the material's picture covers, seen along +z. Any shape may have one.
+    std::optional<Rect> PictureArea;
     std::string Bone;
     Color Tint;
     Color PatternTint;

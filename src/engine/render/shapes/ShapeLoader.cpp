@@ -17,7 +17,7 @@ namespace {
 using Kind = Shape::Kind;
 
 constexpr std::string_view CommonAttributes =
-    "at rot rotation scale color outline gloss glow pattern color2 cell material paint tone bone mirror";
+    "at rot rotation scale color outline gloss glow pattern color2 cell material paint tone bone mirror picture-area";
 constexpr float Unset = -1;
 
 // "width height depth", or one number for all three. Two numbers are the two extents of something flat.
@@ -267,6 +267,12 @@ void ReadLook(const ContentNode& node, Shape& shape) {
     shape.Gloss = node.Get("gloss", shape.Gloss);
     shape.Glow = node.Get("glow", shape.Glow);
     shape.Bone = node.Get("bone", shape.Bone);
+    if (node.Has("picture-area")) {
+        const Vec4 area = node.Get<Vec4>("picture-area");
+        if (area.z <= 0 || area.w <= 0) node.FailValue("picture-area");
+        shape.PictureArea = Rect{area.x, area.y, area.z, area.w};
+        shape.Look.Mapped = true;
+    }
     if (shape.Look.Slot < 0) node.FailValue("material");
     if (shape.Cell <= 0) node.FailValue("cell");
     if (!shape.Look.Pattern.empty() && !StockPictures::IsPattern(shape.Look.Pattern)) node.FailValue("pattern");
