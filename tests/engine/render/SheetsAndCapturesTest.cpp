@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/content/ObjectLoader.h"
+#include "engine/core/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
+#include "engine/render/DynamicMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Frame.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgba Red{255, 0, 0, 255}, Yellow{255, 255, 0, 255}, Blue{0, 0, 255, 255}, Green{0, 255, 0, 255};
+
+Ref<Camera> FlatCamera() {
+    const Ref<SceneObject> object =
+        ObjectLoader::Build(
+            ContentNode::Parse(R"(<camera at="0 0 -5" orthographic="true" background="#00ff00"/>)", "test.xml"))
+            ->Clone(nullptr);
+    return object->Get<Camera>();
+}
+
+Rgba SeenAt(const Texture& picture, Vec2 point) {
+    const Vec2 pixel = (Vec2(point.x, -point.y) + 1.0f) / 2.0f * picture.Size();
+    return ToBytes(picture.Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+}
+
+std::shared_ptr<Material> Showing(std::vector<Rgba> rows) {
+    auto picture = std::make_shared<Texture>(1, static_cast<int>(rows.size()));
+    picture->WriteColors(rows);
+    picture->Filter = Texture::Sampling::Sharp;
+    auto material = std::make_shared<Material>();
+    material->SetTexture("_MainTex", picture);
+    return material;
+}
+
+// One cell from (-1, -1) to (1, 1), red below and yellow above on its front, and blue on its back.
+Ref<DynamicMesh> Page() {
+    const Ref<DynamicMesh> page = SceneObject::Create("Page")->Add<DynamicMesh>();
+    page->Vertices = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+    page->TextureCoords = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    page->Parts = {{0, 2, 1, 1, 2, 3}, {0, 1, 2, 1, 3, 2}};
+    page->Materials = {Showing({Red, Yellow}), Showing({Blue})};
+    return page;
+}
+
+class SheetsAndCaptures : public ::testing::Test {
+    void TearDown() override { Frame::Clear(); }
+};
+
+TEST_F(SheetsAndCaptures, AMeshShowsEachPartOnItsOwnSideAndFollowsItsNewCorners) {
+    const Ref<Camera> camera = FlatCamera();
+    const Ref<DynamicMesh> page = Page();
+
+    auto picture = camera->Render(32, 32);
+    picture->SavePng(::testing::TempDir() + "sheet-front.png");
+    EXPECT_EQ(SeenAt(*picture, {0.5f, -0.5f}), Red);
+    EXPECT_EQ(SeenAt(*picture, {-0.5f, 0.5f}), Yellow);
+
+    // Turned over, as a page at the end of its turn.
+    page->Object().SetEuler({0, 180, 0});
+    picture = camera->Render(32, 32);
+    picture->SavePng(::testing::TempDir() + "sheet-back.png");
+    EXPECT_EQ(SeenAt(*picture, {0.5f, -0.5f}), Blue);
+    EXPECT_EQ(SeenAt(*picture, {-0.5f, 0.5f}), Blue);
+
+    page->Object().SetEuler({0, 0, 0});
+    page->Object().SetPosition({0, 0, 0});
+    for (Vec3& corner : page->Vertices) corner.x = std::max(corner.x, 0.0f);
+    picture = camera->Render(32, 32);
+    EXPECT_EQ(SeenAt(*picture, {-0.5f, -0.5f}), Green);
+    EXPECT_EQ(SeenAt(*picture, {0.5f, 0.5f}), Yellow);
+
+    page->Parts[0].push_back(7);
+    EXPECT_THROW(camera->Render(32, 32), std::out_of_range);
+}
+
+TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictures) {
+    FlatCamera();
+    const Ref<DynamicMesh> page = Page();
+    page->Object().SetLocalScale({2, 1, 1});
+    page->Object().SetPosition({-2, 0, 0});  // red in the bottom left quarter of the screen
+
+    const auto corner = Capture::Screen({0, 0, 100, 50});
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->Size(), Vec2(100, 50));
+    EXPECT_EQ(ToBytes(corner->Pixel(0, 0)), Red);
+    EXPECT_EQ(ToBytes(corner->Pixel(99, 49)), Red);
+    const auto cut = Capture::Screen({Device::ScreenWidth - 40.0f, Device::ScreenHeight - 36.0f, 100, 100});
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Size(), Vec2(40, 36));
+    EXPECT_EQ(ToBytes(cut->Pixel(39, 0)), Green);
+    EXPECT_FALSE(Capture::Screen({-50, 0, 50, 50}));
+
+    const std::string folder = ::testing::TempDir() + "gallery";
+    std::filesystem::remove_all(folder);
+    const std::string first = Capture::SavePng(*corner, folder, "image2024153.png");
+    const std::string second = Capture::SavePng(*cut, folder, "image2024153.png");
+    EXPECT_EQ(first, folder + "/image2024153.png");
+    EXPECT_EQ(second, folder + "/image2024153-2.png");
+    EXPECT_EQ(Texture::LoadFile(first)->Size(), Vec2(100, 50));
+    EXPECT_EQ(Texture::LoadFile(second)->Size(), Vec2(40, 36));
+    EXPECT_EQ(Capture::SavePng(*corner, "/proc/no-such-folder", "a.png"), "");
+}
+
+}  // namespace
+}  // namespace engine
