@@ -15,6 +15,9 @@ constexpr int SmallestHeight = 400;
 constexpr float Aspect = 640.0f / FullHeight;
 constexpr int MouseFinger = 0;
 
+// Held, it makes the mouse two fingers.
+bool IsPinchKey(SDL_Keycode key) { return key == SDLK_LCTRL || key == SDLK_RCTRL; }
+
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(Format("{}: {}", what, SDL_GetError())); }
 
 // Asked before SDL looks for one, since a library that it tries then complains on the terminal.
@@ -124,6 +127,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN: HandleKey(event); break;
         // Like a phone's back key, it counts when it is let go.
         case SDL_KEYUP:
+            if (IsPinchKey(event.key.keysym.sym)) Input::HoldPinchKey(false);
             if (Input::Composition().empty() &&
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                 Input::PressKey(Key::Back);
@@ -141,6 +145,8 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: FitView(); break;
+        // Its key comes up elsewhere.
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::HoldPinchKey(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: m_minimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -158,6 +164,10 @@ void DesktopWindow::HandlePointer(const SDL_Event& event) {
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const Vec2 point = ToScreen(Vec2(event.button.x, event.button.y));
         (event.type == SDL_MOUSEBUTTONDOWN ? Input::PressFinger : Input::ReleaseFinger)(MouseFinger, point);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
+        Input::PressKey(Key::SecondaryButton);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_MIDDLE) {
+        Input::PressKey(Key::MiddleButton);
     }
 }
 
@@ -189,6 +199,11 @@ void DesktopWindow::HandleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     if (key == SDLK_BACKSPACE) Input::PressKey(Key::Backspace);
     if (event.key.repeat) return;
+    if (IsPinchKey(key)) Input::HoldPinchKey(true);
+    // Letters and the space bar belong to a text field that has the focus.
+    if (key >= SDLK_a && key <= SDLK_z && !Input::WantsText())
+        Input::PressKey(Letter(static_cast<char>('A' + (key - SDLK_a))));
+    if (key == SDLK_SPACE && !Input::WantsText()) Input::PressKey(Key::Space);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::PressKey(Key::Enter);
     if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && Input::WantsText()) {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);

@@ -68,6 +68,9 @@ private:
     void Pan(Command& command);
     void Rub(Command& command);
     void Scroll(Command& command);
+    void Hold(Command& command);
+    void Swipe(Command& command);
+    void PinchCommand(Command& command);
     void Type(Command& command);
     void Back(Command& command);
     void Monkey(Command& command);
@@ -76,6 +79,7 @@ private:
     void FollowTutorialFinger();
     void PressAt(Vec2 point);
     void SlideTo(Vec2 point, double seconds);
+    // Lifts every finger that is down.
     void Lift();
 
     // Time and checks.
@@ -123,7 +127,8 @@ private:
     std::unique_ptr<DesktopWindow> m_window;
     std::unique_ptr<GameHost> m_host;
     std::mt19937 m_chance;  // the monkey's own, so that it leaves the game's luck alone
-    std::optional<Vec2> m_finger;
+    // The fingers that are down, by id; the first is 0.
+    std::map<int, Vec2> m_fingers;
     std::vector<Happening> m_happenings;
     std::size_t m_requestsSeen = 0;
     std::vector<Rule> m_interruptions;

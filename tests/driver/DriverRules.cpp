@@ -46,7 +46,7 @@ void Driver::Whenever(Command& command) { m_interruptions.push_back(ReadRule(com
 
 // Getting one out of the way may bring up the next.
 void Driver::DealWithInterruptions() {
-    if (m_finger || m_interrupted) return;
+    if (!m_fingers.empty() || m_interrupted) return;
     for (int round = 0; round < MostRounds; ++round) {
         const auto due = std::ranges::find_if(m_interruptions, [](const Rule& rule) { return rule.When().Holds; });
         if (due == m_interruptions.end()) return;

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "core/Main.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "support/GameFixture.h"
 #include "support/Shell.h"
 
@@ -51,6 +53,78 @@ TEST(ScriptTest, AnIncludeThatIsMissingOrEndlessFails) {
 }
 
 using DriverTest = GameFixture;
+
+// What a behaviour sees of the fingers, frame by frame.
+class FingerWatcher : public Behaviour {
+public:
+    std::vector<std::vector<Touch>> Frames;
+    Pinch Pinched;
+
+    std::vector<float> StridesOf(int finger) const {
+        std::vector<float> strides;
+        for (const auto& touches : Frames) {
+            for (const Touch& touch : touches) {
+                if (touch.Id == finger && touch.Delta != Vec2(0)) strides.push_back(glm::length(touch.Delta));
+            }
+        }
+        return strides;
+    }
+
+protected:
+    void Tick() override {
+        Frames.push_back(Input::Touches());
+        if (const std::optional<Pinch> pinch = Input::Pinching()) {
+            Pinched.Spread += pinch->Spread;
+            Pinched.Turn += pinch->Turn;
+        }
+    }
+};
+
+class DriverFingersTest : public DriverTest {
+protected:
+    FingerWatcher& Watch() { return *SceneObject::Create("FingerWatcher")->Add<FingerWatcher>(); }
+};
+
+TEST_F(DriverFingersTest, HoldsTwoTargetsAtOnceUntilReleased) {
+    NewGame();
+    FingerWatcher& watcher = Watch();
+    Play("hold 200,250 450,300; wait 1");
+    EXPECT_EQ(TouchRouter::TouchCount(), 2);
+    const std::vector<Touch>& held = watcher.Frames.back();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].Phase, TouchPhase::Stationary);
+    EXPECT_EQ(held[1].Position, Vec2(450, Device::ScreenHeight - 300));
+    EXPECT_THAT([&] { Play("press 300,300"); }, ThrowsMessage<Failure>(HasSubstr("down already")));
+    Play("release");
+    EXPECT_EQ(TouchRouter::TouchCount(), 0);
+    EXPECT_THAT([&] { Play("hold Unicorn"); }, ThrowsMessage<Failure>(HasSubstr("no Unicorn")));
+    EXPECT_EQ(TouchRouter::TouchCount(), 0) << "a target that is missing presses nothing";
+}
+
+TEST_F(DriverFingersTest, SwipesAtASteadySpeed) {
+    NewGame();
+    FingerWatcher& watcher = Watch();
+    Play("swipe 100,300 530,300 1500");
+    const std::vector<float> strides = watcher.StridesOf(0);
+    ASSERT_EQ(strides.size(), 9u) << "430 pixels at 50 a frame";
+    EXPECT_THAT(std::vector(strides.begin(), strides.end() - 1), testing::Each(testing::FloatEq(50)));
+    EXPECT_FLOAT_EQ(strides.back(), 30);
+    EXPECT_EQ(watcher.Frames.back().size(), 0u);
+    EXPECT_THAT([&] { Play("swipe 100,300 530,300 0"); }, ThrowsMessage<Failure>(HasSubstr("speed")));
+}
+
+TEST_F(DriverFingersTest, PinchesAndTurnsTwoFingers) {
+    NewGame();
+    FingerWatcher& watcher = Watch();
+    Play("pinch 320,300 120 45 0.3");
+    EXPECT_NEAR(watcher.Pinched.Spread, 120, 0.01);
+    EXPECT_NEAR(watcher.Pinched.Turn, 45, 0.01);
+    EXPECT_EQ(watcher.StridesOf(1).size(), 9u) << "moves for 0.3 s";
+    watcher.Pinched = {};
+    Play("pinch 320,300 -100");
+    EXPECT_NEAR(watcher.Pinched.Spread, -100, 0.01);
+    EXPECT_THAT([&] { Play("pinch 320,300 -300"); }, ThrowsMessage<Failure>(HasSubstr("cross")));
+}
 
 TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
     NewGame();

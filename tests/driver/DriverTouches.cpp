@@ -14,32 +14,34 @@ constexpr int MostPanDrags = 12;
 constexpr float PanReach = 250;
 constexpr float PanTolerance = 50;
 constexpr int MostSearchTouches = 5000;
+// How far each finger of a pinch starts from its middle.
+constexpr float PinchReach = 100;
 
 }  // namespace
 
 void Driver::PressAt(Vec2 point) {
-    if (m_finger) throw Failure("the finger is down already");
-    m_finger = point;
+    if (m_fingers.contains(Finger)) throw Failure("the finger is down already");
+    m_fingers[Finger] = point;
     Input::PressFinger(Finger, point);
     Step();
     Step();
 }
 
 void Driver::SlideTo(Vec2 point, double seconds) {
-    if (!m_finger) throw Failure("the finger is not down");
-    const Vec2 from = *m_finger;
+    if (!m_fingers.contains(Finger)) throw Failure("the finger is not down");
+    const Vec2 from = m_fingers[Finger];
     const long frames = std::max(1L, std::lround(seconds / FrameSeconds));
     for (long frame = 1; frame <= frames; ++frame) {
-        m_finger = Lerp(from, point, static_cast<float>(frame) / frames);
-        Input::MoveFinger(Finger, *m_finger);
+        m_fingers[Finger] = Lerp(from, point, static_cast<float>(frame) / frames);
+        Input::MoveFinger(Finger, m_fingers[Finger]);
         Step();
     }
 }
 
 // The second frame lets a window that the touch opened begin.
 void Driver::Lift() {
-    if (!m_finger) throw Failure("the finger is not down");
-    Input::ReleaseFinger(Finger, *std::exchange(m_finger, std::nullopt));
+    if (m_fingers.empty()) throw Failure("the finger is not down");
+    for (const auto& [finger, point] : std::exchange(m_fingers, {})) Input::ReleaseFinger(finger, point);
     Step();
     Step();
 }
@@ -83,7 +85,7 @@ void Driver::Rub(Command& command) {
     const Word target = command.Next("a target");
     const double seconds = command.Number("seconds");
     // A finger that is down already holds something, such as the soap, and keeps it.
-    const bool holding = m_finger.has_value();
+    const bool holding = m_fingers.contains(Finger);
     const Vec2 centre = holding ? Screen::Centre(target) : Screen::TouchPoint(target);
     holding ? SlideTo(centre, RubStrokeSeconds) : PressAt(centre);
     for (int stroke = 0; stroke * RubStrokeSeconds < seconds; ++stroke) {
@@ -100,6 +102,67 @@ void Driver::Scroll(Command& command) {
         Step();
     }
     Step();
+}
+
+// Each target with a finger of its own, all in one frame, until `release`.
+void Driver::Hold(Command& command) {
+    if (!m_fingers.empty()) throw Failure("a finger is down already");
+    std::vector<Vec2> points{Screen::TouchPoint(command.Next("a target"))};
+    while (!command.AtEnd()) points.push_back(Screen::TouchPoint(command.Next("a target")));
+    for (int finger = 0; finger < std::ssize(points); ++finger) {
+        m_fingers[finger] = points[finger];
+        Input::PressFinger(finger, points[finger]);
+    }
+    Step();
+    Step();
+}
+
+// The same distance each frame, so the finger keeps its speed to the end.
+void Driver::Swipe(Command& command) {
+    if (m_fingers.contains(Finger)) throw Failure("the finger is down already");
+    const Vec2 from = Screen::TouchPoint(command.Next("a target"));
+    const Vec2 to = Screen::Centre(command.Next("a target"));
+    const double speed = command.Number("a speed");
+    if (speed <= 0) throw Failure("the speed must be above 0");
+    const float stride = static_cast<float>(speed * FrameSeconds);
+    Vec2& finger = m_fingers[Finger] = from;
+    Input::PressFinger(Finger, from);
+    Step();
+    while (finger != to) {
+        finger = glm::distance(finger, to) <= stride ? to : finger + glm::normalize(to - finger) * stride;
+        Input::MoveFinger(Finger, finger);
+        Step();
+    }
+    Lift();
+}
+
+// Two fingers on either side of the target come further apart and turn anticlockwise about their middle.
+void Driver::PinchCommand(Command& command) {
+    if (!m_fingers.empty()) throw Failure("a finger is down already");
+    const Vec2 middle = Screen::TouchPoint(command.Next("a target"));
+    const auto spread = static_cast<float>(command.Number("a spread"));
+    const auto turn = static_cast<float>(command.AtEnd() ? 0 : command.Number("an angle"));
+    const double seconds = command.AtEnd() ? UsualDragSeconds : command.Number("seconds");
+    if (2 * PinchReach + spread <= 0) throw Failure("the fingers would cross");
+    // From the middle to the second finger.
+    const auto reach = [&](float progress) {
+        const float angle = glm::radians(turn * progress);
+        return (PinchReach + spread / 2 * progress) * Vec2(std::cos(angle), std::sin(angle));
+    };
+    const auto place = [&](float progress) {
+        m_fingers[Finger] = middle - reach(progress);
+        m_fingers[Finger + 1] = middle + reach(progress);
+    };
+    place(0);
+    for (const auto& [finger, point] : m_fingers) Input::PressFinger(finger, point);
+    Step();
+    const long frames = std::max(1L, std::lround(seconds / FrameSeconds));
+    for (long frame = 1; frame <= frames; ++frame) {
+        place(static_cast<float>(frame) / frames);
+        for (const auto& [finger, point] : m_fingers) Input::MoveFinger(finger, point);
+        Step();
+    }
+    Lift();
 }
 
 void Driver::Type(Command& command) {

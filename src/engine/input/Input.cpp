@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Device.h"
+
 namespace engine::Input {
 namespace {
 
@@ -22,6 +24,11 @@ struct State {
     Keys keys;
     std::optional<Vec2> wheelPosition;
     Vec2 pointer{0};
+    std::optional<Pinch> pinch;
+    // Finger 0 as it was fed, and whether its mirror is down.
+    std::optional<Vec2> fedMouse;
+    bool pinchKey = false;
+    bool mirrorDown = false;
     std::string composition;
     bool wantsText = false;
     Rect textArea;
@@ -47,11 +54,56 @@ bool Apply(const Touch& fed) {
 
 bool FirstFingerIn(TouchPhase phase) { return !state.touches.empty() && state.touches.front().Phase == phase; }
 
+Vec2 Mirrored(Vec2 point) { return Device::ScreenSize() - point; }
+
+void Feed(int id, TouchPhase phase, Vec2 position) { state.fed.push_back({id, phase, position}); }
+
+void FeedMirror(TouchPhase phase) {
+    state.mirrorDown = phase != TouchPhase::Ended;
+    Feed(MirroredFinger, phase, Mirrored(*state.fedMouse));
+}
+
+std::optional<Pinch> PinchOfFingers() {
+    if (state.touches.size() < 2) return std::nullopt;
+    const Touch& first = state.touches[0];
+    const Touch& second = state.touches[1];
+    if (first.Phase == TouchPhase::Began || second.Phase == TouchPhase::Began) return std::nullopt;
+    if (first.Delta == Vec2(0) && second.Delta == Vec2(0)) return std::nullopt;
+    const Vec2 before = (second.Position - second.Delta) - (first.Position - first.Delta);
+    const Vec2 now = second.Position - first.Position;
+    const float turn = std::atan2(before.x * now.y - before.y * now.x, glm::dot(before, now));
+    return Pinch{(first.Position + second.Position) / 2.0f, glm::length(now) - glm::length(before), glm::degrees(turn)};
+}
+
 }  // namespace
 
-void PressFinger(int id, Vec2 position) { state.fed.push_back({id, TouchPhase::Began, position}); }
-void MoveFinger(int id, Vec2 position) { state.fed.push_back({id, TouchPhase::Moved, position}); }
-void ReleaseFinger(int id, Vec2 position) { state.fed.push_back({id, TouchPhase::Ended, position}); }
+void PressFinger(int id, Vec2 position) {
+    Feed(id, TouchPhase::Began, position);
+    if (id != 0) return;
+    state.fedMouse = position;
+    if (state.pinchKey) FeedMirror(TouchPhase::Began);
+}
+
+void MoveFinger(int id, Vec2 position) {
+    Feed(id, TouchPhase::Moved, position);
+    if (id != 0 || !state.fedMouse) return;
+    state.fedMouse = position;
+    if (state.mirrorDown) FeedMirror(TouchPhase::Moved);
+}
+
+void ReleaseFinger(int id, Vec2 position) {
+    Feed(id, TouchPhase::Ended, position);
+    if (id != 0 || !state.fedMouse) return;
+    state.fedMouse = position;
+    if (state.mirrorDown) FeedMirror(TouchPhase::Ended);
+    state.fedMouse.reset();
+}
+
+void HoldPinchKey(bool held) {
+    if (state.pinchKey == held) return;
+    state.pinchKey = held;
+    if (state.fedMouse && held != state.mirrorDown) FeedMirror(held ? TouchPhase::Began : TouchPhase::Ended);
+}
 
 void TurnWheel(Vec2 position, float notches) {
     state.wheelPosition = position;
@@ -78,7 +130,12 @@ void BeginFrame() {
     while (!state.fed.empty() && Apply(state.fed.front())) state.fed.pop_front();
 
     state.keys = std::exchange(state.nextKeys, {});
-    if (state.wheelPosition) state.pointer = *std::exchange(state.wheelPosition, std::nullopt);
+    state.pinch = PinchOfFingers();
+    if (state.wheelPosition) {
+        state.pointer = *std::exchange(state.wheelPosition, std::nullopt);
+        if (!state.pinch && state.keys.wheel != 0)
+            state.pinch = Pinch{state.pointer, state.keys.wheel * PixelsPerNotch};
+    }
     if (!state.touches.empty()) state.pointer = state.touches.front().Position;
 }
 
@@ -87,6 +144,8 @@ bool PointerPressed() { return FirstFingerIn(TouchPhase::Began); }
 bool PointerHeld() { return !state.touches.empty() && !PointerReleased(); }
 bool PointerReleased() { return FirstFingerIn(TouchPhase::Ended); }
 Vec2 PointerPosition() { return state.pointer; }
+Vec2 PointerDelta() { return state.touches.empty() ? Vec2(0) : state.touches.front().Delta; }
+std::optional<Pinch> Pinching() { return state.pinch; }
 float Wheel() { return state.keys.wheel; }
 bool KeyPressed(Key key) { return state.keys.pressed.contains(key); }
 bool TakeKey(Key key) { return state.keys.pressed.erase(key) > 0; }
