@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 
@@ -12,6 +15,14 @@ namespace engine::Capture {
 namespace {
 
 constexpr int MostTries = 10000;
+
+std::mutex savingMutex;
+
+// Waited for at exit too.
+std::vector<std::future<void>>& Saving() {
+    static std::vector<std::future<void>> saving;
+    return saving;
+}
 
 std::string FreeName(const std::filesystem::path& folder, const std::string& name) {
     const std::string stem = name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
@@ -26,13 +37,7 @@ std::string FreeName(const std::filesystem::path& folder, const std::string& nam
 
 }  // namespace
 
-std::shared_ptr<Texture> Screen() {
-    std::shared_ptr<Texture> picture = Graphics::Screenshot();
-    std::vector<Rgba> colors = picture->ReadColors();
-    for (Rgba& color : colors) color[3] = 255;
-    picture->WriteColors(colors);
-    return picture;
-}
+std::shared_ptr<Texture> Screen() { return Graphics::Screenshot(); }
 
 std::shared_ptr<Texture> Screen(Rect pixels) {
     const glm::ivec2 screen(Device::ScreenSize());
@@ -51,13 +56,27 @@ std::string SavePng(const Texture& picture, const std::string& folder, const std
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string path = FreeName(folder, name);
-    if (path.empty()) return {};
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!(file << picture.EncodePng() << std::flush)) {
-        std::filesystem::remove(path, error);
-        return {};
-    }
+    // The empty file holds the name until the picture is in it.
+    if (path.empty() || !std::ofstream(path, std::ios::binary)) return {};
+    const std::lock_guard lock(savingMutex);
+    std::erase_if(Saving(), [](const std::future<void>& saving) {
+        return saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    Saving().push_back(std::async(std::launch::async, [path, copy = std::make_shared<Texture>(picture)] {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (file << copy->EncodePng() << std::flush) return;
+        file.close();
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        Log::Warning("Could not save the picture " + path);
+    }));
     return path;
+}
+
+void FinishSaving() {
+    const std::lock_guard lock(savingMutex);
+    for (std::future<void>& saving : Saving()) saving.get();
+    Saving().clear();
 }
 
 }  // namespace engine::Capture

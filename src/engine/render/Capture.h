@@ -12,13 +12,16 @@ class Texture;
 // Pictures of what the screen shows, as a phone's screenshot or a shared photo takes them.
 namespace Capture {
 
-// The whole frame, opaque, as it would be drawn now.
+// The whole frame, as it would be drawn now; opaque, as it lies on black.
 std::shared_ptr<Texture> Screen();
 // A rectangle of it, in screen pixels from the bottom left, cut to the screen; null when nothing of it is left.
 std::shared_ptr<Texture> Screen(Rect pixels);
 // Writes a PNG file named `name` into `folder`, which is made when it is missing. An older picture is never replaced:
-// a name that is taken gets "-2", "-3", ... before its ".png". The path written; empty when the disk refused.
+// a name that is taken gets "-2", "-3", ... before its ".png". The path it will have; empty when the disk refused.
+// The picture is encoded on a thread of its own, since that takes longer than a frame; the file is there, whole,
+// after `FinishSaving`, and in any case at exit.
 std::string SavePng(const Texture& picture, const std::string& folder, const std::string& name);
+void FinishSaving();
 
 }  // namespace Capture
 }  // namespace engine

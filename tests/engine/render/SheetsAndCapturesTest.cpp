@@ -101,6 +101,7 @@ TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictu
     const std::string second = Capture::SavePng(*cut, folder, "image2024153.png");
     EXPECT_EQ(first, folder + "/image2024153.png");
     EXPECT_EQ(second, folder + "/image2024153-2.png");
+    Capture::FinishSaving();
     EXPECT_EQ(Texture::LoadFile(first)->Size(), Vec2(100, 50));
     EXPECT_EQ(Texture::LoadFile(second)->Size(), Vec2(40, 36));
     EXPECT_EQ(Capture::SavePng(*corner, "/proc/no-such-folder", "a.png"), "");
