@@ -12,8 +12,18 @@
 #include "driver/Game.h"
 #include "driver/TemporaryFolder.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/ObjectLoader.h"
+#include "engine/core/Device.h"
 #include "engine/core/Files.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFeed.h"
+#include "engine/render/Capture.h"
+#include "engine/render/DynamicMesh.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -89,6 +99,7 @@ public:
         Play("set level 25; set coins 5000; wait 3");
         House();
         Shops();
+        Pieces();
         World();
         Size("peak memory", 250, [] { return Megabytes("VmHWM"); });
         fmt::print("load average: {}\n", Words(*Files::Read("/proc/loadavg")).at(0));
@@ -137,6 +148,124 @@ private:
         RoomChange("WardrobeEntry", "Wardrobe");
         Frames("wardrobe");
         Play("tap WardrobeWindow/CloseBtn; until state Terrace; wait 1");
+    }
+
+    // What the picture book, the album and the photos draw with, each over the terrace, seen by a camera of its own.
+    void Pieces() {
+        Play("wait 1");
+        const Ref<SceneObject> stage = Show(R"(<object name="BenchPieces" layer="BenchPieces">
+            <camera name="Camera" at="0 0 -10" orthographic="true" depth="50" layers="BenchPieces"/></object>)");
+        const Ref<Camera> camera = stage->Find("Camera")->Get<Camera>();
+        Painting(stage, *camera);
+        PageCurl(stage);
+        Time("capture of the screen to a PNG file, median", 33, [] {
+            return Percentile(
+                50, 20, [] { Capture::SavePng(*Capture::Screen(), Device::DataFolder + "/TuvoARPhoto", "bench.png"); });
+        });
+        CameraPicture(stage);
+        stage->DestroyNow();
+    }
+
+    // A brush stroke round a page of 512 by 512 pixels, each frame's stamp found by a ray and uploaded.
+    void Painting(const Ref<SceneObject>& stage, const Camera& camera) {
+        const Ref<SceneObject> page = Show(R"(<model name="Page" layer="BenchPieces" rot="0 0 5">
+            <box size="1.2 1.2 0.05" picture-area="-0.6 -0.6 1.2 1.2" outline="0"/></model>)",
+                                           stage);
+        page->Add<MeshCollider>();
+        const auto layer = std::make_shared<Texture>(512, 512);
+        layer->Filter = Texture::Sampling::Sharp;
+        const std::shared_ptr<Material> material = page->Get<ModelRenderer>()->OwnMaterial();
+        material->Shader = Material::Shading::Colouring;
+        material->SetTexture("_MainTex", std::make_shared<Texture>(512, 512, Color::White()));
+        material->SetTexture("_MaskTex", layer);
+        std::vector<Rgba> colours = layer->ReadColors();
+        int stroke = 0;
+        const auto paint = [&] {
+            const float turn = ++stroke * 0.05f;
+            const Vec2 finger = Vec2(0.5f) + Vec2(std::cos(turn), std::sin(turn)) * 0.2f;
+            const auto hit = Physics::Raycast(camera.ViewportRay(finger), 100, LayerMask::Of({"BenchPieces"}));
+            if (!hit) throw std::runtime_error("the brush misses the page");
+            const glm::ivec2 at(hit->TextureCoord * layer->Size());
+            for (int y = std::max(at.y - 32, 0); y < std::min(at.y + 32, 512); ++y) {
+                for (int x = std::max(at.x - 32, 0); x < std::min(at.x + 32, 512); ++x) {
+                    colours[y * 512 + x] = {197, 104, 254, 255};
+                }
+            }
+            layer->WriteColors(colours);
+        };
+        Time("painting a 512 × 512 texture, median", 5, [&] { return Percentile(50, 100, paint); });
+        Time("drawn frame, 95th percentile: painting", 33, [&] {
+            return Percentile(95, 100, [&] {
+                paint();
+                StepAndDraw();
+            });
+        });
+        page->DestroyNow();
+    }
+
+    // A sheet of 9 by 9 corners over the view, bent afresh each frame, with a capture of the screen on its front.
+    void PageCurl(const Ref<SceneObject>& stage) {
+        const Ref<DynamicMesh> sheet = SceneObject::Create("Sheet", stage)->Add<DynamicMesh>();
+        sheet->Object().Layer = LayerNamed("BenchPieces");
+        constexpr int Cells = 8;
+        const Vec2 size(2 * Device::ScreenSize().x / Device::ScreenSize().y, 2);
+        sheet->Object().SetLocalPosition(Vec3(-size / 2.0f, 0));
+        std::vector<Vec3> flat;
+        for (int row = 0; row <= Cells; ++row) {
+            for (int column = 0; column <= Cells; ++column) {
+                flat.emplace_back(size * Vec2(column, row) / float(Cells), 0);
+                sheet->TextureCoords.emplace_back(Vec2(column, row) / float(Cells));
+            }
+        }
+        sheet->Vertices = flat;
+        sheet->Parts.resize(2);
+        for (int row = 0; row < Cells; ++row) {
+            for (int column = 0; column < Cells; ++column) {
+                using Index = std::uint16_t;
+                const Index a = row * (Cells + 1) + column, b = a + 1, c = a + Cells + 1, d = a + Cells + 2;
+                sheet->Parts[0].insert(sheet->Parts[0].end(), {a, c, b, b, c, d});
+                sheet->Parts[1].insert(sheet->Parts[1].end(), {a, b, c, b, d, c});
+            }
+        }
+        for (int part = 0; part < 2; ++part) sheet->Materials.push_back(std::make_shared<Material>());
+        sheet->Materials[0]->SetTexture("_MainTex", Capture::Screen());
+        sheet->Materials[1]->SetColor("_Color", Color::Hex(0xf6ecd8));
+        int frame = 0;
+        const auto curl = [&] {
+            const float progress = float(++frame % 60) / 60;
+            sheet->Vertices = flat;
+            for (Vec3& corner : sheet->Vertices) {
+                const float bend = std::max(corner.x - size.x * (1 - progress), 0.0f);
+                corner.z = -bend * bend * 0.4f;
+            }
+            sheet->Object().SetEuler({0, progress * 90, 0});
+        };
+        Time("drawn frame, 95th percentile: page curl", 33, [&] {
+            return Percentile(95, 100, [&] {
+                curl();
+                StepAndDraw();
+            });
+        });
+        sheet->Object().DestroyNow();
+    }
+
+    // The photo window's camera picture over the whole view.
+    void CameraPicture(const Ref<SceneObject>& stage) {
+        (void)CameraFeed::RequestPermission();
+        Step();
+        CameraFeed feed(CameraFeed::Devices().front(), 960, 540);
+        feed.Play();
+        const Ref<SceneObject> quad =
+            Show(R"(<model name="Feed" layer="BenchPieces" rot="0 0 270"><quad size="3.56 2"/></model>)", stage);
+        const std::shared_ptr<Material> material = quad->Get<ModelRenderer>()->OwnMaterial();
+        material->Shader = Material::Shading::Flat;
+        material->SetTexture("_MainTex", feed.Picture());
+        Time("drawn frame, 95th percentile: camera picture", 33, [] { return Percentile(95, 100, StepAndDraw); });
+        quad->DestroyNow();
+    }
+
+    static Ref<SceneObject> Show(std::string_view xml, Ref<SceneObject> parent = nullptr) {
+        return ObjectLoader::Build(ContentNode::Parse(xml, "bench"))->Clone(parent);
     }
 
     void World() {
