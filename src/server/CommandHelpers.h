@@ -30,9 +30,4 @@ Reply ReplyWith(Status status, const char* info = "") {
     return reply;
 }
 
-template <class Reply>
-Reply NotOpenYet() {
-    return ReplyWith<Reply>(Status::FAILURE, "功能暂未开放");
-}
-
 }  // namespace tuvo

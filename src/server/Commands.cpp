@@ -113,23 +113,21 @@ void Commands::AddSocialCommands() {
 }
 
 void Commands::AddPastimeCommands() {
-    // TODO(server): ranks, challenges and travel.
-    Always<Cmd::GetRankMainInfo>("sort_home", NotOpenYet<Cmd::ReturnRankMainInfo>());
-    Always<Cmd::GetRankMiniGameInfo>("sort_mini", NotOpenYet<Cmd::ReturnRankMiniGameInfo>());
-    Always<Cmd::UploadGameResult>("upload_result", NotOpenYet<Cmd::Default_out>());
-    Always<Cmd::StartGameChallenge>("game_challenge", NotOpenYet<Cmd::Default_out>());
-    Always<Cmd::InitDeliveryData>("delivery/init_data", NotOpenYet<Cmd::ReturnDeliveryData>());
-    Always<Cmd::Travel>("delivery/travel", NotOpenYet<Cmd::TakePhoto>());
-    Always<Cmd::AddEnergy>("delivery/add_energy", NotOpenYet<Cmd::ReturnAddEnergy>());
-    Always<Cmd::DeliveryReward>("delivery/reward", NotOpenYet<Cmd::Default_out>());
+    On<Cmd::GetRankMainInfo>("sort_home", &Commands::RankHomes);
+    On<Cmd::GetRankMiniGameInfo>("sort_mini", &Commands::RankGame);
+    On<Cmd::UploadGameResult>("upload_result", &Commands::UploadResult);
+    On<Cmd::StartGameChallenge>("game_challenge", &Commands::StartChallenge);
+    On<Cmd::InitDeliveryData>("delivery/init_data", &Commands::TravelData);
+    On<Cmd::Travel>("delivery/travel", &Commands::GoTravelling);
+    On<Cmd::AddEnergy>("delivery/add_energy", &Commands::AddEnergy);
+    On<Cmd::DeliveryReward>("delivery/reward", &Commands::ClaimReward);
 }
 
 void Commands::AddFarmCommands() {
-    // TODO(server): the online farm's backup, visits and messages.
-    Always<Cmd::FarmInfo>("farm_bak", NotOpenYet<Cmd::FarmServiceTime>());
-    Always<Cmd::VisitFarmInfo>("farm_visit", NotOpenYet<Cmd::ReturnFarmInfo>());
-    Always<Cmd::FarmOpInfoList>("farm_op", NotOpenYet<Cmd::NormalBoolRet>());
-    Always<Cmd::FarmMessageReqInfo>("farm_sms", ReplyWith<Cmd::FarmMessageInfo>(Status::MESSAGE));
+    On<Cmd::FarmInfo>("farm_bak", &Commands::BackUpFarm);
+    On<Cmd::VisitFarmInfo>("farm_visit", &Commands::VisitFarm);
+    On<Cmd::FarmOpInfoList>("farm_op", &Commands::WorkFarm);
+    On<Cmd::FarmMessageReqInfo>("farm_sms", &Commands::TakeFarmMessages);
 }
 
 Cmd::ReturnUserBak Commands::BackUpAccount(Caller caller, const Cmd::SetUserBak& request) {

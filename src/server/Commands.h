@@ -41,6 +41,9 @@ public:
     void CountShareVisit(const std::string& mac, const std::string& timestamp, int64_t now);
 
 private:
+    // Travel energy of a newcomer, and what it is topped up to every 24 hours.
+    static constexpr int TravelEnergy = 5;
+
     struct Caller {
         int32_t Id;
         int64_t Now;

@@ -33,7 +33,8 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS farm_takes (
         visitor INTEGER, owner INTEGER, land INTEGER, plant_time BLOB, kind INTEGER,
         PRIMARY KEY (visitor, owner, land, plant_time, kind));
-    CREATE TABLE IF NOT EXISTS farm_messages (seq INTEGER PRIMARY KEY, owner INTEGER, due INTEGER, bytes BLOB);
+    CREATE TABLE IF NOT EXISTS farm_news (
+        seq INTEGER PRIMARY KEY, owner INTEGER, due INTEGER, bytes BLOB, taken INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS travel (
         player INTEGER PRIMARY KEY, energy INTEGER, bonus_start INTEGER, reward INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS photos (player INTEGER, photo INTEGER, PRIMARY KEY (player, photo));

@@ -3,6 +3,11 @@
 #include <optional>
 
 namespace tuvo {
+namespace {
+
+constexpr int64_t KeptTaken = 7 * 86'400;
+
+}  // namespace
 
 bool PastimeStore::Take(int32_t visitor, int32_t owner, int land, const std::string& plantTime, int kind) {
     Query(m_database, "INSERT OR IGNORE INTO farm_takes VALUES (?, ?, ?, ?, ?)", visitor, owner, land, plantTime, kind)
@@ -18,22 +23,24 @@ bool PastimeStore::HasTaken(int32_t visitor, int32_t owner, int land, const std:
 }
 
 void PastimeStore::Leave(int32_t owner, int64_t due, const std::string& message) {
-    Query(m_database, "INSERT INTO farm_messages (owner, due, bytes) VALUES (?, ?, ?)", owner, due, message).Run();
+    Query(m_database, "INSERT INTO farm_news (owner, due, bytes) VALUES (?, ?, ?)", owner, due, message).Run();
 }
 
 std::vector<std::string> PastimeStore::TakeMessages(int32_t owner, int64_t now) {
     std::vector<std::string> messages;
     {
-        Query query(m_database, "SELECT bytes FROM farm_messages WHERE owner = ? AND due <= ? ORDER BY seq", owner,
-                    now);
+        Query query(m_database, "SELECT bytes FROM farm_news WHERE owner = ? AND due <= ? AND NOT taken ORDER BY seq",
+                    owner, now);
         while (query.Step()) messages.push_back(query.Bytes(0));
     }
-    Query(m_database, "DELETE FROM farm_messages WHERE owner = ? AND due <= ?", owner, now).Run();
+    Query(m_database, "UPDATE farm_news SET taken = 1 WHERE owner = ? AND due <= ?", owner, now).Run();
+    // Taken ones are kept a while for the time of the last, then go.
+    Query(m_database, "DELETE FROM farm_news WHERE owner = ? AND taken AND due < ?", owner, now - KeptTaken).Run();
     return messages;
 }
 
 int64_t PastimeStore::LastMessage(int32_t owner) {
-    Query query(m_database, "SELECT MAX(due) FROM farm_messages WHERE owner = ?", owner);
+    Query query(m_database, "SELECT MAX(due) FROM farm_news WHERE owner = ?", owner);
     return query.Step() ? query.Number(0) : 0;
 }
 

@@ -1,0 +1,132 @@
+#include "net/messages/Account.h"
+#include "net/messages/OnlineFarm.h"
+#include "server/ServerFixture.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::CropBuff;
+using Cmd::FarmOpType;
+using Cmd::Status;
+
+constexpr int Wheat = 994001;  // ripe after 30 minutes on the online farm
+
+class FarmTest : public ServerFixture {
+protected:
+    Cmd::ReturnFarmInfo Visit(const char* player, const char* farm) {
+        return Ask<Cmd::ReturnFarmInfo>("farm_visit", Cmd::VisitFarmInfo{player, farm});
+    }
+
+    std::vector<Cmd::FarmMsgItemInfo> Messages(const char* player) {
+        const auto reply = Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{player});
+        EXPECT_EQ(reply.status, Status::MESSAGE);
+        return reply.lists;
+    }
+
+    // Player 8's farm: a ripe wheat, a thirsty one sown just now, and an infested one.
+    void UploadFarm() {
+        Cmd::FarmInfo farm{"8"};
+        farm.lands = {{0, true, Cmd::CropInfo{Wheat, "1899990000", {}, true}},
+                      {1, true, Cmd::CropInfo{Wheat, "1900000000", {CropBuff::Thirsty}}},
+                      {2, true, Cmd::CropInfo{Wheat, "1900000000", {CropBuff::Insects}}}};
+        const auto reply = Ask<Cmd::FarmServiceTime>("farm_bak", farm);
+        ASSERT_EQ(reply.status, Status::MESSAGE);
+        EXPECT_EQ(reply.time, std::to_string(m_now));
+        Messages("8");
+    }
+
+    static Cmd::FarmOpInfo Op(const Cmd::LandInfo& land, FarmOpType type) { return {land, type}; }
+};
+
+TEST_F(FarmTest, AVisitShowsSixteenLandsAndWhatThisVisitorMayTake) {
+    UploadFarm();
+    const auto visit = Visit("7", "8");
+    ASSERT_EQ(visit.status, Status::MESSAGE);
+    EXPECT_EQ(visit.userinfo->visitId, 8);
+    const auto& lands = visit.message->lands;
+    ASSERT_EQ(lands.size(), 16u);
+    for (int id = 0; id < 16; ++id) EXPECT_EQ(lands[id].id, id);
+    EXPECT_TRUE(lands[0].crop->stealable);
+    EXPECT_FALSE(lands[1].crop->stealable);
+    EXPECT_FALSE(lands[3].isHasCrop);
+
+    EXPECT_EQ(Visit("7", "7").status, Status::FAILURE);
+    EXPECT_EQ(Visit("7", "99").status, Status::FAILURE);
+    EXPECT_EQ(Visit("7", "abc").status, Status::FAILURE);
+    // 0 is any other farm and a negative id any but that one, here the built-in ones.
+    for (const char* other : {"0", "-8"}) {
+        const auto any = Visit("8", other);
+        ASSERT_EQ(any.status, Status::MESSAGE) << other;
+        EXPECT_NE(any.userinfo->visitId, 8);
+        EXPECT_TRUE(std::ranges::any_of(any.message->lands, [](const auto& land) {
+            return land.crop && land.crop->stealable;
+        })) << other;
+    }
+    EXPECT_NE(Visit("7", "-1001").userinfo->visitId, 1001);
+}
+
+TEST_F(FarmTest, EachActOnACropCountsOnceHoweverOftenTheListComes) {
+    UploadFarm();
+    const auto lands = Visit("7", "8").message->lands;
+    Cmd::FarmOpInfoList ops{"7", 8};
+    ops.lists = {Op(lands[0], FarmOpType::steal), Op(lands[1], FarmOpType::helpWater),
+                 Op(lands[2], FarmOpType::helpKillInsects), Op(lands[2], FarmOpType::helpWater)};
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(Ask<Cmd::NormalBoolRet>("farm_op", ops).status, Status::SUCCESS);
+    }
+    const auto messages = Messages("8");
+    ASSERT_EQ(messages.size(), 3u);
+    for (const auto& message : messages) {
+        EXPECT_EQ(message.userinfo->visitId, 7);
+        EXPECT_EQ(message.time, "1900000000");
+        ASSERT_EQ(message.lands.size(), 1u);
+    }
+    EXPECT_EQ(messages[0].opType, FarmOpType::helpWater);
+    EXPECT_EQ(messages[0].lands[0].crop->plantTime, "1900000000");
+    EXPECT_EQ(messages[2].opType, FarmOpType::steal);
+    EXPECT_EQ(messages[2].lands[0].crop->plantTime, "1899990000");
+
+    const auto after = Visit("7", "8").message->lands;
+    EXPECT_EQ(after[0].crop->stolenTimes, 1);
+    EXPECT_FALSE(after[0].crop->stealable);
+    EXPECT_TRUE(after[1].crop->states.empty());
+    EXPECT_TRUE(after[2].crop->states.empty());
+    // Another visitor may still take some, up to three in all.
+    EXPECT_TRUE(Visit("9", "8").message->lands[0].crop->stealable);
+}
+
+TEST_F(FarmTest, AStealOfAnotherCropOrAFourthOneTakesNothing) {
+    UploadFarm();
+    auto land = Visit("7", "8").message->lands[0];
+    land.crop->plantTime = "1899990001";
+    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(land, FarmOpType::steal)}});
+    EXPECT_TRUE(Messages("8").empty());
+
+    land.crop->plantTime = "1899990000";
+    for (const char* visitor : {"7", "9", "10", "11"}) {
+        Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{visitor, 8, {Op(land, FarmOpType::steal)}});
+    }
+    EXPECT_EQ(Messages("8").size(), 3u);
+    // The owner's next backup, made before it heard of them, keeps the steals.
+    UploadFarm();
+    EXPECT_EQ(Visit("12", "8").message->lands[0].crop->stolenTimes, 3);
+    EXPECT_EQ(Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"8", 8}).status, Status::FAILURE);
+}
+
+TEST_F(FarmTest, ABuiltInNeighbourHelpsNowAndThen) {
+    UploadFarm();
+    m_now += 3600;
+    Cmd::FarmInfo farm{"8"};
+    farm.lands = {{1, true, Cmd::CropInfo{Wheat, "1900000000", {CropBuff::Thirsty}}}};
+    Ask<Cmd::FarmServiceTime>("farm_bak", farm);
+    const auto messages = Messages("8");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].opType, FarmOpType::helpWater);
+    EXPECT_GE(messages[0].userinfo->visitId, 1001);
+    EXPECT_EQ(messages[0].lands[0].crop->plantTime, "1900000000");
+    Ask<Cmd::FarmServiceTime>("farm_bak", farm);
+    EXPECT_TRUE(Messages("8").empty());
+}
+
+}  // namespace
+}  // namespace tuvo
