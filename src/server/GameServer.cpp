@@ -25,6 +25,55 @@ constexpr int TooLarge = 413;
 constexpr int InternalError = 500;
 constexpr int Unavailable = 503;
 
+// Each connection has a thread of its own, so that one that opens and says nothing keeps nobody else waiting until
+// it times out. Threads are kept for the next connections and never outnumber MaxThreads.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    static constexpr size_t MaxThreads = 1024;
+
+    void enqueue(std::function<void()> job) override {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        if (m_jobs.size() > m_idle && m_threads.size() < MaxThreads) {
+            m_threads.emplace_back([this] { Work(); });
+        } else {
+            m_wake.notify_one();
+        }
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            --m_idle;
+            if (m_jobs.empty()) return;
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::vector<std::thread> m_threads;
+    size_t m_idle = 0;
+    bool m_stopping = false;
+};
+
 int64_t SystemUnixTime() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -82,6 +131,7 @@ private:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         m_http.set_tcp_nodelay(true);
+        m_http.new_task_queue = [] { return new ConnectionThreads; };
         m_http.set_keep_alive_max_count(1);
         m_http.set_payload_max_length(MaxBodySize);
         m_http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {

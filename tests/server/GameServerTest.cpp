@@ -1,3 +1,9 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <thread>
 
 #include "net/messages/Account.h"
@@ -127,6 +133,27 @@ TEST_F(GameServerTest, KnowsThePathWithABlankAndServesPictures) {
     EXPECT_TRUE(Ask<Cmd::Default_out>("super_follow_friend ", Cmd::FollowFriends{"7", {8}}).info);
     EXPECT_THAT(Fetch("tuvo/fm/fm_2.png").value(), testing::StartsWith("\x89PNG"));
     EXPECT_THAT(m_server->RequestedPaths(), testing::ElementsAre("super_follow_friend ", "tuvo/fm/fm_2.png"));
+}
+
+// Connections that open and say nothing must not keep a player waiting.
+TEST_F(GameServerTest, IdleConnectionsHoldUpNobody) {
+    using namespace std::chrono;
+    const int port = std::stoi(m_server->Url().substr(m_server->Url().rfind(':') + 1));
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        idle.push_back(socket);
+    }
+    std::this_thread::sleep_for(100ms);
+    const auto start = steady_clock::now();
+    EXPECT_TRUE(Fetch("init_data", Protocol::ProtoBufSerialize(Cmd::InitData{"7"})));
+    EXPECT_LT(steady_clock::now() - start, 500ms);
+    for (const int socket : idle) ::close(socket);
 }
 
 // Some requests wait behind the curtain with no time-out but this one.

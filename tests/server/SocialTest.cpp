@@ -9,6 +9,8 @@
 #include "server/NoticeRecords.h"
 #include "server/ServerFixture.h"
 
+#include <thread>
+
 namespace tuvo {
 namespace {
 
@@ -115,6 +117,24 @@ TEST_F(SocialTest, FollowingTwiceNotifiesOnceAndRefusesOneselfAndStrangers) {
     }
     EXPECT_THAT(FriendIds("7"), testing::Contains(8));
     EXPECT_EQ(Notices("8").size(), 1u);
+}
+
+TEST_F(SocialTest, RacingRequestsFollowOnceAndABodyThatIsNoMessageChangesNothing) {
+    Meet("7");
+    Meet("8");
+    const std::string follow = Protocol::ProtoBufSerialize(Cmd::FollowFriend{"7", 8});
+    std::vector<std::thread> racers;
+    for (int i = 0; i < 16; ++i) racers.emplace_back([&] { EXPECT_TRUE(Fetch("follow_friend", follow)); });
+    for (std::thread& racer : racers) racer.join();
+    EXPECT_EQ(Notices("8").size(), 1u);
+
+    for (const std::string& body : {std::string("\xff\xff\xff"), follow.substr(0, follow.size() - 1),
+                                    std::string("\x12\x05hello"), std::string(3 << 20, '\x08')}) {
+        EXPECT_FALSE(Fetch("unfollow_friend", body));
+    }
+    EXPECT_THAT(FriendIds("7"), testing::Contains(8));
+    EXPECT_FALSE(Fetch("no_such_command", follow));
+    EXPECT_TRUE(Fetch("unfollow_friend", Protocol::ProtoBufSerialize(Cmd::UnfollowFriend{"7", 8})));
 }
 
 TEST_F(SocialTest, SearchFindsOnlyKnownPlayersAndCreatesNobody) {
