@@ -62,8 +62,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         NewGame();
-        // Travel energy then stays where it can be counted.
-        Play("set network off");
+        // Travel energy then stays where it can be counted, as the server never takes it.
+        Play("set network off; server down");
     }
 
     void ExpectGoods(const Goods& goods, const std::function<void()>& pay) {
