@@ -111,7 +111,7 @@ TEST_F(PaymentsTest, RedeliveryGivesTheSameGoodsWithoutAWindow) {
 
 TEST_F(PaymentsTest, ParkPassDeliveredInTheHouseOpensThePastureToo) {
     Payments::RestoreSucCallBack("122");
-    Play("set network on; include steps/go-outdoors.play");
+    Play("set network on; server up; include steps/go-outdoors.play");
     EXPECT_TRUE(Main::Instance->FarmManager->AllUnLock());
     EXPECT_TRUE(ParkControl::Instance().AllUnLock());
     EXPECT_TRUE(PastureController::AllUnLock());
