@@ -38,6 +38,21 @@ std::size_t ReadTag(std::u32string_view text, std::vector<Color>& colours) {
     return close + 1;
 }
 
+// The length of a bold, italic, underline, strike, sub, sup, ignore-colour or link code at the start of `text`, opening
+// or closing; 0 for anything else.
+std::size_t StyleTagLength(std::u32string_view text) {
+    static constexpr std::u32string_view Names[] = {U"b", U"i", U"u", U"s", U"sub", U"sup", U"c", U"url"};
+    if (!text.starts_with(U'[')) return 0;
+    const std::size_t close = text.find(']');
+    if (close == std::u32string_view::npos) return 0;
+    std::u32string_view name = text.substr(1, close - 1);
+    if (name.starts_with(U'/'))
+        name.remove_prefix(1);
+    else if (name.starts_with(U"url="))
+        name = U"url";
+    return std::ranges::find(Names, name) == std::end(Names) ? 0 : close + 1;
+}
+
 PlacedGlyph MakeGlyph(std::u32string_view text, float fontSize) {
     PlacedGlyph glyph;
     const std::size_t emoji = Fonts::EmojiLength(text);
@@ -165,7 +180,7 @@ std::string StripMarkup(std::string_view text) {
     std::u32string plain;
     std::vector<Color> colours;
     for (std::u32string_view rest = characters; !rest.empty();) {
-        const std::size_t tag = ReadTag(rest, colours);
+        const std::size_t tag = std::max(ReadTag(rest, colours), StyleTagLength(rest));
         if (!tag) plain += rest.front();
         rest.remove_prefix(std::max<std::size_t>(tag, 1));
     }

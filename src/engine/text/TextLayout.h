@@ -47,7 +47,7 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style);
 TextLayout LayoutTextToFit(std::string_view text, TextStyle style, Vec2 box);
 
 float LineHeight(float fontSize);
-// The text as the player reads it.
+// The text as the player reads it: without colour codes, nor style codes such as "[b]" and "[/b]".
 std::string StripMarkup(std::string_view text);
 
 }  // namespace engine

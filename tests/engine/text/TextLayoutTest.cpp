@@ -48,6 +48,15 @@ TEST(TextLayout, NestsColoursAndLeavesOtherBracketsAlone) {
     EXPECT_EQ(layout.Glyphs[2].Colour, Color::Hex(0xff0000));
     EXPECT_FALSE(layout.Glyphs[3].Colour);
     EXPECT_EQ(StripMarkup("[ff0000]红[-]色"), "红色");
+    for (const auto& [typed, plain] : std::map<std::string, std::string>{
+             {"[b] AB12 [/b]", " AB12 "},
+             {"[i][u]礼[/u][s]包[/s][/i]", "礼包"},
+             {"[sub]1[/sub][sup]2[/sup][c]3[/c]", "123"},
+             {"[url=x]码[/url]", "码"},
+             {"[bold]a[/]b[b", "[bold]a[/]b[b"},
+         }) {
+        EXPECT_EQ(StripMarkup(typed), plain) << typed;
+    }
     EXPECT_EQ(Lines(LayoutText("[-]", {.Markup = false})), "[-]");
 }
 
