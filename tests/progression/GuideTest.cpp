@@ -137,9 +137,12 @@ TEST_F(GuideTest, TheOpeningAndTheSpotlightFitTheStep) {
     signal.HasMask = true;
     signal.MaskTargetPos = {30, -40};
     signal.MaskTargetSize = {200, 100};
-    GuideSeq blind = Step(11002, Always);
+    // Sizes are cut to whole units and halved by whole-number division.
+    GuideSeq button = Step(11002, Delay, "KitchenBtn");
+    button.TargetColliderSize = {101.9f, 75};
+    GuideSeq blind = Step(11003, Always);
     blind.HasMask = true;
-    StartWith({signal, blind}, {});
+    StartWith({signal, button, blind}, {});
     Wait(0.1);
 
     const Vec2 screen = WidgetRoot::ScreenSize();
@@ -151,9 +154,13 @@ TEST_F(GuideTest, TheOpeningAndTheSpotlightFitTheStep) {
     EXPECT_EQ(blocker(0), Vec2(-70 - 800, -90 + 800));
     EXPECT_EQ(blocker(2), Vec2(130 + 800, 10 - 800));
 
-    // Without a target nothing is left open.
     Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
     Wait(0.1);
+    EXPECT_FLOAT_EQ(spotlight.GetFloat("_Radius"), 50 / screen.y);
+    EXPECT_EQ(blocker(2) - blocker(0), Vec2(100 + 1600, 74 - 1600));
+
+    // Without a target nothing is left open.
+    Wait(1);
     EXPECT_FLOAT_EQ(spotlight.GetFloat("_Radius"), 0);
     EXPECT_EQ(blocker(1), Vec2(800, 800));
     Play("expect not touchable KitchenBtn");

@@ -30,7 +30,13 @@ bool BelongsToTutorial(const Ref<WindowBase>& window) {
     return !window || types.contains(window->WinType);
 }
 
-Rect Around(Vec2 center, Vec2 size) { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
+// The opening lies a whole number of units to each side of its centre.
+Rect Around(Vec2 center, glm::ivec2 halves) {
+    return {center.x - halves.x, center.y - halves.y, 2.0f * halves.x, 2.0f * halves.y};
+}
+
+// A size is cut to whole units first, and then halved by whole-number division: 101 × 75 opens 100 × 74.
+glm::ivec2 Halves(Vec2 size) { return glm::ivec2(size) / 2; }
 
 template <class Notice>
 void Listen(Notice& notice, const typename Notice::Listener& listener, bool listen) {
@@ -153,7 +159,7 @@ void GuideWindow::FollowTarget() {
 void GuideWindow::SetView(const GuideSeq& seq) {
     if (seq.FinishCondition == Condition::WaitForSignal) {
         MaskTarget->Object().SetLocalPosition(Vec3(seq.MaskTargetPos, 0));
-        MaskTarget->SetSize(seq.MaskTargetSize);
+        MaskTarget->SetSize(glm::trunc(seq.MaskTargetSize));
     }
     GuideTitle->SetActive(seq.HasDialog());
     if (seq.HasDialog()) {
@@ -185,7 +191,7 @@ void GuideWindow::ShowMask(Rect open) {
 }
 
 Rect GuideWindow::CalcTargetPositionByRoot(const GuideSeq& seq) const {
-    if (seq.FinishCondition == Condition::WaitForSignal) return Around(seq.MaskTargetPos, seq.MaskTargetSize);
+    if (seq.FinishCondition == Condition::WaitForSignal) return Around(seq.MaskTargetPos, Halves(seq.MaskTargetSize));
     const Ref<Camera> camera = mTarget ? Camera::ForLayer(mTarget->Layer) : nullptr;
     if (!camera) return {};
 
@@ -199,12 +205,12 @@ Rect GuideWindow::CalcTargetPositionByRoot(const GuideSeq& seq) const {
         // A step that only waits for its target to be there leaves nothing open.
         if (widget && size == Vec2(0) && seq.FinishCondition != Condition::Delay) size = widget->Size();
         const Vec3 middle = mTarget->ToWorld(Vec3(widget ? widget->LocalRect().Center() : Vec2(0), 0));
-        return Around(onScreen(middle) + Vec2(seq.TargetColliderCenter), size);
+        return Around(onScreen(middle) + Vec2(seq.TargetColliderCenter), Halves(size));
     }
     const Vec3 center = mTarget->Position() + seq.TargetColliderCenter;
     const Vec3 half =
         (camera->Object().Right() * seq.TargetColliderSize.x + camera->Object().Up() * seq.TargetColliderSize.y) / 2.0f;
-    return Around(onScreen(center), glm::abs(onScreen(center + half) - onScreen(center - half)));
+    return Around(onScreen(center), glm::ivec2(glm::abs(onScreen(center + half) - onScreen(center - half)) / 2.0f));
 }
 
 // Four squares around the opening, like the sails of a pinwheel.
