@@ -1,6 +1,7 @@
 #include "data/tables/TableManager.h"
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Widget.h"
 #include "farm/FarmFixture.h"
 #include "farm/park/ParkControl.h"
 #include "farm/park/ParkViewManager.h"
@@ -151,6 +152,25 @@ TEST_F(ParkTest, WhileRidesAreChangedOnlyAPlusSignOpensTheShop) {
     tapSign("LandView2/Plus");
     Play("expect window 3401; wait 0.5; tap Device_9317201/Buy");
     EXPECT_TRUE(Land(2).Holds(Wheel));
+}
+
+TEST_F(ParkTest, TheShopShowsRidesThatAreLockedOrInUseInBlack) {
+    StartOutdoors();
+    Put(1, Wheel);
+    Play("window 3401; wait 0.5");
+    std::set<ParkDeviceStatus> seen;
+    for (const ParkBasePtr& ride : Park().ParkBaseInfo()) {
+        const ParkDeviceStatus status = ride->ParksDeviceStatus();
+        SCOPED_TRACE(Format("{} {}", ride->DeviceID(), static_cast<int>(status)));
+        seen.insert(status);
+        for (const char* part : {"DeviceIcon", "BackgrondSpr"}) {
+            const Ref<Widget> widget = Scenes::Find(Format("Device_{}/{}", ride->DeviceID(), part))->Get<Widget>();
+            const bool dark = status == ParkDeviceStatus::Lock || status == ParkDeviceStatus::Using;
+            EXPECT_EQ(widget->Tint, dark ? Color::Black() : Color::White()) << part;
+            EXPECT_FALSE(widget->Greyed);
+        }
+    }
+    EXPECT_TRUE(seen.contains(ParkDeviceStatus::Lock) && seen.contains(ParkDeviceStatus::Using));
 }
 
 TEST_F(ParkTest, AFriendsParkShowsWhatMakesSenseAndTakesNoTaps) {

@@ -30,7 +30,9 @@ void KursaalDeviceCard::Show() {
     const KursaalFacilityTable& row = m_device->Table;
     const ParkDeviceStatus status = m_device->ParksDeviceStatus();
     DeviceIcon->SetSpriteName(row.Icon);
-    DeviceIcon->Greyed = BackgrondSpr->Greyed = status == ParkDeviceStatus::Lock || status == ParkDeviceStatus::Using;
+    // A ride that cannot be had, or is had already, shows as a silhouette.
+    const bool dark = status == ParkDeviceStatus::Lock || status == ParkDeviceStatus::Using;
+    DeviceIcon->Tint = BackgrondSpr->Tint = dark ? Color::Black() : Color::White();
     NameLbl->SetText(row.Name);
     LockLevelLbl->SetText(Format("{}级解锁", row.Level));
     FarmPanels::ShowCurrency(*MoneyTypeSpr, row.Costtype);
