@@ -2,6 +2,7 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "decor/slots/TuvoSlotController.h"
+#include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
 #include "framework/EventBus.h"
@@ -254,6 +255,51 @@ TEST_F(CharacterTest, EveryClipMovesPartsThatThePetHas) {
             for (const std::string& name : names) {
                 EXPECT_TRUE(name.empty() || Pet().Model()->FindDescendant(name)) << clip->Name << ": " << name;
             }
+        }
+    }
+}
+
+// The things that clips conjure up may touch the pet, but never pass into its head, snout or belly.
+TEST_F(CharacterTest, NothingThatAClipShowsPassesThroughTheBody) {
+    struct Volume {
+        const char* Bone;
+        Vec3 Center, Radii;  // at rest, in the model's space
+    };
+    const Volume body[] = {
+        {"Head", {0, 0.93f, 0}, {0.31f, 0.28f, 0.27f}},
+        {"Snout", {0, 0.826f, 0.205f}, {0.26f, 0.12f, 0.195f}},
+        {"Body", {0, 0.4f, 0}, {0.27f, 0.28f, 0.24f}},
+    };
+    const std::pair<const char*, float> props[] = {{"Ball", 0.11f}, {"Butterfly", 0.05f}};
+
+    for (const char* path : {"animations/pet/House", "Characters/MovrixControl/901001Animator"}) {
+        for (const auto& clip : Resources::Load<AnimatorGraph>(path)->Motions.Clips) {
+            const Ref<SceneObject> pet = Resources::Instantiate("Characters/901001");
+            std::vector<Vec3> centers;
+            for (const Volume& volume : body) {
+                centers.push_back(pet->FindDescendant(volume.Bone)->ToLocal(pet->ToWorld(volume.Center)));
+            }
+            Rig rig;
+            clip->VisitAllPoses([&](const Pose& pose, float) { rig.Claim(pose); });
+            for (float time = 0; time <= clip->Length; time += 1 / 30.0f) {
+                Rig::Posture posture = rig.Rest();
+                clip->Sample(time, [&](const Pose& pose, float weight) { rig.Add(pose, weight, posture); });
+                rig.Apply(posture, *pet);
+                for (const auto& [name, radius] : props) {
+                    const Ref<SceneObject> prop = pet->FindDescendant(name);
+                    const float size = prop->WorldScale().x / pet->WorldScale().x;
+                    if (size < 0.01f) continue;
+                    for (std::size_t i = 0; i < std::size(body); ++i) {
+                        const Ref<SceneObject> bone = pet->FindDescendant(body[i].Bone);
+                        const Vec3 inside =
+                            (bone->ToLocal(prop->Position()) - centers[i]) /
+                            (body[i].Radii + radius * size * pet->WorldScale().x / bone->WorldScale().x);
+                        EXPECT_GE(glm::length(inside), 1)
+                            << clip->Name << " at " << time << " s: " << name << " in " << body[i].Bone;
+                    }
+                }
+            }
+            pet->DestroyNow();
         }
     }
 }
