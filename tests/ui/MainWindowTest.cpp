@@ -7,7 +7,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "framework/EventBus.h"
@@ -345,6 +348,33 @@ TEST_F(MainWindowTest, TheHubsHomeButtonSendsThePetToTheDoor) {
     Boot();
     Play("wait 3; window 3910; wait 0.1; expect not visible petButton; tap HomeBtn");
     Play("until pet turn_back_opendoor; expect not visible HomeBtn");
+}
+
+// As readers measure it: 1 for the same colour, 21 for black on white.
+float Contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float one = luminance(a), other = luminance(b);
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
+}
+
+TEST_F(MainWindowTest, ANeedsPercentageStandsOutFromTheRugAndTheTable) {
+    NewGame();
+    const std::string picture = Device::DataFolder + "/room.png";
+    for (const char* room : {"Terrace", "Kitchen"}) {
+        // What lies behind the percentages, once they have faded.
+        Play(Format("tap {0}Btn; until state {0}; wait 4; screenshot {1}", room, picture));
+        const std::shared_ptr<Texture> shot = Texture::LoadFile(picture);
+        for (const char* button : {"TerraceBtn", "KitchenBtn", "BathroomBtn", "BedroomBtn"}) {
+            const Ref<SceneObject> percent = Part(button)->FindDescendant("PercentageLabelController");
+            const Rect box = *Widget::BoundsOf(*percent, MainWindow::Instance->Object(), Hidden::Include);
+            const Vec2 middle = box.Center() * (shot->Size().y / WidgetRoot::ScreenSize().y) + shot->Size() / 2.0f;
+            const Color behind = shot->Pixel(int(middle.x), int(shot->Size().y - middle.y));
+            EXPECT_GE(Contrast(percent->Get<Label>()->Tint, behind), 3) << room << " " << button;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, TheSettingsDrawerSwitchesSoundAndMusicTogether) {
