@@ -32,28 +32,6 @@ std::optional<Vec3> Crossing(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c
     return Vec3(distance, u, v);
 }
 
-// The point of the triangle nearest to `p`, by the region of the triangle that `p` lies over.
-Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vec3 bp = p - b;
-    const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vec3 cp = p - c;
-    const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float sum = va + vb + vc;
-    if (sum == 0) return a;
-    return a + ab * (vb / sum) + ac * (vc / sum);
-}
-
 }  // namespace
 
 void MeshCollider::Follow() const {
@@ -131,22 +109,10 @@ std::optional<Collider::LocalHit> MeshCollider::Intersect(Vec3 origin, Vec3 dire
     return nearest;
 }
 
-Vec3 MeshCollider::Nearest(Vec3 point) const {
+Volume MeshCollider::WorldVolume() const {
     Follow();
-    if (m_corners.empty()) return Vec3(0);
-    point += Center;
-    Vec3 nearest = m_corners.front();
-    float best = std::numeric_limits<float>::max();
-    const std::vector<std::uint32_t>& indices = m_geometry->Indices;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vec3 candidate =
-            NearestOnTriangle(point, m_corners[indices[i]], m_corners[indices[i + 1]], m_corners[indices[i + 2]]);
-        if (const float distance = glm::distance(candidate, point); distance < best) {
-            best = distance;
-            nearest = candidate;
-        }
-    }
-    return nearest - Center;
+    if (m_corners.empty()) return BoxAround(Vec3(0), Vec3(0));
+    return BoxAround((m_low + m_high) / 2.f, m_high - m_low);
 }
 
 }  // namespace engine

@@ -11,11 +11,16 @@ class Mesh;
 struct Geometry;
 
 // The shapes of the model on the same object, as they stand: on a skinned model it follows the bones. A ray hit
-// tells the texture coordinate of the point that it hit. Either side of a triangle can be hit.
+// tells the texture coordinate of the point that it hit. Either side of a triangle can be hit. Only rays meet it;
+// bodies and triggers pass it by.
 class MeshCollider : public Collider {
+public:
+    // The box around its corners.
+    Volume WorldVolume() const override;
+    bool MeetsOthers() const override { return false; }
+
 private:
     std::optional<LocalHit> Intersect(Vec3 origin, Vec3 direction) const override;
-    Vec3 Nearest(Vec3 point) const override;
 
     // Brings the corners up to date once the model or its limbs have moved.
     void Follow() const;
