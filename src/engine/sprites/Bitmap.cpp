@@ -91,6 +91,12 @@ Bitmap Bitmap::FromTexture(const Texture& texture) {
     return bitmap;
 }
 
+std::shared_ptr<Texture> Bitmap::ToTexture() const {
+    auto texture = std::make_shared<Texture>(m_width, m_height);
+    if (!Empty()) texture->Write(0, 0, m_width, m_height, m_pixels.front().data());
+    return texture;
+}
+
 Rect Bitmap::VisibleArea() const {
     int left = m_width, top = m_height, right = 0, bottom = 0;
     for (int y = 0; y < m_height; ++y) {

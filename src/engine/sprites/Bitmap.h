@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     static Bitmap FromSurface(SDL_Surface* surface);
     static Bitmap FromSvg(std::string_view svg);
     static Bitmap FromTexture(const Texture& texture);
+    std::shared_ptr<Texture> ToTexture() const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
