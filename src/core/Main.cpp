@@ -152,6 +152,8 @@ void Main::InitObjects() {
     FriendMsgController->Init();
     MiniGameManager->Init();
     SDKManager->Init();
+    // Before the network, which may restore the account's seed bag.
+    FarmGameData::Instance().Init();
     GameNetwork->Init();
     PushManager->Init();
     GiftManager->Init();

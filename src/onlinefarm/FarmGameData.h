@@ -1,23 +1,68 @@
 #pragma once
 
-#include "framework/Prelude.h"
 #include "framework/Singleton.h"
+#include "onlinefarm/FarmMessage.h"
 
 namespace tuvo {
 
-struct SeedEntity {
-    int SeedId = 0;
-    int Count = 0;
+class FarmGameControler;
 
-    void Describe(Fields& fields) { fields.Add("SeedId", SeedId).Add("Count", Count); }
+// Coins on their way from a land to the counter. A flight that is cut short, by a reused coin, a closed window or
+// the game pausing, still pays what it carried, and never twice.
+class CoinPurse {
+public:
+    int Hold(int coins);
+    // Credits one flight; nothing when it has been paid already.
+    void Pay(int flight);
+    void PayAll();
+    int Held() const;
+
+private:
+    std::map<int, int> m_flights;
+    int m_next = 1;
 };
 
-// The online farm's lands and seed bag.
-// TODO(onlinefarm): the model and its stored record.
+// The online farm: the sixteen own lands, the seed bag and the farm messages, kept under one record.
 class FarmGameData : public Singleton<FarmGameData> {
 public:
+    static constexpr const char* PrefPath = "Farm.FarmGameEntity";
+    static constexpr int LAND_COUNT = 16;
+
+    FarmGameEntity Entity;
+    std::unique_ptr<FarmMessage> Message;
+    std::unique_ptr<SeedBag> Bag;
+    Ref<FarmGameControler> Controller;
+    std::vector<std::shared_ptr<Land>> Lands;
+    CoinPurse Coins;
+
+    // Loads the record once; before the first farm request and before an account restore.
+    void Init();
+    bool IsInited() const { return m_isInited; }
+    // The account restore's bag. It keeps the bag's window, and is stored.
+    void LoadSeedBag(const std::vector<SeedEntity>& seeds);
+    // Every land operation uploads; changes of the bag do not.
+    void Save(bool isUpload);
     static void ClearPrefs();
-    void LoadSeedBag(const std::vector<SeedEntity>&) {}
+
+    Land* GetLockingLand() const;
+    bool IsPreLandOpen(const Land& land) const;
+    void TryForceOpen(Land& land);
+    // On a visited farm, points the hand at the first crop worth stealing.
+    void CheckHandTips() const;
+
+    // Whether this land is one of the own sixteen.
+    bool IsOwn(const Land& land) const;
+    // The farm window while it exists.
+    FarmGameControler* Window() const { return Controller.Get(); }
+
+private:
+    friend class Singleton<FarmGameData>;
+    FarmGameData() = default;
+
+    void Load();
+    void InitSeedBag(const std::vector<SeedEntity>& seeds);
+
+    bool m_isInited = false;
 };
 
 }  // namespace tuvo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "onlinefarm/FarmMessage.h"
+#include "ui/WindowBase.h"
+
+namespace engine {
+class Grid;
+class Label;
+class ScrollView;
+class Sprite;
+class TweenSize;
+}  // namespace engine
+
+namespace tuvo {
+
+// One farm message: who came, when, and what they did; a steal lists the fruits taken.
+class FarmMsgItemView : public Behaviour {
+public:
+    void Describe(Fields& fields) override;
+    // Also counts the message's fruits.
+    void SetData(std::shared_ptr<FarmMessageEntity> data);
+    void UpdateView();
+    void Read();
+    void OnVisitBtnClick();
+    void OnDeleteBtnClick();
+    const std::shared_ptr<FarmMessageEntity>& Message() const { return message; }
+    // Seed id and count, in the order the lands came.
+    const std::vector<std::pair<int, int>>& Fruits() const { return cropIds; }
+
+private:
+    void fillDic();
+    void ShowCrops(bool show);
+    Ref<SceneObject> Background() const;
+
+    Ref<SceneObject> View;
+    Ref<TweenSize> Tween;
+    Ref<Label> Name;
+    Ref<Label> Date;
+    Ref<Label> Content;
+    Ref<Sprite> Avatar;
+    Ref<SceneObject> SprNew;
+    Ref<SceneObject> Type1;
+    Ref<SceneObject> Type2;
+    Ref<SceneObject> Type3;
+    Ref<SceneObject> TableCrops;
+    Ref<SceneObject> CropCell;
+    std::shared_ptr<FarmMessageEntity> message;
+    std::vector<std::pair<int, int>> cropIds;
+};
+
+// The farm messages, newest first.
+class FarmMsgWindow : public WindowBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+    void OnClose() override;
+    void OnActive() override;
+    void UpdateViews();
+    void OnClearAllBtnClick();
+    std::vector<Ref<FarmMsgItemView>> Rows() const;
+
+private:
+    void OnCreate() override;
+
+    Ref<SceneObject> MessageTable;
+    Ref<engine::ScrollView> ScrollView;
+    Ref<SceneObject> mItemTemplate;
+    bool mFirst = true;
+};
+
+}  // namespace tuvo

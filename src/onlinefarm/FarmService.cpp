@@ -1,0 +1,198 @@
+#include "onlinefarm/FarmService.h"
+
+#include "core/GameAction.h"
+#include "core/Main.h"
+#include "core/TimerManager.h"
+#include "core/Utils.h"
+#include "framework/GameLog.h"
+#include "net/GameNetwork.h"
+#include "onlinefarm/FarmGameControler.h"
+#include "onlinefarm/FarmGameData.h"
+#include "onlinefarm/FarmMessage.h"
+#include "pet/MainGameLogic.h"
+
+namespace tuvo {
+namespace {
+
+Cmd::CropInfo CropInfoOf(const Crop& crop) {
+    Cmd::CropInfo info{.id = crop.Table.Id, .plantTime = FarmService::TimeText(crop.SowTime)};
+    for (const CropBuff buff : crop.States) info.states.push_back(Cmd::CropBuff(buff));
+    return info;
+}
+
+FarmGameControler* Window() { return FarmGameData::Instance().Window(); }
+
+}  // namespace
+
+DateTime FarmService::DateTimeNowAtService() const {
+    const float since = static_cast<float>(Clock::RealTime()) - _realTimeSinceReqServiceTime;
+    return _lastReqServiceTime.AddSeconds(since);
+}
+
+DateTime FarmService::Now() { return Main::Instance->GameNetwork->FarmService->DateTimeNowAtService(); }
+
+std::string FarmService::TimeText(DateTime local) { return ToText(Utils::DateTime2Unix(local)); }
+
+std::optional<DateTime> FarmService::ParseTime(const Cmd::Text& text) {
+    const std::optional<std::int64_t> seconds = ParseLong(text.value_or(""));
+    if (!seconds) return std::nullopt;
+    // A reading without a zone, so that the stored record gives back the very same tick.
+    DateTime time = Utils::Unix2DateTime(*seconds);
+    time.Kind = DateKind::Unspecified;
+    return time;
+}
+
+void FarmService::SetClock(const std::optional<DateTime>& time) {
+    _lastReqServiceTime = *time;
+    _realTimeSinceReqServiceTime = static_cast<float>(Clock::RealTime());
+}
+
+Cmd::FarmInfo FarmService::CreateFarmInfo() const {
+    Cmd::FarmInfo info{.mac = UserId()};
+    const auto& lands = FarmGameData::Instance().Lands;
+    for (int i = 0; i < std::ssize(lands); ++i) {
+        Cmd::LandInfo& land = info.lands.emplace_back(Cmd::LandInfo{.id = i, .isHasCrop = lands[i]->Crops != nullptr});
+        if (const Crop* crop = lands[i]->Crops.get()) {
+            land.crop = CropInfoOf(*crop);
+            land.crop->stolenTimes = crop->StolenTimes;
+        }
+    }
+    return info;
+}
+
+void FarmService::RequestToInFarm() {
+    SendData(URL_UPLOAD_FARM_DATA, CreateFarmInfo(), {this, &FarmService::OnEnterReply});
+}
+
+void FarmService::OnEnterReply(const std::string& data, HttpState state) {
+    if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) GameLog::Warn("UploadFarmInfo Fail!");
+    const auto reply = ReadReply<Cmd::FarmServiceTime>(data, state);
+    const std::optional<DateTime> time = reply ? ParseTime(reply->time) : std::nullopt;
+    if (!HasData(reply) || !time) return NetWorkError();
+    SetClock(time);
+    FireWhenAccepted(GameAction::OpenFarmGame);
+    CloseWaitWindow();
+    GetFarmMessage();
+}
+
+void FarmService::UploadFarmData() {
+    SendData(URL_UPLOAD_FARM_DATA, CreateFarmInfo(), {this, &FarmService::OnUploadReply});
+}
+
+void FarmService::OnUploadReply(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::FarmServiceTime>(data, state);
+    const std::optional<DateTime> time = reply ? ParseTime(reply->time) : std::nullopt;
+    if (!time) return;
+    SetClock(time);
+    GetFarmMessage();
+}
+
+void FarmService::StartUploadTimer() {
+    const TimerCallBack upload{this, &FarmService::UploadFarmData};
+    TimerManager::StopTimer(upload);
+    TimerManager::StartTimer(upload, SELF_FARM_DATA_UPLOAD_PER_TIME, true);
+}
+
+void FarmService::StopUploadTimer() { TimerManager::StopTimer(TimerCallBack{this, &FarmService::UploadFarmData}); }
+
+void FarmService::WantUploadFarmData() {
+    if (++OpCount < SELF_FARM_DATA_UPLOAD_PER_COUNT) return;
+    OpCount = 0;
+    UploadFarmData();
+    StartUploadTimer();
+}
+
+void FarmService::VisitOthersFarm(int visitId) {
+    MainGameLogic& pet = *Main::Instance->MainGameLogic;
+    if (!pet.CanVisitFarm()) {
+        if (FarmGameControler* window = Window()) window->ShowShouldSleep();
+        return;
+    }
+    const Cmd::VisitFarmInfo request{.mac = UserId(), .visitId = ToText(visitId)};
+    SendData(URL_VISIT_FARM, request, {this, &FarmService::OnVisitReply}, InForeground);
+}
+
+void FarmService::OnVisitReply(const std::string& data, HttpState state) {
+    GameLog::Info("farm_visit ended in state {0}", static_cast<int>(state));
+    if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) return;
+    CloseWaitWindow();
+    const auto reply = ReadReply<Cmd::ReturnFarmInfo>(data, state);
+    if (!reply) return;
+    if (reply->status == Cmd::Status::FAILURE) {
+        if (FarmGameControler* window = Window()) window->ShowTips(reply->info.value_or(""));
+        return;
+    }
+    if (reply->status != Cmd::Status::MESSAGE) return;
+    ClearVisitInfo();
+    FillVisitData(*reply);
+    FireWhenAccepted(GameAction::VisitFarmReturn);
+    Main::Instance->MainGameLogic->ChangeSleepyMeterByFarm();
+}
+
+void FarmService::FillVisitData(const Cmd::ReturnFarmInfo& reply) {
+    VisitUser = reply.userinfo.value_or(Cmd::FarmUserInfo{});
+    // Every place keeps its own land: a reply with gaps, repeats or strangers fills only the places it names.
+    std::vector<std::unique_ptr<Crop>> crops(FarmGameData::LAND_COUNT);
+    std::vector<bool> placed(FarmGameData::LAND_COUNT);
+    for (const Cmd::LandInfo& land : reply.message ? reply.message->lands : std::vector<Cmd::LandInfo>{}) {
+        if (land.id < 0 || land.id >= FarmGameData::LAND_COUNT || placed[land.id]) continue;
+        placed[land.id] = true;
+        if (!land.isHasCrop || !land.crop) continue;
+        const std::optional<DateTime> sown = ParseTime(land.crop->plantTime);
+        if (!sown) continue;
+        std::vector<CropBuff> states;
+        for (const Cmd::CropBuff buff : land.crop->states) states.push_back(CropBuff(buff));
+        crops[land.id] = Crop::Rebuild(land.crop->id, FarmMode::Visit, *sown, *sown, states, land.crop->stealable,
+                                       land.crop->stolenTimes);
+    }
+    VisitLands.emplace();
+    for (int place = 0; place < FarmGameData::LAND_COUNT; ++place) {
+        VisitLands->push_back(std::make_shared<Land>(place + 1, FarmMode::Visit, false, std::move(crops[place])));
+    }
+}
+
+void FarmService::AddVisitOpInfo(Cmd::FarmOpType op, int landId) {
+    GameLog::Info("AddVisitOpInfo = {0} : {1}", ToText(op), landId);
+    if (!VisitLands || landId < 0 || landId >= std::ssize(*VisitLands)) return;
+    const Land& land = *(*VisitLands)[landId];
+    Cmd::LandInfo info{.id = landId, .isHasCrop = land.Crops != nullptr};
+    if (land.Crops) {
+        info.crop = CropInfoOf(*land.Crops);
+        info.crop->stealable = land.Crops->StealAble();
+    }
+    VisitOpInfoList.push_back({.land = info, .opType = op});
+}
+
+void FarmService::SendVisitOpInfo() {
+    if (VisitOpInfoList.empty() || !VisitUser) return;
+    const HttpDoneCallback callback{this, &FarmService::OnOperationReply};
+    // A report still under way makes the transport drop this one: keep the operations for the next.
+    if (HttpLite::IsPending(callback)) return;
+    SendData(URL_VISIT_OPERATION, Cmd::FarmOpInfoList{UserId(), VisitUser->visitId, VisitOpInfoList}, callback);
+    VisitOpInfoList.clear();
+}
+
+void FarmService::OnOperationReply(const std::string& data, HttpState state) {
+    ReadReply<Cmd::NormalBoolRet>(data, state);
+}
+
+void FarmService::ClearVisitInfo() {
+    VisitUser.reset();
+    VisitLands.reset();
+    VisitOpInfoList.clear();
+}
+
+void FarmService::GetFarmMessage() {
+    SendData(URL_FARM_MESSAGE, Cmd::FarmMessageReqInfo{UserId()}, {this, &FarmService::OnMessageReply});
+}
+
+void FarmService::OnMessageReply(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::FarmMessageInfo>(data, state);
+    if (!reply || reply->lists.empty()) return;
+    FarmMessage& messages = *FarmGameData::Instance().Message;
+    for (const Cmd::FarmMsgItemInfo& message : reply->lists) messages.Add(message);
+    messages.Save();
+    if (FarmGameControler* window = Window()) window->ShowMsgEffect(true);
+}
+
+}  // namespace tuvo
