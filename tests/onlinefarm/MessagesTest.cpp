@@ -1,0 +1,152 @@
+#include "framework/UserPrefs.h"
+#include "onlinefarm/FarmMsgWindow.h"
+#include "onlinefarm/OnlineFarmFixture.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::FarmOpType;
+
+class MessagesTest : public OnlineFarmFixture {
+protected:
+    static Cmd::FarmMsgItemInfo Message(FarmOpType op, std::vector<Cmd::LandInfo> lands,
+                                        std::string time = "1900000000", int visitor = 77) {
+        return {.userinfo = Cmd::FarmUserInfo{.visitId = visitor, .name = "小熊", .exp = "300"},
+                .time = std::move(time),
+                .opType = op,
+                .lands = std::move(lands)};
+    }
+    void Deliver(std::vector<Cmd::FarmMsgItemInfo> messages) {
+        Prepare("farm_sms", Cmd::FarmMessageInfo{.status = Cmd::Status::MESSAGE, .lists = std::move(messages)});
+        Service().GetFarmMessage();
+        Wait(0.3);
+        Prepare("farm_sms", Cmd::FarmMessageInfo{.status = Cmd::Status::MESSAGE});
+    }
+    static std::string SownText(int place) { return FarmService::TimeText(Own(place).Crops->SowTime); }
+    static const std::vector<std::shared_ptr<FarmMessageEntity>>& Stored() { return Farm().Message->List(); }
+};
+
+TEST_F(MessagesTest, AStealOnTheSameCropHarvestsItForTheRest) {
+    Start();
+    Play(Format("set row 30003 {0} Needtime 4; set row 30003 {0} Gain 20", Wheat));
+    Enter();
+    Sow(3, Wheat, 10);
+    Sow(4, Wheat, 10);
+    Window().UpdateViews();
+    Play("set coins 100");
+    Deliver({Message(FarmOpType::steal, {CropLand(3, Wheat, SownText(3)), CropLand(4, Wheat, "1")})});
+    Play("expect text \"欸！好像有人偷我的菜！\"; wait 1.5; expect coins = 119");
+    EXPECT_FALSE(Own(3).Crops);
+    EXPECT_TRUE(Own(4).Crops) << "replanted since";
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_TRUE(Window().IsMsgEffectShown());
+    Play("expect pref FarmMessage.MessageEntity has \"<OpType>3</OpType>\"");
+}
+
+TEST_F(MessagesTest, MessagesWithNobodyLookingAreStillAppliedAndPaid) {
+    Start();
+    Play(Format("set row 30003 {0} Needtime 4; set row 30003 {0} Gain 20; set coins 100", Wheat));
+    Sow(0, Wheat, 10);
+    Sow(1, Wheat, 10, {CropBuff::Thirsty});
+    Deliver({Message(FarmOpType::steal, {CropLand(0, Wheat, SownText(0))}),
+             Message(FarmOpType::helpWater, {CropLand(1, Wheat, SownText(1))})});
+    ASSERT_EQ(Stored().size(), 2u);
+    ASSERT_TRUE(Own(0).Crops) << "the owner takes it in himself";
+    EXPECT_EQ(Own(0).Crops->StolenTimes, 1);
+    EXPECT_FALSE(Own(1).Crops->IsSick());
+    Play("expect coins = 105");
+    // The stolen crop pays the rest when the owner comes.
+    Enter();
+    Play(Format("tap {0}; wait 1.5; expect coins = 124", At(0)));
+}
+
+TEST_F(MessagesTest, DuringAVisitMessagesTouchOnlyTheOwnLands) {
+    Start();
+    Play(Format("set row 30003 {0} Needtime 4; set row 30003 {0} Gain 20", Wheat));
+    Enter();
+    Sow(2, Wheat, 10);
+    const std::string sown = SownText(2);
+    Prepare("farm_visit", Neighbour(5, {CropLand(2, Corn, Ago(55))}));
+    Play("tap VisitBtn; until text \"的农场\" within 3");
+    Deliver({Message(FarmOpType::steal, {CropLand(2, Wheat, sown)})});
+    const Land& visited = *(*Service().VisitLands)[2];
+    ASSERT_TRUE(visited.Crops);
+    EXPECT_EQ(visited.Crops->Table.Id, Corn);
+    EXPECT_EQ(visited.Crops->StolenTimes, 0);
+    EXPECT_EQ(Own(2).Crops->StolenTimes, 1);
+    EXPECT_EQ(ViewOf(2).CropPicture(), "corn_young") << "the view still shows the visited land";
+    Play("tap CloseBtn; wait 0.5");
+    EXPECT_EQ(ViewOf(2).CropPicture(), "wheat_robbed");
+}
+
+TEST_F(MessagesTest, AMessageWithoutATimeKeepsItsKind) {
+    Start();
+    Enter();
+    Deliver({Message(FarmOpType::helpKillInsects, {}, "yesterday")});
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored()[0]->OpType, 2);
+    EXPECT_EQ(Stored()[0]->Time, DateTime::Min());
+    Play("tap MsgBtn; until window 3011; expect text \"帮你的农场清理害虫啦!\"");
+}
+
+TEST_F(MessagesTest, TheWindowListsNewestFirstWithTheFruitsTaken) {
+    Start();
+    Enter();
+    std::vector<Cmd::LandInfo> many;
+    for (int seed = 994001; seed <= 994006; ++seed) many.push_back(CropLand(seed - 994001, seed, "1"));
+    many.push_back(CropLand(7, 994001, "1"));
+    Deliver({Message(FarmOpType::helpWater, {}, "1900000000", 1),
+             Message(FarmOpType::steal, {CropLand(0, Corn, "1"), CropLand(1, Corn, "1"), CropLand(2, Wheat, "1")},
+                     "1900000100", 2),
+             Message(FarmOpType::steal, many, "1900000200", 3)});
+    Play(
+        "tap MsgBtn; until window 3011; wait 0.3; expect text \"帮你的农场浇水啦!\"; expect text "
+        "\"悄悄拿走了你的果实!\"");
+    auto& window = *WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>();
+    std::vector<int> shown;
+    std::vector<std::vector<std::pair<int, int>>> fruits;
+    for (const Ref<FarmMsgItemView>& row : window.Rows()) {
+        if (!row->Message()) continue;
+        shown.push_back(row->Message()->VisitId);
+        fruits.push_back(row->Fruits());
+    }
+    EXPECT_EQ(shown, (std::vector{3, 2, 1}));
+    EXPECT_EQ(fruits[1], (std::vector<std::pair<int, int>>{{Corn, 2}, {Wheat, 1}}));
+    EXPECT_EQ(fruits[0].size(), 6u) << "six kinds, the first twice";
+    EXPECT_TRUE(std::ranges::all_of(Stored(), [](const auto& record) { return record->IsHasRead; }));
+    Play("expect not pref FarmMessage.MessageEntity has \"<IsHasRead>false</IsHasRead>\"");
+
+    Play("tap \"全部清空\"; wait 0.3; expect not text \"悄悄拿走了你的果实!\"");
+    EXPECT_TRUE(Stored().empty());
+}
+
+TEST_F(MessagesTest, ADeletionIsKeptThoughTheGameEndsWithTheWindowOpen) {
+    Start();
+    Enter();
+    Deliver({Message(FarmOpType::helpWater, {}), Message(FarmOpType::helpKillInsects, {})});
+    Play("tap MsgBtn; until window 3011; wait 0.3");
+    auto& window = *WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>();
+    for (const Ref<FarmMsgItemView>& row : window.Rows()) {
+        if (row->Message() && row->Message()->OpType == 1) row->OnDeleteBtnClick();
+    }
+    const auto stored = UserPrefs::GetXml<FarmMessageEntityList>(FarmMessage::PrefPath);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->Data.size(), 1u);
+    EXPECT_EQ(stored->Data[0]->OpType, 2);
+    Play("wait 0.5; expect not text \"帮你的农场浇水啦!\"");
+}
+
+TEST_F(MessagesTest, ARowVisitsItsAuthor) {
+    Start();
+    Enter();
+    Deliver({Message(FarmOpType::helpWater, {}, "1900000000", 4321)});
+    Prepare("farm_visit", Neighbour(4321, {}));
+    Play("tap MsgBtn; until window 3011; tap \"去看看\"; until text \"小兔的农场\" within 3");
+    const auto asked = Sent<Cmd::VisitFarmInfo>("farm_visit");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].visitId, "4321");
+}
+
+}  // namespace
+}  // namespace tuvo

@@ -1,0 +1,146 @@
+#include "onlinefarm/OnlineFarmFixture.h"
+#include "pet/MainGameLogic.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::Status;
+
+class ServiceTest : public OnlineFarmFixture {
+protected:
+    void Visit(const Cmd::ReturnFarmInfo& reply) {
+        Prepare("farm_visit", reply);
+        Play("tap VisitBtn; until text \"的农场\" within 3; wait 0.3");
+        Sent<Cmd::VisitFarmInfo>("farm_visit");
+    }
+};
+
+TEST_F(ServiceTest, TheWayInWantsTheServersTime) {
+    Start();
+    const Cmd::FarmServiceTime refusals[] = {{.status = Status::SUCCESS, .time = ToText(ServerNow)},
+                                             {.status = Status::MESSAGE, .time = "soon"}};
+    for (const Cmd::FarmServiceTime& refusal : refusals) {
+        Prepare("farm_bak", refusal);
+        Play(
+            "tap FarmGameBtnRef; wait 2; expect state Terrace; expect text \"网络异常，请重试！\"; tap \"确定\"; wait "
+            "0.5");
+    }
+    Fail("farm_bak");
+    Play(
+        "tap FarmGameBtnRef; wait 2; expect state Terrace; expect text \"网络异常，请重试！\"; tap \"确定\"; wait 0.5");
+
+    Prepare("farm_bak", Cmd::FarmServiceTime{.status = Status::MESSAGE, .time = ToText(ServerNow)});
+    Enter();
+    EXPECT_EQ(Utils::DateTime2Unix(FarmService::Now()), ServerNow);
+    EXPECT_EQ(Sent<Cmd::FarmMessageReqInfo>("farm_sms").size(), 1u);
+    const auto backups = Sent<Cmd::FarmInfo>("farm_bak");
+    ASSERT_FALSE(backups.empty());
+    EXPECT_EQ(backups.back().lands.size(), 16u);
+}
+
+TEST_F(ServiceTest, ATimedBackupSetsTheClockWhateverItsStatus) {
+    Start();
+    Enter();
+    Prepare("farm_bak", Cmd::FarmServiceTime{.status = Status::FAILURE, .time = ToText(ServerNow + 3600)});
+    Sent<Cmd::FarmMessageReqInfo>("farm_sms");
+    Play("wait 31");
+    EXPECT_NEAR(static_cast<double>(Utils::DateTime2Unix(FarmService::Now())), ServerNow + 3600, 2);
+    EXPECT_FALSE(Sent<Cmd::FarmMessageReqInfo>("farm_sms").empty());
+}
+
+TEST_F(ServiceTest, VisitedLandsArePlacedByTheirIds) {
+    Start();
+    Enter();
+    const std::string sown = Ago(10);
+    Visit(Neighbour(1234, {CropLand(2, Carrot, sown), CropLand(0, Wheat, sown), CropLand(1, Corn, sown),
+                           CropLand(2, Wheat, sown), CropLand(40, Wheat, sown), CropLand(-1, Wheat, sown),
+                           CropLand(5, 4242, sown), CropLand(6, Wheat, "noon")}));
+    const auto& lands = *Service().VisitLands;
+    ASSERT_EQ(lands.size(), 16u);
+    for (int place = 0; place < 16; ++place) EXPECT_EQ(lands[place]->Table->Id, place + 1);
+    EXPECT_EQ(lands[0]->Crops->Table.Id, Wheat);
+    EXPECT_EQ(lands[1]->Crops->Table.Id, Corn);
+    EXPECT_EQ(lands[2]->Crops->Table.Id, Carrot) << "the first report of a land holds";
+    EXPECT_FALSE(lands[5]->Crops) << "a seed without a row";
+    EXPECT_FALSE(lands[6]->Crops) << "a sowing time that is no number";
+    Play("expect text \"小兔的农场\"; expect not visible ShopBtn");
+    EXPECT_TRUE(Window().IsVisitMode());
+}
+
+TEST_F(ServiceTest, TheNextVisitReportsWhatWasDoneAndAsksForAnotherFarm) {
+    Start();
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10)), CropLand(1, Wheat, Ago(10), {Cmd::CropBuff::Thirsty})}));
+    const float sleepy = Main::Instance->MainGameLogic->SleepyMeter;
+    Play(Format("tap {0}; wait 0.3; expect text \"嘿嘿嘿\"; tap {1}; wait 1.2", At(0), At(1)));
+    Prepare("farm_visit", Neighbour(99, {}));
+    Play("tap VisitBtn; wait 1");
+    const auto reports = Sent<Cmd::FarmOpInfoList>("farm_op");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].visitId, 1234);
+    ASSERT_EQ(reports[0].lists.size(), 2u);
+    EXPECT_EQ(reports[0].lists[0].opType, Cmd::FarmOpType::steal);
+    EXPECT_FALSE(reports[0].lists[0].land->crop->stealable);
+    EXPECT_EQ(reports[0].lists[1].opType, Cmd::FarmOpType::helpWater);
+    EXPECT_TRUE(reports[0].lists[1].land->crop->states.empty());
+    const auto asked = Sent<Cmd::VisitFarmInfo>("farm_visit");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].visitId, "-1234");
+    EXPECT_LT(Main::Instance->MainGameLogic->SleepyMeter, sleepy);
+}
+
+TEST_F(ServiceTest, OperationsAreReportedOnceEvenWhenTheNextVisitFails) {
+    Start();
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
+    Play(Format("tap {0}; wait 0.3", At(0)));
+    Prepare("farm_visit", Cmd::ReturnFarmInfo{.status = Status::FAILURE, .info = "今天串门太多啦"});
+    Play("tap VisitBtn; wait 1; expect text \"今天串门太多啦\"");
+    EXPECT_EQ(Sent<Cmd::FarmOpInfoList>("farm_op").size(), 1u);
+    Play("tap CloseBtn; wait 0.5; expect visible ShopBtn");
+    EXPECT_TRUE(Sent<Cmd::FarmOpInfoList>("farm_op").empty());
+    Play("expect state FarmState");
+}
+
+TEST_F(ServiceTest, ATiredPetStaysHomeButItsReportStillGoes) {
+    Start();
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
+    Play(Format("tap {0}; wait 0.3; set sleep 1; tap VisitBtn; until window 3304", At(0)));
+    EXPECT_TRUE(Sent<Cmd::VisitFarmInfo>("farm_visit").empty());
+    EXPECT_EQ(Sent<Cmd::FarmOpInfoList>("farm_op").size(), 1u);
+    EXPECT_TRUE(Window().IsVisitMode());
+}
+
+TEST_F(ServiceTest, AReportStillUnderWayKeepsTheOperationsForTheNext) {
+    Start();
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10)), CropLand(1, Wheat, Ago(10))}));
+    Play(Format("tap {0}; wait 0.3", At(0)));
+    Service().SendVisitOpInfo();
+    // While that report is under way the transport would drop another: the operation waits for the next.
+    (*Service().VisitLands)[1]->TrySteal();
+    Service().SendVisitOpInfo();
+    EXPECT_EQ(Service().VisitOpInfoList.size(), 1u);
+    Wait(0.3);
+    Service().SendVisitOpInfo();
+    EXPECT_TRUE(Service().VisitOpInfoList.empty());
+    const auto reports = Sent<Cmd::FarmOpInfoList>("farm_op");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].lists.at(0).land->id, 1);
+}
+
+TEST_F(ServiceTest, AnEmptyListOfMessagesChangesNothing) {
+    Start();
+    Enter();
+    Play("tap RefreshBtn; wait 0.5");
+    EXPECT_FALSE(Window().IsMsgEffectShown());
+    Play("expect not pref FarmMessage.MessageEntity has \"<FarmMessageEntity>\"");
+}
+
+}  // namespace
+}  // namespace tuvo
