@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Body.h"
@@ -52,9 +54,10 @@ private:
     // A body's way through the step. Its colliders' shapes were taken where it stood, at `base`.
     struct Motion {
         Body* Mover;
-        RigidBody* Pushed;  // a rigid body that is not kinematic
-        Vec3 Base, Start;   // where the sweep of the whole step begins
-        Vec3 From, To;      // the way still to be looked at
+        RigidBody* Pushed;                 // a rigid body that is not kinematic
+        Vec3 Base, Start;                  // where the sweep of the whole step begins
+        Vec3 From, To;                     // the way still to be looked at
+        std::vector<std::size_t> Parts{};  // its entries
     };
     struct Entry {
         Collider* Owner;
@@ -149,7 +152,37 @@ private:
             Motion* carrier = body ? &m_motions[body->m_motion] : nullptr;
             const bool moved = !collider->m_stepped || collider->Object().WorldMatrix() != collider->m_steppedPose ||
                                (carrier && carrier->Start != carrier->To);
+            if (carrier) carrier->Parts.push_back(m_entries.size());
             m_entries.push_back({collider, carrier, collider->WorldVolume(), moved});
+        }
+        m_near.resize(m_entries.size());
+        ForNear([&](std::size_t a, std::size_t b) {
+            if (!m_entries[a].Carrier && !m_entries[b].Carrier) return;
+            m_near[a].push_back(b);
+            m_near[b].push_back(a);
+        });
+    }
+
+    // Each pair of entries whose ways come near, the lower index first.
+    template <class F>
+    void ForNear(const F& visit) const {
+        std::vector<std::size_t> order(m_entries.size());
+        std::vector<Reach> reaches;
+        reaches.reserve(m_entries.size());
+        for (std::size_t index = 0; index < m_entries.size(); ++index) {
+            order[index] = index;
+            reaches.push_back(Swept(m_entries[index]));
+        }
+        std::ranges::sort(order, {}, [&](std::size_t index) { return reaches[index].Low.x; });
+        for (auto one = order.begin(); one != order.end(); ++one) {
+            const Reach& ours = reaches[*one];
+            for (auto other = one + 1; other != order.end() && reaches[*other].Low.x <= ours.High.x; ++other) {
+                const Reach& theirs = reaches[*other];
+                if (glm::all(glm::lessThanEqual(ours.Low, theirs.High)) &&
+                    glm::all(glm::lessThanEqual(theirs.Low, ours.High))) {
+                    visit(std::min(*one, *other), std::max(*one, *other));
+                }
+            }
         }
     }
 
@@ -158,11 +191,11 @@ private:
         for (Motion& motion : m_motions) {
             if (!motion.Mover->IsFlat() || motion.From == motion.To) continue;
             float halt = 1;
-            for (const Entry& ours : m_entries) {
-                if (ours.Carrier != &motion) continue;
-                for (const Entry& theirs : m_entries) {
-                    if (!Meet(ours, theirs) || WereTouching(ours, theirs) || !Near(ours, theirs)) continue;
-                    if (const auto touch = FirstTouch(ours, theirs)) halt = std::min(halt, *touch);
+            for (const std::size_t ours : motion.Parts) {
+                for (const std::size_t theirs : m_near[ours]) {
+                    const Entry &one = m_entries[ours], &other = m_entries[theirs];
+                    if (!Meet(one, other) || WereTouching(one, other) || !Near(one, other)) continue;
+                    if (const auto touch = FirstTouch(one, other)) halt = std::min(halt, *touch);
                 }
             }
             motion.To = Lerp(motion.From, motion.To, halt);
@@ -174,7 +207,11 @@ private:
             if (!motion.Pushed) continue;
             for (int round = 0; round < PushRounds && PushAtFirstTouch(motion); ++round) {
             }
-            for (int round = 0; round < 2; ++round) PushOutAtEnd(motion);
+            // Fixed solids last, so that a crowd of bodies never presses one through the floor.
+            for (int round = 0; round < 2; ++round) {
+                PushOutAtEnd(motion, true);
+                PushOutAtEnd(motion, false);
+            }
         }
     }
 
@@ -184,44 +221,47 @@ private:
 
     // Goes as far as the first solid on the way, out of it, and slides along it with what is left of the way.
     bool PushAtFirstTouch(Motion& motion) {
-        const Entry* ours = nullptr;
-        const Entry* theirs = nullptr;
+        std::size_t ours = 0, theirs = 0;
         float first = 2;
-        for (const Entry& one : m_entries) {
-            if (one.Carrier != &motion) continue;
-            for (const Entry& other : m_entries) {
-                if (!Pushable(one, other) || Resolved(one, other) || !Near(one, other)) continue;
-                const auto touch = FirstTouch(one, other);
-                if (touch && *touch < first) std::tie(first, ours, theirs) = std::tuple(*touch, &one, &other);
+        for (const std::size_t one : motion.Parts) {
+            for (const std::size_t other : m_near[one]) {
+                const Entry &a = m_entries[one], &b = m_entries[other];
+                if (!Pushable(a, b) || Resolved(one, other) || !Near(a, b)) continue;
+                const auto touch = FirstTouch(a, b);
+                if (touch && *touch < first) std::tie(first, ours, theirs) = std::tuple(*touch, one, other);
             }
         }
-        if (!ours) return false;
+        if (first > 1) return false;
+        const Entry &one = m_entries[ours], &other = m_entries[theirs];
         const Vec3 way = motion.To - motion.From;
         const Vec3 at = Lerp(motion.From, motion.To, first);
         motion.From = motion.To = at;
         Vec3 normal(0);
-        if (const auto overlap = Overlapping(ours->At(0), theirs->At(first))) {
+        if (const auto overlap = Overlapping(one.At(0), other.At(first))) {
             normal = overlap->Normal;
             motion.From = motion.To = at + motion.Pushed->Locked(normal * overlap->Depth);
-            Stop(motion, *theirs, normal);
+            Stop(motion, other, normal);
         }
         Vec3 left = way * (1 - first);
         left -= normal * std::min(glm::dot(left, normal), 0.f);
         motion.To += motion.Pushed->Locked(left);
-        m_resolved.emplace_back(ours->Owner, theirs->Owner);
+        m_resolved.insert(Key(ours, theirs));
         return true;
     }
 
-    void PushOutAtEnd(Motion& motion) {
-        for (const Entry& ours : m_entries) {
-            if (ours.Carrier != &motion) continue;
-            for (const Entry& theirs : m_entries) {
-                if (!Pushable(ours, theirs) || !Near(ours, theirs)) continue;
-                const auto overlap = Overlapping(ours.At(1), theirs.At(1));
+    // Out of what it still reaches into where it ends. Of another rigid body it takes the share of its mass.
+    void PushOutAtEnd(Motion& motion, bool ofRigidBodies) {
+        for (const std::size_t ours : motion.Parts) {
+            for (const std::size_t theirs : m_near[ours]) {
+                const Entry &one = m_entries[ours], &other = m_entries[theirs];
+                const RigidBody* pushed = other.Carrier ? other.Carrier->Pushed : nullptr;
+                if (ofRigidBodies != (pushed != nullptr) || !Pushable(one, other) || !Near(one, other)) continue;
+                const auto overlap = Overlapping(one.At(1), other.At(1));
                 if (!overlap) continue;
-                if (overlap->Depth > 0) motion.To += motion.Pushed->Locked(overlap->Normal * overlap->Depth);
-                Stop(motion, theirs, overlap->Normal);
-                if (!Resolved(ours, theirs)) m_resolved.emplace_back(ours.Owner, theirs.Owner);
+                const float share = pushed ? pushed->Mass / (pushed->Mass + motion.Pushed->Mass) : 1;
+                if (overlap->Depth > 0) motion.To += motion.Pushed->Locked(overlap->Normal * overlap->Depth * share);
+                Stop(motion, other, overlap->Normal);
+                m_resolved.insert(Key(ours, theirs));
             }
         }
     }
@@ -244,11 +284,10 @@ private:
         pushed->Velocity -= pushed->Locked(normal * impulse * their);
     }
 
-    bool Resolved(const Entry& a, const Entry& b) const {
-        return std::ranges::any_of(m_resolved, [&](const Pair& pair) {
-            return pair == Pair(a.Owner, b.Owner) || pair == Pair(b.Owner, a.Owner);
-        });
+    static std::uint64_t Key(std::size_t a, std::size_t b) {
+        return static_cast<std::uint64_t>(std::min(a, b)) << 32 | static_cast<std::uint64_t>(std::max(a, b));
     }
+    bool Resolved(std::size_t a, std::size_t b) const { return m_resolved.contains(Key(a, b)); }
 
     // Bodies take their places, and the whole way of the step is what the touches are looked for on.
     void Place() {
@@ -259,22 +298,11 @@ private:
     }
 
     void FindTouches() {
-        std::vector<std::size_t> order(m_entries.size());
-        std::vector<Reach> reaches;
-        reaches.reserve(m_entries.size());
-        for (std::size_t index = 0; index < m_entries.size(); ++index) {
-            order[index] = index;
-            reaches.push_back(Swept(m_entries[index]));
-        }
-        std::ranges::sort(order, {}, [&](std::size_t index) { return reaches[index].Low.x; });
         std::vector<std::pair<std::size_t, std::size_t>> found;
         std::vector<Pair> touching;
-        for (auto one = order.begin(); one != order.end(); ++one) {
-            for (auto other = one + 1; other != order.end() && reaches[*other].Low.x <= reaches[*one].High.x; ++other) {
-                const auto [a, b] = std::minmax(*one, *other);
-                if (Look(m_entries[a], m_entries[b], touching)) found.emplace_back(a, b);
-            }
-        }
+        ForNear([&](std::size_t a, std::size_t b) {
+            if (Look(a, b, touching)) found.emplace_back(a, b);
+        });
         std::ranges::sort(found);
         for (const auto& [a, b] : found) {
             const Entry &one = m_entries[a], &other = m_entries[b];
@@ -290,9 +318,10 @@ private:
     }
 
     // True when the two begin to touch in this step. What stays unchanged keeps what it touched.
-    bool Look(const Entry& a, const Entry& b, std::vector<Pair>& touching) const {
-        if ((!a.Moved && !b.Moved) || !Meet(a, b) || !Near(a, b)) return false;
-        const bool pushed = Resolved(a, b);
+    bool Look(std::size_t first, std::size_t second, std::vector<Pair>& touching) const {
+        const Entry &a = m_entries[first], &b = m_entries[second];
+        if ((!a.Moved && !b.Moved) || !Meet(a, b)) return false;
+        const bool pushed = Resolved(first, second);
         if (!pushed && !FirstTouch(a, b)) return false;
         if (pushed || Overlapping(a.At(1), b.At(1))) touching.emplace_back(a.Owner, b.Owner);
         return !WereTouching(a, b);
@@ -329,7 +358,8 @@ private:
     float m_seconds;
     std::vector<Motion> m_motions;
     std::vector<Entry> m_entries;
-    std::vector<Pair> m_resolved;
+    std::vector<std::vector<std::size_t>> m_near;  // of each entry, those whose ways come near when it moves
+    std::unordered_set<std::uint64_t> m_resolved;  // pairs of entries that a rigid body was pushed out of
     std::vector<Notice> m_notices;
 };
 

@@ -175,6 +175,19 @@ TEST_F(BodiesTest, SolidsStopBallsAndBoxesAndTellBothOnceAsTheyMeet) {
     EXPECT_NEAR(standing->Velocity.x, 2, 0.01);
 }
 
+TEST_F(BodiesTest, APileOfBodiesRestsOnAThinFloor) {
+    Box("Floor", {0, -0.5f, 0}, {4, 1, 4});
+    for (const auto& [x, z] : {std::pair{-1.5f, 0.f}, {1.5f, 0}, {0, -1.5f}, {0, 1.5f}}) {
+        Box("Side", {x, 2, z}, x != 0 ? Vec3(1, 6, 4) : Vec3(4, 6, 1));
+    }
+    std::vector<Ref<RigidBody>> pile;
+    for (int index = 0; index < 12; ++index) {
+        pile.push_back(Ball({index % 2 * 1.1f - 0.5f, 0.5f + index / 4 * 1.1f, index / 2 % 2 * 1.1f - 0.5f}, 0.5f));
+    }
+    Steps(300);
+    for (const Ref<RigidBody>& body : pile) EXPECT_GT(body->Object().Position().y, 0.45f);
+}
+
 TEST_F(BodiesTest, SweptMovesMeetThinCollidersAndJumpsDoNot) {
     struct Case {
         float PerFrame;
