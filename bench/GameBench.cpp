@@ -15,6 +15,7 @@
 #include "engine/content/ObjectLoader.h"
 #include "engine/core/Device.h"
 #include "engine/core/Files.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -101,6 +102,7 @@ public:
         Shops();
         Pieces();
         World();
+        Bodies();
         Size("peak memory", 250, [] { return Megabytes("VmHWM"); });
         fmt::print("load average: {}\n", Words(*Files::Read("/proc/loadavg")).at(0));
     }
@@ -277,6 +279,39 @@ private:
             Play(Format("pan {}", place));
             Frames(Format("built world, at {}", place));
         }
+    }
+
+    // Balls and crates that fall into a tray and pile up, beside the world's own colliders: the two steps that a frame
+    // at 30 a second holds at most.
+    void Bodies() {
+        const std::string name = "200 bodies, a frame's physics steps, 95th percentile";
+        if (!IsWanted(name)) return;
+        const Ref<SceneObject> tray = SceneObject::Create("BenchTray");
+        tray->SetPosition({0, -1000, 0});
+        for (const auto& [at, size] : {std::pair{Vec3(0, -0.5f, 0), Vec3(12, 1, 12)},
+                                       {{-6.5f, 5, 0}, {1, 10, 12}},
+                                       {{6.5f, 5, 0}, {1, 10, 12}},
+                                       {{0, 5, -6.5f}, {12, 10, 1}},
+                                       {{0, 5, 6.5f}, {12, 10, 1}}}) {
+            const Ref<SceneObject> side = SceneObject::Create("Side", tray);
+            side->SetLocalPosition(at);
+            side->Add<BoxCollider>()->Size = size;
+        }
+        for (int index = 0; index < 200; ++index) {
+            const Ref<SceneObject> item = SceneObject::Create("Item", tray);
+            item->SetLocalPosition({index % 8 * 1.3f - 4.5f, 1 + index / 64 * 1.3f, index / 8 % 8 * 1.3f - 4.5f});
+            item->Add<RigidBody>();
+            if (index % 2)
+                item->Add<SphereCollider>();
+            else
+                item->Add<BoxCollider>()->Size = Vec3(0.9f);
+        }
+        for (int step = 0; step < 50; ++step) Physics::Step();
+        Report(name, 4, Percentile(95, 100, [] {
+                   Physics::Step();
+                   Physics::Step();
+               }));
+        tray->DestroyNow();
     }
 
     void Frames(const std::string& place, std::optional<double> ownWorkToReach = {}) {
