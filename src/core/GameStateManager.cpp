@@ -10,7 +10,7 @@
 #include "framework/Assert.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
-#include "minigames/MiniGameStates.h"
+#include "minigames/common/MiniGameStates.h"
 #include "onlinefarm/FarmState.h"
 #include "pet/MainGameLogic.h"
 #include "pet/roleselect/RoleSelectState.h"

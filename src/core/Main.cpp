@@ -27,7 +27,7 @@
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
 #include "framework/threading/MainThread.h"
-#include "minigames/MiniGameManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "onlinefarm/FarmGameData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Prelude.h"
-#include "minigames/MiniGameManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "platform/PushManager.h"
 
 namespace tuvo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PublishAttr.h"
-#include "minigames/MiniGameManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "platform/UmengEvents.h"
 
 namespace tuvo {

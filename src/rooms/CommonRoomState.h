@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/BaseGameState.h"
-#include "minigames/MiniGameManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "net/messages/Social.h"
 #include "pet/WantToState.h"
 

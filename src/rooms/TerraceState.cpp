@@ -4,7 +4,7 @@
 #include "core/GameStateManager.h"
 #include "decor/rooms/Room.h"
 #include "framework/EventBus.h"
-#include "minigames/ThrowFruitManager.h"
+#include "minigames/fruit/ThrowFruitManager.h"
 #include "net/ServiceTime.h"
 #include "pet/OwnPet.h"
 #include "platform/Analytics.h"

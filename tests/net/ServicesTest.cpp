@@ -6,7 +6,7 @@
 #include "core/UserManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
-#include "minigames/MiniGameManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/messages/Travel.h"
@@ -190,11 +190,12 @@ TEST_F(ServicesTest, TravelEnergyWonDuringAReportIsKept) {
 TEST_F(ServicesTest, AMiniGameRankingUpdatesTheStoredBests) {
     Start();
     MiniGameManager& records = *Main::Instance->MiniGameManager;
-    for (const auto& [rank, score, best] : {std::tuple{12, 300, 300}, {0, 100, 300}}) {
+    // An unranked reply keeps the place.
+    for (const auto& [rank, score, best, place] : {std::tuple{12, 300, 300, 12}, {0, 100, 300, 12}}) {
         Prepare("sort_mini", Cmd::ReturnRankMiniGameInfo{Status::MESSAGE, "", Cmd::RankMiniGameInfo{rank, score}});
         Network().MiniGameService->SendMiniGameRankData(4);
         Play("wait 0.3; expect not window 3008");
-        EXPECT_EQ(records.GetTopRank(0), rank);
+        EXPECT_EQ(records.GetTopRank(0), place);
         EXPECT_EQ(records.GetTopScore(0), best);
     }
 }

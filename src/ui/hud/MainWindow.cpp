@@ -14,7 +14,7 @@
 #include "framework/EventBus.h"
 #include "framework/GameLog.h"
 #include "framework/util/SceneObjectUtils.h"
-#include "minigames/ThrowFruitManager.h"
+#include "minigames/fruit/ThrowFruitManager.h"
 #include "net/GameNetwork.h"
 #include "net/services/social/FriendSysService.h"
 #include "pet/CharacterController.h"

@@ -3,13 +3,14 @@
 #include "core/Main.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
-#include "minigames/CommonSmallGameUIDataManager.h"
-#include "minigames/MiniGameManager.h"
+#include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "minigames/common/MiniGameManager.h"
 
 namespace tuvo {
 
 void MiniGameService::SendMiniGameRankData(int id) {
-    const int score = Main::Instance->MiniGameManager->GetTopScore(CommonSmallGameUIDataManager::Instance().GameType);
+    const int score = Main::Instance->MiniGameManager->GetTopScore(
+        static_cast<int>(CommonSmallGameUIDataManager::Instance().GameType));
     SendData("sort_mini", Cmd::GetRankMiniGameInfo{UserId(), static_cast<Cmd::RankType>(id), score},
              {this, &MiniGameService::MiniGameRankInfoCallBack}, InForeground);
 }
@@ -28,9 +29,9 @@ void MiniGameService::MiniGameRankInfoCallBack(const std::string& data, HttpStat
     if (!reply->message) return;
 
     MiniGameManager& records = *Main::Instance->MiniGameManager;
-    const int game = CommonSmallGameUIDataManager::Instance().GameType;
-    // Rank 0 means unranked, and clears a stored rank.
-    if (m_ranking.myGameRank != 0 || records.GetTopRank(game) > 0) records.SaveTopRank(game, m_ranking.myGameRank);
+    const int game = static_cast<int>(CommonSmallGameUIDataManager::Instance().GameType);
+    // Rank 0 means unranked, which says nothing of the local place.
+    if (m_ranking.myGameRank != 0) records.SaveTopRank(game, m_ranking.myGameRank);
     records.SaveTopScore(game, m_ranking.myGameNum);
 
     if (!IsAccepted(reply)) return;

@@ -1,0 +1,46 @@
+#include "minigames/common/MiniGameStates.h"
+
+#include "core/GameDeviceInfo.h"
+#include "core/GameStateManager.h"
+#include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "pet/OwnPet.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+
+void MiniGameState::OnEnter(BaseGameState* previousState, const Value& data) {
+    BaseGameState::OnEnter(previousState, data);
+    Pet().Hide();
+    using Fun = MainGameLogic::MakingFunStateEnum;
+    if (Needs().MakingFunState() != Fun::PlayingMiniGame) {
+        Needs().RecalculateMeters(false);
+        Needs().SetMakingFunState(Fun::PlayingMiniGame, false);
+    }
+    WindowManager::OpenWindow(WindowType::CommonSmallGameWindow);
+    OnEnterExtra();
+    CommonSmallGameUIDataManager::Instance().GameType = GameValue();
+}
+
+void MiniGameState::OnExit(BaseGameState* nextState, const Value& data) {
+    BaseGameState::OnExit(nextState, data);
+    Needs().SetMakingFunState(MainGameLogic::MakingFunStateEnum::NotMakingFun, true);
+}
+
+void MiniGameState::OnAction(GameAction gameAction, const Value& data) {
+    if (gameAction == GameAction::BackButton) {
+        ChangeState(GameStateManager->TerraceState);
+        return;
+    }
+    BaseGameState::OnAction(gameAction, data);
+}
+
+void MiniGameRaceState::OnEnterExtra() {
+    if (GameDeviceInfo::DeviceState == GameDeviceInfo::State::High) Device::TargetFrameRate = 60;
+}
+
+void MiniGameRaceState::OnExit(BaseGameState* nextState, const Value& data) {
+    MiniGameState::OnExit(nextState, data);
+    Device::TargetFrameRate = 30;
+}
+
+}  // namespace tuvo
