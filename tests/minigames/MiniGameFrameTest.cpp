@@ -1,0 +1,44 @@
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "minigames/common/CommonSmallGameUIWindow.h"
+#include "minigames/common/MiniGameWindow.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+
+class MiniGameFrameTest : public GameFixture {};
+
+TEST_F(MiniGameFrameTest, TheCentredPageLightsItsDotOnly) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009");
+    const Ref<MiniGameWindow> window = Scenes::FindFirst<MiniGameWindow>();
+    window->ScrollFinish(Scenes::Find("Container_2"));
+    EXPECT_FALSE(window->Dots.at(0)->ActiveSelf());
+    EXPECT_TRUE(window->Dots.at(1)->ActiveSelf());
+    Play("tap MiniGameWindow/CloseBtn; until not window 3009; expect visible PetHead");
+}
+
+TEST_F(MiniGameFrameTest, ARankRowShowsAnIconForTheFirstThreeAndADefaultName) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole");
+    const Ref<MiniGameRankItem> row =
+        Scenes::FindFirst<CommonSmallGameUIWindow>()->Object().FindDescendant("RankItem")->Get<MiniGameRankItem>();
+    for (const auto& [rank, icon] : {std::pair{2, true}, {4, false}}) {
+        row->Init("", rank, 30);
+        EXPECT_EQ(row->RankingIcon->Object().ActiveSelf(), icon);
+        EXPECT_EQ(row->RankNumber->Object().ActiveSelf(), !icon);
+    }
+    EXPECT_EQ(row->RankingIcon->SpriteName(), "rank_icon_2nd");
+    EXPECT_EQ(row->Name->Text(), "小河马");
+}
+
+TEST_F(MiniGameFrameTest, LeavingAGameLandsOnTheTerraceFromAnyRoom) {
+    NewGame();
+    Play(
+        "tap KitchenBtn; until state Kitchen; tap MiniGameBtn; until window 3009; tap MoleBtn; until scene "
+        "MiniGameMole");
+    Play("until visible GameStartWin; tap GameStartWin/CloseBtn; until state Terrace; expect fun > 0");
+}
+
+}  // namespace tuvo
