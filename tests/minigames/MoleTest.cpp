@@ -1,0 +1,104 @@
+#include "core/Main.h"
+#include "engine/scene/Scenes.h"
+#include "framework/EventBus.h"
+#include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "minigames/mole/PlayDiglett.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+
+class MoleTest : public GameFixture {
+protected:
+    // Past the guided mole, in a running game.
+    void StartGame() {
+        NewGame();
+        Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; tap StartBtn");
+        Play("until visible Wink_Mole; tap Diglett4; expect text \"100\"");
+        Game = Scenes::FindFirst<PlayDiglettWindow>();
+    }
+    void LoseAllLives() {
+        PlayDiglettManager::Instance().LifeGame = 0;
+        Fire(EventId::Message_UpdateUI_PlayDiglett);
+    }
+    static void Fire(int event) { Main::Instance->EventBus->FireEvent(event); }
+    Ref<PlayDiglettItem> Hole(int index) const { return Game->DiglettItems.at(static_cast<std::size_t>(index)); }
+
+    Ref<PlayDiglettWindow> Game;
+};
+
+TEST_F(MoleTest, OnlyMolesThatGetAwayCostALife) {
+    StartGame();
+    Play("wait 0.1");
+    for (const auto& [who, lost] :
+         {std::pair{DiglettType::Dorvemi, 0}, {DiglettType::Diglett, 1}, {DiglettType::GoldDiglett, 1}}) {
+        for (int i = 0; i < 9; ++i) Hole(i)->ForceReset();
+        const int lives = PlayDiglettManager::Instance().LifeGame;
+        Hole(0)->State = who;
+        Hole(0)->PlayAnimationOfEffect();
+        // Up for a second, then down again: under two seconds in all.
+        Play("wait 1.9");
+        EXPECT_TRUE(Hole(0)->IsEmpty());
+        EXPECT_GE(lives - PlayDiglettManager::Instance().LifeGame, lost) << static_cast<int>(who);
+    }
+}
+
+TEST_F(MoleTest, HittingDorvemiCostsALifeAndTwoHundredPoints) {
+    StartGame();
+    for (int i = 0; i < 9; ++i) Hole(i)->ForceReset();
+    Hole(0)->State = DiglettType::Dorvemi;
+    Hole(0)->PlayAnimationOfEffect();
+    Play("wait 0.3; tap Diglett0");
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 0);
+    EXPECT_EQ(PlayDiglettManager::Instance().LifeGame, 4);
+}
+
+TEST_F(MoleTest, ARunThatGoesOnAfterARevivePaysNothingLater) {
+    StartGame();
+    LoseAllLives();
+    Play("until visible GameOverWin");
+    // A coin landing during game over refreshes the panel again.
+    Fire(EventId::Message_UpdateUI_SmallGame);
+    Play("tap ReviveBtn; expect diamonds = 90; wait 6");
+    Play("expect visible GameWindowUIWin; expect not visible ClearingWin; expect not visible GameOverWin");
+}
+
+TEST_F(MoleTest, PauseWaitsForTheGameOverPanel) {
+    StartGame();
+    LoseAllLives();
+    Play("tap PauseBtn; expect not visible ExitGameWin; until visible GameOverWin");
+}
+
+TEST_F(MoleTest, ACoveringWindowLeavesThePanelThatWasThere) {
+    StartGame();
+    Play("back; until window 3300; tap CancelBtn; wait 0.5");
+    Play("expect visible GameWindowUIWin; expect not visible GameStartWin");
+    LoseAllLives();
+    Play("until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin");
+    Play("set sleep 0; tap AgainBtn; until window 3304; tap HungryTipWindow/CloseBtn; wait 0.5");
+    Play("expect visible ClearingWin; expect not visible GameStartWin");
+}
+
+TEST_F(MoleTest, ARunPaysOnceWhateverComesLate) {
+    StartGame();
+    LoseAllLives();
+    Play("until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin; expect coins = 1000");
+    // A mole that was still up gets away after the payout.
+    Fire(EventId::Message_UpdateUI_PlayDiglett);
+    Play("wait 1; expect not visible GameOverWin; expect visible ClearingWin; expect coins = 1000");
+}
+
+TEST_F(MoleTest, ARestartEndsThePropAndAGameOverEmptiesTheHitHoles) {
+    StartGame();
+    Play("tap PropBtn");
+    EXPECT_TRUE(Game->m_isOverGoldDiShu);
+    Play("tap PauseBtn; tap RestartBtn; wait 0.5");
+    EXPECT_FALSE(Game->m_isOverGoldDiShu);
+    EXPECT_FALSE(Game->m_isBuySuccess);
+    EXPECT_EQ(Game->m_propDurationTime, 0);
+
+    Play("until visible Wink_Mole; tap Diglett4");
+    LoseAllLives();
+    EXPECT_TRUE(Hole(4)->IsEmpty());
+}
+
+}  // namespace tuvo
