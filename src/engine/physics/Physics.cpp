@@ -65,8 +65,11 @@ private:
         Volume Place;
         bool Moved;
 
+        // How far the collider has come from `Place` at a share of the way; the plane has no depth.
         Vec3 Offset(float share) const {
-            return Carrier ? Lerp(Carrier->From, Carrier->To, share) - Carrier->Base : Vec3(0);
+            if (!Carrier) return Vec3(0);
+            const Vec3 offset = Lerp(Carrier->From, Carrier->To, share) - Carrier->Base;
+            return Place.Flat ? Vec3(offset.x, offset.y, 0) : offset;
         }
         Volume At(float share) const { return Place.Moved(Offset(share)); }
         bool IsFlat() const { return Place.Flat; }
@@ -149,7 +152,9 @@ private:
         for (Collider* collider : colliders) {
             if (!collider->MeetsOthers()) continue;
             const Ref<Body> body = collider->AttachedBody();
-            Motion* carrier = body ? &m_motions[body->m_motion] : nullptr;
+            const bool planned =
+                body && body->m_motion < m_motions.size() && m_motions[body->m_motion].Mover == body.Get();
+            Motion* carrier = planned ? &m_motions[body->m_motion] : nullptr;
             const bool moved = !collider->m_stepped || collider->Object().WorldMatrix() != collider->m_steppedPose ||
                                (carrier && carrier->Start != carrier->To);
             if (carrier) carrier->Parts.push_back(m_entries.size());

@@ -308,6 +308,12 @@ TEST_F(BodiesTest, FlatBodiesMoveByTheirVelocityAndHaltWhereTheyTouch) {
     ASSERT_EQ(apart.size(), 1u);
     EXPECT_NEAR(apart[0], 30, 0.01);
     EXPECT_EQ(shot->Object().Position().z, -100);
+    // A swept move that also changes the depth stays in the plane.
+    const Ref<RigidBody2D> diver = bubble("Diver", {300, 0, -400});
+    Listen(bubble("Below", {300, 100, 0})->Object().Get<Collider>(), heard);
+    diver->MoveTo({300, 200, 0});
+    Steps(1);
+    EXPECT_EQ(heard.back(), "Below<Diver:Bubble:BubbleUI");
 
     // Between two thin walls a shot bounces and stays inside.
     const auto wall = [&](std::string_view name, float x) {
