@@ -1,8 +1,8 @@
 #include "server/BuiltInPlayers.h"
 
 #include "engine/storage/Records.h"
-#include "framework/util/JsonSerialization.h"
 #include "net/messages/Account.h"
+#include "net/messages/JsonSerialization.h"
 #include "net/messages/Protocol.h"
 
 namespace tuvo {

@@ -1,5 +1,5 @@
 #include "engine/storage/Records.h"
-#include "framework/util/JsonSerialization.h"
+#include "net/messages/JsonSerialization.h"
 #include "net/messages/Protocol.h"
 #include "server/CommandHelpers.h"
 #include "server/Commands.h"
