@@ -1,31 +1,17 @@
 #include "server/WebSite.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <memory>
 #include <stdexcept>
 
 #include "engine/core/Files.h"
+#include "engine/sprites/PictureFiles.h"
 
 namespace tuvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string RenderPng(const std::string& svg) {
-    using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
-    const Stream source(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_LoadSVG_RW(source.get()),
-                                                                           SDL_FreeSurface);
-    if (!picture) throw std::runtime_error(IMG_GetError());
-
-    // Room for the pixels uncompressed, with the format's own bookkeeping.
-    std::string png(static_cast<size_t>(picture->pitch + 1) * picture->h * 2 + 1024, '\0');
-    const Stream target(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
-    if (IMG_SavePNG_RW(picture.get(), target.get(), 0) != 0) throw std::runtime_error(IMG_GetError());
-    png.resize(SDL_RWtell(target.get()));
-    return png;
-}
+std::string RenderPng(const std::string& svg) { return PictureFiles::EncodePng(PictureFiles::DrawSvg(svg)); }
 
 }  // namespace
 

@@ -1,25 +1,14 @@
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/sprites/PictureFiles.h"
+
 namespace engine {
-namespace {
-
-using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
-    return count;
-}
-
-}  // namespace
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
@@ -45,14 +34,10 @@ std::shared_ptr<Texture> Texture::WriteOnly(int width, int height) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
-    if (bytes.empty()) return nullptr;
-    const SdlSurface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                            SDL_FreeSurface);
-    if (!loaded) return nullptr;
-    const SdlSurface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return nullptr;
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    texture->Write(0, 0, rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+    const std::optional<PictureFiles::Pixels> decoded = PictureFiles::Decode(bytes);
+    if (!decoded) return nullptr;
+    auto texture = std::make_shared<Texture>(decoded->Width, decoded->Height);
+    texture->Write(0, 0, decoded->Width, decoded->Height, decoded->Rgba.data(), decoded->Width * 4);
     std::vector<std::uint8_t>& pixels = texture->m_pixels;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         if (i % 4 != 3) pixels[i] = static_cast<std::uint8_t>((pixels[i] * pixels[i | 3] + 127) / 255);
@@ -73,15 +58,7 @@ std::string Texture::EncodePng() const {
         if (i % 4 == 3 || alpha == 0 || alpha == 255) continue;
         straight[i] = static_cast<std::uint8_t>(std::min(255, (straight[i] * 255 + alpha / 2) / alpha));
     }
-    const SdlSurface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::string png;
-    SDL_RWops stream{};
-    stream.write = AppendToString;
-    stream.hidden.unknown.data1 = &png;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(IMG_GetError());
-    return png;
+    return PictureFiles::EncodePng({m_width, m_height, std::move(straight)});
 }
 
 bool Texture::SavePng(const std::string& path) const {

@@ -1,8 +1,5 @@
 #include "engine/sprites/Bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,16 +9,10 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "engine/sprites/PictureFiles.h"
 
 namespace engine {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface Own(SDL_Surface* surface) {
-    if (!surface) throw std::runtime_error(std::string("Cannot paint a picture: ") + SDL_GetError());
-    return {surface, SDL_FreeSurface};
-}
 
 // From 0 to 255.
 Vec4 Channels(Bitmap::Pixel pixel) { return Vec4(pixel[0], pixel[1], pixel[2], pixel[3]); }
@@ -65,12 +56,11 @@ void LayOver(Bitmap::Pixel& pixel, Vec4 colour) {
 
 Bitmap::Bitmap(int width, int height) : m_width(width), m_height(height), m_pixels(width * height) {}
 
-Bitmap Bitmap::FromSurface(SDL_Surface* surface) {
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(Own(surface).get(), SDL_PIXELFORMAT_RGBA32, 0));
-    Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, row += 4) {
+Bitmap Bitmap::FromStraight(int width, int height, const std::uint8_t* rows, int pitch) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rows + std::ptrdiff_t(y) * pitch;
+        for (int x = 0; x < width; ++x, row += 4) {
             const auto premultiplied = [&](int channel) { return std::uint8_t((row[channel] * row[3] + 127) / 255); };
             bitmap.At(x, y) = {premultiplied(0), premultiplied(1), premultiplied(2), row[3]};
         }
@@ -79,10 +69,8 @@ Bitmap Bitmap::FromSurface(SDL_Surface* surface) {
 }
 
 Bitmap Bitmap::FromSvg(std::string_view svg) {
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = IMG_LoadSVG_RW(stream);
-    SDL_RWclose(stream);
-    return FromSurface(surface);
+    const PictureFiles::Pixels drawn = PictureFiles::DrawSvg(svg);
+    return FromStraight(drawn.Width, drawn.Height, drawn.Rgba.data(), drawn.Width * 4);
 }
 
 Bitmap Bitmap::FromTexture(const Texture& texture) {

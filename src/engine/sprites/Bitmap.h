@@ -9,8 +9,6 @@
 
 #include "engine/core/Math.h"
 
-struct SDL_Surface;
-
 namespace engine {
 
 class Texture;
@@ -22,8 +20,8 @@ public:
 
     Bitmap() = default;
     Bitmap(int width, int height);
-    // Frees the surface; throws when it is null.
-    static Bitmap FromSurface(SDL_Surface* surface);
+    // From straight colours, four bytes a pixel, `pitch` bytes a row.
+    static Bitmap FromStraight(int width, int height, const std::uint8_t* rows, int pitch);
     static Bitmap FromSvg(std::string_view svg);
     static Bitmap FromTexture(const Texture& texture);
     std::shared_ptr<Texture> ToTexture() const;

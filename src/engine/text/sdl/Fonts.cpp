@@ -32,6 +32,18 @@ constexpr char32_t AsPicture = 0xfe0f;
 constexpr char32_t Keycap = 0x20e3;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) {
+    if (!surface) throw std::runtime_error(std::string("Cannot paint a picture: ") + SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+// Frees the surface; throws when it is null.
+Bitmap FromSurface(SDL_Surface* surface) {
+    const Surface rgba = Own(SDL_ConvertSurfaceFormat(Own(surface).get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return Bitmap::FromStraight(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+}
 
 // A font is read in many small pieces from all over its file. Here a seek costs nothing, and a read one system call.
 struct FontStream : SDL_RWops {
@@ -141,7 +153,7 @@ Fonts::GlyphImage Fonts::RenderGlyph(char32_t character, int pixelSize, int outl
     TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr);
     if (left == right) return {};
 
-    const Bitmap cell = Bitmap::FromSurface(TTF_RenderGlyph32_Blended(DrawingFont(pixelSize, outline), character, Ink));
+    const Bitmap cell = FromSurface(TTF_RenderGlyph32_Blended(DrawingFont(pixelSize, outline), character, Ink));
     const Rect ink = cell.VisibleArea();
     if (ink.width == 0) return {};
     // The outline and the weight grow alike on all sides, so the centres agree.
@@ -171,7 +183,7 @@ Bitmap Fonts::RenderEmoji(std::string_view emoji) {
     if (characters.empty() || !HasPicture(characters.front())) {
         throw std::runtime_error(Format("The colour font has no picture for \"{}\"", emoji));
     }
-    const Bitmap line = Bitmap::FromSurface(TTF_RenderUTF8_Blended(PictureFont(), std::string(emoji).c_str(), Ink));
+    const Bitmap line = FromSurface(TTF_RenderUTF8_Blended(PictureFont(), std::string(emoji).c_str(), Ink));
     // Makes the font forget the picture, which goes into the atlas.
     TTF_SetFontHinting(PictureFont(), TTF_HINTING_NONE);
     // The pictures are as high as the line, with some space left and right.

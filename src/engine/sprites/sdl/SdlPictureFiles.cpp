@@ -1,0 +1,62 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/sprites/PictureFiles.h"
+
+namespace engine::PictureFiles {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+}
+
+std::optional<Pixels> FromSurface(SDL_Surface* loaded) {
+    const Surface owned(loaded, SDL_FreeSurface);
+    if (!owned) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    Pixels pixels{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(rgba->w) * rgba->h * 4)};
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
+        std::copy(row, row + std::size_t(rgba->w) * 4, pixels.Rgba.begin() + std::size_t(y) * rgba->w * 4);
+    }
+    return pixels;
+}
+
+}  // namespace
+
+std::optional<Pixels> Decode(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    return FromSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+std::string EncodePng(const Pixels& picture) {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.Rgba.data()), picture.Width,
+                                           picture.Height, 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string png;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &png;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(IMG_GetError());
+    return png;
+}
+
+Pixels DrawSvg(std::string_view svg) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = IMG_LoadSVG_RW(stream);
+    SDL_RWclose(stream);
+    if (!surface) throw std::runtime_error(std::string("Cannot paint a picture: ") + SDL_GetError());
+    std::optional<Pixels> pixels = FromSurface(surface);
+    if (!pixels) throw std::runtime_error(std::string("Cannot paint a picture: ") + SDL_GetError());
+    return std::move(*pixels);
+}
+
+}  // namespace engine::PictureFiles
