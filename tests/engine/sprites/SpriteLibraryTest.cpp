@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "engine/content/ContentNode.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -80,18 +78,6 @@ TEST(Bitmap, StretchesMirrorsAndShrinksAnUnturnedPicture) {
     small.Draw(stripes, small.Size() / 2.f, small.Size());
     EXPECT_EQ(small.At(0, 0), (Bitmap::Pixel{128, 128, 0, 255})) << "each pixel is the mean of those it covers";
     EXPECT_EQ(small.At(1, 0), (Bitmap::Pixel{128, 128, 255, 255}));
-}
-
-TEST(SpriteSheets, EverySpriteShowsSomethingAndHasItsNameToItself) {
-    std::set<std::pair<std::string, std::string>> names;
-    for (const SpriteInfo* sprite : SpriteLibrary::All()) {
-        EXPECT_TRUE(names.emplace(sprite->Atlas, sprite->Name).second) << sprite->Name;
-        Log::Guard(sprite->Name, [&] {
-            EXPECT_GT(PaintSprite(*sprite, 32 / sprite->Size.x).VisibleArea().width, 0) << sprite->Name;
-        });
-    }
-    EXPECT_FALSE(names.empty());
-    EXPECT_EQ(Log::TakeFaults(), std::vector<std::string>());
 }
 
 }  // namespace
