@@ -1,15 +1,18 @@
-# The driver, one test program a folder of tests/, one test a playthrough, and the benchmark.
+# The driver, one test program a folder of tests/, one test a playthrough, and the benchmark. Tests see their own
+# folders as well as what they test. The engine's tests see the engine alone and link nothing else.
 
 include(GoogleTest)
-include_directories(tests)
 
-tuvo_library(driver FOLDERS tests/driver PRECOMPILED_BY game)
+tuvo_library(driver FOLDERS tests/driver SEES ${desktop_parts} LINKS desktop PRECOMPILED_BY framework)
 target_include_directories(driver PRIVATE tests)
-tuvo_library(support FOLDERS tests/support PRECOMPILE <framework/Prelude.h> <gmock/gmock.h>)
-target_link_libraries(support PUBLIC GTest::gmock)
+tuvo_library(support FOLDERS tests/support SEES ${desktop_parts} LINKS driver GTest::gmock
+             PRECOMPILE <framework/Prelude.h> <gmock/gmock.h>)
+target_include_directories(support PRIVATE tests)
 
-set(whole_game driver desktop server game engine)
+set(whole_game driver ${whole_game})
 tuvo_program(tuvo-drive SOURCES tests/driver/main.cpp WHOLE ${whole_game})
+tuvo_sees(tuvo-drive ${desktop_parts})
+target_include_directories(tuvo-drive PRIVATE tests)
 
 tuvo_sources(tests tests)
 list(FILTER tests INCLUDE REGEX "Test\\.cpp$")
@@ -18,8 +21,16 @@ list(REMOVE_DUPLICATES folders)
 foreach(folder ${folders})
   set(sources ${tests})
   list(FILTER sources INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${folder}/")
-  tuvo_program(test-${folder} SOURCES ${sources} WHOLE ${whole_game} PARTS support GTest::gmock_main)
-  target_precompile_headers(test-${folder} REUSE_FROM support)
+  if(folder STREQUAL engine)
+    tuvo_program(test-${folder} SOURCES ${sources} WHOLE engine PARTS GTest::gmock_main)
+    tuvo_sees(test-${folder} engine)
+    target_precompile_headers(test-${folder} PRIVATE <engine/Engine.h> <gmock/gmock.h>)
+  else()
+    tuvo_program(test-${folder} SOURCES ${sources} WHOLE ${whole_game} PARTS support GTest::gmock_main)
+    tuvo_sees(test-${folder} ${desktop_parts})
+    target_precompile_headers(test-${folder} REUSE_FROM support)
+  endif()
+  target_include_directories(test-${folder} PRIVATE tests)
   # The game keeps process-wide managers, so each test runs in a process of its own.
   gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 600)
@@ -34,3 +45,5 @@ endforeach()
 
 tuvo_sources(benchmarks bench)
 tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game})
+tuvo_sees(tuvo-bench ${desktop_parts})
+target_include_directories(tuvo-bench PRIVATE tests)

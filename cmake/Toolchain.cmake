@@ -20,7 +20,6 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
                     -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY _GLIBCXX_ASSERTIONS)
-include_directories(src)
 
 if(TUVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
