@@ -1,0 +1,95 @@
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Sprite.h"
+#include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "minigames/dot/DotGame.h"
+#include "minigames/dot/DotWindowControl.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+
+class DotTest : public GameFixture {
+protected:
+    void StartGame() {
+        NewGame();
+        Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; until visible DotBtn; tap DotBtn");
+        Play("until scene MiniGameDot; until visible GameStartWin; tap StartBtn; wait 0.5");
+    }
+    static DotGameLogic& Logic() { return DotGameLogic::Instance(); }
+    // Two colours in a checkerboard, so that no dot has a same-colour neighbour.
+    static void Checker() {
+        for (int row = 0; row < 7; ++row) {
+            for (int col = 0; col < 7; ++col) Logic().ItemArray[row][col]->ChangeType(CubeType((row + col) % 2 + 1));
+        }
+    }
+    // The board's top left dot lies at (-261, 200) of the screen's 640 by 1136.
+    void Tap(int row, int col) { Play(Format("tap {},{}", 320 - 261 + col * 87, 568 - 200 + row * 89)); }
+};
+
+TEST_F(DotTest, GroupsScoreBySizeInSinglePrecisionPlusTheCombo) {
+    const std::pair<int, int> table[] = {{3, 30},  {4, 40},   {5, 50},   {6, 104},  {7, 121},  {8, 139},
+                                         {9, 216}, {10, 240}, {11, 264}, {12, 363}, {15, 543}, {18, 754}};
+    for (const auto& [cubes, points] : table) EXPECT_EQ(DotGameLogic::GroupScore(cubes, 0), points) << cubes;
+    EXPECT_EQ(DotGameLogic::GroupScore(6, 2), 204);
+}
+
+TEST_F(DotTest, TheClockReadsWholeMinutesAndSecondsAndNeverBelowNought) {
+    const std::pair<float, const char*> cases[] = {{9.9f, "00:09"}, {65, "01:05"}, {60, "01:00"}, {-0.05f, "00:00"}};
+    for (const auto& [left, text] : cases) EXPECT_EQ(DotWindowControl::ClockLabel(left), text);
+}
+
+TEST_F(DotTest, AWrongTapTurnsTheDotBlackAndAGroupFallsAndRefills) {
+    StartGame();
+    Checker();
+    // A vertical line of three in column 2, and one dot of it on row 0.
+    for (int row = 2; row <= 4; ++row) Logic().ItemArray[row][2]->ChangeType(CubeType::CubeRed);
+    const CubePtr lone = Logic().ItemArray[6][6];
+    Tap(6, 6);
+    EXPECT_EQ(lone->View()->CubeSprite->Tint, Color::Black());
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 0);
+    // The guide waits for a real group.
+    EXPECT_TRUE(Scenes::Find("Guide"));
+
+    const CubePtr above = Logic().ItemArray[1][2];
+    Tap(3, 2);
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 80);
+    EXPECT_EQ(above->Row, 4);
+    Play("wait 1.1");
+    EXPECT_EQ(lone->View()->CubeSprite->Tint, Color::White());
+    for (const auto& row : Logic().ItemArray) {
+        for (const CubePtr& cube : row) ASSERT_TRUE(cube && cube->View());
+    }
+    EXPECT_TRUE(Logic().HasCanClickCube());
+}
+
+TEST_F(DotTest, ABoardWithoutAGroupGetsOneAndTheHintFindsTheLargest) {
+    StartGame();
+    Checker();
+    Logic().CheckGameAvailable();
+    EXPECT_TRUE(Logic().HasCanClickCube());
+    Checker();
+    Logic().ItemArray[5][5]->ChangeType(CubeType::CubeRed);
+    Logic().ItemArray[5][6]->ChangeType(CubeType::CubeRed);
+    Logic().ItemArray[0][0]->ChangeType(CubeType::CubeRed);
+    Logic().ItemArray[0][1]->ChangeType(CubeType::CubeRed);
+    Logic().ItemArray[1][1]->ChangeType(CubeType::CubeRed);
+    // Marks left from an earlier search must not hide a group.
+    for (const auto& row : Logic().ItemArray) {
+        for (const CubePtr& cube : row) cube->Queued = true;
+    }
+    EXPECT_EQ(Logic().GetMaxList().size(), 3u);
+}
+
+TEST_F(DotTest, LeavingRightAfterARemovalLeavesNothingPending) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Tap(0, 0);
+    Play("tap PauseBtn; tap QuitBtn; until state Terrace; wait 1.5");
+    for (const auto& row : Logic().ItemArray) {
+        for (const CubePtr& cube : row) EXPECT_FALSE(cube);
+    }
+    EXPECT_TRUE(Logic().CurAnimItems.empty());
+}
+
+}  // namespace tuvo
