@@ -90,6 +90,8 @@ bool CommonRoomState::TryOpenAutoLevelTree() {
         !Main::Instance->LevelUpHelper->LevelUpReady() || MainWindow::Instance->LevelBannerContainer->IsShowEffect) {
         return false;
     }
+    // The celebration plays on the main display, so it waits for any window in front, such as the last rewards.
+    if (WindowManager::GetCurrentWindow() != WindowType::MainNormalWin) return false;
     isOpenLevelEffect = true;
     MainWindow::Instance->ShowLevelUpEffect();
     MainWindow::Instance->HideBannerAds();
