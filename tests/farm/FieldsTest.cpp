@@ -1,6 +1,8 @@
 #include "data/tables/FarmTables.h"
 #include "data/tables/TableManager.h"
+#include "engine/core/Device.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "farm/FarmFixture.h"
 #include "farm/fields/windows/FarmWindow.h"
 #include "framework/UserPrefs.h"
@@ -216,6 +218,15 @@ TEST_F(FieldsTest, ADogOnGuardStopsMostThefts) {
     Visit(7, world);
     for (int attempt = 0; attempt < 20; ++attempt) Farm().OnLandClick(0);
     Play("until window 3702");
+}
+
+TEST_F(FieldsTest, WhenTheSeedShopLeavesTheSownPlotsComeBackUpFromUnderTheButtons) {
+    StartOutdoors();
+    Play("pan field_1; tap field_1; until window 3501; wait 0.6");
+    Play("tap Seed_994001/Buy; tap Seed_994001/Buy; tap Seed_994001/Buy; until not window 3501; wait 1.5");
+    const Vec3 last = Camera::Main()->WorldToScreen(Scenes::Find("field_3")->Position());
+    EXPECT_NEAR(last.y / Device::ScreenHeight, 0.5f, 0.1f);
+    Play("expect touchable field_1; expect touchable field_2; expect touchable field_3");
 }
 
 TEST_F(FieldsTest, StrayTapsChargeNothing) {

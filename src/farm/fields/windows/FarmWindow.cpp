@@ -89,7 +89,7 @@ void FarmWindow::InitWindows() {
     mSeedShopWindow = WindowManager::OpenWindow(WindowType::FarmSeedShopWindow).As<FarmSeedShopWindow>();
     mSeedShopWindow->OnSeedItemClick.Add({this, [this](int seedId) { SeedClickEvent(seedId); }});
     mSeedShopWindow->OnAdsSeedItemClick.Add({this, [this](int seedId) { AdsSeedClickEvent(seedId); }});
-    mSeedShopWindow->OnExitFromSeedShop.Add({this, [this] { OnExitFromSeedShop(); }});
+    mSeedShopWindow->OnExitFromSeedShop.Add({this, &FarmWindow::OnSeedShopLeft});
     mSeedShopWindow->Close();
 
     mDetailWindow = WindowManager::OpenWindow(WindowType::FarmDetailWindow).As<FarmDetailWindow>();
@@ -181,7 +181,15 @@ void FarmWindow::Select(int index) {
     PlaceOnPlot(*SelectedHighLitEffect, index);
     AudioManager::PlayClick();
     CameraMoveTo(index);
+    m_shopPlot = index;
     WindowManager::OpenWindow(WindowType::FarmSeedShopWindow);
+}
+
+// The camera kept the plot low for the shop above it; now the plots come back up from under the buttons.
+void FarmWindow::OnSeedShopLeft() {
+    if (m_shopPlot >= 0 && PetTouchController::Instance)
+        PetTouchController::Instance->MoveTo(View(std::exchange(m_shopPlot, -1)).Object().Position());
+    OnExitFromSeedShop();
 }
 
 void FarmWindow::PlaceOnPlot(SceneObject& mark, int index) const {

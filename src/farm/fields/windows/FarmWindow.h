@@ -69,6 +69,7 @@ private:
     void OnTouchOther(const Value& clicked);
     void OnLevelUpUnlock();
     void OnCameraMoveToFarm() { CameraMoveTo(0); }
+    void OnSeedShopLeft();
     void OnPlantFinish();
     void OnWaterFinish();
 
@@ -82,6 +83,7 @@ private:
     Ref<SceneObject> AccelerateAdsMark;
     FarmMode currentMode = FarmMode::Self;
     int currentFieldId = -1;
+    int m_shopPlot = -1;  // the plot that the seed shop was opened for
     float m_sinceMarks = 0;
 };
 
