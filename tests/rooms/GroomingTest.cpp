@@ -1,4 +1,6 @@
 #include "core/GameStateManager.h"
+#include "engine/core/Device.h"
+#include "engine/render/Texture.h"
 #include "framework/EventBus.h"
 #include "pet/OwnPet.h"
 #include "pet/WantToState.h"
@@ -41,6 +43,27 @@ TEST_F(BathroomTest, AFairlyCleanPetEarnsNothingAndShakesItsFoamOffWhenPoked) {
         "wait 2");
     EXPECT_FALSE(ShowerControl::Instance->HasFoam());
     Play("tap 320,450; until pet touch_head");
+}
+
+// Foam is bubbles, faintly tinted, with a shine on each: not one flat white blob.
+TEST_F(BathroomTest, FoamShowsTintedBubblesWithAShine) {
+    EnterAndSoap(10);
+    const std::string picture = Device::DataFolder + "/foam.png";
+    Play("wait 0.5; screenshot " + picture);
+    const std::shared_ptr<Texture> shot = Texture::LoadFile(picture);
+    int foam = 0, white = 0;
+    for (int y = 380; y < 880; ++y) {
+        for (int x = 180; x < 460; ++x) {
+            const Color c = shot->Pixel(x, y);
+            const float lowest = std::min({c.r, c.g, c.b}), highest = std::max({c.r, c.g, c.b});
+            if (lowest < 0.78f || highest - lowest > 0.24f) continue;
+            ++foam;
+            if (lowest > 0.97f) ++white;
+        }
+    }
+    ASSERT_GT(foam, 50'000);
+    EXPECT_GT(white, foam / 50);
+    EXPECT_LT(white, foam / 4);
 }
 
 TEST_F(BathroomTest, LeavingWhileProgressLagsEndsTheShower) {
