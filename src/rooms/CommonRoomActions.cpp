@@ -26,6 +26,7 @@
 #include "social/MailManager.h"
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
+#include "ui/common/TipsWindow.h"
 #include "ui/hud/MainWindow.h"
 
 namespace tuvo {
@@ -285,8 +286,18 @@ bool CommonRoomState::HandleOffer(GameAction action) {
 
 void CommonRoomState::OfferOnlineReward() {
     OnlineManager& online = *Main::Instance->OnlineManager;
+    online.OnlineTimeRecord();
     reward = online.Reward();
-    if (reward < 0) return;
+    // A tap on the clock before its time, or after the last reward, still gets an answer.
+    if (reward == OnlineManager::NotYet) {
+        const TimeSpan left = TimeSpan::FromSeconds(online.SecondsLeft());
+        TipsWindow::Show(Format("再玩{:02}:{:02}，就能领取下一份在线奖励啦！", left.Minutes(), left.Seconds()));
+        return;
+    }
+    if (reward < 0) {
+        TipsWindow::Show("今天的在线奖励都领完啦，明天再来吧！");
+        return;
+    }
 
     const auto& due = OnlineManager::Data.at(reward);
     Cmd::ExchangeItem item;

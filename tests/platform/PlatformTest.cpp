@@ -140,6 +140,12 @@ TEST_F(PlatformTest, EverySheetOfTheStandInSaysItIsSimulated) {
         {[] { Platform().ShowSceneAds("shipingguanggao4"); }, "这是模拟的广告。"},
         {[] { Platform().ShareContext("标题", "内容", "http://pages.test", "icon"); }, "这是模拟的分享，不会发出去。"},
         {[] { Platform().GoWechatApp("wxapp1", "gh_app1"); }, "这是模拟的小程序。"},
+        // What a phone opens by itself is named, and a web page shows its address too.
+        {[] { Platform().MoreGame(); }, "打开更多游戏的页面。"},
+        {[] { Platform().openFeedback(); }, "打开意见反馈的页面。"},
+        {[] { Platform().CallPhone("400-123"); }, "拨给客服 400-123。"},
+        {[] { Device::OpenUrl("http://pages.test/protocol"); }, "http://pages.test/protocol"},
+        {[] { Platform().restoreProduct(); }, "这是模拟的恢复，不会花钱。"},
     };
     for (const auto& [request, text] : requests) {
         request();

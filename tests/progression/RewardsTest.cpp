@@ -213,6 +213,15 @@ TEST_F(RewardsTest, AnOnlineRewardIsPaidOnceHoweverOftenItIsCollected) {
         online.NumberReward(1);
     }
     Play("wait 1; expect text \"已领完\"; expect coins = 2300; expect diamonds = 250");
+    Play("tap OnlineBtnRef; until window 3301; expect text \"都领完啦\"");
+}
+
+// The clock answers a tap before its time with the time that is left.
+TEST_F(RewardsTest, TheOnlineClockTellsHowLongIsLeft) {
+    Start();
+    Play("wait 1; tap OnlineBtnRef; until window 3301; expect text \"就能领取下一份在线奖励啦！\"");
+    const TimeSpan left = TimeSpan::FromSeconds(Main::Instance->OnlineManager->SecondsLeft());
+    Play(Format("expect text \"再玩{:02}:{:02}\"; expect not window 3804", left.Minutes(), left.Seconds()));
 }
 
 TEST_F(RewardsTest, TheWheelStopsOnThePrizeOfItsNumber) {

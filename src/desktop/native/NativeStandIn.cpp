@@ -61,12 +61,22 @@ Value AnswerTo(const std::string& question) {
     return Settings::Get(key, fallback.As<std::string>());
 }
 
-// What a phone would open, by the call that opens it.
-const std::map<std::string, std::string> Pages{{"moreGame", "更多游戏"},
-                                               {"openFeedback", "意见反馈"},
-                                               {"callPhone", "拨打电话"},
-                                               {"openNetSettings", "网络设置"},
-                                               {"download", "下载应用"}};
+// What a phone would open, by the call that opens it, with its picture.
+const std::map<std::string, std::pair<std::string, std::string>> Pages{
+    {"moreGame", {"更多游戏的页面", "🎮"}},  {"openFeedback", {"意见反馈的页面", "💬"}},
+    {"callPhone", {"电话，拨给客服", "📞"}}, {"openNetSettings", {"网络设置", "📶"}},
+    {"download", {"应用商店", "🛍️"}},
+};
+
+// Says what the phone would have opened, in the sheet of the phone's own screens.
+NativeSheet::Question PageSheet(const std::string& method, const Args& args) {
+    const auto& [page, icon] = Pages.at(method);
+    const std::string number = method == "callPhone" && args.Count() > 0 ? args[0].Or<std::string>("") : "";
+    const std::string simulated = number.empty() ? "这是模拟的，电脑上没有这个页面。" : "这是模拟的，不会打电话。";
+    const std::string text =
+        Format("手机上，这里会打开{}{}。\n{}", page, number.empty() ? "" : " " + number, simulated);
+    return {"模拟手机页面", icon, text, "知道了", 0, nullptr, nullptr};
+}
 
 const std::set<std::string> UnpaidAds{"yunduoqiehuan", "jiemianqiehuan", "kaiqitaideng", "shangwancesuo"};
 const std::set<std::string> IosAds{AdsPlacements::IOS_ADS_FlowerEgg, AdsPlacements::IOS_ADS_ENERGY,
@@ -97,6 +107,10 @@ void NativeStandIn::Install() {
     object->KeepAcrossScenes();
     Frame::AddSystem(Frame::Phase::Input, &CancelSheetOnBack);
     Native::Installed = {object->Add<NativeStandIn>().Get(), &NativeStandIn::Call};
+    // The desktop's browser opens the page too, where there is one.
+    Device::OpenUrl.Add(+[](const std::string& url) {
+        Ask({"模拟手机页面", "🌐", Format("手机上，这里会打开这个网页：\n{}", url), "知道了", 0, nullptr, nullptr});
+    });
     Native::Called.Add(+[](const std::string& method, const std::string& arguments) {
         // The analytics kit is started with its key.
         if (!Answers().contains(method)) Log::Info(Format("native {} {}", method, method == "start" ? "" : arguments));
@@ -121,7 +135,7 @@ Value NativeStandIn::Call(const std::string&, const std::string& method, const A
     if (method == "getMetaData") return AnswerTo(args[1].As<std::string>());
     if (Answers().contains(method)) return AnswerTo(method);
     if (actions.contains(method)) (this->*actions.at(method))(args);
-    if (Pages.contains(method)) Notify(Pages.at(method) + "（模拟）");
+    if (Pages.contains(method)) Ask(PageSheet(method, args));
     return {};
 }
 
@@ -150,12 +164,14 @@ void NativeStandIn::Pay(const Args& args) {
 }
 
 void NativeStandIn::RestorePayments(const Args&) {
-    for (const std::string& code : Split(Settings::Get("native.checkUnknownPay"), ','))
-        Answer("RestoreSucCallBack", code);
+    const std::vector<std::string> codes = Split(Settings::Get("native.checkUnknownPay"), ',');
+    for (const std::string& code : codes) Answer("RestoreSucCallBack", code);
     Settings::Set("native.checkUnknownPay", "");
     Answer("RestoreDone");
     // The game asks once by itself, at its start; after that it is the player who asks.
-    if (std::exchange(m_hasRestored, true)) Notify("购买已恢复（模拟）");
+    if (!std::exchange(m_hasRestored, true)) return;
+    const std::string found = codes.empty() ? "没有要恢复的购买。" : Format("恢复了{}笔购买。", codes.size());
+    Ask({"模拟恢复购买", "🧾", found + "\n这是模拟的恢复，不会花钱。", "知道了", 0, nullptr, nullptr});
 }
 
 void NativeStandIn::ShowAd(const Args& args) {

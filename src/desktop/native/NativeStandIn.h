@@ -31,7 +31,7 @@ private:
     // Tells the game's receiver in a later frame, as the phone would.
     void Answer(const std::string& handler, const std::string& text = {});
     Callback Answering(const std::string& handler, const std::string& text = {});
-    void Ask(NativeSheet::Question question);
+    static void Ask(NativeSheet::Question question);
     static void CancelSheetOnBack();
     // Gone within a second, and in nobody's way.
     void Notify(const std::string& text);
