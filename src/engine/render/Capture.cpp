@@ -62,7 +62,10 @@ std::string SavePng(const Texture& picture, const std::string& folder, const std
     std::erase_if(Saving(), [](const std::future<void>& saving) {
         return saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    Saving().push_back(std::async(std::launch::async, [path, copy = std::make_shared<Texture>(picture)] {
+    // A copy of the pixels alone, for the back end's copy must stay on this thread.
+    auto copy = std::make_shared<Texture>(picture.Width(), picture.Height());
+    copy->Write(0, 0, picture);
+    Saving().push_back(std::async(std::launch::async, [path, copy] {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         if (file << copy->EncodePng() << std::flush) return;
         file.close();
