@@ -23,6 +23,8 @@ std::unique_ptr<Backend>& Current() {
     return *backend;
 }
 
+bool drawWhole = false;
+
 std::vector<DrawList> CollectScreen() {
     std::vector<DrawList> lists;
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
@@ -71,6 +73,7 @@ Mat4 FitAround(const std::vector<ModelDraw>& models, const Mat4& turn, float asp
 void OpenOnCurrentContext() {
     Close();
     Current() = MakeGlBackend();
+    Current()->DrawWhole(drawWhole);
 }
 
 bool OpenOffscreen() {
@@ -78,6 +81,7 @@ bool OpenOffscreen() {
     Close();
     if (!impossible) Current() = MakeOffscreenGlBackend();
     impossible = !Current();
+    if (Current()) Current()->DrawWhole(drawWhole);
     return !impossible;
 }
 
@@ -87,6 +91,11 @@ bool IsOpen() { return Current() != nullptr; }
 void DrawFrame(int x, int y) {
     const std::vector<DrawList> lists = CollectScreen();
     if (Current()) Current()->DrawWindow(lists, {float(x), float(y), Device::ScreenSize().x, Device::ScreenSize().y});
+}
+
+void DrawWholeFrames(bool whole) {
+    drawWhole = whole;
+    if (Current()) Current()->DrawWhole(whole);
 }
 
 bool Prepare(double seconds) {

@@ -28,6 +28,8 @@ void DrawFrame(int x = 0, int y = 0);
 // Spends about `seconds` on making ahead what the first frames of scenes would otherwise wait for, as on a logo.
 // False once nothing is left, or with no back end open.
 bool Prepare(double seconds);
+// Frames are drawn only where they changed since the last one; this draws them whole, to compare the two.
+void DrawWholeFrames(bool whole);
 // The same picture in memory.
 std::shared_ptr<Texture> Screenshot();
 // The models of an object tree, which may be a template, turned by `angles` and fitted into a clear picture.

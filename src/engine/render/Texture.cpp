@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -9,13 +10,18 @@
 #include "engine/sprites/PictureFiles.h"
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> lastVersion = 0;
+
+}  // namespace
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-Texture::Texture(int width, int height, Color fill) : m_width(width), m_height(height) {
+Texture::Texture(int width, int height, Color fill) : m_width(width), m_height(height), m_version(++lastVersion) {
     if (width < 1 || height < 1) throw std::invalid_argument("A texture needs at least one pixel");
     m_pixels.resize(std::size_t(width) * height * 4);
     if (fill.a == 0) return;
@@ -88,6 +94,7 @@ void Texture::Write(int x, int y, int width, int height, const std::uint8_t* rgb
     if (m_pixels.empty()) {
         const auto patch = std::make_shared<Texture>(right - left, bottom - top);
         patch->Write(x - left, y - top, width, height, rgba, pitch);
+        m_version = ++lastVersion;
         return m_patches.push_back({left, top, patch});
     }
     for (int row = top; row < bottom; ++row) {
@@ -140,6 +147,7 @@ void Texture::WriteColors(std::span<const Rgba> colors) {
 }
 
 void Texture::MarkStale(int begin, int end) {
+    m_version = ++lastVersion;
     m_staleBegin = m_staleBegin < m_staleEnd ? std::min(m_staleBegin, begin) : begin;
     m_staleEnd = std::max(m_staleEnd, end);
 }

@@ -55,6 +55,9 @@ public:
 
     Sampling Filter = Sampling::Smooth;
 
+    // Changes with every write, and differs between any two textures.
+    std::uint64_t Version() const { return m_version; }
+
 private:
     friend class TextureUploads;
 
@@ -69,6 +72,7 @@ private:
     int m_width;
     int m_height;
     std::vector<std::uint8_t> m_pixels;
+    std::uint64_t m_version;
 
     // The back end's copy, and the rows in which it is out of date.
     mutable std::shared_ptr<void> m_uploaded;

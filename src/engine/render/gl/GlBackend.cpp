@@ -5,6 +5,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ScreenChanges.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObjects.h"
 #include "engine/render/gl/Shaders.h"
@@ -40,6 +41,8 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 // A software rasteriser begins to fill only when the drawing is handed over. Handing it over in parts lets it fill the
 // first models while the later ones are still being shaded and sorted into tiles.
 constexpr int IndicesPerHandover = 3 * 8000;
+// How far from a pixel the smoothing reads, with a pixel to spare: four taps of half a pixel and blurs of up to two.
+constexpr int SmoothingReach = 4;
 int indicesSinceHandover = 0;
 
 void DrawIndices(int first, int count) {
@@ -50,9 +53,13 @@ void DrawIndices(int first, int count) {
     glFlush();
 }
 
+// Where this frame draws anew; the rest of the picture stays as the last frame left it.
+PixelBox drawing;
+
 void Scissor(Vec2 low, Vec2 high) {
-    const glm::ivec2 corner(glm::round(low)), size = glm::max(glm::ivec2(glm::round(high)) - corner, 0);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    const PixelBox box = PixelBox{glm::ivec2(glm::round(low)), glm::ivec2(glm::round(high))}.Within(drawing);
+    const glm::ivec2 size = glm::max(box.High - box.Low, 0);
+    glScissor(box.Low.x, box.Low.y, size.x, size.y);
 }
 
 void ClipTo(const DrawList& list, const std::optional<Rect>& clip) {
@@ -160,7 +167,7 @@ public:
 
     void DrawWindow(std::span<const DrawList> lists, Rect pixels) override {
         const glm::ivec2 at(pixels.Min()), size(pixels.Size());
-        Draw(m_windowTarget, size.x, size.y, lists, Color::Black());
+        Draw(m_windowTarget, size.x, size.y, lists, Color::Black(), true);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         ClearTo(Color::Black());
         glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT,
@@ -170,11 +177,14 @@ public:
     void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
         const int width = picture.Width(), height = picture.Height(), pitch = width * 4;
         const bool wholeScreen = picture.Size() == Device::ScreenSize();
-        Draw(wholeScreen ? m_windowTarget : m_pictureTarget, width, height, lists, background);
+        const bool kept = wholeScreen && !m_whole;
+        Draw(kept ? m_windowTarget : m_pictureTarget, width, height, lists, background, kept);
         std::vector<std::uint8_t> rows(picture.Pixels().size());
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
         picture.Write(0, 0, width, height, rows.data() + rows.size() - pitch, -pitch);
     }
+
+    void DrawWhole(bool whole) override { m_whole = whole; }
 
     bool Prepare() override {
         if (m_rehearsed == std::size(Rehearsals)) return false;
@@ -232,27 +242,47 @@ private:
     }
 
     // What lies under the last model is drawn rough and smoothed; what lies above it, text above all, stays sharp.
-    void Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back) {
-        if (!target || !target->HasSize(width, height)) target.emplace(width, height);
+    // In the window's picture only what changed since the last frame is drawn again: the rough picture where items
+    // changed, and the finished one as far around as the smoothing reaches.
+    void Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back,
+              bool kept) {
+        const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
+        const bool fresh = !target || !target->HasSize(width, height);
+        if (fresh) target.emplace(width, height);
+        if (kept && (fresh || m_whole)) m_changes.Forget();
+        m_skipping = kept && !m_whole;
+        // Each box's smoothing reads only the rough picture of its own and the unchanged picture around it.
+        const std::vector<PixelBox> changes =
+            kept ? m_changes.Compare(lists, whole.High, back, 2 * SmoothingReach + 1) : std::vector{whole};
+        for (const PixelBox& changed : changes) {
+            drawing = changed;
+            DrawChanged(*target, width, height, lists, back, changed.Grown(SmoothingReach).Within(whole));
+        }
+        drawing = whole;
+        target->ReadFinished();
+    }
+
+    void DrawChanged(const GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
+                     const PixelBox& finished) {
         const std::optional<Place> lastModel = LastModel(lists);
-        lastModel ? target->BindRough() : target->BindFinished();
-        glDisable(GL_SCISSOR_TEST);
-        ClearTo(back);
+        lastModel ? target.BindRough() : target.BindFinished();
         glEnable(GL_SCISSOR_TEST);
+        Scissor(Vec2(0), Vec2(width, height));
+        ClearTo(back);
         for (std::size_t index = 0; index < lists.size(); ++index) {
             const DrawList& list = lists[index];
             BeginCamera(list);
             if (!lastModel || lastModel->List != index) {
-                DrawItems(list, 0, list.Items.size());
+                DrawItems(list, index, 0, list.Items.size());
                 continue;
             }
-            DrawItems(list, 0, lastModel->Item + 1);
-            Smooth(*target, width, height);
+            DrawItems(list, index, 0, lastModel->Item + 1);
+            drawing = finished;
+            Smooth(target, width, height);
             AimCamera(list);
-            DrawItems(list, lastModel->Item + 1, list.Items.size());
+            DrawItems(list, index, lastModel->Item + 1, list.Items.size());
         }
         glDisable(GL_SCISSOR_TEST);
-        target->ReadFinished();
     }
 
     static void SwitchFor(Pass kind, bool depthTest) {
@@ -279,7 +309,7 @@ private:
     }
 
     // The models of each place in the order hide one another, but never those of a later place.
-    void DrawItems(const DrawList& list, std::size_t first, std::size_t end) {
+    void DrawItems(const DrawList& list, std::size_t listIndex, std::size_t first, std::size_t end) {
         for (std::size_t index = first; index < end; ++index) {
             const DrawList::Item& item = list.Items[index];
             if (item.Kind != Pass::Triangles && m_depthOf != item.Style.Order) {
@@ -288,6 +318,7 @@ private:
                 glDepthMask(true);
                 glClear(GL_DEPTH_BUFFER_BIT);
             }
+            if (m_skipping && m_changes.Bounds(listIndex, index).Within(drawing).Empty()) continue;
             ClipTo(list, item.Style.Clip);
             SwitchFor(item.Kind, item.Kind != Pass::Triangles || (item.Style.BehindModels && m_depthOf));
             if (item.Kind == Pass::Triangles) {
@@ -302,7 +333,7 @@ private:
     void Smooth(const GlTarget& target, int width, int height) {
         target.BindFinished();
         glViewport(0, 0, width, height);
-        glDisable(GL_SCISSOR_TEST);
+        Scissor(Vec2(0), Vec2(width, height));
         glDisable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -311,7 +342,6 @@ private:
         target.BindRoughPicture();
         glBindVertexArray(m_smoothingArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glEnable(GL_SCISSOR_TEST);
     }
 
     void DrawTriangles(const DrawList& list, const DrawList::Item& item) {
@@ -400,6 +430,9 @@ private:
     }
 
     GlLifetime m_lifetime;
+    ScreenChanges m_changes;
+    bool m_whole = false;
+    bool m_skipping = false;
     std::map<int, GlProgram> m_programs;
     std::optional<GlTarget> m_windowTarget;
     std::optional<GlTarget> m_pictureTarget;

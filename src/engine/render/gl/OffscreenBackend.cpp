@@ -26,6 +26,7 @@ public:
         m_gl->DrawPicture(lists, background, picture);
     }
     bool Prepare() override { return m_gl->Prepare(); }
+    void DrawWhole(bool whole) override { m_gl->DrawWhole(whole); }
 
 private:
     EGLDisplay m_display;

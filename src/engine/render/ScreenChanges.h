@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct DrawList;
+
+// A rectangle of pixels, from `Low` up to but not including `High`.
+struct PixelBox {
+    glm::ivec2 Low{0};
+    glm::ivec2 High{0};
+
+    bool Empty() const { return High.x <= Low.x || High.y <= Low.y; }
+    PixelBox Grown(int pixels) const { return {Low - pixels, High + pixels}; }
+    PixelBox Within(const PixelBox& other) const { return {glm::max(Low, other.Low), glm::min(High, other.High)}; }
+    void Add(const PixelBox& other);
+    bool operator==(const PixelBox&) const = default;
+};
+
+// Where a picture drawn from these lists would differ from the one drawn before, found from what is drawn and not
+// from pixels: each item of each list, with all that decides how it looks, is matched against the last frame's. An
+// item that is new, gone, changed or out of its order counts with the place that it had and the place that it has, and
+// so does one that went from under the last model to above it, or back.
+class ScreenChanges {
+public:
+    // A few boxes, at least `apart` pixels from one another, that hold all changes; none when nothing changed, and
+    // the whole picture the first time, after `Forget`, and when a camera, the size or the background changed.
+    std::vector<PixelBox> Compare(std::span<const DrawList> lists, glm::ivec2 size, Color background, int apart);
+    void Forget();
+
+    // Of the item in the lists last compared.
+    const PixelBox& Bounds(std::size_t list, std::size_t item) const { return m_lists[list].Items[item].Bounds; }
+
+private:
+    struct Seen {
+        std::uint64_t Look;
+        PixelBox Bounds;
+    };
+    struct List {
+        std::uint64_t Camera;
+        std::vector<Seen> Items;
+        std::size_t Rough = 0;  // the first items, which lie under the last model and are smoothed
+    };
+
+    std::vector<List> m_lists;
+    glm::ivec2 m_size{0};
+    Color m_background = Color::Clear();
+    bool m_hadModels = false;
+    bool m_known = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+// Frames are drawn again only where they changed; each must look as the same frame drawn whole.
+class Drawing : public GameFixture {
+protected:
+    void TearDown() override {
+        Graphics::DrawWholeFrames(false);
+        GameFixture::TearDown();
+    }
+
+    // Steps one frame at a time, drawing each the quick way, and compares each with the same frame drawn whole.
+    void ExpectFramesLikeWhole(const std::string& where, int frames = 12) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Wait(1.0 / 30);
+            const std::shared_ptr<Texture> quick = Graphics::Screenshot();
+            Graphics::DrawWholeFrames(true);
+            const std::shared_ptr<Texture> whole = Graphics::Screenshot();
+            Graphics::DrawWholeFrames(false);
+            ExpectSame(*quick, *whole, Format("{}, frame {}", where, frame));
+        }
+    }
+
+    static void ExpectSame(const Texture& quick, const Texture& whole, const std::string& where) {
+        const auto a = quick.Pixels(), b = whole.Pixels();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] == b[i]) continue;
+            const int pixel = static_cast<int>(i / 4);
+            quick.SavePng(testing::TempDir() + "quick.png");
+            whole.SavePng(testing::TempDir() + "whole.png");
+            FAIL() << where << ": pixel " << pixel % quick.Width() << "," << pixel / quick.Width() << " differs";
+        }
+    }
+};
+
+TEST_F(Drawing, EachRoomLooksAsWhenDrawnWhole) {
+    NewGame();
+    ExpectFramesLikeWhole("Terrace");
+    for (const char* room : {"Kitchen", "Bathroom", "Bedroom"}) {
+        Play(Format("tap {0}Btn; until state {0}", room));
+        ExpectFramesLikeWhole(Format("on the way to the {}", room), 6);
+        Play("wait 1");
+        ExpectFramesLikeWhole(room);
+    }
+}
+
+TEST_F(Drawing, ShopsAndTheWardrobeLookAsWhenDrawnWhole) {
+    NewGame();
+    Play("include steps/open-wardrobe.play");
+    ExpectFramesLikeWhole("wardrobe");
+    Play("tap WardrobeWindow/CloseBtn; until state Terrace; wait 1");
+    Play("include steps/open-food-shop.play");
+    ExpectFramesLikeWhole("food shop");
+    // A list that scrolls moves all its rows at once.
+    Play("scroll FoodShopController 3");
+    ExpectFramesLikeWhole("food shop, scrolling");
+}
+
+TEST_F(Drawing, AClosingWindowLeavesNothingBehind) {
+    NewGame();
+    Play("include steps/open-settings.play");
+    ExpectFramesLikeWhole("settings");
+    Play("tap SettingWin/CloseBtn");
+    ExpectFramesLikeWhole("settings closing", 20);
+}
+
+TEST_F(Drawing, TheBuiltWorldAndAWalkingPetLookAsWhenDrawnWhole) {
+    Play("include steps/first-pet.play; include steps/quiet-world.play; include steps/built-world.play");
+    Play("include steps/go-outdoors.play");
+    ExpectFramesLikeWhole("built world");
+    // The pet walks to where the ground is tapped.
+    Play("tap 320,700");
+    ExpectFramesLikeWhole("a walking pet", 30);
+}
+
+}  // namespace
+}  // namespace tuvo
