@@ -61,15 +61,25 @@ Times TimeOf(Work work) {
     return Times::Now() - start;
 }
 
-template <class Work>
-Times Percentile(int percent, int runs, Work work) {
-    std::vector<Times> all;
-    for (int run = 0; run < runs; ++run) all.push_back(TimeOf(work));
+// Each column ranked on its own.
+Times Ranked(std::vector<Times> all, int percent) {
     const auto ranked = [&](double Times::*part) {
         std::ranges::sort(all, {}, part);
-        return all[runs * percent / 100].*part;
+        return all[all.size() * percent / 100].*part;
     };
     return {ranked(&Times::Wall), ranked(&Times::MainThread), ranked(&Times::AllThreads)};
+}
+
+template <class Work>
+std::vector<Times> Runs(int runs, Work work) {
+    std::vector<Times> all;
+    for (int run = 0; run < runs; ++run) all.push_back(TimeOf(work));
+    return all;
+}
+
+template <class Work>
+Times Percentile(int percent, int runs, Work work) {
+    return Ranked(Runs(runs, work), percent);
 }
 
 Times ProcessStart() {
@@ -94,8 +104,8 @@ public:
     Visit(driver::Driver& driver, std::vector<std::string> words) : m_driver(driver), m_words(std::move(words)) {}
 
     void Run() {
-        fmt::print("{:<60}{:>12}{:>10}{:>9}{:>13}{:>13}\n", "", "measured", "to reach", "", "main thread",
-                   "all threads");
+        fmt::print("{:<60}{:>12}{:>10}{:>9}{:>13}{:>13}{:>18}\n", "", "measured", "to reach", "", "main thread",
+                   "all threads", "median per frame");
         Start();
         Play("set level 25; set coins 5000; wait 3");
         House();
@@ -160,9 +170,15 @@ private:
         const Ref<Camera> camera = stage->Find("Camera")->Get<Camera>();
         Painting(stage, *camera);
         PageCurl(stage);
+        // As a player takes photos: each is written before the next is taken.
         Time("capture of the screen to a PNG file, median", 33, [] {
-            return Percentile(
-                50, 20, [] { Capture::SavePng(*Capture::Screen(), Device::DataFolder + "/TuvoARPhoto", "bench.png"); });
+            std::vector<Times> runs;
+            for (int run = 0; run < 20; ++run) {
+                runs.push_back(TimeOf(
+                    [] { Capture::SavePng(*Capture::Screen(), Device::DataFolder + "/TuvoARPhoto", "bench.png"); }));
+                Capture::FinishSaving();
+            }
+            return Ranked(runs, 50);
         });
         CameraPicture(stage);
         stage->DestroyNow();
@@ -272,12 +288,12 @@ private:
 
     void World() {
         Play("include steps/go-outdoors.play");
-        Frames("built world, on arrival", 0.5);
+        Frames("built world, on arrival", 0.5, 45);
         FirstOpening("\"仓库\"", "BarnWindow");
         Close("BarnWindow");
         for (const char* place : {"field_6", "PastureItem1", "PastureItem8", "LandView2"}) {
             Play(Format("pan {}", place));
-            Frames(Format("built world, at {}", place));
+            Frames(Format("built world, at {}", place), {}, 45);
         }
     }
 
@@ -314,10 +330,15 @@ private:
         tray->DestroyNow();
     }
 
-    void Frames(const std::string& place, std::optional<double> ownWorkToReach = {}) {
+    // The processor time that a drawn frame takes across all threads is to stay below `processorToReach`.
+    void Frames(const std::string& place, std::optional<double> ownWorkToReach = {}, double processorToReach = 30) {
         Play("wait 2");
         Graphics::Screenshot();
-        Time("drawn frame, 95th percentile: " + place, 33, [] { return Percentile(95, 100, StepAndDraw); });
+        const std::string name = "drawn frame, 95th percentile: " + place;
+        if (IsWanted(name)) {
+            const std::vector<Times> runs = Runs(100, StepAndDraw);
+            Report(name, 33, Ranked(runs, 95), Ranked(runs, 50).AllThreads, processorToReach);
+        }
         if (!ownWorkToReach) return;
         Time("own work, median: " + place, *ownWorkToReach, [] { return Percentile(50, 300, Step); });
     }
@@ -409,9 +430,16 @@ private:
         if (IsWanted(name)) Print(name, measure(), "MB", toReach, "");
     }
 
-    void Report(const std::string& name, double toReach, Times times) const {
+    // With the median processor time of a drawn frame, all threads, and its aim.
+    void Report(const std::string& name, double toReach, Times times, std::optional<double> perFrame = {},
+                double perFrameToReach = 0) const {
         if (!IsWanted(name)) return;
-        Print(name, times.Wall, "ms", toReach, Format("{:>13.2f}{:>13.2f}", times.MainThread, times.AllThreads));
+        std::string rest = Format("{:>13.2f}{:>13.2f}", times.MainThread, times.AllThreads);
+        if (perFrame) {
+            rest +=
+                Format("{:>10.2f} / {:<3}{}", *perFrame, perFrameToReach, *perFrame > perFrameToReach ? "MISSED" : "");
+        }
+        Print(name, times.Wall, "ms", toReach, rest);
     }
 
     static void Print(const std::string& name, double value, const char* unit, double toReach,
