@@ -300,6 +300,8 @@ void LandView::ShowTips(bool isShow) {
 
 bool LandView::IsTipsShowing() const { return TipsPanel->ActiveSelf(); }
 
+bool LandView::IsRipeGlowing() const { return MatureEffect->ActiveSelf(); }
+
 void LandView::ShowHandTips(bool show) { HandTips->SetActive(show); }
 
 bool LandView::IsHealthy() const { return !StateSpr1->ActiveSelf() && !StateSpr2->ActiveSelf(); }

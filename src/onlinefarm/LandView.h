@@ -33,6 +33,7 @@ public:
     void ShowHandTips(bool show);
     bool IsHealthy() const;
     bool IsTipsShowing() const;
+    bool IsRipeGlowing() const;
     // The picture on show, for whoever checks the look.
     const std::string& CropPicture() const { return m_picture; }
 

@@ -45,7 +45,6 @@ void BagItemView::UpdateView(const Seed* seed) {
         Name->SetText(seed->Table->Name);
         Count->SetNumber(seed->Count);
         Icon->SetSpriteName("icon/" + seed->Table->Icon);
-        Icon->UseNaturalSize();
         return;
     }
     mSeed.reset();
@@ -171,7 +170,7 @@ void ShopItemView::Describe(Fields& fields) {
         .Add("Strings", Strings)
         .Add("Plane", Plane)
         .Add("LockSpr", LockSpr)
-        .Add("PriceCenter", PriceCenter)
+        .Optional("PriceCenter", PriceCenter)
         .Add("HasCenter", HasCenter)
         .Add("EarnCenter", EarnCenter)
         .Add("Anim", Anim)
@@ -186,7 +185,8 @@ void ShopItemView::UpdateView() {
     const bool locked = PlayerLevel() < _table->UnlockLevel;
     BuyButton->SetActive(!locked);
     LockSpr->SetActive(locked);
-    const Color tint = locked ? Color{0, 0, 0, 1 - SATURATION} : Color::White();
+    // Greyed, so that a locked seed still shows what it is.
+    const Color tint = locked ? Color{1 - SATURATION, 1 - SATURATION, 1 - SATURATION, 1} : Color::White();
     Plane->Tint = tint;
     SeedSpr->Tint = tint;
     LockNeedLevel->SetText(Format("{0}级", _table->UnlockLevel));
@@ -197,7 +197,7 @@ void ShopItemView::UpdateView() {
     const Seed* owned = FarmGameData::Instance().Bag->Get(_table->Id);
     ItemNumHas->SetNumber(owned ? owned->Count : 0);
     Earn->SetNumber(_table->Gain);
-    PriceCenter->Center();
+    if (PriceCenter) PriceCenter->Center();
     EarnCenter->Center();
     HasCenter->Center();
     const bool odd = _table->Id % 2 != 0;

@@ -139,6 +139,7 @@ public:
 
     void Init();
     void SetWindow(Ref<SeedShopWin> window) { m_window = window; }
+    Ref<SeedShopWin> Window() const { return m_window; }
     void ShowWin(bool isShow);
     bool Showing() const;
     bool Buy(const FarmSeedTable& row);

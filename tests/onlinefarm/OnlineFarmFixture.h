@@ -19,7 +19,6 @@ namespace tuvo {
 class OnlineFarmFixture : public GameFixture {
 protected:
     static constexpr int Wheat = 994001, Corn = 994002, Carrot = 994004;
-    static constexpr std::int64_t ServerNow = 1'900'000'000;
 
     void Start() {
         Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
@@ -27,9 +26,14 @@ protected:
             const std::string path = url.substr(GameNetwork::ServerUrl.size());
             const std::lock_guard lock(peer->Mutex);
             peer->Requests[path].push_back(body);
+            // Backups are answered with the time of the day, as the server does.
+            if (path == "farm_bak" && peer->Replies[path] && peer->Replies[path]->empty()) {
+                return std::optional(Protocol::ProtoBufSerialize(
+                    Cmd::FarmServiceTime{.status = Cmd::Status::MESSAGE, .time = ToText(ServerTime())}));
+            }
             return peer->Replies[path];
         });
-        Prepare("farm_bak", Cmd::FarmServiceTime{.status = Cmd::Status::MESSAGE, .time = ToText(ServerNow)});
+        Prepare("farm_bak", std::string());
         Prepare("farm_sms", Cmd::FarmMessageInfo{.status = Cmd::Status::MESSAGE});
         Prepare("farm_op", Cmd::NormalBoolRet{.status = Cmd::Status::SUCCESS});
         // A backup's reply sets the farm's clock, as the way in does.
@@ -43,7 +47,14 @@ protected:
     template <class Reply>
     void Prepare(const std::string& path, const Reply& reply) {
         const std::lock_guard lock(m_peer->Mutex);
-        m_peer->Replies[path] = Protocol::ProtoBufSerialize(reply);
+        if constexpr (std::is_same_v<Reply, std::string>) {
+            m_peer->Replies[path] = reply;  // empty: the time of the day
+        } else {
+            m_peer->Replies[path] = Protocol::ProtoBufSerialize(reply);
+        }
+    }
+    static std::int64_t ServerTime() {
+        return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond;
     }
     void Fail(const std::string& path) {
         const std::lock_guard lock(m_peer->Mutex);

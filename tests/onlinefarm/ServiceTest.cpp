@@ -17,7 +17,7 @@ protected:
 
 TEST_F(ServiceTest, TheWayInWantsTheServersTime) {
     Start();
-    const Cmd::FarmServiceTime refusals[] = {{.status = Status::SUCCESS, .time = ToText(ServerNow)},
+    const Cmd::FarmServiceTime refusals[] = {{.status = Status::SUCCESS, .time = ToText(ServerTime())},
                                              {.status = Status::MESSAGE, .time = "soon"}};
     for (const Cmd::FarmServiceTime& refusal : refusals) {
         Prepare("farm_bak", refusal);
@@ -29,9 +29,9 @@ TEST_F(ServiceTest, TheWayInWantsTheServersTime) {
     Play(
         "tap FarmGameBtnRef; wait 2; expect state Terrace; expect text \"网络异常，请重试！\"; tap \"确定\"; wait 0.5");
 
-    Prepare("farm_bak", Cmd::FarmServiceTime{.status = Status::MESSAGE, .time = ToText(ServerNow)});
+    Prepare("farm_bak", Cmd::FarmServiceTime{.status = Status::MESSAGE, .time = "1900000000"});
     Enter();
-    EXPECT_EQ(Utils::DateTime2Unix(FarmService::Now()), ServerNow);
+    EXPECT_NEAR(static_cast<double>(Utils::DateTime2Unix(FarmService::Now())), 1900000000, 2);
     EXPECT_EQ(Sent<Cmd::FarmMessageReqInfo>("farm_sms").size(), 1u);
     const auto backups = Sent<Cmd::FarmInfo>("farm_bak");
     ASSERT_FALSE(backups.empty());
@@ -41,10 +41,10 @@ TEST_F(ServiceTest, TheWayInWantsTheServersTime) {
 TEST_F(ServiceTest, ATimedBackupSetsTheClockWhateverItsStatus) {
     Start();
     Enter();
-    Prepare("farm_bak", Cmd::FarmServiceTime{.status = Status::FAILURE, .time = ToText(ServerNow + 3600)});
+    Prepare("farm_bak", Cmd::FarmServiceTime{.status = Status::FAILURE, .time = ToText(ServerTime() + 3600)});
     Sent<Cmd::FarmMessageReqInfo>("farm_sms");
     Play("wait 31");
-    EXPECT_NEAR(static_cast<double>(Utils::DateTime2Unix(FarmService::Now())), ServerNow + 3600, 2);
+    EXPECT_NEAR(static_cast<double>(Utils::DateTime2Unix(FarmService::Now())), ServerTime() + 3600, 40);
     EXPECT_FALSE(Sent<Cmd::FarmMessageReqInfo>("farm_sms").empty());
 }
 

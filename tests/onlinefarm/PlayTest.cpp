@@ -1,0 +1,143 @@
+#include "onlinefarm/OnlineFarmFixture.h"
+#include "onlinefarm/SeedPanels.h"
+
+namespace tuvo {
+namespace {
+
+// The farm as it is played: by touches on the lands, the bag and the buttons.
+class PlayTest : public OnlineFarmFixture {
+protected:
+    void SetUp() override {
+        OnlineFarmFixture::SetUp();
+        Start();
+        // A seed of four minutes that pays 20 for 10.
+        Play(Format("set row 30003 {0} Needtime 4; set row 30003 {0} Gain 20; set row 30003 {0} Price 10", Wheat));
+    }
+};
+
+TEST_F(PlayTest, ASeedIsBoughtAndDraggedOntoALand) {
+    Enter();
+    Play("expect not visible BagItemView0; tap ShopBtn; wait 0.5; expect text \"小麦\"");
+    // The shop opens on the page of its seeds and holds no item without one.
+    const SeedShopWin& shop = *SeedShop::Instance().Window();
+    EXPECT_FALSE(shop.IsFruitShown());
+    EXPECT_EQ(shop.ItemViews.size(), 6u);
+    EXPECT_TRUE(std::ranges::all_of(shop.ItemViews, [](const auto& item) { return item->Row() != nullptr; }));
+    Play(
+        "tap ToFruit; wait 0.2; tap ToFruit; wait 0.2; expect text \"果树种子还在路上，先种些蔬菜吧！\"; tap ToVege; "
+        "wait 0.2");
+    Play("tap ShopItemView/BuyButton; wait 0.3; expect coins = 990");
+    EXPECT_EQ(Farm().Bag->Get(Wheat)->Count, 1);
+    // While the shop shows, the lands take no touch.
+    Play(Format("tap SeedShop/CloseBtn; wait 0.3; tap {0}; wait 0.5; expect sound 2001; expect visible BagItemView0",
+                At(0)));
+    Play(Format("drag BagItemView0 {0}; wait 0.5; expect text \"种瓜得瓜，种豆得豆！\"; expect sound 2014", At(0)));
+    ASSERT_TRUE(Own(0).Crops);
+    EXPECT_EQ(Own(0).Crops->Table.Id, Wheat);
+    Play("expect pref Farm.FarmGameEntity has \"<CropId>994001</CropId>\"");
+    Play("expect pref Farm.FarmGameEntity has \"<SeedId>994001</SeedId><Count>0</Count>\"");
+}
+
+TEST_F(PlayTest, ACropGrowsAcrossARestartAndIsHarvestedForItsCoins) {
+    Enter();
+    Sow(0, Wheat, 0);
+    Window().UpdateViews();
+    Play(Format("press {0}; wait 0.2; expect text \"00:03:59\"; release; wait 0.2; expect not text \"00:03:59\"",
+                At(0)));
+    EXPECT_EQ(ViewOf(0).CropPicture(), "wheat_sprout");
+    Play("wait 2m; wait 2");
+    EXPECT_EQ(ViewOf(0).CropPicture(), "wheat_young");
+    Play("wait 1m; wait 2");
+    EXPECT_EQ(ViewOf(0).CropPicture(), "wheat_grown");
+    Play("wait 1m; wait 2");
+    EXPECT_EQ(ViewOf(0).CropPicture(), "wheat_ripe");
+    Play(Format(
+        "tap {0}; wait 0.3; expect text \"哇!收获了不少呢!\"; expect coins = 1000; wait 1.5; expect coins = 1020",
+        At(0)));
+    EXPECT_FALSE(Own(0).Crops);
+}
+
+TEST_F(PlayTest, TroublesAreTreatedByATapOrByDraggingATool) {
+    Enter();
+    for (const int place : {0, 1, 2}) Sow(place, Wheat, 1, {CropBuff::Thirsty});
+    Sow(3, Wheat, 1, {CropBuff::Insects});
+    Window().UpdateViews();
+    Play(Format("tap {0}; wait 0.2; expect text \"好!浇得好!\"; tap {1}; wait 0.2", At(0), At(1)));
+    EXPECT_FALSE(Own(0).Crops->IsSick());
+    EXPECT_TRUE(Own(1).Crops->IsSick()) << "the can was still showing";
+    Play(Format("wait 1.5; expect coins = 1005; drag WaterBtn {0}; wait 0.3", At(2)));
+    EXPECT_FALSE(Own(2).Crops->IsSick());
+    Play(Format("press DDTBtn; move {0}; move {1}; release; wait 1.5", At(2), At(3)));
+    EXPECT_FALSE(Own(3).Crops->IsSick());
+    EXPECT_TRUE(Own(1).Crops->IsSick());
+    Play("expect coins = 1015");
+}
+
+TEST_F(PlayTest, ImpatienceShowsAtTheThirdTapOnUnripeCrops) {
+    Enter();
+    Sow(0, Wheat, 1);
+    Sow(1, Wheat, 1);
+    Window().UpdateViews();
+    Play(
+        Format("tap {0}; tap {1}; wait 0.2; expect not text \"心急吃不了热豆腐哦!\"; tap {0}; wait 0.2", At(0), At(1)));
+    Play("expect text \"心急吃不了热豆腐哦!\"");
+}
+
+TEST_F(PlayTest, ALockedLandOffersTheNextOneForCoins) {
+    Enter();
+    Play(Format("tap {0}; wait 0.5; expect text \"开垦荒地\"", At(9)));
+    Play(Format("expect text \"{0}\"; tap \"开垦\"; wait 0.5", Own(3).Table->Num));
+    EXPECT_TRUE(Own(3).IsForceActive);
+    Play(Format("expect coins = {0}; expect text \"开荒地!广种粮!\"; expect sound 2010", 1000 - Own(3).Table->Num));
+    Play(Format("set coins 5; tap {0}; wait 0.5; tap \"开垦\"; until window 3002; expect text \"开垦荒地\"", At(4)));
+    EXPECT_FALSE(Own(4).IsForceActive);
+}
+
+TEST_F(PlayTest, CoinsInTheAirArePaidOnceWhateverCutsTheirFlightShort) {
+    Enter();
+    for (int place = 0; place < 3; ++place) Sow(place, Wheat, 10);
+    Play("set level 9");
+    for (int place = 3; place < 9; ++place) Sow(place, Wheat, 10);
+    Window().UpdateViews();
+    // Nine flights from a pool of eight coins; the window closes before any lands.
+    for (int place = 0; place < 9; ++place) Own(place).TryHarvest();
+    EXPECT_EQ(Farm().Coins.Held(), 8 * 20);
+    Play("expect coins = 1020; tap CloseBtn; until state Terrace within 5; expect coins = 1180");
+    EXPECT_EQ(Farm().Coins.Held(), 0);
+}
+
+TEST_F(PlayTest, TheLandsShowWhatTheCropsAreGoingThrough) {
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 1500", Corn));
+    Sow(0, Corn, 0);
+    Sow(1, Wheat, 10, {CropBuff::Insects});
+    Sow(2, Wheat, 0, {CropBuff::Thirsty});
+    Sow(3, Wheat, 10);
+    Play(Format("set row 30003 {0} Soontype missing_picture", Wheat));
+    Sow(4, Wheat, 3);
+    Own(1).Crops->StolenTimes = 1;
+    Window().UpdateViews();
+    EXPECT_EQ(LandView::RemainText(TimeSpan::FromHours(25)), "25:00:00");
+    EXPECT_EQ(LandView::RemainText(Own(0).Crops->MatureRemain()), "24:59:59");
+    EXPECT_EQ(ViewOf(1).CropPicture(), "wheat_robbed");
+    EXPECT_EQ(ViewOf(4).CropPicture(), "apple_75");
+    EXPECT_FALSE(ViewOf(1).IsHealthy());
+    Play("wait 0.2");
+    EXPECT_TRUE(ViewOf(3).IsRipeGlowing());
+    // The glow goes with the crop, and comes back with none of a sick one.
+    Play(Format("tap {0}; wait 1.5", At(3)));
+    EXPECT_FALSE(ViewOf(3).IsRipeGlowing());
+    EXPECT_FALSE(ViewOf(1).IsRipeGlowing());
+    EXPECT_TRUE(ViewOf(2).IsCallPending("grow"));
+
+    // The own lands' timers do not follow the views to a visited farm.
+    Prepare("farm_visit", Neighbour(8, {CropLand(2, Wheat, Ago(1))}));
+    Play("tap VisitBtn; until text \"的农场\" within 3");
+    for (int place = 0; place < 16; ++place) {
+        EXPECT_FALSE(ViewOf(place).IsCallPending("grow")) << place;
+        EXPECT_FALSE(ViewOf(place).IsCallPending("sick")) << place;
+    }
+}
+
+}  // namespace
+}  // namespace tuvo
