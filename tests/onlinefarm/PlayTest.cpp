@@ -104,6 +104,13 @@ TEST_F(PlayTest, CoinsInTheAirArePaidOnceWhateverCutsTheirFlightShort) {
     EXPECT_EQ(Farm().Coins.Held(), 8 * 20);
     Play("expect coins = 1020; tap CloseBtn; until state Terrace within 5; expect coins = 1180");
     EXPECT_EQ(Farm().Coins.Held(), 0);
+
+    // A pause pays what is in the air, and a resume after the farm was left finds no lands to redraw.
+    Play("wait 1");
+    Enter();
+    Sow(0, Wheat, 10);
+    Own(0).TryHarvest();
+    Play("away 1h; expect coins = 1200; tap CloseBtn; until state Terrace within 5; wait 1; away 1h; wait 1");
 }
 
 TEST_F(PlayTest, TheLandsShowWhatTheCropsAreGoingThrough) {
