@@ -1,0 +1,68 @@
+#include "engine/scene/Scenes.h"
+#include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "minigames/link/LinkGame.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+
+class LinkTest : public GameFixture {
+protected:
+    void StartGame() {
+        NewGame();
+        Play("tap MiniGameBtn; until window 3009; tap LinkBtn; until scene MiniGameLink; until visible GameStartWin");
+        Play("tap StartBtn; wait 0.5");
+        Game = Scenes::FindFirst<LinkGameWindow>();
+    }
+    // Only the given cells hold fruit, all of one kind.
+    void Only(std::initializer_list<std::pair<int, int>> cells) {
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 8; ++col) Game->Tile(col, row)->FruitTypeState = FruitType::Default;
+        }
+        for (const auto& [col, row] : cells) Game->Tile(col, row)->FruitTypeState = FruitType::Type1;
+    }
+    Ref<LinkGameWindow> Game;
+};
+
+TEST_F(LinkTest, LevelsGrowToTheWholeBoardAndThenGetShorter) {
+    const std::tuple<int, int, float> cases[] = {{0, 20, 60}, {11, 42, 60}, {12, 42, 58}, {31, 42, 20}, {40, 42, 20}};
+    for (const auto& [level, tiles, seconds] : cases) {
+        EXPECT_EQ(LinkGameWindow::LevelSize(level), std::pair(tiles, seconds)) << level;
+    }
+}
+
+TEST_F(LinkTest, ALineTurnsAtMostTwiceThroughEmptyCells) {
+    StartGame();
+    Only({{2, 2}, {5, 2}});
+    EXPECT_TRUE(Game->GetPath(2, 2, 5, 2));
+    EXPECT_EQ(Game->m_paths.size(), 4u);
+    // Along the top edge, round the outside.
+    Only({{1, 1}, {6, 1}, {3, 1}});
+    EXPECT_TRUE(Game->GetPath(1, 1, 6, 1));
+    EXPECT_EQ(Game->m_turnPoint1, std::pair(1, 0));
+    // A middle column and a middle row at the same distance: the column wins.
+    Only({{2, 2}, {4, 4}, {2, 4}, {4, 2}});
+    EXPECT_TRUE(Game->GetPath(2, 2, 4, 4));
+    EXPECT_EQ(Game->m_turnPoint1, std::pair(3, 2));
+    // Walled in: no line.
+    Only({{3, 3}, {5, 5}, {2, 3}, {4, 3}, {3, 2}, {3, 4}});
+    EXPECT_FALSE(Game->GetPath(3, 3, 5, 5));
+}
+
+TEST_F(LinkTest, AMatchedTileTakesNoMoreTaps) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; expect text \"40\"");
+    const int left = Game->m_noClearFurit;
+    // Again at once, while both are still leaving.
+    Play("tap 130,376; tap 206,376; wait 1");
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 40);
+    EXPECT_EQ(Game->m_noClearFurit, left);
+}
+
+TEST_F(LinkTest, ARestartRunsTheClockAgain) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; tap PauseBtn; tap RestartBtn; wait 0.5; tap 130,376; tap 206,376; wait 2");
+    EXPECT_FALSE(Game->m_isProgressBarPause);
+    EXPECT_LT(Game->m_gameRemainingTime, 59);
+}
+
+}  // namespace tuvo
