@@ -17,7 +17,7 @@ namespace {
 
 Vec3 gravity{0, -9.81f, 0};
 
-// A sweep looks at least this often along the way, however thin the colliders.
+// The most samples a sweep takes along the way, however thin the colliders.
 constexpr int MostSamples = 512;
 constexpr int PushRounds = 4;
 
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    // A body's way through the step. Its colliders' shapes were taken where it stood, at `base`.
+    // A body's way through the step. Its colliders' volumes were taken where it stood, at `Base`.
     struct Motion {
         Body* Mover;
         RigidBody* Pushed;                 // a rigid body that is not kinematic
