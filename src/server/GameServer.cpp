@@ -8,8 +8,10 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Build.h"
 #include "net/messages/Protocol.h"
 #include "server/Commands.h"
+#include "server/PaintBook.h"
 #include "server/WebSite.h"
 
 namespace tuvo {
@@ -87,12 +89,15 @@ public:
         : m_unixTime(options.UnixTime ? options.UnixTime : SystemUnixTime),
           m_database(options.DataFolder.empty() ? ":memory:" : options.DataFolder / "server.db"),
           m_commands(m_database, options.ContentFolder, m_unixTime()),
-          m_site(options.ContentFolder / "server" / "site") {
+          m_site(options.ContentFolder / "server" / "site"),
+          m_paint(options.PaintFolder.empty() ? BuiltPaintFolder() : options.PaintFolder) {
         Configure();
         m_port = options.Port == 0                             ? m_http.bind_to_any_port(Loopback)
                  : m_http.bind_to_port(Loopback, options.Port) ? options.Port
                                                                : -1;
         if (m_port < 0) throw std::runtime_error("the server cannot listen on port " + std::to_string(options.Port));
+        // The library's queue of five waiting connections would turn players away when many come at once.
+        ::listen(m_listening, SOMAXCONN);
 
         m_thread = std::thread([this] { m_http.listen_after_bind(); });
         // A stop that arrives before the accept loop runs would be lost.
@@ -126,9 +131,10 @@ public:
 private:
     void Configure() {
         // The library's default would let a second server share the port unnoticed.
-        m_http.set_socket_options([](socket_t socket) {
+        m_http.set_socket_options([this](socket_t socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            m_listening = socket;
         });
         m_http.set_tcp_nodelay(true);
         m_http.new_task_queue = [] { return new ConnectionThreads; };
@@ -192,6 +198,15 @@ private:
     }
 
     void AnswerPage(const httplib::Request& request, httplib::Response& response) {
+        if (request.path.starts_with(PaintBook::Address)) {
+            const auto file = m_paint.Find(request.path);
+            if (!file) {
+                response.status = NotFound;
+                return;
+            }
+            const bool isText = request.path.ends_with(".txt");
+            return response.set_content(*file, isText ? "text/plain; charset=utf-8" : "application/zip");
+        }
         const auto page = m_site.Find(request.path);
         if (!page) {
             response.status = NotFound;
@@ -208,6 +223,7 @@ private:
     Database m_database;
     Commands m_commands;
     WebSite m_site;
+    PaintBook m_paint;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_healthChanged;
@@ -216,8 +232,13 @@ private:
 
     httplib::Server m_http;
     int m_port = -1;
+    socket_t m_listening = -1;
     std::thread m_thread;
 };
+
+std::filesystem::path GameServer::BuiltPaintFolder() {
+    return std::filesystem::path(engine::Build::ProgramFolder).parent_path() / "paint";
+}
 
 GameServer::GameServer(Options options) : m_listener(std::make_unique<Listener>(options)) {}
 GameServer::~GameServer() = default;

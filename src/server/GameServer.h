@@ -16,9 +16,13 @@ public:
     struct Options {
         std::filesystem::path DataFolder;     // receives "server.db"; when empty, nothing outlasts the server
         std::filesystem::path ContentFolder;  // the game's content; the server reads its "server" folder
+        std::filesystem::path PaintFolder;    // the picture book's downloads; when empty, those of this build
         int Port = 0;                         // 0 takes any free port
         std::function<int64_t()> UnixTime;    // called on the server's threads; the system clock when empty
     };
+
+    // Where the build packs the picture book.
+    static std::filesystem::path BuiltPaintFolder();
 
     enum class Health {
         Up,

@@ -24,8 +24,10 @@ protected:
 
     void Restart() {
         m_server.reset();
-        m_server.emplace(GameServer::Options{m_folder.Path(), std::filesystem::path(Build::SourceFolder) / "content", 0,
-                                             [this] { return m_now.load(); }});
+        m_server.emplace(
+            GameServer::Options{m_folder.Path(), std::filesystem::path(Build::SourceFolder) / "content", {}, 0, [this] {
+                                    return m_now.load();
+                                }});
     }
 
     std::optional<std::string> Fetch(const std::string& path, const std::string& body = {}) {
