@@ -456,9 +456,17 @@ private:
 }  // namespace
 }  // namespace tuvo
 
+namespace tuvo {
+int RunServerBench(int seconds, int clients, int pauseMs);
+}
+
 int main(int argc, char** argv) {
     tuvo::PrepareHeap();
     std::signal(SIGPIPE, SIG_IGN);
+    if (argc > 1 && std::string_view(argv[1]) == "server") {
+        const auto number = [&](int index, int otherwise) { return argc > index ? std::stoi(argv[index]) : otherwise; };
+        return tuvo::RunServerBench(number(2, 30), number(3, 200), number(4, 100));
+    }
     try {
         const tuvo::driver::TemporaryFolder folder;
         tuvo::driver::DriverOptions options;
