@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/storage/Records.h"
 #include "net/messages/Account.h"
 #include "net/messages/MiniGames.h"
@@ -137,6 +138,54 @@ TEST_F(PastimeTest, TravelSpendsEnergyOnNewPhotosAndRefillsEveryDay) {
     const auto next = data();
     EXPECT_EQ(next.bonus_energy_time, "1900086400");
     EXPECT_EQ(next.energy, 8);
+}
+
+// Photos and rewards come from the travel tables, which get rows of their own here.
+class TravelTablesTest : public PastimeTest {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path content = fs::path(Build::SourceFolder) / "content";
+        fs::create_directories(m_folder.Path() / "content");
+        fs::copy(content / "server", m_folder.Path() / "content" / "server", fs::copy_options::recursive);
+        fs::copy(content / "tables", m_folder.Path() / "content" / "tables", fs::copy_options::recursive);
+        engine::Files::Write((m_folder.Path() / "content/tables/TravelPhotoTable.csv").string(),
+                             "ID,RoleType,Name,Icon\n1,1,河边,a\n2,1,山上,b\n3,2,海边,c\n");
+        engine::Files::Write((m_folder.Path() / "content/tables/TravelRewardTable.csv").string(),
+                             "ID,Reward_ID,Reward_Num\n2,990001,100\n3,990004,5\n");
+        std::signal(SIGPIPE, SIG_IGN);
+        m_server.emplace(
+            GameServer::Options{m_folder.Path(), m_folder.Path() / "content", {}, 0, [this] { return m_now.load(); }});
+    }
+
+    Cmd::TakePhoto Travel() { return Ask<Cmd::TakePhoto>("delivery/travel", Cmd::Travel{"7"}); }
+    Cmd::Status Claim(int threshold) {
+        return Ask<Cmd::Default_out>("delivery/reward", Cmd::DeliveryReward{"7", threshold}).status;
+    }
+};
+
+TEST_F(TravelTablesTest, EachOutingBringsANewPhotoUntilAllAreThereAndEachRewardIsClaimedOnceInTurn) {
+    EXPECT_EQ(Ask<Cmd::ReturnDeliveryData>("delivery/init_data", Cmd::InitDeliveryData{"7"}).total_photo_num, 3);
+    std::set<std::string> photos;
+    for (int outing = 0; outing < 3; ++outing) {
+        const auto photo = Travel();
+        ASSERT_EQ(photo.status, Status::SUCCESS);
+        photos.insert(photo.photo_info->photo_id.value());
+        if (outing == 0) {
+            EXPECT_EQ(Claim(2), Status::FAILURE);
+        }
+    }
+    EXPECT_EQ(photos, (std::set<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Claim(3), Status::FAILURE);
+    EXPECT_EQ(Claim(2), Status::SUCCESS);
+    EXPECT_EQ(Claim(2), Status::FAILURE);
+    EXPECT_EQ(Claim(3), Status::SUCCESS);
+
+    EXPECT_EQ(Travel().status, Status::SUCCESS);
+    EXPECT_EQ(Travel().status, Status::SUCCESS);
+    EXPECT_EQ(Travel().status, Status::FAILURE);
+    const auto data = Ask<Cmd::ReturnDeliveryData>("delivery/init_data", Cmd::InitDeliveryData{"7"});
+    EXPECT_EQ(std::tuple(data.energy, data.reward_id, data.my_photo_info.size()), std::tuple(0, 3, 3u));
 }
 
 }  // namespace

@@ -182,6 +182,12 @@ TEST_F(SocialTest, APlayerWhoNeverUploadedIsVisitedWithDefaults) {
     EXPECT_TRUE(visit.petInfo->pastureInfo.empty() && visit.petInfo->parkInfo.empty());
     EXPECT_EQ(visit.petInfo->roles, "");
     EXPECT_EQ(Visit("7", 99).status, Status::FAILURE);
+    // The older visit to the rooms alone, and the older news, which nothing sends.
+    const auto rooms = Ask<Cmd::ReturnVisitUserInfo>("visit", Cmd::GetVisitUserInfo{"7", 9});
+    EXPECT_EQ(std::tuple(rooms.status, rooms.message->id), std::tuple(Status::MESSAGE, 9));
+    const auto news = Ask<Cmd::ReturnNewsList>("home_sms", Cmd::GetNews{"7", "0"});
+    EXPECT_EQ(news.status, Status::SUCCESS);
+    EXPECT_TRUE(news.lists.empty());
 
     // A random pick takes only players who uploaded: here the built-in ones.
     for (int type : {0, 1, 2}) {
