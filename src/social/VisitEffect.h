@@ -4,13 +4,26 @@
 
 namespace tuvo {
 
-// The gift box of a visited room.
-// TODO(social): comes with the visited rooms' scenes.
+// The gift box of a terrace or an outing, and the effects of an egg or a flower given.
 class VisitEffect : public Behaviour {
 public:
+    // That of the scene loaded now; null once its scene is gone.
     static inline Ref<VisitEffect> Instance;
 
-    void OpenBoxEffect() {}
+    void Describe(Fields& fields) override;
+
+    void ShowBoxEffect();
+    void CloseBoxEffect();
+    void OpenBoxEffect();
+    void HideBoxEffect();
+    void ShowEggEffect();
+    void ShowFlowerEffect();
+
+private:
+    void OnCreate() override;
+    void OnBegin() override;
+
+    Ref<SceneObject> EggEffect, FlowerEffect, BoxEffect, BoxCloseEffect, BoxOpenEffect;
 };
 
 }  // namespace tuvo

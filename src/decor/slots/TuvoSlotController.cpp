@@ -158,6 +158,8 @@ void TuvoSlotController::WearOwnOutfit(bool forceUpdate) {
 
 void TuvoSlotController::UpdateSlotsForBedAndTeethClean() { UpdateItems(NothingWorn()); }
 
+void TuvoSlotController::OnVisitBedRoomEnter() { UpdateItems(NothingWorn(), true); }
+
 void TuvoSlotController::OnVisitRoomEnter() { UpdateItems(Main::Instance->VisitController->GetWardrobeItem(), true); }
 
 void TuvoSlotController::OnTravelStart() {

@@ -38,7 +38,8 @@ public:
     // On a visit the model plays the friend's pet.
     void OnVisitRoomEnter();
     void OnVisitRoomExit() { WearOwnOutfit(true); }
-    void OnVisitBedRoomEnter() { UpdateSlotsForBedAndTeethClean(); }
+    // Forced: the fur in bed is the host's, which may have changed with the host.
+    void OnVisitBedRoomEnter();
     void OnVisitBedRoomExit() { OnVisitRoomEnter(); }
     void OnTravelStart();
     void OnTravelEnd() { WearOwnOutfit(false); }

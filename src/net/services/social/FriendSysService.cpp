@@ -70,8 +70,9 @@ void FriendSysService::OnFansList(const std::string& data, HttpState state) {
 void FriendSysService::OnFollowed(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::Default_out>(data, state);
     if (!reply) return;
-    Main::Instance->EventBus->FireEvent(EventId::VISTI_ADD_FRIEND, reply->status);
+    // The list first, so that those who hear of the follow find the new friend in it.
     if (reply->status == Cmd::Status::SUCCESS) FriendControl::Instance().ResponseAddFriend();
+    Main::Instance->EventBus->FireEvent(EventId::VISTI_ADD_FRIEND, reply->status);
     Conclude(reply->status, reply->info.value_or("") + "!");
 }
 

@@ -23,7 +23,7 @@ bool AnyBuild(const std::vector<Cmd::PetLandInfo>& lands, bool (*test)(const Cmd
 }  // namespace
 
 void VisitService::NewVisit(int id, int type, VisitController::VType visitType) {
-    Visits().VisitType = visitType;
+    m_visitType = visitType;
     SendDataNew("pet_visit", Cmd::GetVisitUserInfo{UserId(), std::max(id, 0), std::max(type, 0)},
                 {this, &VisitService::VisitNewCallBack});
 }
@@ -66,10 +66,15 @@ void VisitService::VisitNewCallBack(const std::string& data, HttpState state) {
     if (reply) OtherInfo = reply;
     if (!HasData(reply) || !reply->userInfo || !reply->petInfo) return NetWorkError();
 
-    if (Visits().VisitType == VisitController::VType::Pet && !CanSteal(*reply)) {
+    if (m_visitType == VisitController::VType::Pet && !CanSteal(*reply)) {
         return TimerManager::StartTimer({this, &VisitService::VisitComputer}, AskAgainSeconds);
     }
-    if (!Visits().InitVisitDate(*reply)) return NetWorkError();
+    // The kind of visit changes only with the host: a refused one leaves the player where they are.
+    const VisitController::VType before = std::exchange(Visits().VisitType, m_visitType);
+    if (!Visits().InitVisitDate(*reply)) {
+        Visits().VisitType = before;
+        return NetWorkError();
+    }
     FireWhenAccepted(GameAction::OpenVisit);
 }
 

@@ -31,6 +31,8 @@ private:
     void VisitNewCallBack(const std::string& data, HttpState state);
     void VisitCallBack(const std::string& data, HttpState state);
     void GiftCallBack(const std::string& data, HttpState state);
+
+    VisitController::VType m_visitType = VisitController::VType::Normal;
 };
 
 }  // namespace tuvo

@@ -1,0 +1,77 @@
+#include "social/MailManager.h"
+
+#include "core/Main.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "framework/UserPrefs.h"
+#include "net/GameNetwork.h"
+#include "net/services/social/NewMailService.h"
+
+namespace tuvo {
+
+void NewMailItemInfo::Describe(Fields& fields) {
+    fields.Add("ID", ID).Add("State", State).Add("MailType", MailType).Add("Title", Title).Add("Content", Content);
+    fields.Add("IsRead", IsRead).Add("SendTime", SendTime).Add("ExpireTime", ExpireTime).Add("SendID", SendID);
+    fields.Add("ReceiverID", ReceiverID).Add("RewardInfos", RewardInfos);
+}
+
+void NewMailDict::Describe(Fields& fields) { fields.Add("MailItemInfos", MailItemInfos); }
+
+MailManager::MailManager() { Reload(); }
+
+void MailManager::Reload() {
+    localMailDict = UserPrefs::GetXml<NewMailDict>(MailKey, {});
+    std::erase(localMailDict.MailItemInfos, nullptr);
+    if (Main::Instance) Main::Instance->EventBus->FireEvent(EventId::NEW_MAIL, HasNewMail());
+}
+
+void MailManager::GetMailInfo() { Main::Instance->GameNetwork->NewMailService->GetMailInfo(true); }
+
+void MailManager::SetMailList(const std::vector<Cmd::EmailInfo>& list) {
+    auto& mails = localMailDict.MailItemInfos;
+    while (!mails.empty() && list.size() + mails.size() > MostMails) mails.erase(mails.begin());
+    for (const Cmd::EmailInfo& received : list) {
+        auto mail = std::make_shared<NewMailItemInfo>();
+        mail->ID = received.mail_id.value_or("");
+        mail->SendTime = received.send_time.value_or("");
+        mail->ExpireTime = received.expire_time.value_or("");
+        mail->MailType = received.type;
+        mail->SendID = received.send_id;
+        mail->ReceiverID = received.receiver_id;
+        mail->Title = received.title.value_or("");
+        mail->Content = received.content.value_or("");
+        mail->RewardInfos = received.bonusExtra;
+        mails.push_back(std::move(mail));
+    }
+    // A reply of more than fifty keeps its newest fifty.
+    while (mails.size() > MostMails) mails.erase(mails.begin());
+    Store();
+    Main::Instance->EventBus->FireEvent(EventId::NEW_MAIL, HasNewMail());
+}
+
+bool MailManager::HasNewMail() const {
+    return std::ranges::any_of(localMailDict.MailItemInfos, [](const Mail& mail) { return !mail->IsRead; });
+}
+
+void MailManager::RemoveMail(const Mail& info) {
+    std::erase(localMailDict.MailItemInfos, info);
+    Store();
+}
+
+void MailManager::RemoveMailById(const std::string& id) {
+    const auto& mails = localMailDict.MailItemInfos;
+    const auto found = std::ranges::find(mails, id, &NewMailItemInfo::ID);
+    if (found != mails.end()) RemoveMail(Mail(*found));
+}
+
+void MailManager::SaveMailData() {
+    Main::Instance->EventBus->FireEvent(EventId::NEW_MAIL, HasNewMail());
+    Store();
+}
+
+void MailManager::Store() {
+    UserPrefs::SetXml(MailKey, localMailDict);
+    UserPrefs::Save();
+}
+
+}  // namespace tuvo

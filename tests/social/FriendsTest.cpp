@@ -1,0 +1,196 @@
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "framework/UserPrefs.h"
+#include "net/ServiceTime.h"
+#include "social/FriendControl.h"
+#include "social/FriendMsgController.h"
+#include "social/FriendWindows.h"
+#include "social/SocialFixture.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::FriendMsgType;
+using Cmd::Status;
+
+Cmd::FriendInfo Player(int id, const char* exp, std::string score = "") {
+    Cmd::FriendInfo info;
+    info.id = id;
+    info.name = "玩家" + std::to_string(id);
+    info.exp = exp;
+    info.game_score = std::move(score);
+    return info;
+}
+
+Cmd::FriendMessage Notice(FriendMsgType type, int from, std::string time = "0") {
+    Cmd::FriendMessage msg;
+    msg.type = type;
+    msg.visitId = from;
+    msg.name = "玩家" + std::to_string(from);
+    msg.time = std::move(time);
+    return msg;
+}
+
+std::vector<int> Ids(const std::vector<FriendBaseData>& list) {
+    std::vector<int> ids;
+    for (const FriendBaseData& data : list) ids.push_back(data.ID);
+    return ids;
+}
+
+class FriendsTest : public SocialFixture {
+protected:
+    static FriendControl& Friends() { return FriendControl::Instance(); }
+    static FriendMsgController& Notices() { return *Main::Instance->FriendMsgController; }
+};
+
+TEST_F(FriendsTest, TheFriendListIsRankedByExperienceAndReadsScoresAndNumbers) {
+    Start();
+    Friends().InitData(
+        {Player(1, "9"), Player(2, "10"), Player(3, "abc"), Player(4, "nan"),
+         Player(5, "12", R"({"list":[{"type":2,"score":7},{"type":1,"score":35},{"type":1,"score":50}]})"),
+         Player(6, "1e400", "not json")},
+        4, 5, 6, 0);
+    EXPECT_THAT(Ids(Friends().FriendInfo).front(), 5);
+    EXPECT_THAT(Ids(Friends().FriendInfo), testing::ElementsAre(5, 2, 1, testing::_, testing::_, testing::_));
+    for (std::size_t i = 0; i < Friends().FriendInfo.size(); ++i)
+        EXPECT_EQ(Friends().FriendInfo[i].Ranking, int(i) + 1);
+    EXPECT_EQ(Friends().FriendInfo[0].FruitScore(), 35);
+    // Unreadable, infinite and not-a-number experience all count as none.
+    for (std::size_t i = 3; i < 6; ++i) EXPECT_EQ(Friends().FriendInfo[i].Exp, 0) << Friends().FriendInfo[i].ID;
+    EXPECT_FALSE(Friends().FriendInfo[5].GameScore);
+    EXPECT_EQ(std::tuple(Friends().MyEggNum(), Friends().MyFlowerNum(), Friends().MyFansNum()), std::tuple(4, 5, 6));
+
+    Friends().InitData({}, 0, 0, 0, 0);
+    EXPECT_FALSE(Friends().IsFriend(5));
+}
+
+TEST_F(FriendsTest, FansComePageByPageAndNeverOfferADelete) {
+    Start();
+    const auto page = [](int number, int total, int first, int count) {
+        Cmd::ReturnFansList reply{Status::MESSAGE};
+        reply.page = number;
+        reply.total = total;
+        for (int id = first; id < first + count; ++id) reply.friendInfo.push_back(Player(id, "0"));
+        return reply;
+    };
+    Friends().InitFansInfo(page(1, 45, 100, 20));
+    EXPECT_TRUE(std::ranges::all_of(Friends().FansInfo, &FriendBaseData::IsNpc));
+    Friends().RequestNextPageFans();
+    Friends().RequestNextPageFans();
+    auto asked = Sent<Cmd::GetFansList>("get_fans_list");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::tuple(asked[0].page, asked[0].offset), std::tuple(2, 119));
+
+    Friends().InitFansInfo(page(3, 45, 140, 5));
+    Friends().RequestNextPageFans();
+    EXPECT_TRUE(Sent<Cmd::GetFansList>("get_fans_list").empty());
+    Friends().InitFansInfo(page(1, 20, 1, 20));
+    EXPECT_EQ(Friends().FansInfo.size(), 20u);
+    Friends().RequestNextPageFans();
+    EXPECT_TRUE(Sent<Cmd::GetFansList>("get_fans_list").empty());
+}
+
+TEST_F(FriendsTest, FollowsListEachUserOnceAndAFailedFollowAllLeavesNothingBehind) {
+    Start();
+    Friends().InitData({Player(7, "5")}, 0, 0, 0, 0);
+    Notices().DealMsg(
+        {Notice(FriendMsgType::F_FOLLOW, 7), Notice(FriendMsgType::F_FOLLOW, 8), Notice(FriendMsgType::F_FOLLOW, 8)});
+
+    // A follow-all that the server refuses...
+    Prepare("super_follow_friend ", Cmd::Default_out{Status::FAILURE, "不行"});
+    Friends().RequestAddAllFollow();
+    EXPECT_THAT(Sent<Cmd::FollowFriends>("super_follow_friend ").at(0).id, testing::ElementsAre(7, 8));
+    Play("wait 0.5; tap \"确定\"");
+    // ... is not carried on by the next single follow.
+    Prepare("follow_friend", Cmd::Default_out{Status::SUCCESS});
+    Friends().RequetAddFriend(Player(9, "1"));
+    Play("wait 0.5; expect text \"添加好友成功\"");
+    EXPECT_THAT(Ids(Friends().FriendInfo), testing::UnorderedElementsAre(7, 9));
+    EXPECT_EQ(Notices().GetFollowMsgs().size(), 3u);
+
+    // Following back someone who is a friend already lists them once.
+    Friends().RequetAddFollow(Notices().GetFollowMsgs().front());
+    Wait(0.5);
+    EXPECT_THAT(Ids(Friends().FriendInfo), testing::UnorderedElementsAre(7, 9));
+    EXPECT_EQ(Notices().GetFollowMsgs().size(), 2u);
+
+    Prepare("super_follow_friend ", Cmd::Default_out{Status::SUCCESS});
+    Friends().RequestAddAllFollow();
+    Wait(0.5);
+    EXPECT_THAT(Ids(Friends().FriendInfo), testing::UnorderedElementsAre(7, 8, 9));
+    EXPECT_TRUE(Notices().GetFollowMsgs().empty());
+}
+
+TEST_F(FriendsTest, NoticesAreSortedCappedStoredAndRemovedTogether) {
+    Start();
+    std::vector<bool> dots;
+    Main::Instance->EventBus->AddListener(EventId::FRIEND_RECEIVE_MSG,
+                                          [&](const Value& v) { dots.push_back(v.As<bool>()); });
+    Cmd::FriendMessage rejected = Notice(FriendMsgType::F_PASTURE, 3);
+    rejected.jsonExtend = R"({"land_id":5,"build_id":9317105,"plant_time":"12"})";
+    Cmd::FriendMessage unreadable = Notice(FriendMsgType::F_FARM, 3);
+    unreadable.jsonExtend = R"({"land_id":1,"build_id":994001,"plant_time":"soon"})";
+    Notices().DealMsg({rejected, unreadable});
+    EXPECT_THAT(dots, testing::ElementsAre(true));
+    EXPECT_TRUE(Notices().GetMsgList().empty());
+
+    std::vector<Cmd::FriendMessage> batch;
+    for (int i = 0; i < 52; ++i) batch.push_back(Notice(FriendMsgType::F_FOLLOW, 100 + i));
+    for (int i = 0; i < 22; ++i) batch.push_back(Notice(FriendMsgType::F_CHALLENGE, 200 + i));
+    batch.push_back(Notice(FriendMsgType::F_EGG, 1));
+    batch.push_back(Notice(FriendMsgType::F_RESULT, 2));
+    batch.push_back(Notice(FriendMsgType::F_FLOWER, 3));
+    Notices().DealMsg(batch);
+    EXPECT_EQ(Notices().GetFollowMsgs().size(), 51u);
+    EXPECT_EQ(Notices().GetFollowMsgs().front()->visitId, 101);
+    EXPECT_EQ(Notices().GetChallengeMsgs().size(), 21u);
+
+    Notices().ClearOtherMsgList();
+    Notices().Init();
+    EXPECT_TRUE(Notices().GetMsgList().empty());
+    EXPECT_EQ(Notices().GetFollowMsgs().size(), 51u);
+    EXPECT_EQ(Notices().GetResultMsgs().size(), 1u);
+    EXPECT_EQ(Notices().GetChallengeMsgs().size(), 21u);
+
+    Notices().DealMsg({Notice(FriendMsgType::F_FOLLOW, 100 + 30)});
+    Notices().RemoveFollowMsgById(130);
+    Notices().Init();
+    EXPECT_TRUE(std::ranges::none_of(Notices().GetFollowMsgs(), [](const auto& msg) { return msg->visitId == 130; }));
+    EXPECT_EQ(Notices().GetFollowMsgs().size(), 49u);
+}
+
+TEST_F(FriendsTest, TheFriendsWindowShowsPlacesNoticesAndConfirmsADelete) {
+    Start();
+    const std::int64_t now = ServiceTime::CurUnixTime();
+    std::vector<Cmd::FriendInfo> list;
+    for (int i = 1; i <= 8; ++i) list.push_back(Player(i, std::to_string(100 - i).c_str()));
+    list[0].is_npc = true;
+    Friends().InitData(list, 0, 0, 3, 0);
+    Play("window 3601; wait 1");
+    Play(
+        "expect visible FriendInfoGo/0/MedalSpr; expect visible FriendInfoGo/3/RangkingLbl; expect not visible "
+        "FriendInfoGo/0/DeleteGo");
+    Play("expect text \"粉丝数量：3\"; expect text \"玩家1\"");
+
+    // Delete asks first; cancel leaves the question and the friend.
+    Play(
+        "tap FriendInfoGo/1/DeleteGo; wait 0.5; expect window 3602; expect text \"【玩家2】\"; tap CancelBtn; wait "
+        "0.5");
+    Play("expect not window 3602");
+    Prepare("unfollow_friend", Cmd::Default_out{Status::SUCCESS});
+    Play("tap FriendInfoGo/1/DeleteGo; wait 0.5; tap OkBtn; wait 0.8; expect text \"删除好友成功\"");
+    EXPECT_FALSE(Friends().IsFriend(2));
+
+    Cmd::FriendMessage egg = Notice(FriendMsgType::F_EGG, 3, std::to_string(now - (26 * 3600 + 5 * 60)));
+    Cmd::FriendMessage stranger = Notice(FriendMsgType::F_FLOWER, 40, std::to_string(now));
+    Notices().DealMsg({egg, stranger});
+    Play("tap MessageTab; wait 0.5");
+    Play("expect text \"【玩家3】在26小时5分钟前给你扔了1个【鸡蛋】\"; expect visible MessageInfoGo/0/VisitBtn");
+    Play("expect not visible MessageInfoGo/1/VisitBtn; expect visible MessageInfoGo/1/AddBtn");
+    // A notice of a kind without a text shows none, not the text of the row it reuses.
+    EXPECT_EQ(MessageItemView::TextOf(Notice(static_cast<FriendMsgType>(9), 40)), "");
+    Play("expect not visible EmptyMessGo; expect visible ClearBtnGo");
+}
+
+}  // namespace
+}  // namespace tuvo

@@ -1,0 +1,88 @@
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
+#include "social/MailManager.h"
+#include "social/SocialFixture.h"
+
+namespace tuvo {
+namespace {
+
+Cmd::EmailInfo Mail(int id, std::vector<Cmd::Bonus> rewards = {}) {
+    Cmd::EmailInfo mail;
+    mail.mail_id = std::to_string(id);
+    mail.title = "来信" + std::to_string(id);
+    mail.content = "你好" + std::to_string(id);
+    mail.type = Cmd::EmailType::GENERAL_MAIL;
+    mail.bonusExtra = std::move(rewards);
+    return mail;
+}
+
+std::vector<Cmd::EmailInfo> Mails(int first, int count) {
+    std::vector<Cmd::EmailInfo> mails;
+    for (int id = first; id < first + count; ++id) mails.push_back(Mail(id));
+    return mails;
+}
+
+class MailTest : public SocialFixture {
+protected:
+    static MailManager& Box() { return MailManager::Instance(); }
+    static std::vector<std::string> Ids() {
+        std::vector<std::string> ids;
+        for (const auto& mail : Box().GetMailList()) ids.push_back(mail->ID);
+        return ids;
+    }
+};
+
+TEST_F(MailTest, TheBoxKeepsTheNewestFiftyAndTellsOfUnreadMail) {
+    Start();
+    std::vector<bool> told;
+    Main::Instance->EventBus->AddListener(EventId::NEW_MAIL, [&](const Value& v) { told.push_back(v.As<bool>()); });
+    Box().SetMailList(Mails(1, 48));
+    Box().SetMailList(Mails(100, 5));
+    EXPECT_EQ(Ids().size(), 50u);
+    EXPECT_EQ(Ids().front(), "4");
+    EXPECT_EQ(Ids().back(), "104");
+    Box().SetMailList(Mails(100, 1));
+    EXPECT_EQ(std::ranges::count(Ids(), "100"), 2);
+
+    Box().SetMailList(Mails(200, 60));
+    EXPECT_EQ(Ids().size(), 50u);
+    EXPECT_EQ(Ids().front(), "210");
+
+    for (const auto& mail : Box().GetMailList()) mail->IsRead = true;
+    told.clear();
+    Box().SetMailList({});
+    Box().SaveMailData();
+    EXPECT_THAT(told, testing::ElementsAre(false, false));
+    Box().RemoveMailById("210");
+    Box().Reload();
+    EXPECT_EQ(Ids().size(), 49u);
+    EXPECT_TRUE(Box().GetMailList().front()->IsRead);
+}
+
+TEST_F(MailTest, ClaimingPaysOnceAndReadingTurnsTheIcon) {
+    Start();
+    Box().SetMailList({Mail(1), Mail(2, {{990001, 100}, {990004, 3}}), Mail(3, {{990001, 5}})});
+    Play("window 3103; wait 1");
+    Play("expect text \"来信3\"; expect text \"领取\"; expect text \"查看\"");
+    // The newest mail is on top.
+    Play("tap 1/Btn; wait 1; expect window 3804; expect coins = 1005");
+    Play("tap okBtn; wait 0.5; expect not visible 1/Btn");
+    Play("tap 2/Btn; wait 1; expect coins = 1105; expect diamonds = 103; tap okBtn; wait 0.5");
+    Play("tap 3/Btn; wait 1; expect window 3906; expect text \"你好1\"; tap MailInfoWindow/CloseBtn; wait 0.5");
+    EXPECT_FALSE(Box().HasNewMail());
+    Box().Reload();
+    Play("tap MailWindow/CloseBtn; wait 0.5; window 3103; wait 1; expect not visible 1/Btn; expect coins = 1105");
+
+    // Deleting a mail whose rewards are waiting asks first.
+    Box().SetMailList({Mail(4, {{990001, 50}})});
+    Play(
+        "tap MailWindow/CloseBtn; wait 0.5; window 3103; wait 1; tap 1/DeleteBtn; wait 0.5; expect text "
+        "\"消息中还有奖励未领取，是否领取?\"; tap \"确定\"; wait 1");
+    Play("expect coins = 1155; tap okBtn; wait 0.5");
+    EXPECT_EQ(Box().GetMailList().size(), 3u);
+    Play("tap ClearBtn; wait 0.5");
+    EXPECT_TRUE(Box().GetMailList().empty());
+}
+
+}  // namespace
+}  // namespace tuvo

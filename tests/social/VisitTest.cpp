@@ -1,0 +1,174 @@
+#include "core/GameStateManager.h"
+#include "core/UserManager.h"
+#include "decor/addons/AddOnItem.h"
+#include "decor/rooms/RoomItemManager.h"
+#include "decor/rooms/RoomSlotControllers.h"
+#include "decor/wardrobe/WardrobeItem.h"
+#include "economy/PurchaseManager.h"
+#include "framework/UserPrefs.h"
+#include "net/GameNetwork.h"
+#include "net/services/social/VisitService.h"
+#include "social/FriendControl.h"
+#include "social/SocialFixture.h"
+#include "social/VisitController.h"
+#include "social/VisitRoomState.h"
+
+namespace tuvo {
+namespace {
+
+using Cmd::Status;
+using VType = VisitController::VType;
+
+Cmd::ReturnOtherInfo Host(int id, const char* items, const char* exp = "500") {
+    Cmd::VisitUserInfo host;
+    host.id = id;
+    host.name = "邻居" + std::to_string(id);
+    host.exp = exp;
+    host.eggNum = 4;
+    host.flowerNum = 6;
+    host.userHead = 3;
+    host.itemInfo = items;
+    return {Status::MESSAGE, "", host, Cmd::PetInfo()};
+}
+
+Cmd::FriendInfo Friend(int id, const char* exp) {
+    Cmd::FriendInfo info;
+    info.id = id;
+    info.name = "好友" + std::to_string(id);
+    info.exp = exp;
+    info.userHead = id % 6 + 1;
+    return info;
+}
+
+class VisitTest : public SocialFixture {
+protected:
+    static VisitController& Visits() { return *Main::Instance->VisitController; }
+    static bool Shows(int roomItem) {
+        const auto& room = CommonRoomSlotController::CurrentSlotController;
+        return room && room->GetGameObjectByRoomItem(Main::Instance->RoomItemManager->FindItem(roomItem));
+    }
+    void VisitFromTerrace(const Cmd::ReturnOtherInfo& host) {
+        Prepare("pet_visit", host);
+        Play("tap VisitBtnRef; until state VisitTerraceState within 5; wait 1");
+    }
+};
+
+TEST_F(VisitTest, AVisitShowsTheHostsRoomsAndPetAndGivesEggs) {
+    Start();
+    Play("set pref VisitController.FreeEggKey 1");
+    VisitFromTerrace(Host(9, R"({"Data":[902001,9101302,9213303,9213302,9246102,123]})"));
+    Play(
+        "expect window 3007; expect text \"邻居9\"; expect visible AddFriendBtn; expect not visible "
+        "SelfFlowerBtn/GoldObject");
+    EXPECT_TRUE(Shows(9213302));  // the later of two of one kind
+    EXPECT_FALSE(Shows(9213303));
+    EXPECT_EQ(Visits().VisitFurItem->AddOn->Id(), 902001);
+    EXPECT_EQ(Visits().GetCurRole(), 902001);
+
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 1});
+    Play("tap SelfEggBtn; wait 0.3; expect pet Visit_Eggs");
+    EXPECT_EQ(Sent<Cmd::GiveGift>("visit_gift").at(0).visitId, 9);
+    EXPECT_EQ(Visits().UserInfo->eggNum, 5);
+    Play("expect pref VisitController.FreeEggKey = 0; expect visible SelfEggBtn/GoldObject");
+
+    // With none left a gift costs two diamonds, and without them the shop opens instead.
+    Play("set diamonds 3; tap SelfEggBtn; wait 0.5; expect diamonds = 1");
+    Play("tap SelfEggBtn; wait 0.5; expect window 3002; expect diamonds = 1");
+    EXPECT_EQ(Visits().UserInfo->eggNum, 6);
+    Play("tap Dialog/CloseBtn; wait 0.5");
+
+    Play(
+        "tap VisitKitchenBtn; until state VisitKitchenState; wait 1; expect window 3007; expect not visible "
+        "SelfFlowerBtn");
+    Play("tap ReturnBtn; until state TerraceState within 5; wait 1; expect not window 3007");
+    EXPECT_FALSE(Shows(9213302));
+    EXPECT_FALSE(Visits().VisitFurItem);
+}
+
+TEST_F(VisitTest, AHostThatCannotBeReadLeavesTheVisitAsItWas) {
+    Start();
+    VisitFromTerrace(Host(9, R"({"Data":[]})"));
+    Visits().VisitType = VType::Room;
+    for (const char* items : {"", "{}", "[1,2]", R"({"Data":"x"})"}) {
+        Prepare("pet_visit", Host(10, items));
+        Play("tap ChangeBtn; wait 2; expect text \"网络异常，请重试！\"; tap \"确定\"; wait 0.5");
+        EXPECT_EQ(Visits().UserInfo->id, 9) << items;
+        EXPECT_EQ(Visits().VisitType, VType::Room) << items;
+    }
+    Play("expect state VisitTerraceState");
+}
+
+TEST_F(VisitTest, NeighboursAndTheFollowButtonFollowTheFriendList) {
+    Start();
+    FriendControl::Instance().InitData({Friend(21, "30"), Friend(22, "20"), Friend(23, "10")}, 0, 0, 0, 0);
+    VisitFromTerrace(Host(21, R"({"Data":[]})"));
+    EXPECT_FALSE(Visits().PreFriend());
+    EXPECT_EQ(Visits().NextFriend()->ID, 22);
+    Play("expect not visible AddFriendBtn");
+
+    Prepare("pet_visit", Host(23, R"({"Data":[]})"));
+    Play("tap NextBtn; wait 2");
+    EXPECT_EQ(Sent<Cmd::GetVisitUserInfo>("pet_visit").back().visitId, 22);
+    EXPECT_EQ(Visits().curFriendIndex, 2);
+    EXPECT_EQ(Visits().PreFriend()->ID, 22);
+    EXPECT_FALSE(Visits().NextFriend());
+
+    // A stranger: follow them, and the button stays away for the next gift too.
+    Prepare("pet_visit", Host(40, R"({"Data":[]})"));
+    Play("tap ChangeBtn; wait 2; expect visible AddFriendBtn");
+    EXPECT_EQ(Visits().curFriendIndex, -1);
+    Prepare("follow_friend", Cmd::Default_out{Status::SUCCESS});
+    Play("tap AddFriendBtn; wait 1; expect not visible AddFriendBtn");
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 2});
+    Play("set pref VisitController.FreeFlowerKey 2; tap SelfFlowerBtn; wait 0.5; expect not visible AddFriendBtn");
+}
+
+TEST_F(VisitTest, TheBedroomShowsTheNewHostsFurAfterAnotherVisit) {
+    Start();
+    VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    Play("tap VisitBedroomBtn; until state VisitBedroomState; wait 1");
+    EXPECT_EQ(Visits().VisitFurItem->AddOn->Id(), 902001);
+    Prepare("pet_visit", Host(10, R"({"Data":[901001]})"));
+    Play("tap ChangeBtn; wait 2; expect state VisitBedroomState");
+    EXPECT_EQ(Visits().VisitFurItem->AddOn->Id(), 901001);
+}
+
+TEST_F(VisitTest, AGiftBoxOfALuckyVisitNeedsEnergyAndShowsWhatElseItHeld) {
+    Start();
+    Prepare("pet_visit", Host(9, R"({"Data":[]})"));
+    Play("set sleep 0; wait 0.5");
+    Main::Instance->GameNetwork->VisitService->NewVisit(-1, 1, VType::Room);
+    Wait(1);
+    Main::Instance->GameStateManager->ChangeState(Main::Instance->GameStateManager->VisitTerraceState);
+    Play("until state VisitTerraceState; wait 1; expect visible BoxClosed; expect visible LuckyTag");
+    Play("tap BoxClosed; wait 0.5; expect window 3304; tap HungryTipWindow/CloseBtn; wait 0.5");
+    EXPECT_FALSE(Visits().IsGetAward);
+
+    Play("set sleep 100; wait 0.3");
+    const int coins = Main::Instance->UserManager->GetCoin();
+    const auto award = Visits().DropItem;
+    Play("tap BoxClosed; wait 1; expect window 3806; expect sound 2002; expect visible BoxOpened");
+    EXPECT_TRUE(Visits().IsGetAward);
+    // A pair that the award table lacks still shows.
+    EXPECT_EQ(Visits().GetAwardItem({990002, 7}).Icon, PurchaseManager::GetRewardIcon(990002));
+    if (award.ID == 990001) {
+        EXPECT_EQ(Main::Instance->UserManager->GetCoin(), coins + award.Num);
+    }
+    Play("tap OkBtn; wait 0.5; expect not visible BoxOpened");
+    Play("tap ReturnBtn; until state PetState within 8");
+}
+
+TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) {
+    VisitController visits;
+    visits.Init();
+    using Drop = DropManager::DropItem;
+    const std::vector<Drop> table{{990001, 5},   {990001, 10},   {990001, 50}, {990001, 100}, {990001, 300},
+                                  {990001, 600}, {990001, 1500}, {990004, 2},  {990004, 5},   {990004, 10}};
+    const auto shown = visits.GetShowAward({990001, 50}, table);
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(std::tuple(shown[2].Id, shown[2].Count), std::tuple(990001, 100));
+    EXPECT_EQ(shown[5].Count, 1500);
+}
+
+}  // namespace
+}  // namespace tuvo
