@@ -46,7 +46,9 @@
 #include "progression/rewards/DropManager.h"
 #include "progression/tasks/TaskManager.h"
 #include "rooms/foodshop/FoodShopData.h"
+#include "social/FriendControl.h"
 #include "social/FriendMsgController.h"
+#include "social/MailManager.h"
 #include "social/VisitController.h"
 #include "ui/helpers/ScreenAdapter.h"
 #include "world/manager/PetManager.h"
@@ -150,6 +152,8 @@ void Main::InitObjects() {
     VisitController->Init();
     ARDataControl::Instance().Init();
     FriendMsgController->Init();
+    FriendControl::Instance().Clear();
+    MailManager::Instance().Reload();
     MiniGameManager->Init();
     SDKManager->Init();
     // Before the network, which may restore the account's seed bag.

@@ -247,7 +247,7 @@ TEST_F(RewardsTest, TheWheelStopsOnThePrizeOfItsNumber) {
 
 TEST_F(RewardsTest, ACoveredWheelStillComesToRest) {
     Start();
-    Play("set level 20; window 3907; wait 0.5; tap SpinBtn; wait 4.5; window 3802; until window 3804 within 2");
+    Play("set level 20; window 3907; wait 1; tap SpinBtn; wait 4.5; window 3802; until window 3804 within 2");
     for (const Ref<SceneObject>& sector : Scenes::Find("RotateWheel")->Children()) {
         const bool underPointer = sector->Up().y > 0.999f;
         EXPECT_EQ(sector->Child(0)->ActiveSelf(), underPointer) << sector->Name;

@@ -195,7 +195,7 @@ TEST_F(RoomStatesTest, TheHubKnowsTheStoreAndTheServiceLineAndCannotBeLeftForNot
 TEST_F(RoomStatesTest, TheTerraceBoxAndTheKitchenSnackPayForAnAdvertisement) {
     Play("include steps/grown-pet.play; set food 10");
     Fire(GameAction::VisitAward);
-    Play("expect native event 1153; include steps/watch-ad.play; until native event 1154; until window 3804");
+    Play("expect native event 1153; include steps/watch-ad.play; until native event 1154; until window 3806");
     WindowManager::CloseCurrentWindow();
     Fire(GameAction::OpenKitchen);
     Fire(GameAction::EnergyKitchenAds);

@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, TheBuildsSettingsChooseTheButtons) {
     const Vec3 thirdPlace = Part("ShareBtn")->LocalPosition();
     Play("tap ShowBtnContainer; wait 0.6; expect not visible ShareBtn; expect touchable YinSiBtn");
     EXPECT_EQ(Part("PhoneBtn")->LocalPosition(), thirdPlace);
-    EXPECT_EQ(Part("SettingPanel")->FindDescendant("Tween")->Get<Widget>()->Width(), 4 * 80 + 112);
+    EXPECT_EQ(Part("SettingPanel")->FindDescendant("Tween")->Get<Widget>()->Width(), 5 * 80 + 112);
 
     Fire(EventId::Main_New_Phone, true);
     Play("expect visible PhoneBtn/Dian; tap PhoneBtn; expect not visible PhoneBtn/Dian");

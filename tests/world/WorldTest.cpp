@@ -186,8 +186,6 @@ TEST_F(WorldTest, TheKindOfAVisitDecidesWhereItLands) {
     using enum GameAction;
     using enum Cmd::FriendMsgType;
     StartOutdoors();
-    // TODO(social): use the real scene once there is one.
-    Resources::AddFile("scenes/VisitTerrace", "<scene/>");
     GameStateManager& states = *Main::Instance->GameStateManager;
     const std::tuple<GameAction, Value, BaseGameState*> cases[] = {
         {ZhuanPanVisitPet, {}, states.PetVisitState},

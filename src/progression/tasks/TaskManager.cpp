@@ -14,7 +14,6 @@
 #include "progression/guide/GuideManager.h"
 #include "progression/rewards/RewardOverlay.h"
 #include "progression/tasks/TaskCompleteWindow.h"
-#include "social/VisitController.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -27,7 +26,6 @@ bool CanBeDone(const DailyTaskTable& row) {
     switch (static_cast<DailyTaskID>(row.ID)) {
         case DailyTaskID::ShareGame:
             return Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") != "false";
-        case DailyTaskID::VisitFriend: return VisitController::VisitsAreOpen;
         default: return true;
     }
 }

@@ -7,7 +7,6 @@
 #include "economy/PurchaseManager.h"
 #include "farm/pasture/PastureController.h"
 #include "pet/MainGameLogic.h"
-#include "social/VisitController.h"
 
 namespace tuvo {
 namespace {
@@ -44,11 +43,7 @@ WheelPrize WheelPrize::ForDraw(int number) {
     return {{item, count}, sector->Angle, static_cast<int>(sector - Sectors.begin())};
 }
 
-WheelPrize WheelPrize::Draw() {
-    const WheelPrize prize = ForDraw(Random::Range(1, 101));
-    // TODO(social): while there is nobody to visit, that sector would take the energy and give nothing.
-    return prize.Item.id == RoomVisit && !VisitController::VisitsAreOpen ? Draw() : prize;
-}
+WheelPrize WheelPrize::Draw() { return ForDraw(Random::Range(1, 101)); }
 
 int WheelPrize::GetFarmHighestID() {
     const auto& buildings = Main::Instance->TableManager->GetTable<PastureTable>();

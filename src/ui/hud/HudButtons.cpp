@@ -4,6 +4,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "platform/SDKManager.h"
+#include "social/FriendMsgController.h"
 #include "social/MailManager.h"
 
 namespace tuvo {
@@ -53,6 +54,11 @@ void RedDotButton::OnRelease() {
 }
 
 void RedDotButton::ShowDot(const Value& shown) { Dian->SetActive(shown.As<bool>()); }
+
+void FriendButtonController::OnCreate() {
+    const FriendMsgController& notices = *Main::Instance->FriendMsgController;
+    Watch(EventId::FRIEND_RECEIVE_MSG, !notices.GetMsgList().empty() || !notices.GetFollowMsgs().empty());
+}
 
 void MsgButtonController::OnCreate() { Watch(EventId::NEW_MAIL, MailManager::Instance().HasNewMail()); }
 void PhoneButtonController::OnCreate() { Watch(EventId::Main_New_Phone, false); }

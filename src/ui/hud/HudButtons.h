@@ -32,8 +32,6 @@ class VisitButtonController : public ActionButton<GameAction::SearchVisit, MainB
 class ARButtonController : public ActionButton<GameAction::OpenAR, MainBannerBtn> {};
 class TravelButtonController : public ActionButton<GameAction::RequireTravelData, MainBannerBtn> {};
 class FarmButtonContainer : public ActionButton<GameAction::RequireFarmServiceTime, MainBannerBtn> {};
-// TODO(social): the dot for new friend messages.
-class FriendButtonController : public ActionButton<GameAction::OpenFriendWindow> {};
 
 // A button whose red dot follows the boolean payload of an event.
 class RedDotButton : public MainBannerBtn {
@@ -49,6 +47,12 @@ private:
 
     Ref<SceneObject> Dian;
     int m_eventId = 0;
+};
+
+// Its dot shows while friends' notices wait.
+class FriendButtonController : public ActionButton<GameAction::OpenFriendWindow, RedDotButton> {
+private:
+    void OnCreate() override;
 };
 
 class MsgButtonController : public ActionButton<GameAction::OpenMsg, RedDotButton> {
