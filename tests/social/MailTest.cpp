@@ -24,6 +24,12 @@ std::vector<Cmd::EmailInfo> Mails(int first, int count) {
 
 class MailTest : public SocialFixture {
 protected:
+    // Without the server's welcome.
+    void Start() {
+        SocialFixture::Start();
+        const auto kept = Box().GetMailList();
+        for (const auto& mail : kept) Box().RemoveMail(mail);
+    }
     static MailManager& Box() { return MailManager::Instance(); }
     static std::vector<std::string> Ids() {
         std::vector<std::string> ids;
