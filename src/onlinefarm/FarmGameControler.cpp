@@ -193,7 +193,8 @@ void FarmGameControler::ShowUserInfo(bool show) {
     Name->SetText(user.name.value_or("") + "的农场");
     const double xp = StringUtils::ToDouble(user.exp.value_or(""));
     Lv->SetText(Format("{0}级", Main::Instance->MainGameLogic->GetLevelForXp(xp)));
-    Avatar->SetSpriteName(Main::Instance->UserManager->GetHeadIconById(user.visitId % 8 + 1));
+    // The owner's own head picture, which the server gives by its number.
+    Avatar->SetSpriteName(UserManager::GetHeadIconById(ParseInt(user.avatar).value_or(1)));
 }
 
 void FarmGameControler::CheckMsgEffect() { ShowMsgEffect(FarmGameData::Instance().Message->HasUnread()); }
