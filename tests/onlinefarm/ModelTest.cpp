@@ -1,6 +1,9 @@
+#include "data/tables/TableManager.h"
 #include "economy/PurchaseManager.h"
+#include "engine/sprites/SpriteLibrary.h"
 #include "framework/UserPrefs.h"
 #include "onlinefarm/OnlineFarmFixture.h"
+#include "onlinefarm/SeedPanels.h"
 
 namespace tuvo {
 namespace {
@@ -24,6 +27,24 @@ TEST_F(ModelTest, GainsAreReckonedInSinglePrecisionAndRoundedUp) {
         const auto crop = CropOf(Wheat, 0, FarmMode::Self, stolen);
         EXPECT_EQ(crop->HarvestGain(), harvest) << gain << " " << stolen;
         EXPECT_EQ(crop->StealGain(), steal) << gain;
+    }
+}
+
+TEST_F(ModelTest, EverySeedHasItsPicturesHereAndItsModelsOutdoors) {
+    Start();
+    const auto& seeds = Main::Instance->TableManager->GetTable<FarmSeedTable>();
+    EXPECT_LE(std::ranges::distance(seeds), SeedBagWin::SEED_MAX_COUNT);
+    for (const FarmSeedTable& seed : seeds) {
+        EXPECT_GT(seed.Id, 2) << "seed ids must not be taken for tools";
+        EXPECT_GT(seed.Needtime, 0) << seed.Id;
+        EXPECT_TRUE(SpriteLibrary::Find("icon/" + seed.Icon)) << seed.Id;
+        for (const std::string& name : {seed.Primetype, seed.Midtype, seed.Soontype, seed.Finaltype, seed.Stolentype}) {
+            EXPECT_TRUE(SpriteLibrary::Find(LandView::CROP_TEX_PATH_PRE + name)) << name;
+            EXPECT_TRUE(Resources::Exists("Pet/Farm/" + name)) << name;
+        }
+    }
+    for (const char* name : {"apple_prime", "apple_mid", "apple_75", "apple_final", "apple_stolen"}) {
+        EXPECT_TRUE(SpriteLibrary::Find(std::string(LandView::CROP_TEX_PATH_PRE) + name)) << name;
     }
 }
 
