@@ -147,7 +147,7 @@ void FarmMsgItemView::OnDeleteBtnClick() {
 
 void FarmMsgWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
-    fields.Add("MessageTable", MessageTable).Add("ScrollView", ScrollView);
+    fields.Add("MessageTable", MessageTable).Add("ScrollView", ScrollView).Add("EmptyTip", EmptyTip);
     fields.Handler("OnClearAllBtnClick", this, &FarmMsgWindow::OnClearAllBtnClick);
 }
 
@@ -197,6 +197,7 @@ void FarmMsgWindow::UpdateViews() {
         row->UpdateView();
     }
     if (const Ref<Grid> grid = MessageTable->Get<Grid>()) grid->Reposition();
+    EmptyTip->SetActive(n == 0);
 }
 
 void FarmMsgWindow::OnClearAllBtnClick() {

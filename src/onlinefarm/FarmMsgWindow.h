@@ -65,6 +65,7 @@ private:
     Ref<SceneObject> MessageTable;
     Ref<engine::ScrollView> ScrollView;
     Ref<SceneObject> mItemTemplate;
+    Ref<SceneObject> EmptyTip;
     bool mFirst = true;
 };
 

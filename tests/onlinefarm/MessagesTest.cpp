@@ -117,7 +117,10 @@ TEST_F(MessagesTest, TheWindowListsNewestFirstWithTheFruitsTaken) {
     EXPECT_TRUE(std::ranges::all_of(Stored(), [](const auto& record) { return record->IsHasRead; }));
     Play("expect not pref FarmMessage.MessageEntity has \"<IsHasRead>false</IsHasRead>\"");
 
-    Play("tap \"全部清空\"; wait 0.3; expect not text \"悄悄拿走了你的果实!\"");
+    Play(
+        "expect not text \"还没有人来过你的农场\"; tap \"全部清空\"; wait 0.3; expect not text "
+        "\"悄悄拿走了你的果实!\"");
+    Play("expect text \"还没有人来过你的农场\"");
     EXPECT_TRUE(Stored().empty());
 }
 
