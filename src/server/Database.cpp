@@ -56,6 +56,33 @@ Database::Database(const std::filesystem::path& file) : m_database(nullptr, sqli
     if (!Open(file)) Fail(m_database.get());
 }
 
+Database::~Database() {
+    for (const auto& [sql, prepared] : m_prepared) sqlite3_finalize(prepared.Statement);
+}
+
+sqlite3_stmt* Database::Borrow(const char* sql) const {
+    Prepared& prepared = m_prepared[sql];
+    if (prepared.Statement && !prepared.InUse) {
+        prepared.InUse = true;
+        return prepared.Statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(Handle(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail(Handle());
+    if (!prepared.Statement) prepared = {statement, true};
+    return statement;
+}
+
+void Database::GiveBack(const char* sql, sqlite3_stmt* statement) const {
+    Prepared& prepared = m_prepared[sql];
+    if (prepared.Statement != statement) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    prepared.InUse = false;
+}
+
 bool Database::Open(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
     int result = sqlite3_open(file.c_str(), &database);
@@ -86,15 +113,11 @@ void Database::Transaction::Commit() {
     m_done = true;
 }
 
-Query::Query(sqlite3* database, const char* sql) : m_database(database) {
-    if (sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr) != SQLITE_OK) Fail(database);
-}
-
-Query::~Query() { sqlite3_finalize(m_statement); }
+Query::~Query() { m_database.GiveBack(m_sql, m_statement); }
 
 bool Query::Step() {
     const int result = sqlite3_step(m_statement);
-    if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(m_database);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(m_database.Handle());
     return result == SQLITE_ROW;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,6 +15,8 @@ namespace tuvo {
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
+    Database(const Database&) = delete;
+    ~Database();
 
     sqlite3* Handle() const { return m_database.get(); }
     // Rows that the last statement changed.
@@ -34,17 +37,30 @@ public:
     };
 
 private:
+    friend class Query;
+
+    // A statement is prepared once and used again, unless it is still in use.
+    struct Prepared {
+        sqlite3_stmt* Statement = nullptr;
+        bool InUse = false;
+    };
+    sqlite3_stmt* Borrow(const char* sql) const;
+    void GiveBack(const char* sql, sqlite3_stmt* statement) const;
+
     // False when the file is damaged; any other failure throws.
     bool Open(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
+    // By the address of the statement's text, which is always a literal.
+    mutable std::unordered_map<const char*, Prepared> m_prepared;
 };
 
 // One statement with its parameters bound; text is bound as a value, so it never becomes SQL.
 class Query {
 public:
     template <class... Values>
-    Query(const Database& database, const char* sql, const Values&... values) : Query(database.Handle(), sql) {
+    Query(const Database& database, const char* sql, const Values&... values)
+        : m_database(database), m_sql(sql), m_statement(database.Borrow(sql)) {
         int index = 0;
         (Bind(++index, values), ...);
     }
@@ -60,13 +76,13 @@ public:
     std::string Bytes(int column) const;
 
 private:
-    Query(sqlite3* database, const char* sql);
     void Bind(int index, int64_t value);
     void Bind(int index, int value) { Bind(index, static_cast<int64_t>(value)); }
     void Bind(int index, const std::string& value);
 
-    sqlite3* m_database;
-    sqlite3_stmt* m_statement = nullptr;
+    const Database& m_database;
+    const char* m_sql;
+    sqlite3_stmt* m_statement;
 };
 
 }  // namespace tuvo
