@@ -1,5 +1,8 @@
 #include "core/Main.h"
 #include "engine/core/Build.h"
+#include "engine/core/Device.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
@@ -164,6 +167,28 @@ TEST_F(GuideTest, TheOpeningAndTheSpotlightFitTheStep) {
     EXPECT_FLOAT_EQ(spotlight.GetFloat("_Radius"), 0);
     EXPECT_EQ(blocker(1), Vec2(800, 800));
     Play("expect not touchable KitchenBtn");
+}
+
+// The toilet that the child is asked to tap lies in the spotlight, and the pet waits beside it, not in front.
+TEST_F(GuideTest, TheToiletStepLeavesTheToiletInViewAndInTheLight) {
+    Play("include steps/choose-pet.play; obey 3001; wait 1");
+    const Spotlight& light = *Scenes::Find("MaskRender")->Get<Spotlight>();
+    const Vec2 middle = light.Center() + WidgetRoot::ScreenSize() / 2.0f;
+    EXPECT_GT(middle.x, 0);
+    // Rays through the light that meet the pet instead of the toilet behind it.
+    int rays = 0, covered = 0;
+    for (float x = -1; x <= 1; x += 0.1f) {
+        for (float y = -1; y <= 1; y += 0.1f) {
+            if (x * x + y * y > 1) continue;
+            ++rays;
+            const Vec2 pixel = middle + Vec2(x, y) * light.Radius();
+            const Ray ray = Camera::Main()->ViewportRay(pixel / Device::ScreenSize());
+            covered += std::ranges::any_of(
+                std::array{"PetBody", "PetHead", "PetArmL", "PetArmR"},
+                [&](const char* part) { return Scenes::Find(part)->Get<Collider>()->Raycast(ray, 100).has_value(); });
+        }
+    }
+    EXPECT_LT(covered, rays / 20) << covered << " of " << rays;
 }
 
 TEST_F(GuideTest, AnInterruptedDelayEndsNoOtherStep) {

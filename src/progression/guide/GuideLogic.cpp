@@ -97,6 +97,7 @@ void GoToBathroomBegin() {
     SetXp(2);
     SetMeters({.Pee = 0, .Sleepy = 70});
     Pet().Reset();
+    if (ShowerControl::Instance) ShowerControl::Instance->WaitBesideToilet();
 }
 
 void PeeFinish() {

@@ -50,7 +50,7 @@ void ShowerControl::Describe(Fields& fields) {
     fields.Add("SoapStartPosition", SoapStartPosition).Add("SoapStartScale", SoapStartScale);
     fields.Add("SoapStartRotation", SoapStartRotation).Add("ShowerStartPosition", ShowerStartPosition);
     fields.Add("ShowerHiddenPosition", ShowerHiddenPosition).Add("ShowerHoldOffset", ShowerHoldOffset);
-    fields.Add("PeeingPosition", PeeingPosition);
+    fields.Add("PeeingPosition", PeeingPosition).Add("WaitingPosition", WaitingPosition);
 }
 
 void ShowerControl::OnCreate() {

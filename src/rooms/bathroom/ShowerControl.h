@@ -43,6 +43,8 @@ public:
     void DeleteAllFoam();
     void OnFoamGone(Ref<FoamControl> foam);
 
+    // While the tutorial asks for a tap on the toilet, the pet waits beside it and leaves the toilet in view.
+    void WaitBesideToilet();
     void StartPeeing();
     void PeeingEnd();
     // Cuts a visit short and leaves the pet where it is.
@@ -92,6 +94,7 @@ private:
     // From the point three units along the finger's ray to the held head.
     Vec3 ShowerHoldOffset{0, -0.15f, 1};
     Vec3 PeeingPosition{0.25f, -0.24f, -0.33f};
+    Vec3 WaitingPosition{0};
 
     bool isHoldSoap = false;
     bool isHoldShower = false;

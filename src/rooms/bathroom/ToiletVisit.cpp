@@ -9,6 +9,8 @@
 namespace tuvo {
 
 // The pet's own choice of an idle can call this while a finger holds the soap or the shower head.
+void ShowerControl::WaitBesideToilet() { Pet().Model()->SetPosition(WaitingPosition); }
+
 void ShowerControl::StartPeeing() {
     SettleWash();
     ReleaseSoap();
