@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/WindowBase.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace tuvo {
+
+// One player's line of a challenge's result: head, name, score and the win or lose mark.
+class DonePlayerInfo : public Behaviour {
+public:
+    Ref<engine::Sprite> HeadSprite;
+    Ref<Label> NameLabel, ScoreLabel;
+    Ref<SceneObject> Win, Lose;
+
+    void Describe(Fields& fields) override;
+    void Init(const std::string& head, const std::string& name, int score, bool win);
+};
+
+// The result of a throw-fruit game: the score, the challenger's beside it, and the way to challenge friends.
+class GameDoneWindow : public WindowBase {
+public:
+    Ref<Label> ScoreLabel, WinNumLabel;
+    Ref<SceneObject> BottomBg, Info, EffectTitle, ShareBtnObj, ChallengeBtnObj, PetPlace;
+    Ref<DonePlayerInfo> MyInfo, FriendInfo;
+
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+    void OnActive() override;
+    void OnDeactive() override;
+    void OnClose() override;
+    // The friends whose best throw-fruit score is not above this one.
+    static int WinFriendNum(int score);
+    void ShareBtnClick();
+    void ChallengeBtnClick();
+
+private:
+    Ref<SceneObject> tuvo;
+};
+
+// Picks the friends to challenge with the score of the game just played.
+class ToChanllengeWindow : public WindowBase {
+public:
+    Ref<SceneObject> Grid, RowTemplate;
+
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+    void OneTimeChallenge();
+
+private:
+    void Challenge(const std::vector<int>& ids);
+    std::vector<int> oneChallengeList;
+    bool m_built = false;
+};
+
+}  // namespace tuvo

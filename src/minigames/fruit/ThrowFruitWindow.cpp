@@ -1,0 +1,286 @@
+#include "minigames/fruit/ThrowFruitWindow.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "data/audio/AudioManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/touch/TouchListener.h"
+#include "engine/widgets/touch/TouchRouter.h"
+#include "minigames/fruit/ThrowFruitManager.h"
+#include "pet/OwnPet.h"
+#include "platform/Analytics.h"
+#include "platform/UmengEvents.h"
+#include "ui/WindowManager.h"
+#include "ui/helpers/ScreenAdapter.h"
+
+namespace tuvo {
+
+REGISTER_BEHAVIOUR(FruitItem);
+REGISTER_BEHAVIOUR(FruitEffect);
+REGISTER_BEHAVIOUR(ThrowFruitWindow);
+
+namespace {
+
+ThrowFruitManager& Run() { return ThrowFruitManager::Instance(); }
+// How near to its middle a finger must pass to hit a fruit.
+constexpr float HitRadius = 60;
+
+}  // namespace
+
+void FruitItem::OnCreate() {
+    TouchListener::Of(&Object()).Pressed.Add({this, [this](Ref<SceneObject>, bool pressed) {
+                                                  if (pressed) DealTouch();
+                                              }});
+    Init();
+}
+
+void FruitItem::Init() {
+    fruitType = Random::Range(0, 5);
+    Object().Get<engine::Sprite>()->SetSpriteName(Names.at(static_cast<std::size_t>(fruitType)));
+    canTouch = false;
+    Tween::KillAll(Object());
+    CancelAllCalls();
+    Object().SetLocalScale(0);
+    Object().SetLocalEuler(Vec3(0));
+    Object().SetLocalPosition(Vec3(0));
+}
+
+void FruitItem::Throw(Vec3 pos, Vec3 nextPos) {
+    InUse = true;
+    Object().SetLocalPosition({-100, 10, 0});
+    Tween::ScaleTo(Object(), Vec3(1), FlyTime);
+    Tween::LocalRotate(Object(), {0, 0, 1440}, FlyTime);
+    Tween::LocalJump(Object(), pos, 200, 1, FlyTime);
+    CallLater("Touchable", TouchDelay, [this] { canTouch = true; });
+    CallLater("Fall", FlyTime, [this, nextPos] { Tween::LocalMove(Object(), nextPos, FallTime); });
+    CallLater("Done", FlyTime + FallTime, [this] { ThrowDone(); });
+}
+
+void FruitItem::ThrowDone() {
+    InUse = false;
+    if (m_window) m_window->PlayScreenEffect(Object().LocalPosition());
+    Init();
+}
+
+void FruitItem::DealTouch() {
+    if (!InUse || !canTouch) return;
+    InUse = false;
+    const Vec3 at = Object().LocalPosition();
+    Init();
+    if (m_window) m_window->PlayEffect(fruitType, at);
+}
+
+void FruitEffect::Play(Vec3 pos) {
+    Object().SetLocalPosition(pos);
+    Object().SetActive(false);
+    Object().SetActive(true);
+    CallLater("Done", 1, [this] { Done(); });
+}
+
+void ThrowFruitWindow::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("StartObj", StartObj)
+        .Add("EndObj", EndObj)
+        .Add("BgSprite", BgSprite)
+        .Add("CloseObj", CloseObj)
+        .Add("TopContainer", TopContainer)
+        .Add("ContainerWidget", ContainerWidget)
+        .Add("FruitItemPref", FruitItemPref)
+        .Add("ScreenEffect", ScreenEffect)
+        .Add("NumSprite", NumSprite)
+        .Add("TimeLabel", TimeLabel)
+        .Add("ScoreLabel", ScoreLabel)
+        .Add("Hearts", Hearts)
+        .Add("FruitEffects", FruitEffects);
+    fields.Handler("CloseBtnClick", this, &ThrowFruitWindow::CloseBtnClick);
+}
+
+void ThrowFruitWindow::OnCreate() {
+    WindowBase::OnCreate();
+    if (ScreenAdapter::Instance) ScreenAdapter::Instance->ChangeTopAchor(TopContainer, 0);
+    if (const Ref<Widget> area = ContainerWidget->Get<Widget>()) {
+        Width = area->Size().x;
+        Height = area->Size().y;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const Ref<SceneObject> made = FruitItemPref->Clone(ContainerWidget);
+        made->SetActive(true);
+        const Ref<FruitItem> fruit = made->Get<FruitItem>();
+        fruit->SetWindow(this);
+        FruitItems.push_back(fruit);
+    }
+    for (std::size_t kind = 0; kind < effectDict.size(); ++kind) {
+        const Ref<SceneObject> made = FruitEffects.at(kind)->Clone(ContainerWidget);
+        made->SetActive(false);
+        effectDict[kind].push_back(made->Get<FruitEffect>());
+    }
+    for (int i = 0; i < 3; ++i) {
+        const Ref<SceneObject> made = ScreenEffect->Clone(ContainerWidget);
+        made->SetActive(false);
+        screenEffects.push_back(made->Get<FruitEffect>());
+    }
+    TouchListener::Of(BgSprite).Dragged.Add({this, [this](Ref<SceneObject>, Vec2) { OnBgDrag(); }});
+}
+
+void ThrowFruitWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    m_Pause = true;
+    m_GameDone = false;
+    EndObj->SetActive(false);
+    StartObj->SetActive(true);
+    numIndex = 0;
+    m_time = 0;
+    throwTime = -1;
+    downTime = static_cast<int>(gameAllTime);
+    RefreshLabels();
+    CloseObj->SetActive(false);
+    AudioManager::PlayMusic(AudioEnum::BG_MINI_GAME);
+    AudioManager::PlaySound(AudioEnum::RACE_COUNT);
+    ChangeNum();
+    CallRepeatedly("Count", 1, 1, [this] { ChangeNum(); });
+}
+
+void ThrowFruitWindow::ChangeNum() {
+    if (numIndex < static_cast<int>(numNames.size())) {
+        NumSprite->SetSpriteName(numNames.at(static_cast<std::size_t>(numIndex++)));
+        return;
+    }
+    CancelCall("Count");
+    StartObj->SetActive(false);
+    m_Pause = false;
+    SetThrowing(true);
+    CloseObj->SetActive(true);
+}
+
+void ThrowFruitWindow::SetThrowing(bool throwing) {
+    if (const Ref<Animator> animator = Pet().Animator) animator->SetBool("ThrowTrigger", throwing);
+}
+
+void ThrowFruitWindow::Tick() {
+    ThrowFruitManager& run = Run();
+    if (m_GameDone) {
+        const bool flying = std::ranges::any_of(FruitItems, [](const Ref<FruitItem>& fruit) { return fruit->InUse; });
+        if (run.Heart < 1 || !flying) GameDone();
+    }
+    if (m_Pause) return;
+    m_time += Clock::DeltaTime();
+    if (m_time > gameAllTime || run.Heart < 1) {
+        downTime = 0;
+        m_Pause = true;
+        m_GameDone = true;
+        RefreshLabels();
+        return;
+    }
+    if ((m_time - 0.6f) / span > static_cast<float>(throwTime + 1)) {
+        ++throwTime;
+        ThrowFruit();
+    }
+    const int left = static_cast<int>(std::ceil(gameAllTime - m_time));
+    if (left != downTime) {
+        downTime = left;
+        RefreshLabels();
+    }
+}
+
+void ThrowFruitWindow::ThrowFruit() {
+    const int count = Random::Range(1, throwTime < 21 ? 3 : 4);
+    for (int i = 0; i < count; ++i) {
+        const auto free = std::ranges::find_if(FruitItems, [](const Ref<FruitItem>& fruit) { return !fruit->InUse; });
+        if (free == FruitItems.end()) continue;
+        const int w = static_cast<int>(Width * 2 / 5);
+        const auto x = static_cast<float>(Random::Range(-w, w));
+        const float y = Random::Range(-200.f, Height * 2 / 5);
+        (*free)->Throw({x, y, 0}, {1.1f * x, y - 90, 0});
+    }
+}
+
+void ThrowFruitWindow::OnBgDrag() {
+    const RoutedTouch* touch = TouchRouter::Current();
+    if (!touch) return;
+    for (const Ref<FruitItem>& fruit : FruitItems) {
+        if (!fruit->InUse) continue;
+        const std::optional<Vec2> local = TouchRouter::LocalPoint(fruit->Object(), touch->Position);
+        if (local && glm::length(*local) * fruit->Object().LocalScale().x < HitRadius) fruit->DealTouch();
+    }
+}
+
+void ThrowFruitWindow::PlayEffect(int kind, Vec3 pos) {
+    AudioManager::PlaySound(AudioEnum::FRUIT_CRUSH);
+    Run().AddScore(kind);
+    RefreshLabels();
+    std::vector<Ref<FruitEffect>>& effects = effectDict.at(static_cast<std::size_t>(kind));
+    auto free = std::ranges::find_if(effects, [](const Ref<FruitEffect>& e) { return !e->Object().ActiveSelf(); });
+    if (free == effects.end()) {
+        effects.push_back(effects.front()->Object().Clone(ContainerWidget)->Get<FruitEffect>());
+        free = effects.end() - 1;
+    }
+    (*free)->Play(pos);
+}
+
+void ThrowFruitWindow::PlayScreenEffect(Vec3 pos) {
+    --Run().Heart;
+    AudioManager::PlaySound(AudioEnum::FRUIT_SCREEN);
+    RefreshLabels();
+    const auto free =
+        std::ranges::find_if(screenEffects, [](const Ref<FruitEffect>& e) { return !e->Object().ActiveSelf(); });
+    if (free != screenEffects.end()) (*free)->Play(pos);
+}
+
+void ThrowFruitWindow::RefreshLabels() {
+    TimeLabel->SetText(Format("{:02}:{:02}", downTime / 60, downTime % 60));
+    ScoreLabel->SetNumber(Run().Score);
+    for (int i = 0; i < static_cast<int>(Hearts.size()); ++i)
+        Hearts[static_cast<std::size_t>(i)]->SetActive(i < Run().Heart);
+}
+
+void ThrowFruitWindow::GameDone() {
+    m_GameDone = false;
+    SetThrowing(false);
+    CallLater("End", 1, [this] { EndObj->SetActive(true); });
+    CallLater("Finish", 2, [] {
+        WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::ThrowFruitWindow));
+        Analytics::Report(UmengEvents::ev_mini_game_fruit_1099);
+        WindowManager::OpenWindow(WindowType::GameDoneWindow);
+    });
+}
+
+void ThrowFruitWindow::CloseBtnClick() {
+    AudioManager::PlayClick();
+    Close();
+    m_GameDone = false;
+    SetThrowing(false);
+    if (!Pet().IsForceHidden()) {
+        Pet().Show();
+        Pet().Reset();
+    }
+    GameStateManager::Instance().FireAction(GameAction::EndFruitGame);
+    Run().GameDone();
+}
+
+void ThrowFruitWindow::ResetFruit() {
+    for (const Ref<FruitItem>& fruit : FruitItems) {
+        fruit->InUse = false;
+        fruit->Init();
+    }
+}
+
+void ThrowFruitWindow::OnClose() {
+    CancelCall("Count");
+    CancelCall("End");
+    CancelCall("Finish");
+    // Fruit still in the air would take hearts from the next game.
+    ResetFruit();
+    m_Pause = true;
+    AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
+    WindowBase::OnClose();
+}
+
+void ThrowFruitWindow::OnRelease() {
+    CancelAllCalls();
+    WindowBase::OnRelease();
+}
+
+}  // namespace tuvo
