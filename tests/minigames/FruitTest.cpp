@@ -1,6 +1,8 @@
+#include "core/Main.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/fruit/ThrowFruitManager.h"
 #include "minigames/fruit/ThrowFruitWindow.h"
+#include "social/FriendMsgController.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -27,6 +29,30 @@ TEST_F(FruitTest, ThreeMissesEndTheGameWithTheScoreReached) {
     EXPECT_LE(ThrowFruitManager::Instance().Heart, 0);
     Play("expect text \"分数: 0\"; tap GameDoneWindow/CloseBtn; until not window 3903");
     EXPECT_FALSE(ThrowFruitManager::Instance().IsNewGame());
+}
+
+TEST_F(FruitTest, WaitingResultsShowOnceAndThenTheWaitingChallenges) {
+    NewGame();
+    FriendMsgController& notices = *Main::Instance->FriendMsgController;
+    auto notice = [](Cmd::FriendMsgType type, std::string json) {
+        auto msg = std::make_shared<Cmd::FriendMessage>();
+        msg->type = type;
+        msg->name = "糖糖";
+        msg->visitId = 77;
+        msg->jsonExtend = std::move(json);
+        return msg;
+    };
+    notices.AddChallengeResultMsg(
+        notice(Cmd::FriendMsgType::F_RESULT, R"({"type":1,"my_score":24,"friend_score":10})"));
+    notices.AddChallengeResultMsg(
+        notice(Cmd::FriendMsgType::F_RESULT, R"({"type":1,"my_score":12,"friend_score":12})"));
+    notices.AddChallengeMsg(notice(Cmd::FriendMsgType::F_CHALLENGE, "not json"));
+    Play("tap FruitBtn; until window 3904; expect text \"24:10，挑战成功！\"; expect text \"12:12，挑战失败！\"");
+    Play("tap ChallengeResultWindow/CloseBtn; until window 3901; expect text \"分数：0\"");
+    EXPECT_FALSE(notices.HasFruitResultMsg());
+    Play("tap ChallengeBtn; until window 3900");
+    EXPECT_TRUE(ThrowFruitManager::Instance().IsChallenge());
+    EXPECT_FALSE(notices.HasFruitChallengeMsg());
 }
 
 }  // namespace tuvo

@@ -4,6 +4,8 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
+#include "data/resources/PrefabPathInfo.h"
+#include "data/resources/ResourceMgr.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Grid.h"
@@ -14,16 +16,21 @@
 #include "net/services/social/FriendSysService.h"
 #include "pet/Avatar.h"
 #include "pet/OwnPet.h"
+#include "platform/Analytics.h"
 #include "platform/SDKManager.h"
+#include "platform/UmengEvents.h"
 #include "platform/share/ShareManager.h"
 #include "social/FriendControl.h"
 #include "ui/WindowManager.h"
+#include "ui/hud/MainWindow.h"
 
 namespace tuvo {
 
 REGISTER_BEHAVIOUR(DonePlayerInfo);
 REGISTER_BEHAVIOUR(GameDoneWindow);
 REGISTER_BEHAVIOUR(ToChanllengeWindow);
+REGISTER_BEHAVIOUR(FromChallengeWindow);
+REGISTER_BEHAVIOUR(ChallengeResultWindow);
 
 namespace {
 
@@ -100,10 +107,10 @@ void GameDoneWindow::OnOpen(const Args& args) {
     ChallengeBtnObj->SetLocalPosition({share ? 165.f : 0.f, -71, 0});
 }
 
-int GameDoneWindow::WinFriendNum(int /*score*/) {
-    // TODO(minigames): compare with each friend's best fruit score once the friend list keeps it; meanwhile every
-    // friend counts as one who has not played.
-    return static_cast<int>(FriendControl::Instance().FriendInfo.size());
+int GameDoneWindow::WinFriendNum(int score) {
+    const auto& friends = FriendControl::Instance().FriendInfo;
+    return static_cast<int>(
+        std::ranges::count_if(friends, [score](const FriendBaseData& f) { return f.FruitScore() <= score; }));
 }
 
 void GameDoneWindow::OnActive() {
@@ -142,7 +149,7 @@ void GameDoneWindow::ChallengeBtnClick() {
 
 void ToChanllengeWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
-    fields.Add("Grid", Grid).Add("RowTemplate", RowTemplate);
+    fields.Add("Grid", Grid).Add("RowTemplate", RowTemplate).Add("Empty", Empty);
     fields.Handler("OneTimeChallenge", this, &ToChanllengeWindow::OneTimeChallenge);
 }
 
@@ -153,14 +160,17 @@ void ToChanllengeWindow::OnOpen(const Args& args) {
     Run().GameDone();
     Grid->DestroyChildren();
     oneChallengeList.clear();
-    // TODO(minigames): rank the friends by their best fruit score once the friend list keeps it.
-    for (const FriendBaseData& friendData : FriendControl::Instance().FriendInfo) {
+    // The shared list keeps this order until its next refresh.
+    auto& friends = FriendControl::Instance().FriendInfo;
+    std::ranges::stable_sort(friends, std::greater{}, &FriendBaseData::FruitScore);
+    Empty->SetActive(friends.empty());
+    for (const FriendBaseData& friendData : friends) {
         oneChallengeList.push_back(friendData.ID);
         const Ref<SceneObject> row = RowTemplate->Clone(Grid);
         row->SetActive(true);
         row->Find("Name")->Get<Label>()->SetText(friendData.Name);
         row->Find("Head")->Get<engine::Sprite>()->SetSpriteName(UserManager::GetHeadIconById(friendData.Icon));
-        row->Find("Score")->Get<Label>()->SetText("最高分：0");
+        row->Find("Score")->Get<Label>()->SetText("最高分：" + std::to_string(friendData.FruitScore()));
         const Ref<SceneObject> button = row->Find("ChallengeBtn");
         const Ref<SceneObject> mark = row->Find("ChallengedObj");
         const int id = friendData.ID;
@@ -184,6 +194,97 @@ void ToChanllengeWindow::OneTimeChallenge() {
     Challenge(oneChallengeList);
     oneChallengeList.clear();
     Close();
+}
+
+namespace {
+
+FriendMsgController& Notices() { return *Main::Instance->FriendMsgController; }
+
+void StartFreeOrChallenge(const FriendMsgController::Notice& challenge, int score) {
+    Run().SetChallenge(challenge, score);
+    if (MainWindow::Instance) MainWindow::Instance->StartSmallGame();
+}
+
+Ref<SceneObject> AddRow(int resource, const Ref<SceneObject>& grid, const Cmd::FriendMessage& msg) {
+    const Ref<SceneObject> row = ResourceMgr::LoadAsset(resource)->Clone(grid);
+    row->SetActive(true);
+    row->Find("HeadSprite")->Get<engine::Sprite>()->SetSpriteName(UserManager::GetHeadIconById(msg.userHead));
+    row->Find("NameLabel")->Get<Label>()->SetText(msg.name.value_or(""));
+    return row;
+}
+
+}  // namespace
+
+void FromChallengeWindow::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("Grid", Grid);
+    fields.Handler("StartBtnClick", this, &FromChallengeWindow::StartBtnClick);
+}
+
+void FromChallengeWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    for (const Ref<SceneObject>& view : views) view->Destroy();
+    views.clear();
+    for (const FriendMsgController::Notice& msg : Notices().GetChallengeMsgs()) {
+        const Ref<SceneObject> row = AddRow(ItemViewId::FromChallengeItemView, Grid, *msg);
+        const int score = ThrowFruitManager::ChallengeScore(msg->jsonExtend);
+        row->Find("ScoreLabel")->Get<Label>()->SetText("分数：" + std::to_string(score));
+        row->Find("ChallengeBtn")
+            ->GetOrAdd<TouchListener>()
+            ->Clicked.Add({this, [this, msg, score](Ref<SceneObject>) {
+                               AudioManager::PlayClick();
+                               Analytics::Report(UmengEvents::ev_mini_game_fruit_challenge_1100);
+                               StartGame(msg, score);
+                           }});
+        views.push_back(row);
+    }
+    if (const Ref<engine::Grid> grid = Grid->Get<engine::Grid>()) grid->Reposition();
+}
+
+void FromChallengeWindow::StartBtnClick() {
+    AudioManager::PlayClick();
+    StartGame(nullptr, 0);
+}
+
+void FromChallengeWindow::StartGame(const FriendMsgController::Notice& challenge, int score) {
+    Close();
+    StartFreeOrChallenge(challenge, score);
+}
+
+void ChallengeResultWindow::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("Grid", Grid);
+}
+
+void ChallengeResultWindow::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    for (const Ref<SceneObject>& view : views) view->Destroy();
+    views.clear();
+    for (const FriendMsgController::Notice& msg : Notices().GetResultMsgs()) {
+        const Ref<SceneObject> row = AddRow(ItemViewId::ChallengeResultItemView, Grid, *msg);
+        const auto [mine, theirs] = ThrowFruitManager::ResultScores(msg->jsonExtend);
+        // A tie counts as failed.
+        const bool won = mine > theirs;
+        row->Find("ScoreLabel")
+            ->Get<Label>()
+            ->SetText(Format("{}:{}，{}", mine, theirs, won ? "挑战成功！" : "挑战失败！"));
+        row->Find("WinObj")->SetActive(won);
+        row->Find("LoseObj")->SetActive(!won);
+        views.push_back(row);
+    }
+    if (const Ref<engine::Grid> grid = Grid->Get<engine::Grid>()) grid->Reposition();
+}
+
+void ChallengeResultWindow::OnClose() {
+    for (const Ref<SceneObject>& view : views) view->Destroy();
+    views.clear();
+    WindowBase::OnClose();
+    Notices().RemoveAllResult();
+    if (Notices().HasFruitChallengeMsg()) {
+        WindowManager::OpenWindow(WindowType::FromChallengeWindow);
+        return;
+    }
+    StartFreeOrChallenge(nullptr, 0);
 }
 
 }  // namespace tuvo

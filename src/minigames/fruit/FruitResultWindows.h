@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/FriendMsgController.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ private:
 // Picks the friends to challenge with the score of the game just played.
 class ToChanllengeWindow : public WindowBase {
 public:
-    Ref<SceneObject> Grid, RowTemplate;
+    Ref<SceneObject> Grid, RowTemplate, Empty;
 
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
@@ -54,6 +55,33 @@ private:
     void Challenge(const std::vector<int>& ids);
     std::vector<int> oneChallengeList;
     bool m_built = false;
+};
+
+// The challenges that friends sent: answer one, or play a free game.
+class FromChallengeWindow : public WindowBase {
+public:
+    Ref<SceneObject> Grid;
+
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+    void StartBtnClick();
+
+private:
+    void StartGame(const FriendMsgController::Notice& challenge, int score);
+    std::vector<Ref<SceneObject>> views;
+};
+
+// How friends did against the player's challenges; shown once, then the game goes on.
+class ChallengeResultWindow : public WindowBase {
+public:
+    Ref<SceneObject> Grid;
+
+    void Describe(Fields& fields) override;
+    void OnOpen(const Args& args) override;
+    void OnClose() override;
+
+private:
+    std::vector<Ref<SceneObject>> views;
 };
 
 }  // namespace tuvo

@@ -1,19 +1,9 @@
 #include "minigames/fruit/ThrowFruitManager.h"
 
+#include "core/Main.h"
 #include "engine/storage/Records.h"
 
 namespace tuvo {
-
-namespace {
-
-struct ChallengeItemEntity {
-    int type = 0;
-    int score = 0;
-
-    void Describe(Fields& fields) { fields.Add("type", type).Add("score", score); }
-};
-
-}  // namespace
 
 void ThrowFruitManager::Init() {
     Score = 0;
@@ -21,16 +11,23 @@ void ThrowFruitManager::Init() {
     newGame = true;
 }
 
-void ThrowFruitManager::SetChallenge(const Cmd::FriendMessage* challenge, int score) {
-    challengeFriend = challenge ? std::optional(*challenge) : std::nullopt;
+void ThrowFruitManager::SetChallenge(const FriendMsgController::Notice& challenge, int score) {
+    challengeFriend = challenge;
     friendScore = score;
-    // TODO(minigames): drop the answered challenge from the friend notices once they keep challenges.
+    if (challenge) Main::Instance->FriendMsgController->RemoveChallenge(challenge);
 }
 
 int ThrowFruitManager::ChallengeScore(const std::string& json) {
     if (json.empty()) return 0;
-    const std::optional<ChallengeItemEntity> entity = Records::FromJson<ChallengeItemEntity>(json);
+    const auto entity = Records::FromJson<FriendMsgController::ChallengeItemEntity>(json);
     return entity && entity->type == 1 ? entity->score : 0;
+}
+
+std::pair<int, int> ThrowFruitManager::ResultScores(const std::string& json) {
+    if (json.empty()) return {0, 0};
+    const auto entity = Records::FromJson<FriendMsgController::ChallengeResultItemEntity>(json);
+    if (!entity || entity->type != 1) return {0, 0};
+    return {entity->my_score, entity->friend_score};
 }
 
 }  // namespace tuvo

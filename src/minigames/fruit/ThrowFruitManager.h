@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Singleton.h"
-#include "net/messages/Social.h"
+#include "social/FriendMsgController.h"
 
 namespace tuvo {
 
@@ -17,19 +17,21 @@ public:
     // Starts a new game.
     void Init();
     void AddScore(int kind) { Score += Scores.at(static_cast<std::size_t>(kind)); }
-    // Null for a free game.
-    void SetChallenge(const Cmd::FriendMessage* challenge, int score);
+    // Null for a free game. An answered challenge leaves the friend notices at once.
+    void SetChallenge(const FriendMsgController::Notice& challenge, int score);
     void GameDone() { newGame = false; }
 
-    bool IsChallenge() const { return challengeFriend.has_value(); }
-    const std::optional<Cmd::FriendMessage>& FriendInfo() const { return challengeFriend; }
+    bool IsChallenge() const { return challengeFriend != nullptr; }
+    const FriendMsgController::Notice& FriendInfo() const { return challengeFriend; }
     int FriendScore() const { return friendScore; }
     bool IsNewGame() const { return newGame; }
-    // The score a challenge or result message carries; 0 for another game or text that is not JSON.
+    // The score a challenge carries; 0 for another game or text that is not JSON.
     static int ChallengeScore(const std::string& json);
+    // The two scores of a result, the receiver's first; 0 and 0 in the same cases.
+    static std::pair<int, int> ResultScores(const std::string& json);
 
 private:
-    std::optional<Cmd::FriendMessage> challengeFriend;
+    FriendMsgController::Notice challengeFriend;
     int friendScore = 0;
     bool newGame = false;
 };
