@@ -179,12 +179,16 @@ void main() {
     vec4 middle = At(vec2(0.0));
     float m = Key(middle);
     float low = min(m, min(min(nw, ne), min(sw, se))), high = max(m, max(max(nw, ne), max(sw, se)));
+    // What the blurs below would give there, with fewer taps.
+    if (high - low < 0.06) {
+        result = middle;
+        return;
+    }
     // Along the edge: across the change from dark to bright, turned by a right angle.
     vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     // Faint edges are left alone, and an edge is followed at most four pixels each way.
     float faint = max((nw + ne + sw + se) * 0.03, 0.008);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + faint), -4.0, 4.0);
-    along *= step(0.06, high - low);
     vec4 narrow = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
     vec4 wide = 0.5 * narrow + 0.25 * (At(along * -0.5) + At(along * 0.5));
     float seen = Key(wide);
