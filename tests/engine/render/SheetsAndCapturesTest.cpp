@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/render/DynamicMesh.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 
@@ -105,6 +106,35 @@ TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictu
     EXPECT_EQ(Texture::LoadFile(first)->Size(), Vec2(100, 50));
     EXPECT_EQ(Texture::LoadFile(second)->Size(), Vec2(40, 36));
     EXPECT_EQ(Capture::SavePng(*corner, "/proc/no-such-folder", "a.png"), "");
+}
+
+// The window's picture is drawn again only where it changed; what moved or went leaves nothing behind.
+TEST_F(SheetsAndCaptures, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
+    FlatCamera();
+    const Ref<DynamicMesh> page = Page();
+    page->Object().SetLocalScale(0.2f);
+    const Ref<SceneObject> ball =
+        ObjectLoader::Build(ContentNode::Parse(R"(<model><ball size="0.3" color="#ff6040"/></model>)", "test.xml"))
+            ->Clone(nullptr);
+    const auto expectAsWhole = [](const std::string& step) {
+        const auto quick = Graphics::Screenshot();
+        Graphics::DrawWholeFrames(true);
+        const auto whole = Graphics::Screenshot();
+        Graphics::DrawWholeFrames(false);
+        EXPECT_TRUE(std::ranges::equal(quick->Pixels(), whole->Pixels())) << step;
+    };
+
+    expectAsWhole("first");
+    for (int step = 0; step < 4; ++step) {
+        ball->SetPosition({0.1f * step, -0.3f * step, 0});
+        page->Object().SetPosition({-0.2f * step, 0.25f * step, 0});
+        expectAsWhole("moved " + std::to_string(step));
+    }
+    expectAsWhole("still");
+    page->Object().DestroyNow();
+    expectAsWhole("gone");
+    ball->SetActive(false);
+    expectAsWhole("hidden");
 }
 
 }  // namespace
