@@ -18,9 +18,13 @@ public:
     }
 
 private:
+    // 0.17 of a screen half-height a second: it is gone after about a second, at any scale of the interface.
+    static constexpr float RisePerSecond = 0.17f * 1136 / 2;
+    static constexpr float Top = 100;
+
     void Tick() override {
-        if (Object().LocalPosition().y >= 100) return Close();
-        Object().SetPosition(Object().Position() + Object().Up() * 0.17f * Clock::DeltaTime());
+        if (Object().LocalPosition().y >= Top) return Close();
+        Object().SetLocalPosition(Object().LocalPosition() + Vec3(0, RisePerSecond * Clock::DeltaTime(), 0));
     }
 
     Ref<Label> lbl;

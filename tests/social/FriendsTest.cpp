@@ -104,7 +104,7 @@ TEST_F(FriendsTest, FollowsListEachUserOnceAndAFailedFollowAllLeavesNothingBehin
     // ... is not carried on by the next single follow.
     Prepare("follow_friend", Cmd::Default_out{Status::SUCCESS});
     Friends().RequetAddFriend(Player(9, "1"));
-    Play("wait 0.5; expect text \"添加好友成功\"");
+    Play("wait 0.5; expect text \"添加好友成功\"; wait 1; expect not window 3605");
     EXPECT_THAT(Ids(Friends().FriendInfo), testing::UnorderedElementsAre(7, 9));
     EXPECT_EQ(Notices().GetFollowMsgs().size(), 3u);
 
