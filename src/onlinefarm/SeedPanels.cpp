@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/layout/ScrollView.h"
@@ -270,6 +271,10 @@ void SeedShopWin::SetTabs(bool fruitSelected) {
     ToFruitSpr->SetSpriteName(fruitSelected ? "game_farm_btn_shop_s01_n" : "game_farm_btn_shop_s02_n");
     ToFruitSpr->FlipX = !fruitSelected;
     ToVegeSpr->SetSpriteName(fruitSelected ? "game_farm_btn_shop_s02_n" : "game_farm_btn_shop_s03_n");
+    // A held tab glows warm when it is the page shown and cool when it would change the page.
+    static constexpr Color SelectedPress = Color::Hex(0xe5cc99), OtherPress = Color::Hex(0xa3b7ff);
+    ToFruit->Get<Button>()->PressedColor = fruitSelected ? SelectedPress : OtherPress;
+    ToVege->Get<Button>()->PressedColor = fruitSelected ? OtherPress : SelectedPress;
 }
 
 void SeedShop::Init() {

@@ -1,3 +1,4 @@
+#include "engine/widgets/Widget.h"
 #include "onlinefarm/OnlineFarmFixture.h"
 #include "onlinefarm/SeedPanels.h"
 
@@ -26,6 +27,16 @@ TEST_F(PlayTest, ASeedIsBoughtAndDraggedOntoALand) {
     Play(
         "tap ToFruit; wait 0.2; tap ToFruit; wait 0.2; expect text \"果树种子还在路上，先种些蔬菜吧！\"; tap ToVege; "
         "wait 0.2");
+    // A held tab glows warm when its page shows and cool when it would change the page, and pales back on release.
+    const auto tint = [&](const char* tab) { return shop.Object().FindDescendant(tab)->Get<Widget>()->Tint; };
+    Play("press ToVege; wait 0.1");
+    EXPECT_EQ(tint("ToVege/Back"), Color::Hex(0xe5cc99));
+    Play("release; wait 0.1; press ToFruit; wait 0.1");
+    EXPECT_EQ(tint("ToVege/Back"), Color::White());
+    EXPECT_EQ(tint("ToFruit/Back"), Color::Hex(0xa3b7ff));
+    Play("release; wait 0.1");
+    EXPECT_EQ(tint("ToFruit/Back"), Color::White());
+    Play("tap ToVege; wait 0.2");
     Play("tap ShopItemView/BuyButton; wait 0.3; expect coins = 990");
     EXPECT_EQ(Farm().Bag->Get(Wheat)->Count, 1);
     // While the shop shows, the lands take no touch.

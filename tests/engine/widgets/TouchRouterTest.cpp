@@ -96,6 +96,32 @@ TEST_F(TouchRouterTest, ControlsFollowTheFinger) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TouchRouterTest, AHeldButtonTintsItsPictureUntilItIsLetGo) {
+    Show(R"(<object>
+        <widget name="Tab" size="200 80"><Button PressedColor="#e5cc99" Target="Back"/>
+            <sprite name="Back" size="200 80"/></widget>
+        <button name="Plain" at="0 -200"/>
+    </object>)");
+    Sprite& back = Named<Sprite>("Back");
+    back.SetAlpha(0.5f);
+    Input::PressFinger(0, OnScreen({0, 0}));
+    Step();
+    EXPECT_EQ(back.Tint, Color::Hex(0xe5cc99, 0.5f)) << "the press keeps the picture's alpha";
+    back.SetAlpha(0.25f);
+    Input::ReleaseFinger(0, OnScreen({0, 0}));
+    Step();
+    EXPECT_EQ(back.Tint, Color::White().WithAlpha(0.25f)) << "a fade during the press is kept";
+
+    Input::PressFinger(0, OnScreen({0, 0}));
+    Step();
+    Root->FindDescendant("Tab")->SetActive(false);
+    EXPECT_EQ(back.Tint, Color::White().WithAlpha(0.25f)) << "a press cut short lets go of the tint too";
+
+    const Color plain = Named<Widget>("Plain").Tint;
+    Tap({0, -200});
+    EXPECT_EQ(Named<Widget>("Plain").Tint, plain) << "without a pressed colour nothing is tinted";
+}
+
 TEST_F(TouchRouterTest, ATextInputTakesWholeCharactersWhileItHasTheFocus) {
     TextInput& input = *Show(R"(<input limit="3"/>)")->Get<TextInput>();
     std::string submitted;

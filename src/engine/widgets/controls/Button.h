@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/touch/TouchBehaviour.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ class Button : public TouchBehaviour {
 public:
     Event<> Clicked;
     float PressedScale = 0.92f;
+    // The colour that tints `Target` while a finger holds the button; white leaves it as it is.
+    Color PressedColor = Color::White();
+    // The picture that `PressedColor` tints: the button's own widget unless the content names another.
+    Ref<Widget> Target;
 
     void Describe(Fields& fields) override;
 
@@ -17,15 +22,20 @@ public:
     bool Interactable() const;
     void SetInteractable(bool interactable);
 
-    void OnPress(bool pressed) override { m_pressed = pressed; }
+    void OnPress(bool pressed) override;
     void OnClick() override { Clicked(); }
 
 private:
     void Tick() override;
     void OnDeactivate() override;
 
+    void Restore();
+
     bool m_pressed = false;
     float m_scale = 1;
+    // While a press tints a picture: which one, and the tint that the press covers.
+    Ref<Widget> m_tinted;
+    Color m_restingTint;
 };
 
 }  // namespace engine
