@@ -186,8 +186,8 @@ void ShopItemView::UpdateView() {
     const bool locked = PlayerLevel() < _table->UnlockLevel;
     BuyButton->SetActive(!locked);
     LockSpr->SetActive(locked);
-    // Greyed, so that a locked seed still shows what it is.
-    const Color tint = locked ? Color{1 - SATURATION, 1 - SATURATION, 1 - SATURATION, 1} : Color::White();
+    // A locked seed is a dark shadow of itself until its level comes.
+    const Color tint = locked ? Color::Black().WithAlpha(1 - SATURATION) : Color::White();
     Plane->Tint = tint;
     SeedSpr->Tint = tint;
     LockNeedLevel->SetText(Format("{0}级", _table->UnlockLevel));

@@ -24,6 +24,12 @@ TEST_F(PlayTest, ASeedIsBoughtAndDraggedOntoALand) {
     EXPECT_FALSE(shop.IsFruitShown());
     EXPECT_EQ(shop.ItemViews.size(), 6u);
     EXPECT_TRUE(std::ranges::all_of(shop.ItemViews, [](const auto& item) { return item->Row() != nullptr; }));
+    // Seeds above the player's level are dark shadows of themselves.
+    for (const auto& item : shop.ItemViews) {
+        const bool locked = item->Row()->UnlockLevel > 1;
+        const Color seed = item->Object().FindDescendant("SeedSpr")->Get<Widget>()->Tint;
+        EXPECT_EQ(seed, locked ? Color::Black().WithAlpha(1 - 80.0f / 255) : Color::White()) << item->Row()->Name;
+    }
     Play(
         "tap ToFruit; wait 0.2; tap ToFruit; wait 0.2; expect text \"果树种子还在路上，先种些蔬菜吧！\"; tap ToVege; "
         "wait 0.2");
