@@ -79,6 +79,20 @@ TEST_F(DotTest, ABoardWithoutAGroupGetsOneAndTheHintFindsTheLargest) {
     EXPECT_EQ(Logic().GetMaxList().size(), 3u);
 }
 
+TEST_F(DotTest, RemovalsInARowAddFiftyMoreEachAndShowTheBannerFromTheSecond) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 80);
+    Play("wait 0.5; expect not visible BatterWin");
+    Checker();
+    for (int col = 4; col <= 6; ++col) Logic().ItemArray[0][col]->ChangeType(CubeType::CubeYellow);
+    Tap(0, 5);
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 80 + 130);
+    Play("expect visible BatterWin");
+}
+
 TEST_F(DotTest, LeavingRightAfterARemovalLeavesNothingPending) {
     StartGame();
     Checker();

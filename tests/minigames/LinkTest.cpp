@@ -58,6 +58,21 @@ TEST_F(LinkTest, AMatchedTileTakesNoMoreTaps) {
     EXPECT_EQ(Game->m_noClearFurit, left);
 }
 
+TEST_F(LinkTest, ACleanBoardDealsTheNextLevelASecondLater) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    // Leave one pair, side by side, and take it.
+    Only({{3, 3}, {4, 3}});
+    Game->Tile(3, 3)->Init();
+    Game->Tile(4, 3)->Init();
+    Game->m_noClearFurit = 2;
+    Play("tap 282,528; tap 358,528; wait 0.5");
+    EXPECT_TRUE(Game->m_toNextLevelIng);
+    Play("wait 1");
+    EXPECT_EQ(Game->m_noClearFurit, 22);
+    EXPECT_FALSE(Game->m_toNextLevelIng);
+}
+
 TEST_F(LinkTest, ARestartRunsTheClockAgain) {
     StartGame();
     Play("tap 130,376; tap 206,376; tap PauseBtn; tap RestartBtn; wait 0.5; tap 130,376; tap 206,376; wait 2");
