@@ -4,7 +4,9 @@
 
 namespace tuvo {
 
-// The camera, the picture book, the alphabet corner and travel. Nothing enters these states yet.
+class WindowBase;
+
+// The camera, the alphabet corner and travel. Nothing enters these states yet.
 // TODO(album): their scenes, windows and actions.
 
 class ARState : public BaseGameState {
@@ -13,10 +15,22 @@ public:
     const Level* LevelEnum() const override { return Level::AR; }
 };
 
+// The picture book. Back goes to the room it was entered from, or to the room of an earlier visit.
 class PaintState : public BaseGameState {
 public:
     using BaseGameState::BaseGameState;
     const Level* LevelEnum() const override { return Level::Paint; }
+
+    void OnEnter(BaseGameState* previousState, const Value& data) override;
+    void OnExit(BaseGameState* nextState, const Value& data) override;
+    void OnAction(GameAction action, const Value& data) override;
+
+    // Kept between visits.
+    static inline BaseGameState* ExitToState = nullptr;
+    // The room state `previous`, else the one remembered, else `fallback`.
+    static BaseGameState* ChooseExit(BaseGameState* previous, BaseGameState* remembered, BaseGameState* fallback);
+
+    Ref<WindowBase> DrawingWindow;
 };
 
 class AbcStudyState : public BaseGameState {

@@ -1,0 +1,41 @@
+#include "album/AlbumStates.h"
+
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "pet/OwnPet.h"
+#include "platform/ads/AdsManager.h"
+#include "rooms/CommonRoomState.h"
+#include "ui/WindowBase.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+
+BaseGameState* PaintState::ChooseExit(BaseGameState* previous, BaseGameState* remembered, BaseGameState* fallback) {
+    if (dynamic_cast<CommonRoomState*>(previous)) return previous;
+    return remembered ? remembered : fallback;
+}
+
+void PaintState::OnEnter(BaseGameState* previousState, const Value& data) {
+    BaseGameState::OnEnter(previousState, data);
+    ExitToState = ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
+    Pet().Hide();
+    WindowManager::CloseAllWindow();
+    DrawingWindow = WindowManager::OpenWindow(WindowType::DrawingWindow);
+    Main::Instance->AdsManager->ShowIosChangeAds(AdsManager::ChangeType::Paint);
+}
+
+void PaintState::OnExit(BaseGameState* nextState, const Value& data) {
+    BaseGameState::OnExit(nextState, data);
+    if (DrawingWindow) WindowManager::CloseWindow(DrawingWindow);
+    DrawingWindow = nullptr;
+}
+
+void PaintState::OnAction(GameAction action, const Value& data) {
+    if (action == GameAction::BackButton) {
+        ChangeState(ExitToState);
+        return;
+    }
+    BaseGameState::OnAction(action, data);
+}
+
+}  // namespace tuvo

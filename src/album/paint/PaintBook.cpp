@@ -1,0 +1,108 @@
+#include "album/paint/PaintBook.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "core/GlobalMacro.h"
+#include "engine/content/ContentNode.h"
+#include "engine/content/Resources.h"
+#include "framework/GameLog.h"
+
+namespace tuvo {
+namespace {
+
+constexpr int CellSize = 8;
+
+bool LightInside(const PageArt::Rgba& pixel) { return pixel[0] > 220 && pixel[3] > 25; }
+
+BrushType ParseBrush(const std::string& text) {
+    if (text == "Middle") return BrushType::Middle;
+    if (text == "Small") return BrushType::Small;
+    return BrushType::Big;
+}
+
+}  // namespace
+
+PaintBook& PaintBook::Instance() {
+    static PaintBook book;
+    return book;
+}
+
+std::vector<PaintCanvas::Cell> PaintBook::SampleCells(int width, int height, const std::vector<PageArt::Rgba>& art,
+                                                      int cell) {
+    std::vector<PaintCanvas::Cell> cells;
+    // Half a cell apart, so that a narrow part still holds some.
+    const int step = std::max(1, cell / 2);
+    for (int y = 0; y + cell <= height; y += step) {
+        for (int x = 0; x + cell <= width; x += step) {
+            bool inside = true;
+            for (int row = y; row < y + cell && inside; ++row) {
+                for (int column = x; column < x + cell && inside; ++column) {
+                    inside = LightInside(art[std::size_t(row) * width + column]);
+                }
+            }
+            if (inside) cells.push_back({float(x), float(y), float(cell), float(cell)});
+        }
+    }
+    return cells;
+}
+
+std::shared_ptr<PaintAnimAttr> PaintBook::FromSvg(int id, std::string_view svg, std::string_view file) {
+    auto page = std::make_shared<PaintAnimAttr>();
+    page->Id = id;
+    page->Art = PageArt::FromSvg(svg, file);
+    const engine::ContentNode root = engine::ContentNode::Parse(svg, file);
+    page->Name = root.Get<std::string>("name", "未知");
+    int index = 0;
+    for (const engine::ContentNode& group : root.Children) {
+        if (group.Name != "g") continue;
+        PaintAnimPartAttr part;
+        // Clear of the page's own sounds at the id and the two after it.
+        part.Id = id + 10 + index;
+        part.Name = group.Get<std::string>("id");
+        part.Brush = ParseBrush(group.Get<std::string>("brush", "Big"));
+        part.Anim = group.Get<bool>("anim", false);
+        part.Rects = SampleCells(page->Art.Width, page->Art.Height, page->Art.Parts[index].Pixels, CellSize);
+        page->Parts.push_back(std::move(part));
+        ++index;
+    }
+    return page;
+}
+
+const std::vector<std::shared_ptr<const PaintAnimAttr>>& PaintBook::Pages() {
+    if (m_read) return m_pages;
+    m_read = true;
+    std::vector<int> ids;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Folder() + "/" + Folder, error)) {
+        const std::string name = entry.path().filename().string();
+        int id = 0;
+        const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), id);
+        if (parsed == std::errc() && end == name.data() + name.size() && entry.is_directory()) ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
+        // Named by the page, since a download unpacks the files of all pages side by side.
+        const std::string path = std::string(Folder) + "/" + std::to_string(id) + "/" + std::to_string(id) + ".svg";
+        try {
+            m_pages.push_back(FromSvg(id, engine::Resources::ReadFile(path), path));
+        } catch (const std::exception& fault) {
+            GameLog::Error("a page that cannot be read: {0}", fault.what());
+        }
+    }
+    return m_pages;
+}
+
+std::shared_ptr<const PaintAnimAttr> PaintBook::Page(int id) {
+    for (const auto& page : Pages()) {
+        if (page->Id == id) return page;
+    }
+    return nullptr;
+}
+
+std::string PaintBook::GetImagePath(int id, const std::string& part) {
+    return GlobalMacro::dataPath + "/PaintImages/" + std::to_string(id) + "/" + part;
+}
+
+}  // namespace tuvo

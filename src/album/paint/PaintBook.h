@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "album/paint/PageArt.h"
+#include "album/paint/PaintCanvas.h"
+
+namespace tuvo {
+
+// A colouring brush's size, as a step asks for it.
+enum class BrushType { Big, Middle, Small, None };
+constexpr std::string_view EnumNames(BrushType) { return "Big Middle Small None"; }
+
+// One step of a page: the part that is coloured in it.
+struct PaintAnimPartAttr {
+    int Id = 0;
+    std::string Name;
+    BrushType Brush = BrushType::Big;
+    // Whether the page's animal cheers before the next step begins.
+    bool Anim = false;
+    // Where a finger's colour counts toward the step's end.
+    std::vector<PaintCanvas::Cell> Rects;
+};
+
+// One page of the book, with its line art.
+struct PaintAnimAttr {
+    int Id = 0;
+    std::string Name = "未知";
+    std::vector<PaintAnimPartAttr> Parts;
+    PageArt Art;
+};
+
+// The picture book's pages as they ship: one folder of content/paint a page, named by its id, holding the page's
+// drawing of the same name. Steps are the drawing's groups in order, and their sample cells are laid over the inside of
+// each part.
+class PaintBook {
+public:
+    static constexpr int StartId = 500000;
+    static constexpr const char* Folder = "paint";
+
+    static PaintBook& Instance();
+
+    // In the order of the list; read on first use.
+    const std::vector<std::shared_ptr<const PaintAnimAttr>>& Pages();
+    std::shared_ptr<const PaintAnimAttr> Page(int id);
+
+    // A page from the text of its drawing. Throws when the drawing cannot be read.
+    static std::shared_ptr<PaintAnimAttr> FromSvg(int id, std::string_view svg, std::string_view file);
+    // The cells of a grid, half a cell apart, that lie wholly on the light inside of a part.
+    static std::vector<PaintCanvas::Cell> SampleCells(int width, int height, const std::vector<PageArt::Rgba>& art,
+                                                      int cell);
+
+    // Where the player's colouring of a part is kept: PaintImages/<page id>/<part name>.
+    static std::string GetImagePath(int id, const std::string& part);
+
+private:
+    bool m_read = false;
+    std::vector<std::shared_ptr<const PaintAnimAttr>> m_pages;
+};
+
+}  // namespace tuvo
