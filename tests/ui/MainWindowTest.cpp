@@ -334,8 +334,10 @@ TEST_F(MainWindowTest, TheCurtainStartsOnlyItsLatestChangeAndPartsWhenThatIsDone
 
 TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {
     NewGame();
-    Play("window 3910; wait 0.1; expect visible DownloadSprite; expect not visible SliderContainer");
+    // The terrace's picture-book button counts the shipped pages as downloaded; the hub offers the download otherwise.
     PaintDownloadManager& download = PaintDownloadManager::Instance();
+    download.CurrentState = PaintDownloadManager::State::None;
+    Play("window 3910; wait 0.1; expect visible DownloadSprite; expect not visible SliderContainer");
     download.CurrentState = PaintDownloadManager::State::Updating;
     download.Progress = 0.379f;
     Fire(EventId::Start_Download, true);
