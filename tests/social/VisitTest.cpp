@@ -123,10 +123,14 @@ TEST_F(VisitTest, NeighboursAndTheFollowButtonFollowTheFriendList) {
     Play("set pref VisitController.FreeFlowerKey 2; tap SelfFlowerBtn; wait 0.5; expect not visible AddFriendBtn");
 }
 
-TEST_F(VisitTest, TheBedroomShowsTheNewHostsFurAfterAnotherVisit) {
+TEST_F(VisitTest, TheBedroomShowsTheNewHostsFurAfterAnotherVisitAndIgnoresPokes) {
     Start();
     VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    Play("until pet standby_scence; tap PetBody; until pet touch_body within 0.3");
     Play("tap VisitBedroomBtn; until state VisitBedroomState; wait 1");
+    // The host's pet sleeps here: a poke wakes nothing.
+    Play("forget; tap PetBody; tap PetHead; wait 0.5; expect not pet touch_body; expect not pet touch_head");
+    Play("expect not sound 3514");
     EXPECT_EQ(Visits().VisitFurItem->AddOn->Id(), 902001);
     Prepare("pet_visit", Host(10, R"({"Data":[901001]})"));
     Play("tap ChangeBtn; wait 2; expect state VisitBedroomState");
