@@ -24,6 +24,7 @@ REGISTER_BEHAVIOUR(FarmMsgWindow);
 namespace {
 
 constexpr float CellScale = 0.32f;
+constexpr float CollapseSeconds = 0.25f;
 
 // The store is written at once, so that a deletion or a read mark outlives a quit.
 void SaveStore() { FarmGameData::Instance().Message->Save(); }
@@ -140,9 +141,34 @@ void FarmMsgItemView::OnDeleteBtnClick() {
     AudioManager::PlaySound(AudioEnum::FARM_HARVEST);
     FarmGameData::Instance().Message->Delete(*message);
     SaveStore();
+    const Ref<SceneObject> background = Background();
+    const float height = background ? background->Get<Widget>()->Size().y : 0;
     message.reset();
     View->SetActive(false);
-    CallLater("collapse", 0.25f, {this, [this] { UpdateView(); }});
+    // The row shrinks from the height of its background to nothing, and the rows below move up with it.
+    Widget& row = *Object().Get<Widget>();
+    mShownSize = row.Size();
+    row.SetSize({mShownSize.x, height});
+    Tween = TweenSize::Begin(Object(), CollapseSeconds, {mShownSize.x, 0});
+    Tween->Finished.Add({this, &FarmMsgItemView::OnCollapsed});
+}
+
+Ref<SceneObject> FarmMsgItemView::Background() const {
+    for (const Ref<SceneObject>& type : {Type1, Type2, Type3}) {
+        if (type->ActiveSelf()) return type;
+    }
+    return nullptr;
+}
+
+void FarmMsgItemView::Tick() {
+    if (!Tween || !Tween->Enabled()) return;
+    if (const Ref<Grid> table = Object().Parent() ? Object().Parent()->Get<Grid>() : nullptr) table->Reposition();
+}
+
+void FarmMsgItemView::OnCollapsed() {
+    UpdateView();
+    Object().Get<Widget>()->SetSize(mShownSize);
+    if (const Ref<Grid> table = Object().Parent() ? Object().Parent()->Get<Grid>() : nullptr) table->Reposition();
 }
 
 void FarmMsgWindow::Describe(Fields& fields) {

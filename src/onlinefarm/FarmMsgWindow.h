@@ -28,9 +28,12 @@ public:
     const std::vector<std::pair<int, int>>& Fruits() const { return cropIds; }
 
 private:
+    void Tick() override;
     void fillDic();
     void ShowCrops(bool show);
+    // The background on show: plain, or a steal with few or many fruits.
     Ref<SceneObject> Background() const;
+    void OnCollapsed();
 
     Ref<SceneObject> View;
     Ref<TweenSize> Tween;
@@ -46,6 +49,7 @@ private:
     Ref<SceneObject> CropCell;
     std::shared_ptr<FarmMessageEntity> message;
     std::vector<std::pair<int, int>> cropIds;
+    Vec2 mShownSize{0};
 };
 
 // The farm messages, newest first.

@@ -140,6 +140,33 @@ TEST_F(MessagesTest, ADeletionIsKeptThoughTheGameEndsWithTheWindowOpen) {
     Play("wait 0.5; expect not text \"帮你的农场浇水啦!\"");
 }
 
+TEST_F(MessagesTest, ADeletedRowFoldsAwayAndTheRowsBelowMoveUpWithIt) {
+    Start();
+    Enter();
+    Deliver({Message(FarmOpType::helpWater, {}, "1900000000", 1),
+             Message(FarmOpType::steal, {CropLand(0, Corn, "1"), CropLand(1, Wheat, "1")}, "1900000100", 2),
+             Message(FarmOpType::helpKillInsects, {}, "1900000200", 3)});
+    Play("tap MsgBtn; until window 3011; wait 0.3");
+    auto& window = *WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>();
+    Ref<FarmMsgItemView> stolen, below;
+    for (const Ref<FarmMsgItemView>& row : window.Rows()) {
+        if (row->Message() && row->Message()->VisitId == 2) stolen = row;
+        if (row->Message() && row->Message()->VisitId == 1) below = row;
+    }
+    ASSERT_TRUE(stolen && below);
+    const auto height = [](const Ref<FarmMsgItemView>& row) { return row->Object().LocalPosition().y; };
+    const float before = height(below);
+    stolen->OnDeleteBtnClick();
+    Play("wait 0.1");
+    const float midway = height(below) - before;
+    Play("wait 0.4");
+    const float moved = height(below) - before;
+    EXPECT_GT(moved, 180) << "the taller steal row leaves a gap of its own height";
+    EXPECT_GT(midway, 20) << "the row below is on its way up";
+    EXPECT_LT(midway, moved - 20);
+    EXPECT_FALSE(stolen->Object().ActiveSelf());
+}
+
 TEST_F(MessagesTest, ARowVisitsItsAuthor) {
     Start();
     Enter();
