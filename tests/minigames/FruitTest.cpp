@@ -1,9 +1,11 @@
 #include "core/Main.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "minigames/fruit/ThrowFruitManager.h"
 #include "minigames/fruit/ThrowFruitWindow.h"
 #include "social/FriendMsgController.h"
 #include "support/GameFixture.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 
@@ -21,6 +23,24 @@ TEST_F(FruitTest, ClosingTheGameLeavesNoFruitInTheAir) {
     // The next game counts down while the old fruit would still be falling.
     Play("until not window 3900; tap FruitBtn; until window 3900; wait 3.5");
     EXPECT_EQ(ThrowFruitManager::Instance().Heart, 3);
+}
+
+TEST_F(FruitTest, AStrokeFromTheBackgroundSmashesOnlyTheFruitItCrosses) {
+    NewGame();
+    Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.7");
+    const Ref<ThrowFruitWindow> window =
+        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    // The fruit in the air stands still in the middle of the throwing area, at 320,708 on the screen.
+    for (const Ref<FruitItem>& fruit : window->Fruits()) {
+        if (!fruit->InUse) continue;
+        Tween::KillAll(fruit->Object());
+        fruit->Object().SetLocalPosition(Vec3(0));
+        fruit->Object().SetLocalScale(1);
+    }
+    Play("swipe 40,1040 600,1040 1500");
+    EXPECT_EQ(ThrowFruitManager::Instance().Score, 0);
+    Play("swipe 40,900 600,500 1500; expect sound 7006");
+    EXPECT_GT(ThrowFruitManager::Instance().Score, 0);
 }
 
 TEST_F(FruitTest, ThreeMissesEndTheGameWithTheScoreReached) {

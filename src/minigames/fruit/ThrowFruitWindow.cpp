@@ -4,6 +4,8 @@
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -25,8 +27,8 @@ REGISTER_BEHAVIOUR(ThrowFruitWindow);
 namespace {
 
 ThrowFruitManager& Run() { return ThrowFruitManager::Instance(); }
-// How near to its middle a finger must pass to hit a fruit.
-constexpr float HitRadius = 60;
+// How far from the interface's camera a swipe reaches.
+constexpr float SwipeReach = 1000;
 
 }  // namespace
 
@@ -199,12 +201,12 @@ void ThrowFruitWindow::ThrowFruit() {
 
 void ThrowFruitWindow::OnBgDrag() {
     const RoutedTouch* touch = TouchRouter::Current();
-    if (!touch) return;
-    for (const Ref<FruitItem>& fruit : FruitItems) {
-        if (!fruit->InUse) continue;
-        const std::optional<Vec2> local = TouchRouter::LocalPoint(fruit->Object(), touch->Position);
-        if (local && glm::length(*local) * fruit->Object().LocalScale().x < HitRadius) fruit->DealTouch();
-    }
+    const Ref<Camera> camera = TouchRouter::CameraOf(Object());
+    if (!touch || !camera) return;
+    // The finger smashes the fruit its ray meets first, by the fruit's own collider.
+    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(touch->Position), SwipeReach, camera->Layers);
+    if (!hit || !hit->Target) return;
+    if (const Ref<FruitItem> fruit = hit->Target->Object().Get<FruitItem>()) fruit->DealTouch();
 }
 
 void ThrowFruitWindow::PlayEffect(int kind, Vec3 pos) {
