@@ -1,8 +1,11 @@
 #include "core/Main.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/layout/WrapContent.h"
+#include "minigames/fruit/FruitResultWindows.h"
 #include "minigames/fruit/ThrowFruitManager.h"
 #include "minigames/fruit/ThrowFruitWindow.h"
+#include "social/FriendControl.h"
 #include "social/FriendMsgController.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
@@ -49,6 +52,31 @@ TEST_F(FruitTest, ThreeMissesEndTheGameWithTheScoreReached) {
     EXPECT_LE(ThrowFruitManager::Instance().Heart, 0);
     Play("expect text \"分数: 0\"; tap GameDoneWindow/CloseBtn; until not window 3903");
     EXPECT_FALSE(ThrowFruitManager::Instance().IsNewGame());
+}
+
+TEST_F(FruitTest, TheFriendPickerScrollsTenFriendsThroughSevenRowsAndKeepsItsMarksUntilTheNextGame) {
+    NewGame();
+    auto& friends = FriendControl::Instance().FriendInfo;
+    friends.clear();
+    for (int i = 1; i <= 10; ++i) friends.push_back({.ID = 100 + i, .Name = std::string("朋友") + char('A' + i - 1)});
+    ThrowFruitManager::Instance().Init();
+    Play("window 3902; until window 3902; expect text \"朋友A\"; expect not text \"朋友J\"");
+    const Ref<ToChanllengeWindow> picker =
+        WindowManager::GetWindow(WindowType::ToChallengeWindow)->Object().Get<ToChanllengeWindow>();
+    EXPECT_EQ(picker->WrapContent->Object().Children().size(), 7u);
+    Play("while not touchable \"朋友J\" then scroll List -2; wait 0.3");
+    Play("forget; tap 9/ChallengeBtn; until request game_challenge; expect text \"已挑战\"");
+    // Back at the top the rows show the first friends again, none of them challenged.
+    Play("while not touchable \"朋友A\" then scroll List 2; wait 0.3");
+    EXPECT_TRUE(std::ranges::none_of(picker->Rows(), [](const Ref<ChallengeItemView>& row) {
+        return row->Object().ActiveSelf() && row->ChallengedObj->ActiveSelf();
+    }));
+    Play("tap CloseBtn; until not window 3902; window 3902; until window 3902");
+    Play("while not touchable \"朋友J\" then scroll List -2; wait 0.3; expect not touchable 9/ChallengeBtn");
+    Play("tap CloseBtn; until not window 3902");
+    ThrowFruitManager::Instance().Init();
+    Play("window 3902; until window 3902; while not touchable \"朋友J\" then scroll List -2; wait 0.3");
+    Play("expect touchable 9/ChallengeBtn");
 }
 
 TEST_F(FruitTest, WaitingResultsShowOnceAndThenTheWaitingChallenges) {

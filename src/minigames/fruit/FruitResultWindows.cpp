@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Grid.h"
+#include "engine/widgets/layout/WrapContent.h"
 #include "engine/widgets/touch/TouchListener.h"
 #include "minigames/fruit/ThrowFruitManager.h"
 #include "net/GameNetwork.h"
@@ -28,6 +29,7 @@ namespace tuvo {
 
 REGISTER_BEHAVIOUR(DonePlayerInfo);
 REGISTER_BEHAVIOUR(GameDoneWindow);
+REGISTER_BEHAVIOUR(ChallengeItemView);
 REGISTER_BEHAVIOUR(ToChanllengeWindow);
 REGISTER_BEHAVIOUR(FromChallengeWindow);
 REGISTER_BEHAVIOUR(ChallengeResultWindow);
@@ -147,10 +149,60 @@ void GameDoneWindow::ChallengeBtnClick() {
     Main::Instance->GameNetwork->FriendSysService->RequestFriendInfo(OpensPicker, true, true);
 }
 
+void ChallengeItemView::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    fields.Add("HeadSprite", HeadSprite).Add("NameLabel", NameLabel).Add("ScoreLabel", ScoreLabel);
+    fields.Add("ChallengedObj", ChallengedObj).Add("ChallengeBtnObj", ChallengeBtnObj);
+    fields.Handler("ChangeBtnClick", this, &ChallengeItemView::ChangeBtnClick);
+}
+
+void ChallengeItemView::Init(const FriendBaseData& data, Ref<ToChanllengeWindow> friendtWin, bool noChallenge) {
+    m_Win = friendtWin;
+    OnUpdateItem(data, noChallenge);
+}
+
+void ChallengeItemView::OnUpdateItem(const FriendBaseData& data, bool noChallenge) {
+    m_friendData = data;
+    ShowItemView(noChallenge);
+}
+
+void ChallengeItemView::ShowItemView(bool noChallenge) {
+    isChallenge = false;
+    ChallengedObj->SetActive(!noChallenge);
+    ChallengeBtnObj->SetActive(noChallenge);
+    HeadSprite->SetSpriteName(UserManager::GetHeadIconById(m_friendData.Icon));
+    NameLabel->SetText(m_friendData.Name);
+    ScoreLabel->SetText("最高分：" + std::to_string(m_friendData.FruitScore()));
+}
+
+void ChallengeItemView::ChangeChallengeState() {
+    ChallengedObj->SetActive(true);
+    ChallengeBtnObj->SetActive(false);
+}
+
+void ChallengeItemView::ChangeBtnClick() {
+    if (isChallenge) return;
+    AudioManager::PlayClick();
+    isChallenge = true;
+    ChangeChallengeState();
+    if (m_Win) m_Win->RemoveChangeId(m_friendData.ID);
+    Scores().GameChallenge(Cmd::MiniGameType::G_FRUIT, Run().Score, {m_friendData.ID});
+}
+
 void ToChanllengeWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
-    fields.Add("Grid", Grid).Add("RowTemplate", RowTemplate).Add("Empty", Empty);
+    fields.Add("WrapContent", WrapContent).Add("ScrollView", ScrollView).Add("Empty", Empty);
     fields.Handler("OneTimeChallenge", this, &ToChanllengeWindow::OneTimeChallenge);
+}
+
+void ToChanllengeWindow::OnCreate() {
+    WindowBase::OnCreate();
+    for (int i = 0; i < ItemCount; ++i) {
+        const Ref<SceneObject> row =
+            ResourceMgr::LoadAsset(ItemViewId::ChallengeItemView)->Clone(WrapContent->Object());
+        ViewList.push_back(row->Get<ChallengeItemView>());
+    }
+    WrapContent->ItemPlaced.Add({this, [this](Ref<SceneObject> go, int item) { OnUpdateItemView(go, item); }});
 }
 
 void ToChanllengeWindow::OnOpen(const Args& args) {
@@ -158,41 +210,54 @@ void ToChanllengeWindow::OnOpen(const Args& args) {
     if (m_built && !Run().IsNewGame()) return;
     m_built = true;
     Run().GameDone();
-    Grid->DestroyChildren();
-    oneChallengeList.clear();
     // The shared list keeps this order until its next refresh.
     auto& friends = FriendControl::Instance().FriendInfo;
     std::ranges::stable_sort(friends, std::greater{}, &FriendBaseData::FruitScore);
-    Empty->SetActive(friends.empty());
-    for (const FriendBaseData& friendData : friends) {
-        oneChallengeList.push_back(friendData.ID);
-        const Ref<SceneObject> row = RowTemplate->Clone(Grid);
-        row->SetActive(true);
-        row->Find("Name")->Get<Label>()->SetText(friendData.Name);
-        row->Find("Head")->Get<engine::Sprite>()->SetSpriteName(UserManager::GetHeadIconById(friendData.Icon));
-        row->Find("Score")->Get<Label>()->SetText("最高分：" + std::to_string(friendData.FruitScore()));
-        const Ref<SceneObject> button = row->Find("ChallengeBtn");
-        const Ref<SceneObject> mark = row->Find("ChallengedObj");
-        const int id = friendData.ID;
-        button->GetOrAdd<TouchListener>()->Clicked.Add({this, [this, id, button, mark](Ref<SceneObject>) {
-                                                            AudioManager::PlayClick();
-                                                            button->SetActive(false);
-                                                            mark->SetActive(true);
-                                                            std::erase(oneChallengeList, id);
-                                                            Challenge({id});
-                                                        }});
-    }
-    if (const Ref<engine::Grid> grid = Grid->Get<engine::Grid>()) grid->Reposition();
+    m_friendList = friends;
+    oneChallengeList.clear();
+    for (const FriendBaseData& friendData : m_friendList) oneChallengeList.push_back(friendData.ID);
+    InitFriendInfo();
 }
 
-void ToChanllengeWindow::Challenge(const std::vector<int>& ids) {
-    Scores().GameChallenge(Cmd::MiniGameType::G_FRUIT, Run().Score, ids);
+void ToChanllengeWindow::InitFriendInfo() {
+    Empty->SetActive(m_friendList.empty());
+    for (std::size_t i = 0; i < ViewList.size(); ++i) {
+        SceneObject& row = ViewList[i]->Object();
+        row.Name = std::to_string(i);
+        row.SetActive(i < m_friendList.size());
+        if (i >= m_friendList.size()) continue;
+        ViewList[i]->Init(m_friendList[i], this, NotChallenged(m_friendList[i].ID));
+        row.SetLocalPosition({0, -static_cast<float>(i) * WrapContent->ItemSize, 0});
+    }
+    ChangeWrapContent();
+    ScrollView->ResetPosition();
 }
+
+void ToChanllengeWindow::ChangeWrapContent() {
+    // With fewer friends than rows nothing wraps: the surplus rows stay hidden.
+    WrapContent->ItemCount = static_cast<int>(m_friendList.size());
+    if (!m_friendList.empty()) WrapContent->ResetItems();
+}
+
+void ToChanllengeWindow::OnUpdateItemView(Ref<SceneObject> go, int realIndex) {
+    const auto number = static_cast<std::size_t>(std::abs(realIndex));
+    if (number >= m_friendList.size()) return;
+    go->SetActive(true);
+    go->Name = std::to_string(number);
+    go->Get<ChallengeItemView>()->OnUpdateItem(m_friendList[number], NotChallenged(m_friendList[number].ID));
+}
+
+bool ToChanllengeWindow::NotChallenged(int id) const {
+    return std::ranges::find(oneChallengeList, id) != oneChallengeList.end();
+}
+
+void ToChanllengeWindow::RemoveChangeId(int id) { std::erase(oneChallengeList, id); }
 
 void ToChanllengeWindow::OneTimeChallenge() {
     AudioManager::PlayClick();
-    Challenge(oneChallengeList);
+    Scores().GameChallenge(Cmd::MiniGameType::G_FRUIT, Run().Score, oneChallengeList);
     oneChallengeList.clear();
+    for (const Ref<ChallengeItemView>& row : ViewList) row->ChangeChallengeState();
     Close();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "social/FriendControl.h"
 #include "social/FriendMsgController.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
 class Label;
+class ScrollView;
 class Sprite;
+class WrapContent;
 }  // namespace engine
 
 namespace tuvo {
@@ -42,17 +45,54 @@ private:
     Ref<SceneObject> tuvo;
 };
 
-// Picks the friends to challenge with the score of the game just played.
-class ToChanllengeWindow : public WindowBase {
+class ToChanllengeWindow;
+
+// One friend of the picker; the row is reused for another friend as the list scrolls.
+class ChallengeItemView : public Behaviour {
 public:
-    Ref<SceneObject> Grid, RowTemplate, Empty;
+    Ref<engine::Sprite> HeadSprite;
+    Ref<Label> NameLabel, ScoreLabel;
+    Ref<SceneObject> ChallengedObj, ChallengeBtnObj;
 
     void Describe(Fields& fields) override;
-    void OnOpen(const Args& args) override;
-    void OneTimeChallenge();
+    // `noChallenge`: the friend has not been challenged since the last game.
+    void Init(const FriendBaseData& data, Ref<ToChanllengeWindow> friendtWin, bool noChallenge);
+    void OnUpdateItem(const FriendBaseData& data, bool noChallenge);
+    void ChangeChallengeState();
+    void ChangeBtnClick();
 
 private:
-    void Challenge(const std::vector<int>& ids);
+    void ShowItemView(bool noChallenge);
+
+    FriendBaseData m_friendData;
+    Ref<ToChanllengeWindow> m_Win;
+    bool isChallenge = false;
+};
+
+// Picks the friends to challenge with the score of the game just played, through a few rows that wrap around.
+class ToChanllengeWindow : public WindowBase {
+public:
+    static constexpr int ItemCount = 7;
+
+    Ref<engine::WrapContent> WrapContent;
+    Ref<engine::ScrollView> ScrollView;
+    Ref<SceneObject> Empty;
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnOpen(const Args& args) override;
+    void RemoveChangeId(int id);
+    void OneTimeChallenge();
+    const std::vector<Ref<ChallengeItemView>>& Rows() const { return ViewList; }
+
+private:
+    void InitFriendInfo();
+    void ChangeWrapContent();
+    void OnUpdateItemView(Ref<SceneObject> go, int realIndex);
+    bool NotChallenged(int id) const;
+
+    std::vector<Ref<ChallengeItemView>> ViewList;
+    std::vector<FriendBaseData> m_friendList;
     std::vector<int> oneChallengeList;
     bool m_built = false;
 };
