@@ -15,6 +15,7 @@
 #include "engine/content/ObjectLoader.h"
 #include "engine/core/Device.h"
 #include "engine/core/Files.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -110,6 +111,7 @@ public:
         Play("set level 25; set coins 5000; wait 3");
         House();
         Shops();
+        MiniGames();
         Pieces();
         World();
         Bodies();
@@ -160,6 +162,23 @@ private:
         RoomChange("WardrobeEntry", "Wardrobe");
         Frames("wardrobe");
         Play("tap WardrobeWindow/CloseBtn; until state Terrace; wait 1");
+    }
+
+    // Each mini-game in play, entered from the terrace; a finger taps the middle of the screen now and then.
+    void MiniGames() {
+        Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; until visible BirdBtn; tap BirdBtn");
+        Play("until scene MiniGameBird; until visible GameStartWin; tap StartBtn; wait 1; tap TouchArea");
+        int frame = 0;
+        Time("drawn frame, 95th percentile: flying bird", 33, [&] {
+            return Percentile(95, 100, [&] {
+                const Vec2 middle = Device::ScreenSize() / 2.f;
+                if (frame % 30 == 0) Input::PressFinger(0, middle);
+                if (frame % 30 == 2) Input::ReleaseFinger(0, middle);
+                ++frame;
+                StepAndDraw();
+            });
+        });
+        Play("wait 0.2; tap PauseBtn; tap QuitBtn; until state Terrace; wait 1");
     }
 
     // What the picture book, the album and the photos draw with, each over the terrace, seen by a camera of its own.
