@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -74,6 +75,55 @@ private:
     std::vector<std::thread> m_threads;
     size_t m_idle = 0;
     bool m_stopping = false;
+};
+
+// One thread gives every answer, one after another, so the commands and the database need no locks of their own.
+// Connections hand it their work and wait: a lock passed from one connection thread to the next spent longer waking
+// the next than answering, while this thread takes the next job without sleeping.
+class Answerer {
+public:
+    Answerer() : m_thread([this] { Work(); }) {}
+
+    ~Answerer() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    // Runs `job` on the answering thread and rethrows what it threw.
+    void Answer(const std::function<void()>& job) {
+        std::packaged_task<void()> task(job);
+        std::future<void> done = task.get_future();
+        {
+            std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(task));
+        }
+        m_wake.notify_one();
+        done.get();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_jobs.empty()) return;
+            std::packaged_task<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::packaged_task<void()>> m_jobs;
+    bool m_stopping = false;
+    std::thread m_thread;
 };
 
 int64_t SystemUnixTime() {
@@ -164,24 +214,27 @@ private:
         });
     }
 
-    // Answers are given one at a time, so the commands and the database need no locks of their own.
     void Serve(const httplib::Request& request, httplib::Response& response, const std::function<void()>& answer) {
         if (!request.path.starts_with('/')) {
             response.status = BadRequest;
             return;
         }
-        std::unique_lock lock(m_mutex);
-        m_paths.push_back(request.path.substr(1));
-        if (m_paths.size() > RememberedPaths) m_paths.pop_front();
+        {
+            std::unique_lock lock(m_mutex);
+            m_paths.push_back(request.path.substr(1));
+            if (m_paths.size() > RememberedPaths) m_paths.pop_front();
 
-        m_healthChanged.wait(lock, [this] { return m_health != Health::Silent; });
-        if (m_health == Health::Down) {
-            response.status = Unavailable;
-            return;
+            m_healthChanged.wait(lock, [this] { return m_health != Health::Silent; });
+            if (m_health == Health::Down) {
+                response.status = Unavailable;
+                return;
+            }
+            if (m_health == Health::Garbled) {
+                return response.set_content("<html>\xff\xfe请先登录</html>", "text/html");
+            }
         }
-        if (m_health == Health::Garbled) return response.set_content("<html>\xff\xfe请先登录</html>", "text/html");
         try {
-            answer();
+            m_answerer.Answer(answer);
         } catch (const ProtocolError&) {
             response.status = BadRequest;
         } catch (const std::exception&) {
@@ -224,6 +277,7 @@ private:
     Commands m_commands;
     WebSite m_site;
     PaintBook m_paint;
+    Answerer m_answerer;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_healthChanged;
