@@ -80,6 +80,7 @@ public:
         fields.Optional("AwardShowViewNum", AwardShowViewNum);
         fields.Handler("BtnCloseOnClick", this, &MailWindow::BtnCloseOnClick);
         fields.Handler("BtnClearAllMadeRaded", this, &MailWindow::BtnClearAllMadeRaded);
+        fields.Handler("ShowAwardShowView", this, &MailWindow::ShowAwardShowView);
         fields.Handler("BtnShowAwardShowViewYesOnClick", this, &MailWindow::BtnShowAwardShowViewYesOnClick);
         fields.Handler("BtnDeleteTipYesOnClick", [](const Args&) { AudioManager::PlayClick(); });
         fields.Handler("BtnDeleteTipCloseOnClick", [](const Args&) { AudioManager::PlayClick(); });
@@ -190,6 +191,24 @@ private:
         }
         MailManager::Instance().SaveMailData();
         Grid->Reposition();
+    }
+
+    // What a mail holds, one slot per reward while slots last.
+    void ShowAwardShowView(const std::vector<Cmd::NewsReward>& rewards) {
+        if (!AwardShowView) return;
+        AwardShowView->SetActive(true);
+        for (const Ref<Sprite>& icon : AwardShowViewIcon) icon->Object().Parent()->SetActive(false);
+        for (std::size_t i = 0; i < rewards.size() && i < AwardShowViewIcon.size(); ++i) {
+            const Cmd::NewsReward& reward = rewards[i];
+            AwardShowViewIcon[i]->Object().Parent()->SetActive(true);
+            AwardShowViewIcon[i]->SetSpriteName(PurchaseManager::GetRewardIcon(reward.id));
+            AwardShowViewIcon[i]->UseNaturalSize();
+            if (i < AwardShowViewNum.size()) {
+                AwardShowViewNum[i]->SetText(PurchaseManager::ShowRewardName(reward.id)
+                                                 ? PurchaseManager::GetRewardName(reward.id)
+                                                 : "X" + std::to_string(reward.num));
+            }
+        }
     }
 
     void BtnShowAwardShowViewYesOnClick() {

@@ -1,7 +1,10 @@
+#include "economy/PurchaseManager.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "social/MailManager.h"
 #include "social/SocialFixture.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -88,6 +91,26 @@ TEST_F(MailTest, ClaimingPaysOnceAndReadingTurnsTheIcon) {
     EXPECT_EQ(Box().GetMailList().size(), 3u);
     Play("tap ClearBtn; wait 0.5");
     EXPECT_TRUE(Box().GetMailList().empty());
+}
+
+TEST_F(MailTest, TheAwardPanelShowsEachRewardWhileSlotsLastAndCloses) {
+    Start();
+    Play("window 3103; wait 1");
+    const Ref<WindowBase> box = WindowManager::GetWindow(WindowType::MailWin);
+    ASSERT_TRUE(box);
+    const auto show = [&](std::vector<Cmd::NewsReward> rewards) {
+        box->Object().SendMessage("ShowAwardShowView", {std::move(rewards)});
+        Play("wait 0.2");
+    };
+    show({{990001, 100}, {990004, 3}, {990011, 1}, {990001, 5}, {990004, 9}});
+    Play("expect visible AwardShowView; expect text \"X100\"; expect text \"X3\"; expect visible AwardSlot3");
+    Play("expect not text \"X9\"");
+    EXPECT_EQ(box->Object().FindDescendant("AwardIcon1")->Get<Sprite>()->SpriteName(),
+              PurchaseManager::GetRewardIcon(990004));
+    // A shorter list hides the slots that an earlier one filled.
+    show({{990004, 2}});
+    Play("expect text \"X2\"; expect not visible AwardSlot1; expect not visible AwardSlot3");
+    Play("tap AwardOkBtn; wait 0.3; expect not visible AwardShowView; expect window 3103");
 }
 
 }  // namespace
