@@ -12,6 +12,7 @@
 #include "social/SocialFixture.h"
 #include "social/VisitController.h"
 #include "social/VisitRoomState.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -159,6 +160,9 @@ TEST_F(VisitTest, AGiftBoxOfALuckyVisitNeedsEnergyAndShowsWhatElseItHeld) {
         EXPECT_EQ(Main::Instance->UserManager->GetCoin(), coins + award.Num);
     }
     Play("tap OkBtn; wait 0.5; expect not visible BoxOpened");
+    // The visit window can show the award again, a moment later.
+    WindowManager::GetWindow(WindowType::VisitWin)->Object().SendMessage("OpenAwardWindow");
+    Play("wait 0.3; expect not window 3806; wait 0.4; expect window 3806; tap OkBtn; wait 0.5");
     Play("tap ReturnBtn; until state PetState within 8");
 }
 
