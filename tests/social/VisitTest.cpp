@@ -86,6 +86,26 @@ TEST_F(VisitTest, AVisitShowsTheHostsRoomsAndPetAndGivesEggs) {
     EXPECT_FALSE(Visits().VisitFurItem);
 }
 
+TEST_F(VisitTest, TheWardrobeShopAndEditOfAVisitLeadToTheOwnAndBackToTheHosts) {
+    Start();
+    VisitFromTerrace(Host(9, R"({"Data":[902001,9213302]})"));
+    auto& states = *Main::Instance->GameStateManager;
+    states.FireAction(GameAction::OpenWardrobe);
+    Play("until state WardrobeState within 5; wait 1; expect not window 3007");
+    EXPECT_FALSE(Visits().VisitFurItem);
+    states.ChangeState(states.VisitTerraceState);
+    Play("until state VisitTerraceState within 5; wait 1; expect window 3007");
+    EXPECT_TRUE(Shows(9213302));
+    EXPECT_EQ(Visits().VisitFurItem->AddOn->Id(), 902001);
+
+    states.FireAction(GameAction::OpenFoodShop);
+    Play("until state FoodShopState within 5; wait 0.5");
+    states.ChangeState(states.VisitTerraceState);
+    Play("until state VisitTerraceState within 5; wait 1");
+    states.FireAction(GameAction::OpenRoomEdit);
+    Play("until state EditTerraceState within 5; wait 0.5");
+}
+
 TEST_F(VisitTest, AHostThatCannotBeReadLeavesTheVisitAsItWas) {
     Start();
     VisitFromTerrace(Host(9, R"({"Data":[]})"));
