@@ -50,6 +50,8 @@ public:
     static constexpr std::size_t MaxDownloadCount = 2;
 
     void AddTask(std::shared_ptr<DownloadTask> task) { downloadTasks.push_back(std::move(task)); }
+    // Withdraws a task that has not started; it then never calls back.
+    void RemoveTask(const std::shared_ptr<DownloadTask>& task) { std::erase(downloadTasks, task); }
     void Tick();
     // Waits for the workers and tells nobody. For the end of the program.
     void StopAll();

@@ -1,0 +1,104 @@
+#include <filesystem>
+
+#include "album/PaintDownloadManager.h"
+#include "engine/core/Files.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+namespace fs = std::filesystem;
+using State = PaintDownloadManager::State;
+
+PaintDownloadManager& Book() { return PaintDownloadManager::Instance(); }
+
+TEST(PaintDownloadList, EntriesAreReadInOrderAndBadOrOutsideNamesAreSkipped) {
+    const auto items = PaintDownloadManager::GetItemsFromTxt(
+        " a.zip ; 10 ; x1 \r\nbroken line\n\n../up.zip;3;y\nsub/b.zip;4;z\r\nb.zip;3690987;m2\n");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].fileName, "a.zip");
+    EXPECT_EQ(items[0].size, 10);
+    EXPECT_EQ(items[0].md5, "x1");
+    EXPECT_EQ(items[1].fileName, "b.zip");
+    EXPECT_THROW(PaintDownloadManager::GetItemsFromTxt("c.zip;ten;q"), std::runtime_error);
+}
+
+class PaintDownloadTest : public GameFixture {
+protected:
+    void Download() {
+        NewGame();
+        Book().CurrentState = State::None;
+        Play("window 3910; wait 0.1; tap PaintBtn; until window 3912 within 20");
+    }
+    std::string Local(const char* name) { return Book().PaintDirPath() + "/" + name; }
+};
+
+TEST_F(PaintDownloadTest, TheHubDownloadsTheWholeBookAndThenEntersIt) {
+    Download();
+    EXPECT_EQ(Book().CurrentState, State::Downloaded);
+    EXPECT_TRUE(fs::exists(Local("Version.txt")));
+    EXPECT_TRUE(fs::exists(Local("500000.svg")));
+    EXPECT_EQ(Book().VersionNum(), 1);
+    EXPECT_FALSE(Book().AllNeedDownload.empty());
+
+    // The same version again offers nothing.
+    Book().CheckVersion();
+    Play("wait 1");
+    EXPECT_EQ(Book().CurrentState, State::Downloaded);
+    EXPECT_FALSE(Book().NeedUpdate);
+}
+
+TEST_F(PaintDownloadTest, AnUpdateFetchesOnlyChangedPagesAndIsNotOfferedAgainOnceInstalled) {
+    Download();
+    // An older book on disk, in which one page's sum differs.
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+    std::string list = *engine::Files::Read(Local("Update.txt"));
+    const auto line = list.find("500100.zip;");
+    const auto sum = list.find(';', list.find(';', line) + 1) + 1;
+    list.replace(sum, 4, "0000");
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), list));
+    fs::remove(Local("500100.svg"));
+
+    Book().CheckVersion();
+    Play("wait 1");
+    ASSERT_EQ(Book().CurrentState, State::Checked);
+    ASSERT_EQ(Book().UpdateItems().size(), 1u);
+    EXPECT_EQ(Book().UpdateItems()[0].fileName, "500100.zip");
+    Book().StartDownloadResource();
+    Play("wait 3");
+    EXPECT_EQ(Book().CurrentState, State::Updated);
+    EXPECT_TRUE(fs::exists(Local("500100.svg")));
+    EXPECT_EQ(Book().VersionNum(), 1);
+    EXPECT_FLOAT_EQ(Book().Progress, 1);
+
+    // The version just installed is not newer than itself.
+    Book().CheckVersion();
+    Play("wait 1");
+    EXPECT_EQ(Book().CurrentState, State::Downloaded);
+    EXPECT_FALSE(Book().NeedUpdate);
+}
+
+TEST_F(PaintDownloadTest, AnUpdateWithNothingChangedCompletesAtOnce) {
+    Download();
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+    Book().CheckVersion();
+    Play("wait 1");
+    ASSERT_EQ(Book().CurrentState, State::Checked);
+    EXPECT_TRUE(Book().UpdateItems().empty());
+    Book().StartDownloadResource();
+    EXPECT_EQ(Book().CurrentState, State::Updated);
+    EXPECT_EQ(Book().VersionNum(), 1);
+}
+
+TEST_F(PaintDownloadTest, ADownloadThatFailsCanBeStartedAgain) {
+    NewGame();
+    Book().CurrentState = State::None;
+    Play("server garbled");
+    Book().StartDownload();
+    Play("wait 3");
+    EXPECT_EQ(Book().CurrentState, State::None);
+    EXPECT_FALSE(fs::exists(Local("Version.txt")));
+}
+
+}  // namespace
+}  // namespace tuvo
