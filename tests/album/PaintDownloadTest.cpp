@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "album/PaintDownloadManager.h"
 #include "engine/core/Files.h"
@@ -31,6 +33,13 @@ protected:
         Play("window 3910; wait 0.1; tap PaintBtn; until window 3912 within 20");
     }
     std::string Local(const char* name) { return Book().PaintDirPath() + "/" + name; }
+    // Transfers run on threads of their own, in real time: frames are played until the state moves on.
+    void Leave(State state) {
+        for (int i = 0; i < 500 && Book().CurrentState == state; ++i) {
+            Play("wait 0.1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
 };
 
 TEST_F(PaintDownloadTest, TheHubDownloadsTheWholeBookAndThenEntersIt) {
@@ -43,7 +52,7 @@ TEST_F(PaintDownloadTest, TheHubDownloadsTheWholeBookAndThenEntersIt) {
 
     // The same version again offers nothing.
     Book().CheckVersion();
-    Play("wait 1");
+    Leave(State::CheckVersion);
     EXPECT_EQ(Book().CurrentState, State::Downloaded);
     EXPECT_FALSE(Book().NeedUpdate);
 }
@@ -60,12 +69,12 @@ TEST_F(PaintDownloadTest, AnUpdateFetchesOnlyChangedPagesAndIsNotOfferedAgainOnc
     fs::remove(Local("500100.svg"));
 
     Book().CheckVersion();
-    Play("wait 1");
+    Leave(State::CheckVersion);
     ASSERT_EQ(Book().CurrentState, State::Checked);
     ASSERT_EQ(Book().UpdateItems().size(), 1u);
     EXPECT_EQ(Book().UpdateItems()[0].fileName, "500100.zip");
     Book().StartDownloadResource();
-    Play("wait 3");
+    Leave(State::Updating);
     EXPECT_EQ(Book().CurrentState, State::Updated);
     EXPECT_TRUE(fs::exists(Local("500100.svg")));
     EXPECT_EQ(Book().VersionNum(), 1);
@@ -73,7 +82,7 @@ TEST_F(PaintDownloadTest, AnUpdateFetchesOnlyChangedPagesAndIsNotOfferedAgainOnc
 
     // The version just installed is not newer than itself.
     Book().CheckVersion();
-    Play("wait 1");
+    Leave(State::CheckVersion);
     EXPECT_EQ(Book().CurrentState, State::Downloaded);
     EXPECT_FALSE(Book().NeedUpdate);
 }
@@ -82,7 +91,7 @@ TEST_F(PaintDownloadTest, AnUpdateWithNothingChangedCompletesAtOnce) {
     Download();
     ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
     Book().CheckVersion();
-    Play("wait 1");
+    Leave(State::CheckVersion);
     ASSERT_EQ(Book().CurrentState, State::Checked);
     EXPECT_TRUE(Book().UpdateItems().empty());
     Book().StartDownloadResource();
@@ -95,7 +104,7 @@ TEST_F(PaintDownloadTest, ADownloadThatFailsCanBeStartedAgain) {
     Book().CurrentState = State::None;
     Play("server garbled");
     Book().StartDownload();
-    Play("wait 3");
+    Leave(State::Downloading);
     EXPECT_EQ(Book().CurrentState, State::None);
     EXPECT_FALSE(fs::exists(Local("Version.txt")));
 }
