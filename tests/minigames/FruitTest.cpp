@@ -46,6 +46,24 @@ TEST_F(FruitTest, AStrokeFromTheBackgroundSmashesOnlyTheFruitItCrosses) {
     EXPECT_GT(ThrowFruitManager::Instance().Score, 0);
 }
 
+// With this seed the first fruit is an orange and the second an apple; a built-in friend of the server answers.
+TEST_F(FruitTest, AnOrangeAndAnAppleScoreTwentyFourAndAChallengedFriendAnswersThroughTheServer) {
+    Options.Seed = 65;
+    NewGame();
+    Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.7");
+    Play("swipe 20,1100 FruitItemPref 4000; expect text \"14\"");
+    Play("until visible FruitItemPref within 3; wait 0.7; swipe 20,1100 FruitItemPref 4000; expect text \"24\"");
+    Play("until window 3903 within 70; expect text \"分数: 24\"; until request upload_result");
+    Play("tap ChallengeBtnObj; until window 3902; forget; tap 0/ChallengeBtn; until request game_challenge");
+    Play("tap ToChanllengeWindow/CloseBtn; until not window 3902; tap GameDoneWindow/CloseBtn; until not window 3903");
+    // The answer comes 90 s later, and the house asks for news on entering a room.
+    Play("wait 100; tap KitchenBtn; until state Kitchen; tap TerraceBtn; until state Terrace; wait 1");
+    Play("tap FruitBtn; until window 3904; expect text \"24:200，挑战失败！\"");
+    // The newcomer's challenge from a friend still waits.
+    Play("tap ChallengeResultWindow/CloseBtn; until window 3901; expect text \"分数：60\"");
+    EXPECT_FALSE(Main::Instance->FriendMsgController->HasFruitResultMsg());
+}
+
 TEST_F(FruitTest, ThreeMissesEndTheGameWithTheScoreReached) {
     NewGame();
     Play("tap FruitBtn; until window 3900; until window 3903 within 70");
