@@ -93,6 +93,18 @@ TEST_F(DotTest, RemovalsInARowAddFiftyMoreEachAndShowTheBannerFromTheSecond) {
     Play("expect visible BatterWin");
 }
 
+TEST_F(DotTest, AGroupOfSixRightAfterTheFirstThreeBringsTheScoreTo284) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Play("wait 0.5; expect text \"80\"");
+    Checker();
+    for (int col = 1; col <= 6; ++col) Logic().ItemArray[0][col]->ChangeType(CubeType::CubeYellow);
+    Tap(0, 3);
+    Play("expect text \"284\"; expect visible BatterWin");
+}
+
 TEST_F(DotTest, LeavingRightAfterARemovalLeavesNothingPending) {
     StartGame();
     Checker();

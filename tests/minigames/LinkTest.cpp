@@ -73,6 +73,34 @@ TEST_F(LinkTest, ACleanBoardDealsTheNextLevelASecondLater) {
     EXPECT_FALSE(Game->m_toNextLevelIng);
 }
 
+TEST_F(LinkTest, TakingEveryPairOfTheFirstBoardByTapsDealsTwentyTwoTilesASecondLater) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    // The cell of column c and row r lies at 54 + 76 c, 300 + 76 r of the screen.
+    auto joinable = [this]() -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
+        for (int a = 0; a < 72; ++a) {
+            for (int b = a + 1; b < 72; ++b) {
+                const auto first = Game->Tile(a % 8, a / 8), second = Game->Tile(b % 8, b / 8);
+                if (first->IsEmpty() || first->IsClearing() || second->IsClearing()) continue;
+                if (first->FruitTypeState != second->FruitTypeState) continue;
+                if (Game->GetPath(a % 8, a / 8, b % 8, b / 8))
+                    return std::pair{std::pair{a % 8, a / 8}, std::pair{b % 8, b / 8}};
+            }
+        }
+        return std::nullopt;
+    };
+    for (int pair = 0; pair < 9 && Game->m_noClearFurit > 0; ++pair) {
+        const auto cells = joinable();
+        ASSERT_TRUE(cells) << Game->m_noClearFurit << " tiles left and no pair to join";
+        const auto [first, second] = *cells;
+        Play(Format("tap {},{}; tap {},{}; wait 0.7", 54 + 76 * first.first, 300 + 76 * first.second,
+                    54 + 76 * second.first, 300 + 76 * second.second));
+    }
+    EXPECT_EQ(Game->m_noClearFurit, 0);
+    Play("wait 1");
+    EXPECT_EQ(Game->m_noClearFurit, 22);
+}
+
 TEST_F(LinkTest, ARestartRunsTheClockAgain) {
     StartGame();
     Play("tap 130,376; tap 206,376; tap PauseBtn; tap RestartBtn; wait 0.5; tap 130,376; tap 206,376; wait 2");
