@@ -50,6 +50,14 @@ TEST_F(MiniGameRecordsTest, PropsAndBestScoresChangeOnlyWhenTheyShould) {
     EXPECT_TRUE(Records().SaveTopScore(4, 120));
     EXPECT_FALSE(Records().SaveTopScore(4, 120));
     EXPECT_EQ(Stored().Lists[4].TopScore, 120);
+    // Props given back are stored at once and show in the summary of every game's props.
+    Records().AddProp(4, 3);
+    EXPECT_EQ(Stored().Lists[4].PropNum, 3);
+    const std::vector<MiniGameUploadInfo> summary = Records().GetMiniGameUploadInfo();
+    ASSERT_EQ(summary.size(), 7u);
+    EXPECT_EQ(summary[4].Id, 4);
+    EXPECT_EQ(summary[4].PropNum, 3);
+    EXPECT_EQ(summary[0].PropNum, 1);
     MiniGameManager::ClearPrefs();
     EXPECT_FALSE(UserPrefs::HasKey(MiniGameManager::MiniGamePrefs));
     EXPECT_EQ(Records().GetTopScore(4), 120);

@@ -1,7 +1,9 @@
 #include "core/Main.h"
+#include "core/UserManager.h"
 #include "engine/scene/Scenes.h"
 #include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "minigames/mole/PlayDiglett.h"
 #include "support/GameFixture.h"
 
@@ -60,6 +62,39 @@ TEST_F(MoleTest, ARunThatGoesOnAfterARevivePaysNothingLater) {
     Fire(EventId::Message_UpdateUI_SmallGame);
     Play("tap ReviveBtn; expect diamonds = 90; wait 6");
     Play("expect visible GameWindowUIWin; expect not visible ClearingWin; expect not visible GameOverWin");
+}
+
+TEST_F(MoleTest, AReviveWithoutTheDiamondsOpensTheShopAndStopsTheCountdown) {
+    StartGame();
+    LoseAllLives();
+    Play("until visible GameOverWin; set diamonds 5; tap ReviveBtn; until window 3002");
+    EXPECT_TRUE(CommonSmallGameUIDataManager::Instance().IsGameOver);
+    // Nothing runs out behind the shop, nor after it.
+    Play("wait 6; tap GoldShopWindow/CloseBtn; until not window 3002; wait 6");
+    Play("expect visible GameOverWin; expect not visible CountdownParent; expect not visible ClearingWin");
+    Play("expect diamonds = 5; expect coins = 1000");
+}
+
+TEST_F(MoleTest, ClosingTheGameOverPanelPaysTheCoinsTwiceWithTheDoubleCoinPrivilege) {
+    StartGame();
+    Main::Instance->UserManager->SetDoubleCoin(true);
+    LoseAllLives();
+    CommonSmallGameUIDataManager::Instance().GoldNumber = 3;
+    Play("until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin; expect coins = 1006");
+    Play("expect visible Clear_DoubleGoldNumber; expect not visible Clear_BtnDoubleGold");
+}
+
+TEST_F(MoleTest, APropWithoutTheDiamondsGoesToTheShopAndTheGameResumesAfterThreeTwoOne) {
+    StartGame();
+    Main::Instance->MiniGameManager->UseProp(static_cast<int>(MiniGameManager::Game::Mole));
+    Play("set diamonds 0; tap PropBtn; until window 3002");
+    EXPECT_TRUE(Game->m_isGamePause);
+    Play("tap GoldShopWindow/CloseBtn; until not window 3002; expect visible CountDownLabel; expect text \"3\"");
+    Play("wait 1.1; expect text \"2\"; wait 1; expect text \"1\"");
+    EXPECT_TRUE(Game->m_isGamePause);
+    Play("wait 1; expect not visible CountDownLabel");
+    EXPECT_FALSE(Game->m_isGamePause);
+    EXPECT_FALSE(Game->m_isOverGoldDiShu);
 }
 
 TEST_F(MoleTest, PauseWaitsForTheGameOverPanel) {
