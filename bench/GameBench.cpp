@@ -1,11 +1,15 @@
 // Measures the real game, at 640 x 1136, in one visit that goes from the logo through the house to the outdoor world.
 // usage: tuvo-bench [WORD]...   takes only the figures whose names hold one of the words
+//        tuvo-bench first-picture   starts the game and prints the milliseconds from process start to the first
+//                                   picture: on the clock, of the main thread and of all threads
 
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "desktop/Heap.h"
 #include "driver/Driver.h"
@@ -34,6 +38,7 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 30;
 constexpr int MostFrames = 300;
+constexpr std::string_view FirstPictureLine = "first picture: ";
 const std::vector<std::string> Rooms{"Kitchen", "Bathroom", "Bedroom", "Terrace"};
 
 // In milliseconds. Processor time says more than the clock on a machine that has other work.
@@ -111,6 +116,7 @@ public:
         Play("set level 25; set coins 5000; wait 3");
         House();
         Shops();
+        Care();
         MiniGames();
         Pieces();
         World();
@@ -119,11 +125,38 @@ public:
         fmt::print("load average: {}\n", Words(*Files::Read("/proc/loadavg")).at(0));
     }
 
-private:
-    void Start() {
+    // The boot of the game as the player sees it, before the visit goes on.
+    Times FirstPicture() {
         Play("include steps/first-pet.play; include steps/quiet-world.play; include steps/built-world.play; start");
         Graphics::Screenshot();
-        Report("process start to first picture", 600, Times::Now() - ProcessStart());
+        return Times::Now() - ProcessStart();
+    }
+
+private:
+    // A fresh process of this program, with a data folder of its own, so that each start is a real one.
+    static Times StartAnother() {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(("'" + program + "' first-picture").c_str(), "r"),
+                                                          pclose);
+        std::array<char, 256> line{};
+        while (child && std::fgets(line.data(), line.size(), child.get())) {
+            const std::string_view text(line.data());
+            if (text.starts_with(FirstPictureLine)) {
+                const std::vector<std::string> figures = Words(text.substr(FirstPictureLine.size()));
+                const auto figure = [&](std::size_t index) { return ParseDouble(figures.at(index)).value(); };
+                return {figure(0), figure(1), figure(2)};
+            }
+        }
+        throw std::runtime_error("a second start of the game does not show its first picture");
+    }
+
+    void Start() {
+        Report("process start to first picture", 600, FirstPicture());
+        Time("process start to first picture, 90th percentile of 10 starts", 400, [] {
+            std::vector<Times> starts;
+            for (int start = 0; start < 10; ++start) starts.push_back(StartAnother());
+            return Ranked(starts, 90);
+        });
 
         while (!Scenes::Find("LoadingWindow(Clone)")) Step();
         const Times start = Times::Now();
@@ -156,6 +189,7 @@ private:
         Play("tap ShopBtn; wait 1");
         RoomChange("FoodShopBtn", "FoodShop");
         Frames("food shop");
+        Play("tap \"点心小吃\"; wait 1; tap \"比萨\"; tap \"比萨\"; wait 1");
         Play("tap FoodShopController/CloseBtn; until state Terrace; wait 1");
         FirstOpening("FurnitureBtn", "RoomEditWindow");
         Play("wait 1; tap RoomEditWindow/CloseBtn; until state Terrace; wait 1; tap 320,300; wait 1");
@@ -179,6 +213,33 @@ private:
             });
         });
         Play("wait 0.2; tap PauseBtn; tap QuitBtn; until state Terrace; wait 1");
+    }
+
+    // Frames in which the finger soaps a dirty pet, sweeping along its rows, and then frames of the pet eating.
+    void Care() {
+        Play("set body 10; tap BathroomBtn; until state Bathroom; wait 1; press Soap; move 200,420 0.3");
+        int frame = 0;
+        FramesWhile("the pet is washed", [&] {
+            const int along = std::abs(frame % 32 - 16), row = frame / 32 % 9;
+            ++frame;
+            Play(Format("move {},{} 0.03", 200 + along * 15, 420 + row * 50));
+        });
+        // Figures of a pet that the soap missed, or that found nothing to eat, would say nothing.
+        Play("release; expect body > 50; wait 1");
+        Play("set food 10; tap KitchenBtn; until state Kitchen; wait 1; drag plate0 320,602 0.4");
+        FramesWhile("the pet is fed", Step);
+        Play("until food > 10 within 5; wait 2; tap TerraceBtn; until state Terrace; wait 1");
+    }
+
+    // Each frame made by `step` and drawn, in the world's processor aim. The frames are played even when the figure is
+    // not wanted, so that the pet is as clean and fed afterwards.
+    void FramesWhile(const std::string& doing, const std::function<void()>& step) {
+        const std::string name = "drawn frame, 95th percentile: while " + doing;
+        const std::vector<Times> runs = Runs(100, [&] {
+            step();
+            Graphics::Screenshot();
+        });
+        Report(name, 33, Ranked(runs, 95), Ranked(runs, 50).AllThreads, 45);
     }
 
     // What the picture book, the album and the photos draw with, each over the terrace, seen by a camera of its own.
@@ -494,7 +555,14 @@ int main(int argc, char** argv) {
         // Sounds are made and mixed as for a speaker.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::Audio::UseDevice(engine::OpenSystemAudioDevice());
-        tuvo::Visit(driver, {argv + 1, argv + argc}).Run();
+        tuvo::Visit visit(driver, {argv + 1, argv + argc});
+        if (argc > 1 && std::string_view(argv[1]) == "first-picture") {
+            const tuvo::Times times = visit.FirstPicture();
+            fmt::print("{}{:.2f} {:.2f} {:.2f}\n", tuvo::FirstPictureLine, times.Wall, times.MainThread,
+                       times.AllThreads);
+        } else {
+            visit.Run();
+        }
         engine::Audio::UseDevice(nullptr);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tuvo-bench: {}\n", error.what());
