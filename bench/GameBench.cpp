@@ -206,13 +206,17 @@ private:
         Time("drawn frame, 95th percentile: flying bird", 33, [&] {
             return Percentile(95, 100, [&] {
                 const Vec2 middle = Device::ScreenSize() / 2.f;
-                if (frame % 30 == 0) Input::PressFinger(0, middle);
-                if (frame % 30 == 2) Input::ReleaseFinger(0, middle);
+                if (frame % 32 == 0) Input::PressFinger(0, middle);
+                if (frame % 32 == 2) Input::ReleaseFinger(0, middle);
                 ++frame;
                 StepAndDraw();
             });
         });
-        Play("wait 0.2; tap PauseBtn; tap QuitBtn; until state Terrace; wait 1");
+        // Left alone the bird falls, and the run is paid out before leaving.
+        Play(
+            "until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin; tap ClearingWin/CloseBtn");
+        Play("until visible GameStartWin; tap GameStartWin/CloseBtn");
+        Play("until state Terrace; wait 1");
     }
 
     // Frames in which the finger soaps a dirty pet, sweeping along its rows, and then frames of the pet eating.
