@@ -6,13 +6,21 @@ namespace tuvo {
 
 class WindowBase;
 
-// The camera, the alphabet corner and travel. Nothing enters these states yet.
+// The alphabet corner and travel. Nothing enters these states yet.
 // TODO(album): their scenes, windows and actions.
 
+// The camera photos. Back goes to the room it was entered from, or to the one remembered, or to the terrace.
 class ARState : public BaseGameState {
 public:
     using BaseGameState::BaseGameState;
     const Level* LevelEnum() const override { return Level::AR; }
+
+    void OnEnter(BaseGameState* previousState, const Value& data) override;
+    void OnExit(BaseGameState* nextState, const Value& data) override;
+    void OnAction(GameAction action, const Value& data) override;
+
+    static inline BaseGameState* ExitToState = nullptr;
+    Ref<WindowBase> PhotoWindow;
 };
 
 // The picture book. Back goes to the room it was entered from, or to the room of an earlier visit.

@@ -1,6 +1,6 @@
 #include "core/Main.h"
 
-#include "album/ARDataControl.h"
+#include "album/photo/ARDataControl.h"
 #include "core/GameConfig.h"
 #include "core/GameDeviceInfo.h"
 #include "core/GameStateManager.h"

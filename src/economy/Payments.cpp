@@ -1,6 +1,6 @@
 #include "economy/Payments.h"
 
-#include "album/ARDataControl.h"
+#include "album/photo/ARDataControl.h"
 #include "album/PaintWindow.h"
 #include "core/Main.h"
 #include "economy/GiftContents.h"

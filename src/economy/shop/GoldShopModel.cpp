@@ -1,6 +1,6 @@
 #include "economy/shop/GoldShopModel.h"
 
-#include "album/ARDataControl.h"
+#include "album/photo/ARDataControl.h"
 #include "core/Main.h"
 #include "data/tables/TableManager.h"
 #include "economy/GiftManager.h"

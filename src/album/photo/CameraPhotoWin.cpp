@@ -1,0 +1,486 @@
+#include "album/photo/CameraPhotoWin.h"
+
+#include <algorithm>
+
+#include "album/photo/PhotoRules.h"
+#include "core/GameStateManager.h"
+#include "core/GlobalMacro.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "data/audio/AudioManager.h"
+#include "data/resources/ResourceMgr.h"
+#include "data/tables/PastimeTables.h"
+#include "data/tables/TableManager.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Device.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFeed.h"
+#include "engine/render/Capture.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "pet/Avatar.h"
+#include "pet/OwnPet.h"
+#include "platform/SDKManager.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* CellTemplate = "UI/ARPhotograph/ActionItem";
+constexpr float RoleScale = 320;
+
+const std::vector<PhotoFrameTable>& Frames() { return Main::Instance->TableManager->GetTable<PhotoFrameTable>(); }
+
+const ArphotographTable* RoleRow(ARRole role) {
+    return Main::Instance->TableManager->GetTableData<ArphotographTable>(static_cast<int>(role));
+}
+
+int UserRole() { return static_cast<int>(Main::Instance->UserManager->GetUserRole()); }
+
+// The interface's size in its own units: the logical height, and the width of the screen's shape.
+Vec2 InterfaceSize() {
+    const Vec2 screen = Device::ScreenSize();
+    const float height = WidgetRoot::First() ? WidgetRoot::First()->ContentHeight() : WidgetRoot::DefaultHeight;
+    return {height * screen.x / screen.y, height};
+}
+
+// The size the camera is asked for, landscape, no taller than the largest picture worth showing.
+Vec2 WebCamTexSize() {
+    const Vec2 screen = Device::ScreenSize();
+    if (screen.y > CameraPhotoWin::CamTexMaxHeight) {
+        return {static_cast<float>(CameraPhotoWin::CamTexMaxHeight),
+                screen.x / screen.y * CameraPhotoWin::CamTexMaxHeight};
+    }
+    return {screen.y, screen.x};
+}
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(ActionControl);
+REGISTER_BEHAVIOUR(ActionScrollView);
+REGISTER_BEHAVIOUR(CameraPhotoWin);
+
+void ActionControl::Describe(Fields& fields) { fields.Add("Sprite", Sprite).Add("Label", Label); }
+
+void ActionControl::ActionInit(int id, const std::string& sprite) {
+    Show(Label, false);
+    Sprite->SetSpriteName(sprite);
+    type = ViewType::Actions;
+    ActionID = id;
+}
+
+void ActionControl::FrameInit(int id, const std::string& icon, const std::string& frameSprite) {
+    FrameID = id;
+    const bool none = icon.empty() && frameSprite.empty();
+    Show(Label, none);
+    Sprite->SetSpriteName(none ? "" : icon);
+    FrameName = none ? "" : frameSprite;
+    type = ViewType::PhotoFrame;
+}
+
+void ActionScrollView::Describe(Fields& fields) {
+    fields.Add("CenterOnChild", CenterOnChild).Add("SelectMask", SelectMask).Optional("CameraWin", CameraWin);
+    fields.Handler("CellClick", this, &ActionScrollView::ActionClick)
+        .Handler("LeftClick", this, &ActionScrollView::LeftClick)
+        .Handler("RightClick", this, &ActionScrollView::RightClick);
+}
+
+void ActionScrollView::EnsureCells(int count) {
+    while (static_cast<int>(ActionLists.size()) < count) {
+        const Ref<SceneObject> cell = Resources::Instantiate(CellTemplate, CenterOnChild);
+        if (!cell) return;
+        cell->SetActive(true);
+        cell->SetLocalPosition({CellWidth * static_cast<float>(ActionLists.size()), 0, 0});
+        cell->SetLocalScale(1);
+        ActionLists.push_back(cell->Get<ActionControl>());
+    }
+}
+
+void ActionScrollView::Init(ARRole role, ActionControl::ViewType type) {
+    CenterOnChild->SetLocalPosition({0, 0, 0});
+    if (type == ActionControl::ViewType::PhotoFrame) {
+        const auto& frames = Frames();
+        ItemCounts = static_cast<int>(frames.size()) + 1;
+        EnsureCells(ItemCounts);
+        ActionLists[0]->FrameInit(0, "", "");
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            ActionLists[i + 1]->FrameInit(static_cast<int>(i + 1), frames[i].IconID, frames[i].PicID);
+        }
+        Highlight(ARDataControl::Instance().PhotoIndex);
+    } else {
+        const ArphotographTable* row = RoleRow(role);
+        EnsureCells(row ? std::max(std::atoi(row->SkinID.c_str()), PhotoRules::PoseCount) : PhotoRules::PoseCount);
+        const std::string sprites[] = {row ? row->SkinID1 : "", row ? row->SkinID2 : "", row ? row->SkinID3 : "",
+                                       row ? row->SkinID4 : "", row ? row->SkinID5 : "", row ? row->SkinID6 : ""};
+        ItemCounts = PhotoRules::PoseCount;
+        for (int i = 0; i < ItemCounts; ++i) ActionLists[i]->ActionInit(i + 1, sprites[i]);
+        Highlight(ARDataControl::Instance().GetRoleAction(static_cast<int>(role)) - 1);
+    }
+    for (std::size_t i = 0; i < ActionLists.size(); ++i) {
+        ActionLists[i]->Object().SetActive(static_cast<int>(i) < ItemCounts);
+    }
+}
+
+void ActionScrollView::Highlight(int index) {
+    if (index < 0 || index >= static_cast<int>(ActionLists.size())) return;
+    Focus = index;
+    SelectMask->SetParent(&ActionLists[index]->Object(), Keep::LocalPose);
+    SelectMask->SetLocalPosition({0, 0, 0});
+}
+
+void ActionScrollView::ActionClick(Ref<SceneObject> cell) {
+    const Ref<ActionControl> control = cell ? cell->Get<ActionControl>() : nullptr;
+    if (!control) return;
+    const auto found = std::ranges::find(ActionLists, control);
+    if (found == ActionLists.end()) return;
+    AudioManager::PlayClick();
+    Highlight(static_cast<int>(found - ActionLists.begin()));
+    if (control->type == ActionControl::ViewType::PhotoFrame) {
+        ChangeFrame(control->FrameID, control->FrameName);
+    } else {
+        ChangeAction(control->ActionID);
+    }
+}
+
+void ActionScrollView::ChangeAction(int id) { CameraWin->ChangeRoleAction(id); }
+
+void ActionScrollView::ChangeFrame(int frameid, const std::string& sprite) {
+    CameraWin->ShowFrame(sprite);
+    ARDataControl::Instance().PhotoIndex = frameid;
+}
+
+void ActionScrollView::FrameInit(int id) {
+    const PhotoFrameTable* row =
+        id == 0 ? nullptr : Main::Instance->TableManager->GetTableData<PhotoFrameTable>(1000 + id);
+    CameraWin->ShowFrame(row ? row->PicID : "");
+}
+
+void ActionScrollView::LeftClick() {
+    const Vec3 at = CenterOnChild->LocalPosition();
+    if (at.x <= -CellWidth) CenterOnChild->SetLocalPosition({at.x + CellWidth, at.y, at.z});
+}
+
+void ActionScrollView::RightClick() {
+    const Vec3 at = CenterOnChild->LocalPosition();
+    if (at.x >= static_cast<float>(ItemCounts - 5) * -CellWidth) {
+        CenterOnChild->SetLocalPosition({at.x - CellWidth, at.y, at.z});
+    }
+}
+
+void CameraPhotoWin::Describe(Fields& fields) {
+    WindowBase::Describe(fields);
+    fields.Add("CameraQuad", CameraQuad)
+        .Add("ShareTextrue", ShareTextrue)
+        .Add("FrameSprite", FrameSprite)
+        .Add("RolePlace", RolePlace)
+        .Add("UpButtons", UpButtons)
+        .Add("BottomButtons", BottomButtons)
+        .Add("LogoSprite", LogoSprite)
+        .Add("SharePhotoWin", SharePhotoWin)
+        .Add("ShareBtnObj", ShareBtnObj)
+        .Add("DetailPanel", DetailPanel)
+        .Add("GuidePanel", GuidePanel)
+        .Add("Guide1", Guide1)
+        .Add("Guide2", Guide2)
+        .Add("StripPanel", StripPanel)
+        .Add("ScrollView", ScrollView);
+    fields.Optional("ChangeRoleWin", ChangeRoleWin);
+    fields.Handler("TakePhotographOnClick", this, &CameraPhotoWin::TakePhotographOnClick)
+        .Handler("ShareButtonOnClick", this, &CameraPhotoWin::ShareButtonOnClick)
+        .Handler("ShareCloseOnClick", this, &CameraPhotoWin::ShareCloseOnClick)
+        .Handler("ChangeCameraOnClick", this, &CameraPhotoWin::ChangeCameraOnClick)
+        .Handler("ChangeRoleOnClick", this, &CameraPhotoWin::ChangeRoleOnClick)
+        .Handler("ChangeActionOnClick", this, &CameraPhotoWin::ChangeActionOnClick)
+        .Handler("ChangeFrameOnClick", this, &CameraPhotoWin::ChangeFrameOnClick)
+        .Handler("OpenDetailPanel", this, &CameraPhotoWin::OpenDetailPanel)
+        .Handler("CloseDetailPanel", this, &CameraPhotoWin::CloseDetailPanel)
+        .Handler("CloseOnClick", this, &CameraPhotoWin::CloseOnClick)
+        .Handler("GuideClick", this, &CameraPhotoWin::GuideClick)
+        .Handler("OpenActionStrip", this, &CameraPhotoWin::OpenActionStrip)
+        .Handler("OpenFrameStrip", this, &CameraPhotoWin::OpenFrameStrip)
+        .Handler("CloseStrip", this, &CameraPhotoWin::CloseStrip);
+}
+
+void CameraPhotoWin::OnCreate() {
+    WindowBase::OnCreate();
+    ScrollView->CameraWin = this;
+}
+
+void CameraPhotoWin::OnOpen(const Args& args) {
+    WindowBase::OnOpen(args);
+    if (!engine::CameraFeed::Devices().empty()) StartRoutine("OpenCamera", OpenCamera(0));
+    ARDataControl& data = ARDataControl::Instance();
+    data.AvatarIndex = PhotoRules::OpeningRole(UserRole(), data.AvatarIndex, data.CheckRoleStatus(data.AvatarIndex));
+    ShowRole(static_cast<ARRole>(data.AvatarIndex));
+    const Vec2 size = InterfaceSize();
+    FrameSprite->SetSize(size);
+    ScrollView->FrameInit(data.PhotoIndex);
+    oldPosition = oldPosition1 = oldPosition2 = Vec2(0);
+    Show(ChangeRoleWin, false);
+    Show(StripPanel, false);
+    Show(SharePhotoWin, false);
+    Show(LogoSprite, false);
+    Show(DetailPanel, false);
+    const bool guide = KeyValueStore::Instance().GetInt(GuidePath, 0) < 1;
+    Show(GuidePanel, guide);
+    Show(Guide1, guide);
+    Show(Guide2, false);
+}
+
+void CameraPhotoWin::OnClose() {
+    WindowBase::OnClose();
+    StopAllRoutines();
+    if (m_webCameraTexture) m_webCameraTexture->Stop();
+    m_webCameraTexture.reset();
+    CameraQuad->Image = nullptr;
+    ARDataControl::Instance().SaveData();
+}
+
+void CameraPhotoWin::GuideClick() {
+    if (Guide1->ActiveSelf()) {
+        Guide1->SetActive(false);
+        Guide2->SetActive(true);
+    } else if (Guide2->ActiveSelf()) {
+        GuidePanel->SetActive(false);
+        KeyValueStore::Instance().SetInt(GuidePath, 1);
+    }
+}
+
+// The answer to the camera request decides: a refused camera shows no picture and is never started.
+Routine CameraPhotoWin::OpenCamera(int whichOne) {
+    co_await engine::CameraFeed::RequestPermission();
+    if (!engine::CameraFeed::HasPermission()) co_return;
+    if (!m_webCameraTexture || whichOne != m_current) {
+        const auto devices = engine::CameraFeed::Devices();
+        const std::string device = devices.at(whichOne < static_cast<int>(devices.size()) ? whichOne : 0);
+        const Vec2 request = WebCamTexSize();
+        m_webCameraTexture = std::make_unique<engine::CameraFeed>(device, static_cast<int>(request.x),
+                                                                  static_cast<int>(request.y), 30);
+        m_webCameraTexture->Play();
+        CameraQuad->Image = m_webCameraTexture->Picture();
+        m_current = whichOne;
+        const Vec2 size = InterfaceSize();
+        CameraQuad->SetSize({std::floor(size.y), std::floor(size.x)});
+        CameraQuad->Object().SetLocalEuler({0, 0, whichOne == 0 ? 270.0f : 90.0f});
+    } else {
+        m_webCameraTexture->Stop();
+        m_webCameraTexture->Play();
+    }
+    co_await NextFrame();
+}
+
+void CameraPhotoWin::ChangCamera(int whichOne) {
+    if (m_webCameraTexture) m_webCameraTexture->Stop();
+    StopAllRoutines();
+    StartRoutine("OpenCamera", OpenCamera(whichOne));
+}
+
+void CameraPhotoWin::ChangeCameraOnClick() {
+    AudioManager::PlayClick();
+    ChangCamera(m_current == 0 ? 1 : 0);
+}
+
+Ref<SceneObject> CameraPhotoWin::MakeRole(ARRole role) {
+    Ref<SceneObject> made;
+    if (role == ARRole::Tenvi) {
+        made = ResourceMgr::Instantiate(static_cast<int>(role) + 900000, RegularResType::CharacterBase);
+    } else {
+        const int petRole = role == ARRole::Big ? static_cast<int>(UserManager::Role::Big)
+                                                : static_cast<int>(UserManager::Role::Two);
+        if (UserRole() == petRole) {
+            made = Avatar::CreateFromObject(Pet().Model(), "UI");
+        } else {
+            made = Avatar::Create(901001, petRole, false, "UI");
+        }
+        if (made) {
+            made->Get<Avatar>()->SetMovrixControl(role == ARRole::Big ? "MovrixControl/ARPhotoBigControl"
+                                                                      : "MovrixControl/ARPhotoTwoControl");
+        }
+    }
+    if (!made) return nullptr;
+    made->SetParent(RolePlace, Keep::LocalPose);
+    made->SetLocalPosition({0, -200, -100});
+    made->SetLocalEuler({0, 180, 0});
+    made->SetLocalScale(RoleScale);
+    // What a finger takes hold of to move the character.
+    if (!made->Find("Bone")) {
+        const Ref<SceneObject> bone = SceneObject::Create("Bone", made);
+        bone->SetLocalPosition({0, 0.55f, 0});
+        bone->GetOrAdd<BoxCollider>()->Size = {0.9f, 1.2f, 0.9f};
+    }
+    return made;
+}
+
+void CameraPhotoWin::ShowRole(ARRole role) {
+    if (CurRole) CurRole->SetActive(false);
+    Ref<SceneObject>& slot = RoleDict[role];
+    if (!slot) slot = MakeRole(role);
+    m_curRole = role;
+    CurRole = slot;
+    if (CurRole) CurRole->SetActive(true);
+    ChangeRoleAction(ARDataControl::Instance().GetRoleAction(static_cast<int>(role)));
+    if (!BottomButtons->ActiveSelf()) {
+        BottomButtons->SetActive(true);
+        Show(StripPanel, false);
+    }
+}
+
+void CameraPhotoWin::ChangeRoleAction(int id) {
+    if (CurRole) {
+        if (const Ref<Avatar> avatar = CurRole->Get<Avatar>(); avatar && avatar->ModelAnimator()) {
+            avatar->ModelAnimator()->Play(std::to_string(id));
+        }
+    }
+    ARDataControl::Instance().UpdateRoleAction(static_cast<int>(m_curRole), id);
+}
+
+void CameraPhotoWin::ChangeActionOnClick() {
+    AudioManager::PlayClick();
+    ChangeRoleAction(PhotoRules::NextPose(ARDataControl::Instance().GetRoleAction(static_cast<int>(m_curRole))));
+}
+
+void CameraPhotoWin::ShowFrame(const std::string& sprite) {
+    FrameSprite->SetSpriteName(sprite);
+    FrameSprite->Object().SetActive(!sprite.empty());
+}
+
+void CameraPhotoWin::ChangeFrameOnClick() {
+    AudioManager::PlayClick();
+    ARDataControl& data = ARDataControl::Instance();
+    const int n = static_cast<int>(Frames().size());
+    const int next = PhotoRules::NextFrame(data.PhotoIndex, n);
+    ScrollView->FrameInit(next);
+    data.PhotoIndex = next;
+}
+
+void CameraPhotoWin::OpenActionStrip() {
+    AudioManager::PlayClick();
+    ScrollView->Init(m_curRole, ActionControl::ViewType::Actions);
+    BottomButtons->SetActive(false);
+    StripPanel->SetActive(true);
+}
+
+void CameraPhotoWin::OpenFrameStrip() {
+    AudioManager::PlayClick();
+    ScrollView->Init(m_curRole, ActionControl::ViewType::PhotoFrame);
+    BottomButtons->SetActive(false);
+    StripPanel->SetActive(true);
+}
+
+void CameraPhotoWin::CloseStrip() {
+    AudioManager::PlayClick();
+    StripPanel->SetActive(false);
+    BottomButtons->SetActive(true);
+}
+
+void CameraPhotoWin::ChangeRoleOnClick() {
+    AudioManager::PlayClick();
+    // TODO(album): the character picker with the paid character.
+}
+
+void CameraPhotoWin::OpenDetailPanel() { DetailPanel->SetActive(true); }
+void CameraPhotoWin::CloseDetailPanel() { DetailPanel->SetActive(false); }
+
+void CameraPhotoWin::CloseOnClick() {
+    AudioManager::PlayClick();
+    GameStateManager::Instance().FireAction(GameAction::BackButton);
+}
+
+void CameraPhotoWin::Tick() {
+    WindowBase::Tick();
+    HandleTouches();
+}
+
+void CameraPhotoWin::HandleTouches() {
+    if (!CurRole || GuidePanel->ActiveSelf() || SharePhotoWin->ActiveSelf()) return;
+    const auto& touches = engine::Input::Touches();
+    const auto pinch = engine::Input::Pinching();
+    if (pinch) {
+        oldPosition = Vec2(0);
+        CurRole->SetLocalScale(PhotoRules::PinchScale(CurRole->LocalScale().x, pinch->Spread));
+        return;
+    }
+    if (touches.empty()) {
+        oldPosition = Vec2(0);
+        return;
+    }
+    const engine::Touch& finger = touches.front();
+    const Vec2 screen = Device::ScreenSize();
+    const Vec2 ui = InterfaceSize();
+    const Vec2 position{finger.Position.x / screen.x * ui.x, finger.Position.y / screen.y * ui.y};
+    if (finger.Phase == engine::TouchPhase::Ended) {
+        oldPosition = Vec2(0);
+        return;
+    }
+    if (oldPosition == Vec2(0)) {
+        oldPosition = position;
+        return;
+    }
+    const Vec2 move = position - oldPosition;
+    oldPosition = position;
+    const Ref<Camera> camera = WindowManager::Instance ? WindowManager::Instance->CurUICamera : nullptr;
+    if (!camera) return;
+    const auto hit = Physics::Raycast(camera->ScreenRay(finger.Position), 1000, LayerMask::All());
+    if (!hit) return;
+    const std::string& name = hit->Target->Object().Name;
+    if (name.find("Bone") == std::string::npos && name.find("903001") == std::string::npos) return;
+    const Vec3 at = CurRole->LocalPosition();
+    CurRole->SetLocalPosition(PhotoRules::ClampRolePosition({at.x + move.x * ZoomRate, at.y + move.y * ZoomRate, at.z}));
+}
+
+void CameraPhotoWin::TakePhotographOnClick() {
+    AudioManager::PlayClick();
+    if (m_webCameraTexture) m_webCameraTexture->Pause();
+    UpButtons->SetActive(false);
+    BottomButtons->SetActive(false);
+    Show(StripPanel, false);
+    LogoSprite->SetActive(true);
+    StartRoutine("Photo", GetPhtographTexture());
+}
+
+// A name that is taken gets a number of its own, so an older photo is never replaced.
+Routine CameraPhotoWin::GetPhtographTexture() {
+    co_await EndOfFrame();
+    const auto picture = Capture::Screen();
+    if (picture) {
+        ShareTextrue->Image = picture;
+        const std::string folder = GlobalMacro::dataPath + "/" + PhotoFolder;
+        const std::string saved = Capture::SavePng(*picture, folder, PhotoRules::PhotoName(Clock::Now()));
+        if (!saved.empty()) {
+            path = saved;
+            Main::Instance->SDKManager->ReflashPhoto(saved);
+        }
+    }
+    LogoSprite->SetActive(false);
+    ShareBtnObj->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
+    SharePhotoWin->SetActive(true);
+    if (CurRole) CurRole->SetActive(false);
+    if (m_webCameraTexture) m_webCameraTexture->Play();
+}
+
+void CameraPhotoWin::ShareButtonOnClick() {
+    AudioManager::PlayClick();
+    if (path) Main::Instance->SDKManager->ShareImage(*path);
+}
+
+void CameraPhotoWin::ShareCloseOnClick() {
+    AudioManager::PlayClick();
+    UpButtons->SetActive(true);
+    BottomButtons->SetActive(true);
+    if (CurRole) CurRole->SetActive(true);
+    LogoSprite->SetActive(false);
+    SharePhotoWin->SetActive(false);
+    ChangeRoleAction(ARDataControl::Instance().GetRoleAction(static_cast<int>(m_curRole)));
+}
+
+}  // namespace tuvo

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "album/photo/ARDataControl.h"
+#include "ui/WindowBase.h"
+
+namespace engine {
+class CameraFeed;
+class Picture;
+class Sprite;
+}  // namespace engine
+
+namespace tuvo {
+
+class CameraPhotoWin;
+
+// One cell of the strip: a pose of the character, or a picture frame.
+class ActionControl : public Behaviour {
+public:
+    enum class ViewType { Actions = 0, PhotoFrame = 1 };
+
+    Ref<engine::Sprite> Sprite;
+    Ref<SceneObject> Label;
+    int ActionID = 1;
+    int FrameID = 0;
+    std::string FrameName;
+    ViewType type = ViewType::Actions;
+
+    void Describe(Fields& fields) override;
+    void ActionInit(int id, const std::string& sprite);
+    void FrameInit(int id, const std::string& icon, const std::string& frameSprite);
+};
+
+// The strip that picks a pose or a frame, five cells in view at a time.
+class ActionScrollView : public Behaviour {
+public:
+    static constexpr float CellWidth = 123;
+
+    Ref<CameraPhotoWin> CameraWin;
+    Ref<SceneObject> CenterOnChild, SelectMask;
+    std::vector<Ref<ActionControl>> ActionLists;
+    int Focus = 0;
+    int ItemCounts = 0;
+
+    void Describe(Fields& fields) override;
+    void Init(ARRole role, ActionControl::ViewType type);
+    void ActionClick(Ref<SceneObject> cell);
+    void ChangeAction(int id);
+    void ChangeFrame(int frameid, const std::string& sprite);
+    void FrameInit(int id);
+    void LeftClick();
+    void RightClick();
+
+private:
+    void EnsureCells(int count);
+    void Highlight(int index);
+};
+
+// Window 3104: the camera's picture full screen with a character in front, dragged with one finger and grown or
+// shrunk with two; poses, frames and photos saved as PNG files.
+class CameraPhotoWin : public WindowBase {
+public:
+    static constexpr const char* GuidePath = "ARPhotoGuide";
+    static constexpr int CamTexMaxHeight = 960;
+    static constexpr float ZoomRate = 1.05f;
+    // Where photos go under the data folder.
+    static constexpr const char* PhotoFolder = "TuvoARPhoto";
+
+    Ref<engine::Picture> CameraQuad, ShareTextrue;
+    Ref<engine::Sprite> FrameSprite;
+    Ref<SceneObject> RolePlace, UpButtons, BottomButtons, LogoSprite, SharePhotoWin, ShareBtnObj, DetailPanel,
+        GuidePanel, Guide1, Guide2, ChangeRoleWin, StripPanel;
+    Ref<ActionScrollView> ScrollView;
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnOpen(const Args& args) override;
+    void OnClose() override;
+    void Tick() override;
+
+    void TakePhotographOnClick();
+    void ShareButtonOnClick();
+    void ShareCloseOnClick();
+    void ChangeCameraOnClick();
+    void ChangeRoleOnClick();
+    void ChangeActionOnClick();
+    void ChangeFrameOnClick();
+    void OpenDetailPanel();
+    void CloseDetailPanel();
+    void CloseOnClick();
+    void GuideClick();
+    // The strips, from the bottom buttons; the bottom buttons come back when the strip closes.
+    void OpenActionStrip();
+    void OpenFrameStrip();
+    void CloseStrip();
+
+    void ShowRole(ARRole role);
+    void ChangeRoleAction(int id);
+    void ChangCamera(int whichOne);
+    void ShowFrame(const std::string& sprite);
+
+    ARRole CurrentRole() const { return m_curRole; }
+    Ref<SceneObject> CurRole;
+    // The last photo's file, once saved.
+    std::optional<std::string> path;
+
+private:
+    Routine OpenCamera(int whichOne);
+    Routine GetPhtographTexture();
+    Ref<SceneObject> MakeRole(ARRole role);
+    void HandleTouches();
+
+    static inline std::unique_ptr<engine::CameraFeed> m_webCameraTexture;
+    int m_current = 0;
+    ARRole m_curRole = ARRole::Big;
+    std::map<ARRole, Ref<SceneObject>> RoleDict;
+    Vec2 oldPosition{0}, oldPosition1{0}, oldPosition2{0};
+};
+
+}  // namespace tuvo

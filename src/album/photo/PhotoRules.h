@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+
+namespace tuvo::PhotoRules {
+
+constexpr float MinScale = 320;
+constexpr float MaxScale = 800;
+constexpr int PoseCount = 6;
+
+// "image" and the local year, month, day, hour, minute and second, without leading zeros, then ".png".
+std::string PhotoName(const DateTime& now);
+// Where the character may stand in the window.
+Vec3 ClampRolePosition(Vec3 position);
+// Fingers that came `spread` pixels further apart grow the character from `scale`.
+float PinchScale(float scale, float spread);
+// After pose 6 comes pose 1.
+int NextPose(int pose);
+// Frames cycle none, 1, ..., `frames`, none.
+int NextFrame(int frame, int frames);
+// The character the window opens on: the one last shown while it may be shown, else the own pet's.
+int OpeningRole(int userRole, int lastShown, bool lastShownBought);
+
+}  // namespace tuvo::PhotoRules

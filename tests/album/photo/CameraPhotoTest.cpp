@@ -1,0 +1,78 @@
+#include <filesystem>
+
+#include "album/photo/ARDataControl.h"
+#include "core/UserManager.h"
+#include "album/photo/PhotoRules.h"
+#include "engine/core/DateTime.h"
+#include "framework/UserPrefs.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+TEST(PhotoRules, NamesScalesPlacesAndCycles) {
+    EXPECT_EQ(PhotoRules::PhotoName(DateTime::From(2024, 1, 5, 3, 7, 9)), "image202415379.png");
+    EXPECT_FLOAT_EQ(PhotoRules::PinchScale(320, 100), 384);
+    EXPECT_FLOAT_EQ(PhotoRules::PinchScale(320, -50), 320);
+    EXPECT_FLOAT_EQ(PhotoRules::PinchScale(790, 1000), 800);
+    EXPECT_EQ(PhotoRules::ClampRolePosition({-500, 300, -100}), Vec3(-300, 240, -100));
+    EXPECT_EQ(PhotoRules::ClampRolePosition({400, -900, 7}), Vec3(300, -660, 7));
+    EXPECT_EQ(PhotoRules::NextPose(6), 1);
+    EXPECT_EQ(PhotoRules::NextPose(3), 4);
+    // Two frames: none, 1001, 1002, none.
+    EXPECT_EQ(PhotoRules::NextFrame(0, 2), 1);
+    EXPECT_EQ(PhotoRules::NextFrame(1, 2), 2);
+    EXPECT_EQ(PhotoRules::NextFrame(2, 2), 0);
+}
+
+TEST(PhotoRules, AnUnboughtCharacterGivesWayToTheOwnPet) {
+    constexpr int two = static_cast<int>(UserManager::Role::Two);
+    constexpr int big = static_cast<int>(UserManager::Role::Big);
+    EXPECT_EQ(PhotoRules::OpeningRole(two, 3001, false), 2001);
+    EXPECT_EQ(PhotoRules::OpeningRole(two, 3001, true), 3001);
+    EXPECT_EQ(PhotoRules::OpeningRole(big, 1001, false), 1001);
+    EXPECT_EQ(PhotoRules::OpeningRole(big, 2001, false), 1001);
+}
+
+class PhotoGame : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Boot();
+    }
+};
+
+TEST_F(PhotoGame, AFirstRunStoresEveryCharacterUnboughtAtPoseOneAndAPurchaseLasts) {
+    ARDataControl& data = ARDataControl::Instance();
+    const auto& list = data.Record().ArphotoParamList;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].ID, 1001);
+    EXPECT_EQ(list[2].ID, 3001);
+    for (const auto& role : list) {
+        EXPECT_FALSE(role.IsBuy);
+        EXPECT_EQ(role.ActionIndex, 1);
+    }
+    EXPECT_EQ(data.Record().AvatarIndex, 1001);
+    EXPECT_EQ(data.Record().FrameIndex, 0);
+    EXPECT_TRUE(UserPrefs::HasKey(ARDataControl::KeyName));
+
+    // Unknown ids read as not bought at pose 1, and change nothing.
+    data.UpdateBuyStatus(4001);
+    data.UpdateRoleAction(4001, 5);
+    EXPECT_FALSE(data.CheckRoleStatus(4001));
+    EXPECT_EQ(data.GetRoleAction(4001), 1);
+
+    data.UpdateBuyStatus(3001);
+    data.UpdateRoleAction(2001, 4);
+    data.AvatarIndex = 3001;
+    data.PhotoIndex = 2;
+    data.SaveData();
+    data.Init();
+    EXPECT_TRUE(data.CheckRoleStatus(3001));
+    EXPECT_EQ(data.GetRoleAction(2001), 4);
+    EXPECT_EQ(data.AvatarIndex, 3001);
+    EXPECT_EQ(data.PhotoIndex, 2);
+}
+
+}  // namespace
+}  // namespace tuvo
