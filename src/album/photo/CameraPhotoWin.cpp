@@ -35,7 +35,11 @@ namespace {
 constexpr const char* CellTemplate = "UI/ARPhotograph/ActionItem";
 constexpr float RoleScale = 320;
 
-const std::vector<PhotoFrameTable>& Frames() { return Main::Instance->TableManager->GetTable<PhotoFrameTable>(); }
+// In table order.
+std::vector<PhotoFrameTable> Frames() {
+    const auto& table = Main::Instance->TableManager->GetTable<PhotoFrameTable>();
+    return {table.begin(), table.end()};
+}
 
 const ArphotographTable* RoleRow(ARRole role) {
     return Main::Instance->TableManager->GetTableData<ArphotographTable>(static_cast<int>(role));
@@ -70,7 +74,14 @@ REGISTER_BEHAVIOUR(ActionControl);
 REGISTER_BEHAVIOUR(ActionScrollView);
 REGISTER_BEHAVIOUR(CameraPhotoWin);
 
-void ActionControl::Describe(Fields& fields) { fields.Add("Sprite", Sprite).Add("Label", Label); }
+void ActionControl::Describe(Fields& fields) {
+    fields.Add("Sprite", Sprite).Add("Label", Label);
+    fields.Handler("Click", this, &ActionControl::Click);
+}
+
+void ActionControl::Click() {
+    if (View) View->ActionClick(&Object());
+}
 
 void ActionControl::ActionInit(int id, const std::string& sprite) {
     Show(Label, false);
@@ -90,8 +101,7 @@ void ActionControl::FrameInit(int id, const std::string& icon, const std::string
 
 void ActionScrollView::Describe(Fields& fields) {
     fields.Add("CenterOnChild", CenterOnChild).Add("SelectMask", SelectMask).Optional("CameraWin", CameraWin);
-    fields.Handler("CellClick", this, &ActionScrollView::ActionClick)
-        .Handler("LeftClick", this, &ActionScrollView::LeftClick)
+    fields.Handler("LeftClick", this, &ActionScrollView::LeftClick)
         .Handler("RightClick", this, &ActionScrollView::RightClick);
 }
 
@@ -102,14 +112,16 @@ void ActionScrollView::EnsureCells(int count) {
         cell->SetActive(true);
         cell->SetLocalPosition({CellWidth * static_cast<float>(ActionLists.size()), 0, 0});
         cell->SetLocalScale(1);
-        ActionLists.push_back(cell->Get<ActionControl>());
+        const Ref<ActionControl> control = cell->Get<ActionControl>();
+        control->View = this;
+        ActionLists.push_back(control);
     }
 }
 
 void ActionScrollView::Init(ARRole role, ActionControl::ViewType type) {
     CenterOnChild->SetLocalPosition({0, 0, 0});
     if (type == ActionControl::ViewType::PhotoFrame) {
-        const auto& frames = Frames();
+        const auto frames = Frames();
         ItemCounts = static_cast<int>(frames.size()) + 1;
         EnsureCells(ItemCounts);
         ActionLists[0]->FrameInit(0, "", "");

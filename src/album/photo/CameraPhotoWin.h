@@ -16,6 +16,7 @@ class Sprite;
 
 namespace tuvo {
 
+class ActionScrollView;
 class CameraPhotoWin;
 
 // One cell of the strip: a pose of the character, or a picture frame.
@@ -23,6 +24,7 @@ class ActionControl : public Behaviour {
 public:
     enum class ViewType { Actions = 0, PhotoFrame = 1 };
 
+    Ref<ActionScrollView> View;
     Ref<engine::Sprite> Sprite;
     Ref<SceneObject> Label;
     int ActionID = 1;
@@ -33,6 +35,7 @@ public:
     void Describe(Fields& fields) override;
     void ActionInit(int id, const std::string& sprite);
     void FrameInit(int id, const std::string& icon, const std::string& frameSprite);
+    void Click();
 };
 
 // The strip that picks a pose or a frame, five cells in view at a time.
