@@ -32,6 +32,9 @@
 namespace tuvo {
 namespace {
 
+// The running camera, one for every window.
+std::unique_ptr<engine::CameraFeed> m_webCameraTexture;
+
 constexpr const char* CellTemplate = "UI/ARPhotograph/ActionItem";
 constexpr float RoleScale = 320;
 
@@ -276,8 +279,8 @@ Routine CameraPhotoWin::OpenCamera(int whichOne) {
         const auto devices = engine::CameraFeed::Devices();
         const std::string device = devices.at(whichOne < static_cast<int>(devices.size()) ? whichOne : 0);
         const Vec2 request = WebCamTexSize();
-        m_webCameraTexture = std::make_unique<engine::CameraFeed>(device, static_cast<int>(request.x),
-                                                                  static_cast<int>(request.y), 30);
+        m_webCameraTexture =
+            std::make_unique<engine::CameraFeed>(device, static_cast<int>(request.x), static_cast<int>(request.y), 30);
         m_webCameraTexture->Play();
         CameraQuad->Image = m_webCameraTexture->Picture();
         m_current = whichOne;
@@ -307,8 +310,8 @@ Ref<SceneObject> CameraPhotoWin::MakeRole(ARRole role) {
     if (role == ARRole::Tenvi) {
         made = ResourceMgr::Instantiate(static_cast<int>(role) + 900000, RegularResType::CharacterBase);
     } else {
-        const int petRole = role == ARRole::Big ? static_cast<int>(UserManager::Role::Big)
-                                                : static_cast<int>(UserManager::Role::Two);
+        const int petRole =
+            role == ARRole::Big ? static_cast<int>(UserManager::Role::Big) : static_cast<int>(UserManager::Role::Two);
         if (UserRole() == petRole) {
             made = Avatar::CreateFromObject(Pet().Model(), "UI");
         } else {
@@ -447,7 +450,8 @@ void CameraPhotoWin::HandleTouches() {
     const std::string& name = hit->Target->Object().Name;
     if (name.find("Bone") == std::string::npos && name.find("903001") == std::string::npos) return;
     const Vec3 at = CurRole->LocalPosition();
-    CurRole->SetLocalPosition(PhotoRules::ClampRolePosition({at.x + move.x * ZoomRate, at.y + move.y * ZoomRate, at.z}));
+    CurRole->SetLocalPosition(
+        PhotoRules::ClampRolePosition({at.x + move.x * ZoomRate, at.y + move.y * ZoomRate, at.z}));
 }
 
 void CameraPhotoWin::TakePhotographOnClick() {

@@ -117,7 +117,6 @@ private:
     Ref<SceneObject> MakeRole(ARRole role);
     void HandleTouches();
 
-    static inline std::unique_ptr<engine::CameraFeed> m_webCameraTexture;
     int m_current = 0;
     ARRole m_curRole = ARRole::Big;
     std::map<ARRole, Ref<SceneObject>> RoleDict;

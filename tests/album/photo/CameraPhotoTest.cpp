@@ -1,11 +1,14 @@
 #include <filesystem>
 
 #include "album/photo/ARDataControl.h"
-#include "core/UserManager.h"
+#include "album/photo/CameraPhotoWin.h"
 #include "album/photo/PhotoRules.h"
+#include "core/UserManager.h"
 #include "engine/core/DateTime.h"
+#include "engine/widgets/Picture.h"
 #include "framework/UserPrefs.h"
 #include "support/GameFixture.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -73,6 +76,22 @@ TEST_F(PhotoGame, AFirstRunStoresEveryCharacterUnboughtAtPoseOneAndAPurchaseLast
     EXPECT_EQ(data.AvatarIndex, 3001);
     EXPECT_EQ(data.PhotoIndex, 2);
 }
+
+// A refused camera is never started: the window shows no picture.
+class CameraWindow : public GameFixture {
+protected:
+    bool ShowsCamera(bool allowed) {
+        Play(Format("set option camera.allowed {}", allowed ? "true" : "false"));
+        NewGame();
+        Play("tap ARBtn; until window 3104; wait 1");
+        const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+        return window->CameraQuad->Image != nullptr;
+    }
+};
+
+TEST_F(CameraWindow, ARefusedCameraShowsNothing) { EXPECT_FALSE(ShowsCamera(false)); }
+
+TEST_F(CameraWindow, AnAllowedCameraShowsItsPicture) { EXPECT_TRUE(ShowsCamera(true)); }
 
 }  // namespace
 }  // namespace tuvo
