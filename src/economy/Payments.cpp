@@ -1,7 +1,7 @@
 #include "economy/Payments.h"
 
-#include "album/photo/ARDataControl.h"
 #include "album/PaintWindow.h"
+#include "album/photo/ARDataControl.h"
 #include "core/Main.h"
 #include "economy/GiftContents.h"
 #include "economy/GiftManager.h"
