@@ -1,7 +1,7 @@
 #include "economy/Payments.h"
 
-#include "album/ARDataControl.h"
 #include "album/PaintWindow.h"
+#include "album/photo/ARDataControl.h"
 #include "economy/GiftManager.h"
 #include "economy/Holdings.h"
 #include "economy/PetOnceLockManager.h"
