@@ -22,14 +22,15 @@ int64_t StartOfDay(int64_t now) {
 
 }  // namespace
 
-Commands::Commands(Database& database, const std::filesystem::path& contentFolder, int64_t now)
+Commands::Commands(Database& database, const std::filesystem::path& contentFolder, int64_t now, unsigned seed)
     : m_database(database),
       m_players(database),
       m_social(database),
       m_pastimes(database),
       m_codes(contentFolder / "server" / "GiftCodes.csv"),
       m_tables(contentFolder),
-      m_builtIns(m_tables) {
+      m_builtIns(m_tables),
+      m_random(seed != 0 ? seed : std::random_device()()) {
     Database::Transaction transaction(m_database);
     m_builtIns.Seed(m_players, m_social, now);
     transaction.Commit();

@@ -31,7 +31,7 @@ namespace tuvo {
 class Commands {
 public:
     // Reads the gift codes, the tables and the built-in players from the content folder.
-    Commands(Database& database, const std::filesystem::path& contentFolder, int64_t now);
+    Commands(Database& database, const std::filesystem::path& contentFolder, int64_t now, unsigned seed = 0);
     Commands(const Commands&) = delete;
 
     // The encoded reply, or nothing for an unknown path. A malformed body throws ProtocolError and changes nothing.
@@ -117,7 +117,7 @@ private:
     GiftCodes m_codes;
     ServerTables m_tables;
     BuiltInPlayers m_builtIns;
-    std::mt19937 m_random{std::random_device()()};
+    std::mt19937 m_random;
     std::map<std::string, std::function<std::string(const std::string& body, int64_t now)>> m_handlers;
 };
 

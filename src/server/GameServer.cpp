@@ -138,7 +138,7 @@ public:
     explicit Listener(const Options& options)
         : m_unixTime(options.UnixTime ? options.UnixTime : SystemUnixTime),
           m_database(options.DataFolder.empty() ? ":memory:" : options.DataFolder / "server.db"),
-          m_commands(m_database, options.ContentFolder, m_unixTime()),
+          m_commands(m_database, options.ContentFolder, m_unixTime(), options.Seed),
           m_site(options.ContentFolder / "server" / "site"),
           m_paint(options.PaintFolder.empty() ? BuiltPaintFolder() : options.PaintFolder) {
         Configure();

@@ -19,6 +19,7 @@ public:
         std::filesystem::path PaintFolder;    // the picture book's downloads; when empty, those of this build
         int Port = 0;                         // 0 takes any free port
         std::function<int64_t()> UnixTime;    // called on the server's threads; the system clock when empty
+        unsigned Seed = 0;                    // of the server's chance; 0 takes one by chance
     };
 
     // Where the build packs the picture book.
