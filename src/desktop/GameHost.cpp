@@ -5,7 +5,6 @@
 #include "data/downloads/DownloadMgr.h"
 #include "desktop/native/NativeStandIn.h"
 #include "engine/core/Build.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Fonts.h"
@@ -82,8 +81,8 @@ void GameHost::ConnectServer(const HostOptions& options) {
         .DataFolder = Device::DataFolder,
         .ContentFolder = ContentFolder(),
         .UnixTime = [] { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; },
-        // From the game's chance, so that a seeded run meets the same players again.
-        .Seed = static_cast<unsigned>(Random::Range(1, 1 << 30)),
+        // The same on every run, so that a run played again meets the same players.
+        .Seed = 1,
     };
     try {
         m_server = std::make_unique<GameServer>(server);
