@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/photo/BuyRoleWindow.h"
 #include "album/photo/PhotoRules.h"
 #include "core/GameStateManager.h"
 #include "core/GlobalMacro.h"
@@ -11,6 +12,7 @@
 #include "data/resources/ResourceMgr.h"
 #include "data/tables/PastimeTables.h"
 #include "data/tables/TableManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -209,7 +211,7 @@ void CameraPhotoWin::Describe(Fields& fields) {
         .Add("Guide2", Guide2)
         .Add("StripPanel", StripPanel)
         .Add("ScrollView", ScrollView);
-    fields.Optional("ChangeRoleWin", ChangeRoleWin);
+    fields.Add("ChangeRoleWin", ChangeRoleWin);
     fields.Handler("TakePhotographOnClick", this, &CameraPhotoWin::TakePhotographOnClick)
         .Handler("ShareButtonOnClick", this, &CameraPhotoWin::ShareButtonOnClick)
         .Handler("ShareCloseOnClick", this, &CameraPhotoWin::ShareCloseOnClick)
@@ -229,6 +231,7 @@ void CameraPhotoWin::Describe(Fields& fields) {
 void CameraPhotoWin::OnCreate() {
     WindowBase::OnCreate();
     ScrollView->CameraWin = this;
+    if (const Ref<BuyRoleWindow> picker = ChangeRoleWin->Get<BuyRoleWindow>()) picker->PhotoWin = this;
 }
 
 void CameraPhotoWin::OnOpen(const Args& args) {
@@ -308,7 +311,11 @@ void CameraPhotoWin::ChangeCameraOnClick() {
 Ref<SceneObject> CameraPhotoWin::MakeRole(ARRole role) {
     Ref<SceneObject> made;
     if (role == ARRole::Tenvi) {
-        made = ResourceMgr::Instantiate(static_cast<int>(role) + 900000, RegularResType::CharacterBase);
+        made = ResourceMgr::Instantiate(903001, RegularResType::CharacterBase);
+        if (const Ref<Animator> animator = made ? made->GetInChildren<Animator>() : nullptr) {
+            animator->LoadGraph("MovrixControl/ARPhotoTenviControl");
+        }
+        if (made) made->SetLayerRecursively(UILayer);
     } else {
         const int petRole =
             role == ARRole::Big ? static_cast<int>(UserManager::Role::Big) : static_cast<int>(UserManager::Role::Two);
@@ -352,9 +359,9 @@ void CameraPhotoWin::ShowRole(ARRole role) {
 
 void CameraPhotoWin::ChangeRoleAction(int id) {
     if (CurRole) {
-        if (const Ref<Avatar> avatar = CurRole->Get<Avatar>(); avatar && avatar->ModelAnimator()) {
-            avatar->ModelAnimator()->Play(std::to_string(id));
-        }
+        const Ref<Avatar> avatar = CurRole->Get<Avatar>();
+        const Ref<Animator> animator = avatar ? avatar->ModelAnimator() : CurRole->GetInChildren<Animator>();
+        if (animator) animator->Play(std::to_string(id));
     }
     ARDataControl::Instance().UpdateRoleAction(static_cast<int>(m_curRole), id);
 }
@@ -400,7 +407,9 @@ void CameraPhotoWin::CloseStrip() {
 
 void CameraPhotoWin::ChangeRoleOnClick() {
     AudioManager::PlayClick();
-    // TODO(album): the character picker with the paid character.
+    if (CurRole) CurRole->SetActive(false);
+    ChangeRoleWin->SetActive(true);
+    if (const Ref<BuyRoleWindow> picker = ChangeRoleWin->Get<BuyRoleWindow>()) picker->WindowInit();
 }
 
 void CameraPhotoWin::OpenDetailPanel() { DetailPanel->SetActive(true); }
@@ -417,7 +426,7 @@ void CameraPhotoWin::Tick() {
 }
 
 void CameraPhotoWin::HandleTouches() {
-    if (!CurRole || GuidePanel->ActiveSelf() || SharePhotoWin->ActiveSelf()) return;
+    if (!CurRole || GuidePanel->ActiveSelf() || SharePhotoWin->ActiveSelf() || ChangeRoleWin->ActiveSelf()) return;
     const auto& touches = engine::Input::Touches();
     const auto pinch = engine::Input::Pinching();
     if (pinch) {
