@@ -63,9 +63,9 @@ void BuyRoleChildCtrl::CreateRole(ARRole role) {
     BuyButton->SetActive(!IsActive);
     if (RoleObj) {
         RoleObj->SetParent(&Object(), Keep::LocalPose);
-        RoleObj->SetLocalPosition({-125, 45, -100});
+        RoleObj->SetLocalPosition({-125, -150, -100});
         RoleObj->SetLocalEuler({5, 180, 0});
-        RoleObj->SetLocalScale(300);
+        RoleObj->SetLocalScale(role == ARRole::Tenvi ? 170 : 220);
     }
     if (ParentWin && role == ParentWin->SelectedRole) ParentWin->RoleSelected(Object().LocalPosition(), false);
 }
