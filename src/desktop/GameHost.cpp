@@ -81,8 +81,7 @@ void GameHost::ConnectServer(const HostOptions& options) {
         .DataFolder = Device::DataFolder,
         .ContentFolder = ContentFolder(),
         .UnixTime = [] { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; },
-        // The same on every run, so that a run played again meets the same players.
-        .Seed = 1,
+        .Seed = options.ServerSeed,
     };
     try {
         m_server = std::make_unique<GameServer>(server);

@@ -16,6 +16,9 @@ struct HostOptions {
     std::string ServerUrl;              // empty for a server inside the process
     std::vector<std::string> Settings;  // "KEY=VALUE"
     bool Verbose = false;
+    // The chance of the server inside the process, 0 for one by chance; a test run keeps it fixed so that it meets
+    // the same players again.
+    unsigned ServerSeed = 1;
 
     void AddTo(CLI::App& commandLine);
     // The player's folder under the XDG data folder.

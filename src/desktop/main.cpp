@@ -38,6 +38,8 @@ void PlayUntilClosed(GameHost& host, DesktopWindow& window) {
 void Play(HostOptions options) {
     if (options.DataFolder.empty()) options.DataFolder = HostOptions::DefaultDataFolder();
     Random::Seed(std::random_device()());
+    // A player meets other neighbours on each start; only test runs keep the server's chance fixed.
+    options.ServerSeed = 0;
     // A peer that hangs up must not end the game.
     std::signal(SIGPIPE, SIG_IGN);
 
