@@ -1,6 +1,3 @@
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -9,8 +6,6 @@
 #include "decor/addons/AddOnManager.h"
 #include "decor/rooms/RoomItemManager.h"
 #include "decor/rooms/RoomSlotControllers.h"
-#include "driver/TemporaryFolder.h"
-#include "engine/core/Build.h"
 #include "net/GameNetwork.h"
 #include "net/services/UserService.h"
 #include "net/services/social/FriendMsgService.h"
@@ -20,6 +15,7 @@
 #include "social/FriendMsgController.h"
 #include "social/VisitController.h"
 #include "support/GameFixture.h"
+#include "support/OneServer.h"
 
 // Two games, each in a process of its own, on one tuvo-server: they find each other by id, follow each other, visit
 // each other's furnished rooms with eggs and flowers, and read what the other did in their notices.
@@ -140,60 +136,7 @@ TEST_F(TwoHomesTest, OneGame) {
     }
 }
 
-int Spawn(std::vector<std::string> arguments, const std::vector<std::string>& environment, int* output = nullptr,
-          pid_t* running = nullptr) {
-    std::vector<char*> argv, envp;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> variables(environment);
-    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-    for (std::string& variable : variables) envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    int pipe[2] = {-1, -1};
-    if (output) {
-        EXPECT_EQ(::pipe(pipe), 0);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    }
-    pid_t child = 0;
-    std::fflush(stdout);
-    EXPECT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()), 0) << arguments[0];
-    posix_spawn_file_actions_destroy(&actions);
-    if (output) {
-        ::close(pipe[1]);
-        *output = pipe[0];
-    }
-    if (running) {
-        *running = child;
-        return 0;
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(TwoHomes, VisitEachOther) {
-    driver::TemporaryFolder data;
-    int output = -1;
-    pid_t server = -1;
-    Spawn({std::string(engine::Build::ProgramFolder) + "/tuvo-server", "--port", "0", "--data", data.Path().string()},
-          {}, &output, &server);
-    std::string line;
-    for (char character = 0; ::read(output, &character, 1) == 1 && character != '\n';) line += character;
-    ASSERT_THAT(line, testing::StartsWith("Listening on http://127.0.0.1:"));
-    const std::string url = line.substr(line.find("http"));
-    for (int step = 1; step <= 4; ++step) {
-        const int status = Spawn({"/proc/self/exe", "--gtest_filter=TwoHomesTest.OneGame", "--gtest_brief=1"},
-                                 {Format("{}={}", StepVariable, step), Format("{}={}", ServerVariable, url)});
-        EXPECT_EQ(status, 0) << "step " << step;
-        if (status != 0) break;
-    }
-    ::kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    ::close(output);
-}
+TEST(TwoHomes, VisitEachOther) { PlayStepsOnOneServer("TwoHomesTest.OneGame", 4, StepVariable, ServerVariable); }
 
 }  // namespace
 }  // namespace tuvo
