@@ -46,6 +46,18 @@ void KillAfter(const SavedGame& game, Clock::duration delay) {
     while (true) process.Run({"while starting", "wait 0.1"});
 }
 
+// Whether a start got as far as showing the player the tip, and stored that, before it was killed: then the next
+// start rightly says nothing more.
+bool AlreadyTold(const SavedGame& game) {
+    if (!std::filesystem::exists(game.File("store.db")) || std::filesystem::exists(game.File("store.db.ready")))
+        return false;
+    try {
+        return !game.Values().contains("KeyValueStore.Untold");
+    } catch (const std::exception&) {
+        return false;  // still the damaged store
+    }
+}
+
 // Two kills in a row, each at any moment of a start, from before the store is opened to after the copy is back:
 // the next start still goes on from the copy and says so, once. For a long run: --gtest_repeat=15, 300 kills.
 TEST(RecoveringStartTest, AKillAtAnyMomentLosesNoProgress) {
@@ -65,8 +77,11 @@ TEST(RecoveringStartTest, AKillAtAnyMomentLosesNoProgress) {
             EXPECT_THAT([&] { KillAfter(game, delay); },
                         testing::ThrowsMessage<driver::Failure>(testing::HasSubstr(strsignal(SIGKILL))));
         }
-        EXPECT_NO_THROW(
-            game.Play("until text \"存档读不出来了\"; tap OkBtn; restart; wait 3; expect not text \"存档读不出来了\""));
+        if (AlreadyTold(game))
+            EXPECT_NO_THROW(game.Play("wait 3; expect not text \"存档读不出来了\""));
+        else
+            EXPECT_NO_THROW(game.Play(
+                "until text \"存档读不出来了\"; tap OkBtn; restart; wait 3; expect not text \"存档读不出来了\""));
         EXPECT_EQ(game.Coins(), saved);
     }
 }
