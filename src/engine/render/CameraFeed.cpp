@@ -90,9 +90,10 @@ constexpr const char* Room =
 
 bool permitted = false;
 
+// Never freed, so that a feed which outlives it at exit, held by a feature's own static, can still stop.
 std::vector<CameraFeed*>& Playing() {
-    static std::vector<CameraFeed*> feeds;
-    return feeds;
+    static auto* feeds = new std::vector<CameraFeed*>;
+    return *feeds;
 }
 
 [[maybe_unused]] const bool registered = Frame::AddSystem(Frame::Phase::Layout, &CameraFeed::AdvanceAll);
