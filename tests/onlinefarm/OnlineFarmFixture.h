@@ -1,7 +1,5 @@
 #pragma once
 
-#include <mutex>
-
 #include "core/Main.h"
 #include "core/Utils.h"
 #include "net/GameNetwork.h"
@@ -11,27 +9,24 @@
 #include "onlinefarm/FarmMessage.h"
 #include "onlinefarm/FarmService.h"
 #include "onlinefarm/LandView.h"
-#include "support/GameFixture.h"
+#include "support/PreparedReplies.h"
 
 namespace tuvo {
 
 // The running game with a server of prepared replies, which fails where it has none.
-class OnlineFarmFixture : public GameFixture {
+class OnlineFarmFixture : public PreparedRepliesFixture {
 protected:
     static constexpr int Wheat = 994001, Corn = 994002, Carrot = 994004;
 
     void Start() {
         Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
-        HttpLite::SetClient([peer = m_peer](const std::string& url, const std::string& body) {
-            const std::string path = url.substr(GameNetwork::ServerUrl.size());
-            const std::lock_guard lock(peer->Mutex);
-            peer->Requests[path].push_back(body);
-            // Backups are answered with the time of the day, as the server does.
-            if (path == "farm_bak" && peer->Replies[path] && peer->Replies[path]->empty()) {
+        // Backups are answered with the time of the day, as the server does.
+        TakeRequests([](const std::string& path, const std::optional<std::string>& prepared) {
+            if (path == "farm_bak" && prepared && prepared->empty()) {
                 return std::optional(Protocol::ProtoBufSerialize(
                     Cmd::FarmServiceTime{.status = Cmd::Status::MESSAGE, .time = ToText(ServerTime())}));
             }
-            return peer->Replies[path];
+            return prepared;
         });
         Prepare("farm_bak", std::string());
         Prepare("farm_sms", Cmd::FarmMessageInfo{.status = Cmd::Status::MESSAGE});
@@ -39,37 +34,14 @@ protected:
         // A backup's reply sets the farm's clock, as the way in does.
         Service().UploadFarmData();
         Wait(0.2);
-        std::exchange(m_peer->Requests, {});
+        ForgetRequests();
     }
     // By the banner button, as a player does.
     void Enter() { Play("tap FarmGameBtnRef; until window 3004 within 5; wait 0.5"); }
 
-    template <class Reply>
-    void Prepare(const std::string& path, const Reply& reply) {
-        const std::lock_guard lock(m_peer->Mutex);
-        if constexpr (std::is_same_v<Reply, std::string>) {
-            m_peer->Replies[path] = reply;  // empty: the time of the day
-        } else {
-            m_peer->Replies[path] = Protocol::ProtoBufSerialize(reply);
-        }
-    }
     static std::int64_t ServerTime() {
         return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond;
     }
-    void Fail(const std::string& path) {
-        const std::lock_guard lock(m_peer->Mutex);
-        m_peer->Replies[path] = std::nullopt;
-    }
-    template <class Request>
-    std::vector<Request> Sent(const std::string& path) {
-        Wait(0.2);
-        const std::lock_guard lock(m_peer->Mutex);
-        std::vector<Request> requests;
-        for (const std::string& body : std::exchange(m_peer->Requests[path], {}))
-            requests.push_back(Protocol::ProtoBufDeserialize<Request>(body));
-        return requests;
-    }
-
     static FarmGameData& Farm() { return FarmGameData::Instance(); }
     static FarmService& Service() { return *Main::Instance->GameNetwork->FarmService; }
     static FarmGameControler& Window() { return *Farm().Window(); }
@@ -96,13 +68,6 @@ protected:
     }
     // Lands on show as the player sees them: where to tap one.
     std::string At(int place) { return Format("Farm/Land/Land{0}", place); }
-
-    struct Peer {
-        std::mutex Mutex;
-        std::map<std::string, std::optional<std::string>> Replies;
-        std::map<std::string, std::vector<std::string>> Requests;
-    };
-    std::shared_ptr<Peer> m_peer = std::make_shared<Peer>();
 };
 
 }  // namespace tuvo
