@@ -30,7 +30,9 @@ protected:
     void Download() {
         NewGame();
         Book().CurrentState = State::None;
-        Play("window 3910; wait 0.1; tap PaintBtn; until window 3912 within 20");
+        Play("window 3910; wait 0.1; tap PaintBtn");
+        Leave(State::Downloading);
+        Play("until window 3912 within 20");
     }
     std::string Local(const char* name) { return Book().PaintDirPath() + "/" + name; }
     // Transfers run on threads of their own, in real time: frames are played until the state moves on.
