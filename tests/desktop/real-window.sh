@@ -81,11 +81,12 @@ sleep 2
 xdotool windowmap --sync "$window"
 xdotool windowactivate --sync "$window"
 
+# The game may end between the check and a key or click: the window is gone then, which is what is waited for.
 for _ in $(seq 100); do
     kill -0 "$game" 2>/dev/null || break
-    xdotool key --window "$window" Escape
+    xdotool key --window "$window" Escape 2>/dev/null || true
     sleep 0.5
-    xdotool mousemove --window "$window" "$quit_x" "$quit_y" click 1
+    xdotool mousemove --window "$window" "$quit_x" "$quit_y" click 1 2>/dev/null || true
     sleep 0.5
 done
 wait "$game" || { echo "the game did not end well after Escape"; exit 1; }
