@@ -1,6 +1,6 @@
 #include "economy/PurchaseManager.h"
 
-#include "album/TravelManager.h"
+#include "album/travel/TravelManager.h"
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"

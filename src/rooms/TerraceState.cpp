@@ -1,6 +1,6 @@
 #include "rooms/TerraceState.h"
 
-#include "album/TravelManager.h"
+#include "album/travel/TravelManager.h"
 #include "core/GameStateManager.h"
 #include "decor/rooms/Room.h"
 #include "framework/EventBus.h"

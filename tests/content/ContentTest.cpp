@@ -1,5 +1,6 @@
 // Loads all of content/, and follows what the tables name.
 
+#include "album/travel/PhotoCompose.h"
 #include "core/Main.h"
 #include "data/tables/FarmTables.h"
 #include "data/tables/ItemTables.h"
@@ -27,8 +28,9 @@ void LoadAsset(const ContentNode& node) {
 }
 
 const std::map<std::string, void (*)(const ContentNode&)> AssetLoaders = {
-    {"animator", &LoadAsset<AnimatorGraph>}, {"clips", &LoadAsset<ClipSet>},        {"material", &LoadAsset<Material>},
-    {"sound", &LoadAsset<AudioClip>},        {"guides", &LoadAsset<GuideDataFile>},
+    {"animator", &LoadAsset<AnimatorGraph>}, {"clips", &LoadAsset<ClipSet>},
+    {"material", &LoadAsset<Material>},      {"sound", &LoadAsset<AudioClip>},
+    {"guides", &LoadAsset<GuideDataFile>},   {"photo-compose", &LoadAsset<PhotoCompose>},
 };
 
 // A piece that only works inside another template is checked where it is used.

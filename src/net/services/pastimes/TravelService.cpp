@@ -1,6 +1,6 @@
 #include "net/services/pastimes/TravelService.h"
 
-#include "album/TravelManager.h"
+#include "album/travel/TravelManager.h"
 #include "core/GameAction.h"
 #include "framework/GameLog.h"
 #include "ui/common/TipsWindow.h"
