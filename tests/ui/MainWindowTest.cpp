@@ -332,6 +332,25 @@ TEST_F(MainWindowTest, TheCurtainStartsOnlyItsLatestChangeAndPartsWhenThatIsDone
     EXPECT_THAT(started, testing::ElementsAre(2));
 }
 
+// A change asked for once the screen is covered, or while the curtain parts, is started too, and lifts it.
+TEST_F(MainWindowTest, TheCurtainClosedAgainStartsTheLaterChange) {
+    NewGame();
+    std::vector<int> started;
+    for (const float late : {1.5f, 1.1f}) {
+        SCOPED_TRACE(late);
+        started.clear();
+        StateLoadWindow::OpenWindow(false, [&] { started.push_back(1); });
+        Wait(late);
+        if (late < 1.5f) Fire(EventId::STATE_LOAD_DONE);
+        StateLoadWindow::OpenWindow(false, [&] { started.push_back(2); });
+        Wait(1.1);
+        EXPECT_THAT(started, testing::ElementsAre(1, 2));
+        Play("wait 1; expect window 3306");
+        Fire(EventId::STATE_LOAD_DONE);
+        Play("wait 0.3; expect not window 3306; expect touchable KitchenBtn");
+    }
+}
+
 TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {
     NewGame();
     // The terrace's picture-book button counts the shipped pages as downloaded; the hub offers the download otherwise.

@@ -15,12 +15,25 @@ REGISTER_BEHAVIOUR(StateLoadWindow);
 
 void StateLoadWindow::OpenWindow(bool, AnimPlayEnd callback) {
     endDelegate = std::move(callback);
+    const Ref<WindowBase> current = WindowManager::Instance ? WindowManager::Instance->CurrentWindow() : nullptr;
+    const Ref<StateLoadWindow> open = current.As<StateLoadWindow>();
+    // On top already, it is not opened again: a curtain whose callback has run would wait for a change never started.
+    if (open && !open->IsCallPending("Covered")) {
+        open->CancelCall("Finish");
+        open->Object().Get<Animator>()->Play("Cover");
+        open->Cover();
+    }
     WindowManager::OpenWindow(WindowType::StateLoadWindow);
 }
 
 void StateLoadWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
+    Cover();
+}
+
+void StateLoadWindow::Cover() {
     CallLater("Covered", CoverTime, [] { endDelegate(); });
+    StopListening();
     Main::Instance->EventBus->AddListener(EventId::STATE_LOAD_DONE, {this, &StateLoadWindow::OnStateLoadDone});
 }
 

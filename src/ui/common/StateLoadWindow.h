@@ -10,13 +10,15 @@ public:
     using AnimPlayEnd = Callback;
 
     // The callback runs once the screen is covered. `askNet` tells that the change begins with a server request;
-    // the curtain looks the same either way.
+    // the curtain looks the same either way. While it is closing, only the latest callback runs; once it has run, a
+    // new one closes the curtain again, so that its change too is started and lifts it.
     static void OpenWindow(bool askNet, AnimPlayEnd callback);
 
     void OnOpen(const Args& args) override;
     void OnClose() override;
 
 private:
+    void Cover();
     void StopListening();
     void OnStateLoadDone();
     void Finish();
