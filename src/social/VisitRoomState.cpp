@@ -140,6 +140,12 @@ void VisitRoomState::OnAction(GameAction action, const Value& data) {
             return StateLoadWindow::OpenWindow(
                 false, [this] { Visits().VisitType == VisitController::VType::Room ? GoHome() : ToVisitedWorld(); });
         case GameAction::XianHuaJiDan: return VisitRoomState::XianHuaJiDan();
+        // The own world's upload, asked for before this visit, is answered here: its curtain waits for the world.
+        case MainOpenPet:
+            Visits().OnVisitExit();
+            ChangeState(GameStateManager->PetState);
+            LiftCurtain();
+            return;
         default: return;
     }
 }

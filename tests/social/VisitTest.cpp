@@ -13,6 +13,7 @@
 #include "social/VisitController.h"
 #include "social/VisitRoomState.h"
 #include "ui/WindowManager.h"
+#include "ui/common/StateLoadWindow.h"
 
 namespace tuvo {
 namespace {
@@ -104,6 +105,17 @@ TEST_F(VisitTest, TheWardrobeShopAndEditOfAVisitLeadToTheOwnAndBackToTheHosts) {
     Play("until state VisitTerraceState within 5; wait 1");
     states.FireAction(GameAction::OpenRoomEdit);
     Play("until state EditTerraceState within 5; wait 0.5");
+}
+
+// The own world's upload may be answered once a visit has begun: its curtain must not stay.
+TEST_F(VisitTest, TheOwnWorldsAnswerInAVisitLeadsThereAndLiftsTheCurtain) {
+    Start();
+    VisitFromTerrace(Host(9, R"({"Data":[902001,9213302]})"));
+    StateLoadWindow::OpenWindow(false, [] {});
+    Play("wait 1.2");
+    Main::Instance->GameStateManager->FireAction(GameAction::MainOpenPet);
+    Play("until state PetState within 5; until not window StateLoadWindow within 3; expect not window 3007");
+    EXPECT_FALSE(Visits().VisitFurItem);
 }
 
 TEST_F(VisitTest, AHostThatCannotBeReadLeavesTheVisitAsItWas) {
