@@ -62,5 +62,67 @@ TEST_F(DamagedSaveTest, AFileCutShortOrZeroedCostsNothingFromBeforeTheLastStart)
     }
 }
 
+// Through each of the newer features and home again. A value that lost its guide's flag shows the guide once more.
+constexpr const char* NewerTour =
+    "whenever touchable GuideCollider then tap GuideCollider; "
+    "tap MiniGameBtn; until window 3009; tap MoleBtn; until visible GameStartWin; tap GameStartWin/CloseBtn; "
+    "until state Terrace; "
+    "tap ShowBtnContainer; until touchable MsgBtn; tap MsgBtn; until window 3103 within 5; tap MailWindow/CloseBtn; "
+    "until not window 3103; tap Shrink; wait 0.6; "
+    "tap VisitBtnRef; until state VisitTerraceState within 10; until not window StateLoadWindow; tap ReturnBtn; "
+    "until state TerraceState within 10; "
+    "tap PaintBtnRef; until window 3912; tap MainPage/Button; until state Terrace; "
+    "tap ARBtn; until window 3104; tap RoleBtn; until visible ChangeRoleWin; tap RoleCloseBtn; tap CloseBtn; "
+    "until state Terrace; "
+    "tap FarmGameBtnRef; until window 3004 within 5; wait 1; tap CloseBtn; until state Terrace within 5";
+
+// The values of the mini-games, friends, visits, mail, the picture book, the photos and the online farm, each
+// replaced by garbage in turn; the other values of that list, the coins and the clothes stay as they were.
+TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
+    SavedGame played;
+    played.Play("include steps/new-features.play; restart; wait 1");
+    // What each of them holds after that play, where it says so.
+    const std::map<std::string, std::string> kept = {
+        {"MiniGameManager.Info", "<TopScore>100</TopScore>"},
+        {"MailManager.MailKey", "<IsRead>true</IsRead>"},
+        {"ArPhotograph", "<IsBuy>true</IsBuy>"},
+        {"Farm.FarmGameEntity", "<CropId>994001</CropId>"},
+        {"FriendMsgController.msglist", "<type>F_FOLLOW</type>"},
+    };
+    for (const auto& [key, text] : kept) ASSERT_THAT(played.Unwrapped(key), testing::HasSubstr(text)) << key;
+    const char* keys[] = {
+        "MiniGameManager.Info",
+        "FriendMsgController.msglist",
+        "MailManager.MailKey",
+        "VisitController.FreeEggKey",
+        "VisitController.FreeFlowerKey",
+        "UserManager.UserEgg",
+        "UserManager.UserFlower",
+        "Paint.lock",
+        "Paint.LockFree",
+        "Paint.lock.500400",
+        "ArPhotograph",
+        "ARPhotoGuide",
+        "Travel.AddEnergyKey",
+        "Farm.FarmGameEntity",
+        "FarmMessage.MessageEntity",
+    };
+    const std::string garbage[] = {"\xff<&%s", EncryptUtils::Base64Encrypt("<Data><Id>"), "-99999999999999999999"};
+    std::size_t turn = 0;
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        const SavedGame game = played;
+        StoreFile(game.File("store.db"), StoreFile::Access::ReadWrite)
+            .Write({key}, {{key, garbage[turn++ % std::size(garbage)]}});
+        EXPECT_NO_THROW(game.Play(NewerTour));
+        EXPECT_EQ(game.Coins(), played.Coins());
+        for (const auto& [other, text] : kept) {
+            if (other != key) {
+                EXPECT_THAT(game.Unwrapped(other), testing::HasSubstr(text)) << other;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tuvo
