@@ -104,6 +104,8 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "ArPhotograph",
         "ARPhotoGuide",
         "Travel.AddEnergyKey",
+        "photoPageOrder",
+        "PhotoCompose",
         "Farm.FarmGameEntity",
         "FarmMessage.MessageEntity",
     };
