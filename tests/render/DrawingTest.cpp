@@ -1,11 +1,14 @@
 #include "engine/render/Graphics.h"
+#include "engine/render/KeptScenery.h"
 #include "engine/render/Texture.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
 namespace {
 
-// Frames are drawn again only where they changed; each must look as the same frame drawn whole.
+// Frames are drawn again only where they changed, over a kept picture of the still scenery once it has settled; each
+// must look as the same frame drawn whole. Opaque models that are still may be drawn before those that move, which only
+// two surfaces at the very same depth could tell: a few pixels may differ by that, and any pixel by two levels.
 class Drawing : public GameFixture {
 protected:
     void TearDown() override {
@@ -13,8 +16,11 @@ protected:
         GameFixture::TearDown();
     }
 
+    // Enough for the still scenery to settle and be drawn from its kept picture for a while.
+    static constexpr int Settling = KeptScenery::SettledFrames + 8;
+
     // Steps one frame at a time, drawing each the quick way, and compares each with the same frame drawn whole.
-    void ExpectFramesLikeWhole(const std::string& where, int frames = 12) {
+    void ExpectFramesLikeWhole(const std::string& where, int frames = Settling) {
         for (int frame = 0; frame < frames; ++frame) {
             Wait(1.0 / 30);
             const std::shared_ptr<Texture> quick = Graphics::Screenshot();
@@ -26,14 +32,20 @@ protected:
     }
 
     static void ExpectSame(const Texture& quick, const Texture& whole, const std::string& where) {
+        constexpr int Levels = 2, MostPixels = 8;
         const auto a = quick.Pixels(), b = whole.Pixels();
         ASSERT_EQ(a.size(), b.size());
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i] == b[i]) continue;
+        int differing = 0;
+        for (std::size_t i = 0; i < a.size(); i += 4) {
+            bool near = true;
+            for (std::size_t channel = i; channel < i + 4; ++channel)
+                near = near && std::abs(a[channel] - b[channel]) <= Levels;
+            if (near || ++differing <= MostPixels) continue;
             const int pixel = static_cast<int>(i / 4);
             quick.SavePng(testing::TempDir() + "quick.png");
             whole.SavePng(testing::TempDir() + "whole.png");
-            FAIL() << where << ": pixel " << pixel % quick.Width() << "," << pixel / quick.Width() << " differs";
+            FAIL() << where << ": pixel " << pixel % quick.Width() << "," << pixel / quick.Width() << " and "
+                   << MostPixels << " before it differ";
         }
     }
 };
@@ -73,9 +85,12 @@ TEST_F(Drawing, TheBuiltWorldAndAWalkingPetLookAsWhenDrawnWhole) {
     Play("include steps/first-pet.play; include steps/quiet-world.play; include steps/built-world.play");
     Play("include steps/go-outdoors.play");
     ExpectFramesLikeWhole("built world");
-    // The pet walks to where the ground is tapped.
+    // The pet walks to where the ground is tapped, across the scenery kept under it.
     Play("tap 320,700");
     ExpectFramesLikeWhole("a walking pet", 30);
+    // A camera that moves shows all its scenery anew.
+    Play("pan field_6");
+    ExpectFramesLikeWhole("after a pan");
 }
 
 }  // namespace

@@ -240,6 +240,8 @@ std::vector<PixelBox> ScreenChanges::Compare(std::span<const DrawList> lists, gl
                 if ((old < m_lists[index].Rough) != (fresh < now[index].Rough)) {
                     changed(before[old].Bounds);
                     changed(after[fresh].Bounds);
+                } else {
+                    now[index].Items[fresh].Still = before[old].Still + 1;
                 }
                 ++old;
                 ++fresh;

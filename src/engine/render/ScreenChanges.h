@@ -35,11 +35,17 @@ public:
 
     // Of the item in the lists last compared.
     const PixelBox& Bounds(std::size_t list, std::size_t item) const { return m_lists[list].Items[item].Bounds; }
+    std::uint64_t Look(std::size_t list, std::size_t item) const { return m_lists[list].Items[item].Look; }
+    // How many comparisons in a row found the item as it was; 0 when it is new or changed.
+    int Still(std::size_t list, std::size_t item) const { return m_lists[list].Items[item].Still; }
+    // All that decides how the camera of a list shows its items.
+    std::uint64_t Camera(std::size_t list) const { return m_lists[list].Camera; }
 
 private:
     struct Seen {
         std::uint64_t Look;
         PixelBox Bounds;
+        int Still = 0;
     };
     struct List {
         std::uint64_t Camera;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/KeptScenery.h"
 #include "engine/render/ScreenChanges.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObjects.h"
@@ -78,17 +79,21 @@ void ClearTo(Color color) {
 }
 
 // Where the last model of a frame is drawn.
-struct Place {
-    std::size_t List = 0;
-    std::size_t Item = 0;
-};
-
-std::optional<Place> LastModel(std::span<const DrawList> lists) {
+std::optional<DrawPlace> LastModel(std::span<const DrawList> lists) {
     for (std::size_t list = lists.size(); list-- > 0;) {
         const std::vector<DrawList::Item>& items = lists[list].Items;
         for (std::size_t item = items.size(); item-- > 0;) {
-            if (items[item].Kind != Pass::Triangles) return Place{list, item};
+            if (items[item].Kind != Pass::Triangles) return DrawPlace{list, item};
         }
+    }
+    return {};
+}
+
+// The place in the order whose models the depth holds just before the item drawn at `at`.
+std::optional<DrawOrder> DepthBefore(const DrawList& list, const std::vector<std::size_t>& order, std::size_t at) {
+    while (at-- > 0) {
+        const DrawList::Item& item = list.Items[order[at]];
+        if (item.Kind != Pass::Triangles) return item.Style.Order;
     }
     return {};
 }
@@ -243,40 +248,75 @@ private:
 
     // What lies under the last model is drawn rough and smoothed; what lies above it, text above all, stays sharp.
     // In the window's picture only what changed since the last frame is drawn again: the rough picture where items
-    // changed, and the finished one as far around as the smoothing reaches.
+    // changed, and the finished one as far around as the smoothing reaches. There the still scenery under the
+    // moving models is not drawn again either, but copied from the picture kept of it.
     void Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back,
               bool kept) {
         const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
         const bool fresh = !target || !target->HasSize(width, height);
         if (fresh) target.emplace(width, height);
-        if (kept && (fresh || m_whole)) m_changes.Forget();
+        if (kept && (fresh || m_whole)) {
+            m_changes.Forget();
+            m_scenery.Forget();
+        }
         m_skipping = kept && !m_whole;
         // Each box's smoothing reads only the rough picture of its own and the unchanged picture around it.
         const std::vector<PixelBox> changes =
             kept ? m_changes.Compare(lists, whole.High, back, 2 * SmoothingReach + 1) : std::vector{whole};
+        m_order = SettledFirst(lists, m_skipping ? &m_changes : nullptr);
+        std::optional<KeptScenery::Plan> scenery;
+        if (m_skipping && !changes.empty()) scenery = m_scenery.Next(lists, m_changes, m_order);
+        if (scenery && scenery->Remake) {
+            drawing = whole;
+            DrawKept(*target, width, height, lists, back, scenery->From);
+        }
         for (const PixelBox& changed : changes) {
             drawing = changed;
-            DrawChanged(*target, width, height, lists, back, changed.Grown(SmoothingReach).Within(whole));
+            DrawChanged(*target, width, height, lists, back, changed.Grown(SmoothingReach).Within(whole),
+                        scenery ? scenery->From : DrawPlace{});
         }
         drawing = whole;
         target->ReadFinished();
     }
 
-    void DrawChanged(const GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
-                     const PixelBox& finished) {
-        const std::optional<Place> lastModel = LastModel(lists);
-        lastModel ? target.BindRough() : target.BindFinished();
+    // The whole picture of the items before `end`, which all lie under the last model.
+    void DrawKept(GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back, DrawPlace end) {
+        target.BindKept();
         glEnable(GL_SCISSOR_TEST);
         Scissor(Vec2(0), Vec2(width, height));
         ClearTo(back);
-        for (std::size_t index = 0; index < lists.size(); ++index) {
+        m_skipping = false;
+        for (std::size_t index = 0; index < lists.size() && DrawPlace{index, 0} < end; ++index) {
+            BeginCamera(lists[index], true);
+            m_depthOf.reset();
+            DrawItems(lists[index], index, 0, index == end.List ? end.Item : lists[index].Items.size());
+        }
+        m_skipping = true;
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing.
+    void DrawChanged(const GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
+                     const PixelBox& finished, DrawPlace from) {
+        const std::optional<DrawPlace> lastModel = LastModel(lists);
+        lastModel ? target.BindRough() : target.BindFinished();
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(Vec2(0), Vec2(width, height));
+        if (from == DrawPlace{}) {
+            ClearTo(back);
+        } else {
+            target.CopyKept(drawing.Low.x, drawing.Low.y, drawing.High.x, drawing.High.y);
+        }
+        for (std::size_t index = from.List; index < lists.size(); ++index) {
             const DrawList& list = lists[index];
-            BeginCamera(list);
+            const std::size_t first = index == from.List ? from.Item : 0;
+            BeginCamera(list, first == 0);
+            m_depthOf = DepthBefore(list, m_order[index], first);
             if (!lastModel || lastModel->List != index) {
-                DrawItems(list, index, 0, list.Items.size());
+                DrawItems(list, index, first, list.Items.size());
                 continue;
             }
-            DrawItems(list, index, 0, lastModel->Item + 1);
+            DrawItems(list, index, first, lastModel->Item + 1);
             drawing = finished;
             Smooth(target, width, height);
             AimCamera(list);
@@ -298,19 +338,19 @@ private:
         ClipTo(list, {});
     }
 
-    void BeginCamera(const DrawList& list) {
+    void BeginCamera(const DrawList& list, bool clear) {
         AimCamera(list);
-        if (list.Background.a > 0) ClearTo(list.Background);
+        if (clear && list.Background.a > 0) ClearTo(list.Background);
         glBindVertexArray(m_canvasArray);
         glBindBuffer(GL_ARRAY_BUFFER, m_canvasBuffers[0]);
         glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices.size() * 4, list.Indices.data(), GL_STREAM_DRAW);
-        m_depthOf.reset();
     }
 
     // The models of each place in the order hide one another, but never those of a later place.
     void DrawItems(const DrawList& list, std::size_t listIndex, std::size_t first, std::size_t end) {
-        for (std::size_t index = first; index < end; ++index) {
+        for (std::size_t at = first; at < end; ++at) {
+            const std::size_t index = m_order[listIndex][at];
             const DrawList::Item& item = list.Items[index];
             if (item.Kind != Pass::Triangles && m_depthOf != item.Style.Order) {
                 m_depthOf = item.Style.Order;
@@ -431,6 +471,8 @@ private:
 
     GlLifetime m_lifetime;
     ScreenChanges m_changes;
+    KeptScenery m_scenery;
+    DrawingOrder m_order;
     bool m_whole = false;
     bool m_skipping = false;
     std::map<int, GlProgram> m_programs;

@@ -201,6 +201,8 @@ GlTarget::GlTarget(int width, int height) : m_width(width), m_height(height) {
 }
 
 GlTarget::~GlTarget() {
+    glDeleteFramebuffers(1, &m_keptFrame);
+    glDeleteRenderbuffers(2, m_keptBuffers);
     glDeleteFramebuffers(2, m_frames);
     glDeleteTextures(1, &m_roughPicture);
     glDeleteRenderbuffers(2, m_buffers);
@@ -210,5 +212,28 @@ void GlTarget::BindRough() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[0]
 void GlTarget::BindFinished() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[1]); }
 void GlTarget::BindRoughPicture() const { glBindTexture(GL_TEXTURE_2D, m_roughPicture); }
 void GlTarget::ReadFinished() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[1]); }
+
+void GlTarget::BindKept() {
+    if (!m_keptFrame) {
+        glGenFramebuffers(1, &m_keptFrame);
+        glGenRenderbuffers(2, m_keptBuffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_keptBuffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_width, m_height);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_keptBuffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_width, m_height);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_keptBuffers[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_keptBuffers[1]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
+}
+
+void GlTarget::CopyKept(int lowX, int lowY, int highX, int highY) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_keptFrame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_frames[0]);
+    glBlitFramebuffer(lowX, lowY, highX, highY, lowX, lowY, highX, highY, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    BindRough();
+}
 
 }  // namespace engine

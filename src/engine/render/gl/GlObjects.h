@@ -57,6 +57,10 @@ public:
     // Binds the rough picture for sampling.
     void BindRoughPicture() const;
     void ReadFinished() const;
+    // A rough picture with a depth of its own that stays as it was drawn, made on first use.
+    void BindKept();
+    // Into the rough picture and its depth, inside the box from `low` up to `high`; leaves the rough picture bound.
+    void CopyKept(int lowX, int lowY, int highX, int highY) const;
 
 private:
     int m_width;
@@ -64,6 +68,8 @@ private:
     GLuint m_frames[2];
     GLuint m_roughPicture;
     GLuint m_buffers[2];  // depth, finished colour
+    GLuint m_keptFrame = 0;
+    GLuint m_keptBuffers[2] = {};  // depth, colour
 };
 
 }  // namespace engine
