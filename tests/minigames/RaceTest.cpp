@@ -256,4 +256,50 @@ TEST_F(RaceTest, ThePropBurstsBoxesAndAtItsEndThoseWithinTwoThousandEvenWhileThe
     EXPECT_FALSE(Props().Banner->Object().ActiveSelf());
 }
 
+TEST_F(RaceTest, TheCooldownRunsThroughTheRacesOwnPauseButNotThroughTheWindowsPause) {
+    Start();
+    OnlyBox(RaceDir::Right, 90000);
+    Play("tap PropBtn");
+    RacePropBtn& button = *Props().PropBtn;
+    const int cold = button.ColdTime();
+    Race->GamePause();
+    Play("wait 2.1");
+    EXPECT_EQ(button.ColdTime(), cold - 2);
+    Race->GameResume();
+    Play("tap PauseBtn; until visible ExitGameWin; wait 3");
+    EXPECT_EQ(button.ColdTime(), cold - 2);
+    EXPECT_TRUE(Props().IsUsingProp());
+}
+
+TEST_F(RaceTest, TheFlashOnlyShowsWhenAskedAndTheEndOfThePropTakesItAway) {
+    Start();
+    Race->StartEffectFlash();
+    EXPECT_TRUE(Car().PropEffectFlash->ActiveSelf());
+    Race->UsePropEffect();
+    EXPECT_FALSE(Car().PropEffectFlash->ActiveSelf());
+    Race->StartEffectFlash();
+    Race->PropDone();
+    EXPECT_FALSE(Car().PropEffectFlash->ActiveSelf());
+    EXPECT_FALSE(Car().PropEffect->ActiveSelf());
+    EXPECT_TRUE(Car().Smoke->ActiveSelf());
+}
+
+TEST_F(RaceTest, RoadsideFlowersStayOnTheirStripAndTheBenchTakesTheLargerFreePart) {
+    Enter();
+    FlowerRandom& strip = *Race->Roads->Roads[0]->LeftFlower;
+    for (int draw = 0; draw < 200; ++draw) {
+        strip.RandomFlower();
+        const float bed = strip.FlowerBig->LocalPosition().y;
+        ASSERT_GE(bed, -380);
+        ASSERT_LE(bed, 380);
+        if (strip.BenchBig->ActiveSelf()) {
+            const float bench = strip.BenchBig->LocalPosition().y;
+            EXPECT_TRUE(bed < 0 ? bench >= bed + 200 && bench <= 380 : bench >= -380 && bench <= bed - 200) << bed;
+        }
+        for (const Ref<SceneObject>& flower : {strip.FlowerWhite, strip.FlowerPurple, strip.FlowerSmall}) {
+            EXPECT_LE(std::abs(flower->LocalPosition().y), 470);
+        }
+    }
+}
+
 }  // namespace tuvo
