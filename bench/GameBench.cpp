@@ -217,6 +217,24 @@ private:
             "until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin; tap ClearingWin/CloseBtn");
         Play("until visible GameStartWin; tap GameStartWin/CloseBtn");
         Play("until state Terrace; wait 1");
+
+        Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; wait 0.5; drag 500,600 100,600");
+        Play("until visible RaceBtn; tap RaceBtn; until scene MiniGameRace; until visible GameStartWin");
+        // With the prop the boxes burst on the way, and the car changes lanes now and then.
+        Play("tap StartBtn; wait 0.5; tap PropBtn");
+        frame = 0;
+        Time("drawn frame, 95th percentile: mini race", 33, [&] {
+            return Percentile(95, 100, [&] {
+                const Vec2 lane = Device::ScreenSize() * Vec2(frame % 64 < 32 ? 0.25f : 0.75f, 0.5f);
+                if (frame % 32 == 0) Input::PressFinger(0, lane);
+                if (frame % 32 == 2) Input::ReleaseFinger(0, lane);
+                ++frame;
+                StepAndDraw();
+            });
+        });
+        Play("until visible GameOverWin within 60; tap GameOverWin/CloseBtn; until visible ClearingWin");
+        Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn");
+        Play("until state Terrace; wait 1");
     }
 
     // Frames in which the finger soaps a dirty pet, sweeping along its rows, and then frames of the pet eating.
