@@ -50,11 +50,24 @@ RoleSelectState::RoleSelectState(tuvo::GameStateManager* manager) : BaseGameStat
 
 void RoleSelectState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
-    if (!OfferRestore()) WindowManager::OpenWindow(WindowType::RoleSelectWindow);
+    m_atHub = false;
+    if (OfferRestore()) return;
+    m_atHub = OpensHub(previousState, data);
+    WindowManager::OpenWindow(m_atHub ? WindowType::MainRoomWindow : WindowType::RoleSelectWindow);
+}
+
+// Once a pet is chosen, the front of the house leads to the picture book, the letters and home: for a player who came
+// out of the front door, or back from the book or the letters with no room to return to.
+bool RoleSelectState::OpensHub(BaseGameState* previousState, const Value& data) const {
+    if (!Main::Instance->UserManager->IsSelectRole()) return false;
+    if (data.Is<WindowType>() && data.As<WindowType>() == WindowType::MainRoomWindow) return true;
+    return previousState == GameStateManager->PaintState || previousState == GameStateManager->AbcStudyState;
 }
 
 void RoleSelectState::OnPreExit(BaseGameState*, const Value&) {
-    if (const Ref<WindowBase> window = WindowManager::GetWindow(WindowType::RoleSelectWindow)) window->Close();
+    for (const WindowType type : {WindowType::RoleSelectWindow, WindowType::MainRoomWindow}) {
+        if (const Ref<WindowBase> window = WindowManager::GetWindow(type)) window->Close();
+    }
 }
 
 void RoleSelectState::OnUpdate() {
@@ -73,7 +86,17 @@ void RoleSelectState::OnAction(GameAction gameAction, const Value&) {
         FinishChoice();
     } else if (gameAction == GameAction::Close) {
         Restore();
+    } else if (gameAction == GameAction::RoleSelectToMain) {
+        ChangeState(GameStateManager->TerraceState);
+    } else if (gameAction == GameAction::RoleSelectToPaint) {
+        ChangeState(GameStateManager->PaintState);
+    } else if (gameAction == GameAction::RoleSelectToAbc) {
+        ChangeState(GameStateManager->AbcStudyState);
     } else if (gameAction == GameAction::BackButton) {
+        if (m_atHub) {
+            ChangeState(GameStateManager->TerraceState);
+            return;
+        }
         GuideManager::Instance().SetEnable(true);
         WindowManager::OpenWindow(WindowType::RoleSelectWindow);
     }

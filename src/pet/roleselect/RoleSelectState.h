@@ -18,6 +18,10 @@ public:
 
 private:
     bool OfferRestore();
+    bool OpensHub(BaseGameState* previousState, const Value& data) const;
+
+    // The hub of the front of the house is open, rather than the choice of a pet.
+    bool m_atHub = false;
     void FinishChoice();
     void Restore();
 };

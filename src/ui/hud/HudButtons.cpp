@@ -30,6 +30,7 @@ REGISTER_BEHAVIOUR(VisitButtonController);
 REGISTER_BEHAVIOUR(ARButtonController);
 REGISTER_BEHAVIOUR(TravelButtonController);
 REGISTER_BEHAVIOUR(FarmButtonContainer);
+REGISTER_BEHAVIOUR(FrontDoorButtonController);
 REGISTER_BEHAVIOUR(FriendButtonController);
 REGISTER_BEHAVIOUR(MsgButtonController);
 REGISTER_BEHAVIOUR(PhoneButtonController);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pet/WantToState.h"
+#include "ui/WindowType.h"
 #include "ui/buttons/ButtonActionController.h"
 
 namespace engine {
@@ -32,6 +33,11 @@ class VisitButtonController : public ActionButton<GameAction::SearchVisit, MainB
 class ARButtonController : public ActionButton<GameAction::OpenAR, MainBannerBtn> {};
 class TravelButtonController : public ActionButton<GameAction::RequireTravelData, MainBannerBtn> {};
 class FarmButtonContainer : public ActionButton<GameAction::RequireFarmServiceTime, MainBannerBtn> {};
+// Out through the front door, where the hub of the picture book, the letters and home waits.
+class FrontDoorButtonController : public ActionButton<GameAction::OpenRoleSelect, MainBannerBtn> {
+public:
+    Value GetActionData() const override { return WindowType::MainRoomWindow; }
+};
 
 // A button whose red dot follows the boolean payload of an event.
 class RedDotButton : public MainBannerBtn {
