@@ -1,5 +1,6 @@
 #include "album/AlbumStates.h"
 
+#include "album/abc/AbcAssetManager.h"
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "pet/OwnPet.h"
@@ -31,6 +32,28 @@ void PaintState::OnExit(BaseGameState* nextState, const Value& data) {
 }
 
 void PaintState::OnAction(GameAction action, const Value& data) {
+    if (action == GameAction::BackButton) {
+        ChangeState(ExitToState);
+        return;
+    }
+    BaseGameState::OnAction(action, data);
+}
+
+void AbcStudyState::OnEnter(BaseGameState* previousState, const Value& data) {
+    BaseGameState::OnEnter(previousState, data);
+    ExitToState = PaintState::ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
+    Pet().Hide();
+    AbcAssetManager::Instance().InitAssetBundle();
+    StudyWindow = WindowManager::OpenWindow(WindowType::AbcStudyWindow);
+}
+
+void AbcStudyState::OnExit(BaseGameState* nextState, const Value& data) {
+    BaseGameState::OnExit(nextState, data);
+    if (StudyWindow) WindowManager::CloseWindow(StudyWindow);
+    StudyWindow = nullptr;
+}
+
+void AbcStudyState::OnAction(GameAction action, const Value& data) {
     if (action == GameAction::BackButton) {
         ChangeState(ExitToState);
         return;

@@ -6,8 +6,8 @@ namespace tuvo {
 
 class WindowBase;
 
-// The alphabet corner and travel. Nothing enters these states yet.
-// TODO(album): their scenes, windows and actions.
+// Travel. Nothing enters this state yet.
+// TODO(album): its scene, window and actions.
 
 // The camera photos. Back goes to the room it was entered from, or to the one remembered, or to the terrace.
 class ARState : public BaseGameState {
@@ -41,10 +41,19 @@ public:
     Ref<WindowBase> DrawingWindow;
 };
 
+// The alphabet corner. Back goes to the room it was entered from, or to the room of an earlier visit.
 class AbcStudyState : public BaseGameState {
 public:
     using BaseGameState::BaseGameState;
     const Level* LevelEnum() const override { return Level::AbcStudy; }
+
+    void OnEnter(BaseGameState* previousState, const Value& data) override;
+    void OnExit(BaseGameState* nextState, const Value& data) override;
+    void OnAction(GameAction action, const Value& data) override;
+
+    // Kept between visits.
+    static inline BaseGameState* ExitToState = nullptr;
+    Ref<WindowBase> StudyWindow;
 };
 
 class TravelState : public BaseGameState {

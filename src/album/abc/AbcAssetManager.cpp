@@ -1,0 +1,66 @@
+#include "album/abc/AbcAssetManager.h"
+
+#include <filesystem>
+
+#include "core/GlobalMacro.h"
+#include "data/files/FileTools.h"
+#include "data/resources/AssetManager.h"
+#include "engine/content/ObjectLoader.h"
+#include "engine/core/Files.h"
+#include "framework/GameLog.h"
+
+namespace tuvo {
+namespace {
+
+constexpr const char* SpellTableName = "spelltable";
+constexpr const char* PanelName = "PanelAbc";
+
+std::shared_ptr<AssetData> Asset(const std::string& path, const std::string& name) {
+    return AssetManager::Instance().GetAsset(path, name, false, false);
+}
+
+}  // namespace
+
+void AbcSpellAttr::Describe(Fields& fields) { fields.Add("Name", Name).Add("Spells", Spells); }
+void AbcSpellTableData::Describe(Fields& fields) { fields.Add("list", list); }
+
+std::string AbcAssetManager::GetAssetPath(const std::string& name) const {
+    return FileTools::CombinePaths({GlobalMacro::dataPath, AbcAssetBundleOutPath, name});
+}
+
+void AbcAssetManager::PutInDataFolder(const std::string& name, const std::string& target) {
+    if (std::filesystem::exists(target)) return;
+    const std::string source = Resources::Folder() + "/" + ShippedFolder + "/" + name;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
+    std::filesystem::copy_file(source, target, error);
+    if (error) GameLog::Error("the alphabet corner could not put {0} in place: {1}", name, error.message());
+}
+
+void AbcAssetManager::InitAssetBundle() {
+    if (isInit) return;
+    isInit = true;
+    for (const char* name : {tableName, gameUIName}) {
+        const std::string path = GetAssetPath(name);
+        PutInDataFolder(name, path);
+        AssetManager::Instance().AddAssetBundleInfo(path);
+    }
+}
+
+std::shared_ptr<AbcSpellTableData> AbcAssetManager::GetSpellTable() {
+    const auto asset = Asset(GetAssetPath(tableName), SpellTableName);
+    if (!asset->Content() || asset->Content()->Name != "AbcSpellTableData") return nullptr;
+    auto table = std::make_shared<AbcSpellTableData>();
+    asset->Content()->Read(*table);
+    return table;
+}
+
+Ref<SceneObject> AbcAssetManager::GetUIPanel() {
+    if (m_panel) return m_panel;
+    const auto asset = Asset(GetAssetPath(gameUIName), PanelName);
+    if (!asset->Content() || !ObjectLoader::IsObjectElement(asset->Content()->Name)) return nullptr;
+    m_panel = ObjectLoader::Build(*asset->Content());
+    return m_panel;
+}
+
+}  // namespace tuvo
