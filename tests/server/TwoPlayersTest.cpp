@@ -173,7 +173,9 @@ protected:
         Play("tap FruitBtn; until window 3901 within 5; wait 0.5");
         Play(Format("tap ChallengeBtn[{}]", row - challenges.begin() + 1));
         PlayFruit();
+        // Each row carries the name the other player knows.
         Play(Format("expect visible MyInfo; expect visible FriendInfo; expect text \"{}\"", NameOf(from)));
+        Play(Format("expect text \"{}\"", NameOf(from == Ann ? Bo : Ann)));
         Play("tap GameDoneWindow/CloseBtn; until not window 3903; wait 1");
     }
 

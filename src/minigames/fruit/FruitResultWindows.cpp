@@ -91,13 +91,15 @@ void GameDoneWindow::OnOpen(const Args& args) {
         const Cmd::FriendMessage& challenge = *Run().FriendInfo();
         const int theirs = Run().FriendScore();
         Info->SetActive(true);
+        BottomBg->Get<engine::Widget>()->SetHeight(250);
         UserManager& user = *Main::Instance->UserManager;
-        MyInfo->Init(user.GetUserHeadIcon(), user.GetRoleName(), score, theirs < score);
+        MyInfo->Init(user.GetUserHeadIcon(), user.GetName(), score, theirs < score);
         FriendInfo->Init(UserManager::GetHeadIconById(challenge.userHead), challenge.name.value_or(""), theirs,
                          theirs >= score);
         Scores().UploadResult(Cmd::MiniGameType::G_FRUIT, score, challenge.visitId, theirs, false, false);
     } else {
         Info->SetActive(false);
+        BottomBg->Get<engine::Widget>()->SetHeight(130);
         Scores().UploadResult(Cmd::MiniGameType::G_FRUIT, score, false, false);
     }
     const bool hasFriends = !FriendControl::Instance().FriendInfo.empty();
