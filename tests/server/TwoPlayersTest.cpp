@@ -150,7 +150,6 @@ protected:
         PlayFruit();
         Play("tap ChallengeBtnObj; until window 3902 within 5; wait 0.5");
         const int row = PickerRow(other);
-        Play("screenshot /tmp/tp/picker.png");
         Play(Format("while not touchable {0}/ChallengeBtn then scroll List -2; wait 0.3", row));
         Play(Format("tap {}/ChallengeBtn; expect text \"已挑战\"", row));
         Play("tap AllBtn; until not window 3902; tap GameDoneWindow/CloseBtn; until not window 3903");
@@ -214,8 +213,13 @@ protected:
         EXPECT_EQ(Noticed(from, F_EGG), 1);
         EXPECT_EQ(Noticed(from, F_FLOWER), 1);
         EXPECT_EQ(Noticed(from, F_FARM), 1);
+        EXPECT_EQ(Noticed(from, F_FOLLOW), 1);
         Play("window 3601 3; wait 1; expect text \"给你扔了1个\"; expect text \"给你献上了\"");
         Play(Format("expect text \"【{}】在\"; expect text \"悄悄拿走了1个\"", NameOf(from)));
+        // The new follower waits behind the bar; once seen, the list is done with.
+        Play(Format("tap FoloowGo; until window 3603; wait 0.5; expect text \"{}\"", NameOf(from)));
+        Play("tap FollowWindow/CloseBtn; until not window 3603; wait 0.5");
+        EXPECT_EQ(Noticed(from, F_FOLLOW), 0);
         Play("tap FriendMainWindow/CloseBtn; wait 0.5");
     }
 
@@ -248,7 +252,6 @@ protected:
 TEST_F(TwoPlayersTest, OneGame) {
     const char* step = std::getenv(StepVariable);
     if (!step) GTEST_SKIP() << "one of the games of TwoPlayers.MeetOnOneServer";
-    using enum Cmd::FriendMsgType;
     switch (std::stoi(step)) {
         case 1:
             Begin(Ann, true);
@@ -266,7 +269,6 @@ TEST_F(TwoPlayersTest, OneGame) {
         case 3:
             Begin(Ann, false);
             ReadNotices(Bo);
-            EXPECT_EQ(Noticed(Bo, F_FOLLOW), 1);
             ReadFarmMessages(Bo);
             ReadRanks(Ann);
             AnswerTheChallenge(Bo);
@@ -278,7 +280,6 @@ TEST_F(TwoPlayersTest, OneGame) {
         case 4:
             Begin(Bo, false);
             ReadNotices(Ann);
-            EXPECT_EQ(Noticed(Ann, F_FOLLOW), 1);
             ReadFarmMessages(Ann);
             ReadRanks(Bo);
             SeeTheResult(Ann);
