@@ -50,6 +50,7 @@ protected:
 
 TEST_F(RaceTest, TheCarSpeedsUpForAMinuteAndScoresEachThousandUnitsWithoutCarryingOver) {
     Enter();
+    Car().TimeToMax = 60;
     for (const auto& [seconds, speed] :
          std::vector<std::pair<float, float>>{{0, 700}, {30, 1350}, {60, 2000}, {90, 2000}})
         EXPECT_FLOAT_EQ(Car().SpeedAt(seconds), speed) << seconds;

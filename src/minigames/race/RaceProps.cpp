@@ -129,6 +129,9 @@ void RacePropManager::OnBegin() {
         propEffectTime = table->EffectTime;
         PropBtn->MoneyIcon->SetSpriteName(PurchaseManager::GetMoneyIcon(table->ItemBuyType));
         PropBtn->PriceLabel->SetNumber(table->ItemPrice);
+    } else {
+        // Without its row the prop has neither a price nor a time.
+        PropBtn->Object().SetActive(false);
     }
     PropBtn->UpdateNum(propNum);
     Banner->Object().SetActive(false);
