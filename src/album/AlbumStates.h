@@ -1,13 +1,11 @@
 #pragma once
 
+#include "album/travel/TravelState.h"
 #include "core/BaseGameState.h"
 
 namespace tuvo {
 
 class WindowBase;
-
-// Travel. Nothing enters this state yet.
-// TODO(album): its scene, window and actions.
 
 // The camera photos. Back goes to the room it was entered from, or to the one remembered, or to the terrace.
 class ARState : public BaseGameState {
@@ -54,12 +52,6 @@ public:
     // Kept between visits.
     static inline BaseGameState* ExitToState = nullptr;
     Ref<WindowBase> StudyWindow;
-};
-
-class TravelState : public BaseGameState {
-public:
-    using BaseGameState::BaseGameState;
-    const Level* LevelEnum() const override { return Level::Travel; }
 };
 
 }  // namespace tuvo

@@ -1,0 +1,462 @@
+#include "album/travel/TravelPanel.h"
+
+#include <filesystem>
+
+#include "album/travel/Pageturn.h"
+#include "album/travel/PhotoStudio.h"
+#include "album/travel/TravelWindow.h"
+#include "core/GlobalMacro.h"
+#include "data/audio/AudioManager.h"
+#include "engine/content/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
+
+namespace tuvo {
+namespace {
+
+TravelManager& Travel() { return TravelManager::Instance(); }
+
+template <class T>
+Ref<T> Part(const Ref<SceneObject>& frame, std::string_view name) {
+    const Ref<SceneObject> part = frame ? frame->Find(name) : nullptr;
+    return part ? part->Get<T>() : nullptr;
+}
+
+Vec3 Tilted(float z) { return {0, 0, z}; }
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(PhotoAlbumViewOnly);
+REGISTER_BEHAVIOUR(TravelPanel);
+
+const std::map<int, std::vector<int>> TravelPanel::animalSound{
+    {1, {6001, 6046, 6022}}, {2, {6023, 6002, 6003}},  {3, {6004, 3041, 3038}},  {4, {6005, 6006, 6024}},
+    {5, {6007, 6008, 6025}}, {6, {6009, 6010, 6026}},  {7, {6011, 6012, 6027}},  {8, {6013, 6014, 6028}},
+    {9, {6015, 6016, 6029}}, {10, {6017, 6018, 6031}}, {11, {6030, 3044, 3045}},
+};
+
+std::vector<const TravelPhotoTable*> AlbumPageContent::Rows() const {
+    std::vector<const TravelPhotoTable*> onPage;
+    if (!rows || !plan) return onPage;
+    const int first = plan->FirstPhotoOf(page);
+    for (int k = 0; k < plan->pagesNumLst.at(page) && first + k < static_cast<int>(rows->size()); ++k) {
+        onPage.push_back((*rows)[first + k]);
+    }
+    return onPage;
+}
+
+bool AlbumPageContent::Owns(int id) const { return std::ranges::find(owned, id) != owned.end(); }
+
+std::string AlbumPageContent::Badge() const { return Format("{}{:02}", badgePrefix, kind); }
+
+void AlbumPageContent::FillFrames(const std::vector<Ref<SceneObject>>& frames, bool clickable,
+                                  Ref<Behaviour> clickTarget) const {
+    const std::vector<const TravelPhotoTable*> onPage = Rows();
+    std::vector<int> ownedIds;
+    for (const TravelPhotoTable* row : onPage) {
+        if (Owns(row->ID)) ownedIds.push_back(row->ID);
+    }
+    const auto& pictures = PhotoAlbumAssetManager::Instance().GetPhotosByAnimalID(std::to_string(kind), ownedIds);
+    const JsonPhotoCompose& layout = plan->photoComposeLst.at(page);
+    const std::vector<float> tilts = AlbumPagePlan::ReadTilts(layout.zAxisLst);
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const Ref<SceneObject>& frame = frames[k];
+        if (k >= onPage.size()) {
+            frame->SetActive(false);
+            continue;
+        }
+        frame->SetActive(true);
+        const TravelPhotoTable& row = *onPage[k];
+        const bool owned = Owns(row.ID);
+        if (const auto picture = Part<Picture>(frame, "img_content")) {
+            const auto found = pictures.find(row.ID);
+            picture->Image = owned && found != pictures.end() ? found->second : nullptr;
+            picture->Object().SetActive(owned);
+        }
+        if (const auto label = Part<Label>(frame, "Label")) label->SetText(row.Name);
+        if (const auto badge = Part<Sprite>(frame, "img")) badge->SetSpriteName(Badge());
+        if (const auto target = Part<Widget>(frame, "img_bg"); target && clickable) {
+            target->Click = owned ? HandlerCall{"ItemClick", clickTarget} : HandlerCall{};
+            target->SetTouchable(owned);
+        }
+        const std::vector<PhotoItem>& slots = compose->list.at(layout.index).list;
+        frame->SetLocalPosition(slots.at(k).localPosition);
+        frame->SetLocalEuler(Tilted(k < tilts.size() ? tilts[k] : 0));
+    }
+}
+
+void PhotoAlbumViewOnly::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    fields.Add("itemIDs", itemIDs)
+        .Add("lab_txt", lab_txt)
+        .Add("spt_icon", spt_icon)
+        .Add("sld_progress", sld_progress)
+        .Add("renderCamera", renderCamera)
+        .Add("Page", Page);
+}
+
+void PhotoAlbumViewOnly::FreshUI(const AlbumPageContent& content, int nextRewardNeedPhotoNum) {
+    content.FillFrames(itemIDs, false, nullptr);
+    FreshRewardUI(nextRewardNeedPhotoNum);
+}
+
+void PhotoAlbumViewOnly::FreshRewardUI(int nextRewardNeedPhotoNum) {
+    const float progress = Travel().CurRewardProgress();
+    lab_txt->SetText(progress != 1 ? Format("再搜集{0}张照片可获得", nextRewardNeedPhotoNum) : "点击领取");
+    spt_icon->SetSpriteName(Travel().GetRewardIcon());
+    sld_progress->FillAmount = progress;
+}
+
+std::shared_ptr<Texture> PhotoAlbumViewOnly::Cache() const {
+    // As many pixels as the page has on the screen.
+    const float pixelsPerUnit = static_cast<float>(Device::ScreenHeight) / 1136;
+    return renderCamera->Render(static_cast<int>(std::round(Page->Width() * pixelsPerUnit)),
+                                static_cast<int>(std::round(Page->Height() * pixelsPerUnit)));
+}
+
+std::string PhotoAlbumAssetManager::GetAssetPath() { return GlobalMacro::dataPath + "/TravelAsset"; }
+
+std::string PhotoAlbumAssetManager::GetAssetPath(const std::string& id) { return GetAssetPath() + "/travel_" + id; }
+
+const PhotoAlbumAssetManager::Pictures& PhotoAlbumAssetManager::GetPhotosByAnimalID(const std::string& id,
+                                                                                    const std::vector<int>& subIDs) {
+    Pictures& pictures = _dic[id];
+    for (int photo : subIDs) {
+        if (pictures.contains(photo)) continue;
+        const std::string path = GetAssetPath(id) + "/" + std::to_string(photo) + ".png";
+        std::shared_ptr<Texture> picture = std::filesystem::exists(path) ? Texture::LoadFile(path) : nullptr;
+        if (!picture) picture = PhotoStudio::Take(ParseInt(id).value_or(0), photo, path);
+        if (picture) pictures[photo] = picture;
+    }
+    return pictures;
+}
+
+void TravelPanel::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    fields.Add("_content", _content)
+        .Add("pageTurn", pageTurn)
+        .Add("label_pageInfo", label_pageInfo)
+        .Add("label_rewardInfo", label_rewardInfo)
+        .Add("spt_reward", spt_reward)
+        .Add("sld_reward", sld_reward)
+        .Add("closeBtn", closeBtn)
+        .Add("detailPanel", detailPanel)
+        .Add("img_content", img_content)
+        .Add("rolePanel", rolePanel)
+        .Add("list_content", list_content);
+    fields.Handler("PreviousBtnClick", this, &TravelPanel::PreviousBtnClick)
+        .Handler("NextBtnClick", this, &TravelPanel::NextBtnClick)
+        .Handler("RewardBtnClick", this, &TravelPanel::RewardBtnClick)
+        .Handler("ChooseRoleBtnClick", this, &TravelPanel::ChooseRoleBtnClick)
+        .Handler("RoleItemClick", this, &TravelPanel::RoleItemClick)
+        .Handler("CloseBtn1Click", this, &TravelPanel::CloseBtn1Click)
+        .Handler("ItemClick", this, &TravelPanel::ItemClick)
+        .Handler("CloseBtn0Click", this, &TravelPanel::CloseBtn0Click);
+}
+
+void TravelPanel::OnCreate() {
+    _Initalize();
+    LoadPreviousPage();
+}
+
+void TravelPanel::OnActivate() { func = func0; }
+void TravelPanel::OnDeactivate() { func = 0; }
+
+int TravelPanel::typeID() const {
+    const auto& kinds = Travel().GetAllPhotoData();
+    const size_t kind = static_cast<size_t>(currentIndex / AlbumPagePlan::PagesPerKind);
+    return kind < kinds.size() ? kinds[kind].first : 0;
+}
+
+std::vector<int> TravelPanel::photoIDsLst() const {
+    std::vector<int> ids;
+    for (const Cmd::PhotoInfo& photo : Travel().GetPhotoList()) {
+        ids.push_back(ParseInt(Trim(photo.photo_id.value_or(""))).value_or(0));
+    }
+    return ids;
+}
+
+AlbumPageContent TravelPanel::ContentOf(int page) const {
+    const auto& kinds = Travel().GetAllPhotoData();
+    const auto& kind = kinds.at(static_cast<size_t>(page / AlbumPagePlan::PagesPerKind));
+    return {page, kind.first, &kind.second, &plan, &Travel().GetPhotoCompose(), photoIDsLst()};
+}
+
+void TravelPanel::_Initalize() {
+    if (isInitalized) return;
+    Refresh2BornState();
+    DataWarmUp();
+    Load(-2);
+    const Ref<SceneObject> frame = img_content->Parent();
+    lab_content = Part<Label>(frame, "Label");
+    spt_animal = Part<Sprite>(frame, "img_animal");
+    RolePageLoad();
+    isInitalized = true;
+}
+
+void TravelPanel::Refresh2BornState() {
+    detailPanel->SetActive(false);
+    rolePanel->SetActive(false);
+}
+
+void TravelPanel::DataWarmUp() {
+    graphicPanel = Object().Parent() ? Object().Parent()->Get<Panel>() : nullptr;
+    if (!graphicPanel) graphicPanel = Object().Get<Panel>();
+    pageTurn->manager = this;
+    Travel().data.LoadTableData();
+    plan.GenerateAllPageOrder(static_cast<int>(Travel().GetAllPhotoData().size()), Travel().GetPhotoCompose());
+    currentIndex = 0;
+    itemIDs = _content->Children();
+    const Ref<SceneObject> content = DetailContent();
+    tweenEndPos = content->LocalPosition();
+    tweenEndEulerangle = content->LocalEuler();
+    if (const Ref<SceneObject> copy = Resources::Instantiate(PreviousPagePath)) {
+        copy->SetPosition(copy->Position() + Vec3(0, 1000, 0));
+        previousPage = copy->GetInChildren<PhotoAlbumViewOnly>(Hidden::Include);
+    }
+}
+
+Ref<SceneObject> TravelPanel::DetailContent() const { return detailPanel->Find("content"); }
+
+void TravelPanel::Load(int pageIndex) {
+    if (AllPageNum() == 0) return;
+    if (pageIndex != -2) currentIndex = pageIndex;
+    currentIndex = ((currentIndex % AllPageNum()) + AllPageNum()) % AllPageNum();
+    LoadOnly(currentIndex);
+    LoadPreviousPage();
+}
+
+void TravelPanel::LoadOnly(int pageIndex) {
+    const int page = ((pageIndex % AllPageNum()) + AllPageNum()) % AllPageNum();
+    FreshRewardUI(page);
+    const AlbumPageContent content = ContentOf(page);
+    content.FillFrames(itemIDs, true, this);
+    instanceIDs.clear();
+    photoIDs.clear();
+    const auto rows = content.Rows();
+    for (size_t k = 0; k < rows.size() && k < itemIDs.size(); ++k) {
+        instanceIDs.push_back(itemIDs[k]->Find("img_bg"));
+        photoIDs.push_back(rows[k]->ID);
+    }
+}
+
+void TravelPanel::LoadPreviousPage() {
+    if (!previousPage || AllPageNum() == 0) return;
+    const int page = (currentIndex + AllPageNum() - 1) % AllPageNum();
+    previousPage->FreshUI(ContentOf(page), Travel().NeedNumReward());
+}
+
+std::shared_ptr<Texture> TravelPanel::CachePreviousPage() const {
+    return previousPage ? previousPage->Cache() : nullptr;
+}
+
+void TravelPanel::FreshRewardUI(int index) {
+    if (index == -2) index = currentIndex;
+    const float progress = Travel().CurRewardProgress();
+    label_rewardInfo->SetText(progress != 1 ? Format("再搜集{0}张照片可获得", Travel().NeedNumReward()) : "点击领取");
+    label_pageInfo->SetText(Format("{0}/{1}", index + 1, AllPageNum()));
+    spt_reward->SetSpriteName(Travel().GetRewardIcon());
+    sld_reward->FillAmount = progress;
+    if (!effect_3006) {
+        effect_3006 = Resources::Instantiate(effect_path, spt_reward->Object().Parent());
+        if (effect_3006) effect_3006->SetLocalPosition(spt_reward->Object().LocalPosition());
+    }
+    if (effect_3006) effect_3006->SetActive(progress == 1);
+}
+
+void TravelPanel::Show() { Object().SetActive(true); }
+void TravelPanel::Hide() { Object().SetActive(false); }
+
+std::optional<std::pair<int, int>> TravelPanel::FindPhoto(const TravelData::PhotoRows& rows, int kindIndex,
+                                                          const AlbumPagePlan& plan, int photoID) {
+    const auto found = std::ranges::find(rows, photoID, &TravelPhotoTable::ID);
+    if (found == rows.end()) return std::nullopt;
+    const int c = static_cast<int>(found - rows.begin());
+    const int first = AlbumPagePlan::PagesPerKind * kindIndex;
+    const int a = plan.pagesNumLst.at(first), b = plan.pagesNumLst.at(first + 1), e = plan.pagesNumLst.at(first + 2);
+    if (c < a) return std::pair{first, c};
+    if (c < a + b) return std::pair{first + 1, c - a};
+    if (c < a + b + e) return std::pair{first + 2, c - a - b};
+    Log::Error("Error.");
+    return std::pair{first, -1};
+}
+
+void TravelPanel::Jump(int photoID) {
+    Object().SetActive(true);
+    _Initalize();
+    SetAlbumAlpha(0);
+    const auto& kinds = Travel().GetAllPhotoData();
+    for (size_t d = 0; d < kinds.size(); ++d) {
+        const auto place = FindPhoto(kinds[d].second, static_cast<int>(d), plan, photoID);
+        if (!place) continue;
+        if (place->second >= 0) delayPhotoIndex = place->second;
+        currentIndex = place->first;
+        StartRoutine(JumpRoutine(photoID, place->first));
+        return;
+    }
+    // A photo that no page holds: the album comes back on the page it was at.
+    SetAlbumAlpha(1);
+    Load(-2);
+}
+
+Routine TravelPanel::JumpRoutine(int photoID, int page) {
+    co_await NextFrame();
+    Flash();
+    delayPhotoID = photoID;
+    currentIndex = page;
+}
+
+void TravelPanel::Flash() {
+    // Over the album, which is still see-through while the flash goes off.
+    if (!flashObj) flashObj = Resources::Instantiate(FlashPath, manager ? &manager->Object() : &Object());
+    if (flashObj) flashObj->SetActive(true);
+    CallLater("HideFlash", 1, [this] {
+        if (flashObj) flashObj->SetActive(false);
+    });
+    CallLater("DelayOpenDetail", 0.2f, {this, &TravelPanel::DelayOpenDetail});
+}
+
+void TravelPanel::DelayOpenDetail() {
+    SetAlbumAlpha(1);
+    OpenDetailPage(delayPhotoID);
+    Load(-2);
+}
+
+void TravelPanel::SetAlbumAlpha(float alpha) {
+    if (graphicPanel) graphicPanel->SetAlpha(alpha);
+}
+
+void TravelPanel::PreviousBtnClick() {
+    AudioManager::PlayClick();
+    pageTurn->Left2Right();
+}
+
+void TravelPanel::NextBtnClick() {
+    AudioManager::PlayClick();
+    pageTurn->Right2Left();
+}
+
+void TravelPanel::RewardBtnClick() { Travel().GetReward(); }
+
+void TravelPanel::ChooseRoleBtnClick() {
+    func |= func2;
+    rolePanel->SetActive(true);
+}
+
+void TravelPanel::RolePageLoad() {
+    roleInstancesLst = list_content->Children();
+    const auto& kinds = Travel().GetAllPhotoData();
+    for (size_t i = 0; i < roleInstancesLst.size(); ++i) {
+        roleInstancesLst[i]->SetActive(i < kinds.size());
+        if (i >= kinds.size()) continue;
+        if (const auto badge = Part<Sprite>(roleInstancesLst[i], "img")) {
+            badge->SetSpriteName(Format("skd_js_{:02}", kinds[i].first));
+        }
+    }
+}
+
+void TravelPanel::RoleItemClick(Ref<SceneObject> entry) {
+    const auto found = std::ranges::find(roleInstancesLst, entry);
+    if (found != roleInstancesLst.end()) {
+        currentIndex = AlbumPagePlan::PagesPerKind * static_cast<int>(found - roleInstancesLst.begin());
+        Load(-2);
+    }
+    CloseChooser();
+}
+
+void TravelPanel::CloseBtn1Click() {
+    Log::Info("角色选择关闭.");
+    CloseChooser();
+}
+
+void TravelPanel::CloseChooser() {
+    func ^= func2;
+    rolePanel->SetActive(false);
+}
+
+void TravelPanel::ItemClick(Ref<SceneObject> target) {
+    const auto found = std::ranges::find(instanceIDs, target);
+    if (found == instanceIDs.end()) return;
+    clickTran = target->Parent();
+    OpenDetailPage(photoIDs.at(static_cast<size_t>(found - instanceIDs.begin())));
+}
+
+void TravelPanel::OpenDetailPage(int photoID) {
+    closeBtn->SetActive(false);
+    const int kind = typeID();
+    const TravelData::PhotoRows* rows = nullptr;
+    for (const auto& [type, list] : Travel().GetAllPhotoData()) {
+        if (type == kind) rows = &list;
+    }
+    if (rows) {
+        const auto row = std::ranges::find(*rows, photoID, &TravelPhotoTable::ID);
+        if (row != rows->end()) lab_content->SetText((*row)->Name);
+    }
+    PlaySoundByAnimalID(kind);
+    if (manager) manager->CloseBtnShow(false);
+    const auto ids = photoIDsLst();
+    const bool owned = std::ranges::find(ids, photoID) != ids.end();
+    const auto& pictures = PhotoAlbumAssetManager::Instance().GetPhotosByAnimalID(
+        std::to_string(kind), owned ? std::vector{photoID} : std::vector<int>{});
+    const auto picture = img_content->Get<Picture>();
+    const auto found = pictures.find(photoID);
+    picture->Image = owned && found != pictures.end() ? found->second : nullptr;
+    spt_animal->SetSpriteName(Format("skd_js_{:02}", kind));
+    func |= func1;
+    detailPanel->SetActive(true);
+
+    const Ref<SceneObject> content = DetailContent();
+    const Ref<SceneObject> closer = content->Find("CloseContainer");
+    Tween::KillAll(*content);
+    if (clickTran) {
+        closer->SetActive(false);
+        const Ref<SceneObject> parent = content->Parent();
+        content->SetLocalPosition(parent->ToLocal(clickTran->Position()));
+        content->SetLocalEuler(clickTran->LocalEuler());
+        content->SetLocalScale(Vec3(0));
+        Tween::LocalMove(*content, tweenEndPos, tweenTime);
+        Tween::LocalRotate(*content, tweenEndEulerangle, tweenTime);
+        Tween::ScaleTo(*content, Vec3(1), tweenTime).OnComplete([closer] {
+            if (closer) closer->SetActive(true);
+        });
+        return;
+    }
+    clickTran = delayPhotoIndex < static_cast<int>(itemIDs.size()) ? itemIDs[delayPhotoIndex] : nullptr;
+    content->SetLocalPosition(tweenEndPos);
+    content->SetLocalScale(Vec3(1));
+    content->SetLocalEuler(tweenEndEulerangle);
+    closer->SetActive(true);
+}
+
+void TravelPanel::CloseBtn0Click() {
+    const Ref<SceneObject> content = DetailContent();
+    content->Find("CloseContainer")->SetActive(false);
+    if (manager) manager->CloseBtnShow(true);
+    func ^= func1;
+    Tween::KillAll(*content);
+    const Ref<SceneObject> panel = detailPanel;
+    if (clickTran) {
+        Tween::LocalMove(*content, content->Parent()->ToLocal(clickTran->Position()), tweenTime);
+        Tween::LocalRotate(*content, clickTran->LocalEuler(), tweenTime);
+    }
+    Tween::ScaleTo(*content, Vec3(0), tweenTime).OnComplete([panel] {
+        if (panel) panel->SetActive(false);
+    });
+    clickTran = nullptr;
+    closeBtn->SetActive(true);
+}
+
+void TravelPanel::PlaySoundByAnimalID(int animalID) {
+    const auto sounds = animalSound.find(animalID);
+    if (sounds == animalSound.end()) return;
+    const int sound = Random::Pick(sounds->second);
+    AudioManager::PlaySound(static_cast<AudioEnum>(sound));
+    Log::Info(Format("动物声音: {}", sound));
+}
+
+}  // namespace tuvo

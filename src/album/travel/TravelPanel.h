@@ -1,0 +1,156 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "album/travel/AlbumPagePlan.h"
+#include "album/travel/TravelManager.h"
+#include "framework/Prelude.h"
+
+namespace engine {
+class Camera;
+class Label;
+class Panel;
+class Picture;
+class Sprite;
+class Texture;
+class Widget;
+}  // namespace engine
+
+namespace tuvo {
+
+class Pageturn;
+class TravelWindow;
+
+// Lays out the photo frames of one album page: the pictures of owned photos, the captions and badges of all, each
+// frame where the page's layout puts it, leaning as it says.
+struct AlbumPageContent {
+    int page = 0;
+    int kind = 0;
+    const TravelData::PhotoRows* rows = nullptr;
+    const AlbumPagePlan* plan = nullptr;
+    const PhotoCompose* compose = nullptr;
+    std::vector<int> owned;
+    std::string badgePrefix = "skd_js_";
+
+    // The rows on the page, in frame order.
+    std::vector<const TravelPhotoTable*> Rows() const;
+    bool Owns(int id) const;
+    // "skd_js_03" for kind 3.
+    std::string Badge() const;
+    // Fills the frames; those past the page's photos are hidden.
+    void FillFrames(const std::vector<Ref<SceneObject>>& frames, bool clickable, Ref<Behaviour> clickTarget) const;
+};
+
+// The page before the one shown, laid out off screen with a camera of its own, so that a turn backwards can take
+// its picture at once.
+class PhotoAlbumViewOnly : public Behaviour {
+public:
+    std::vector<Ref<SceneObject>> itemIDs;
+    Ref<engine::Label> lab_txt;
+    Ref<engine::Sprite> spt_icon, sld_progress;
+    Ref<engine::Camera> renderCamera;
+    Ref<engine::Widget> Page;
+
+    void Describe(Fields& fields) override;
+    void FreshUI(const AlbumPageContent& content, int nextRewardNeedPhotoNum);
+    void FreshRewardUI(int nextRewardNeedPhotoNum);
+    std::shared_ptr<engine::Texture> Cache() const;
+};
+
+// The photo pictures, by animal kind. Each is drawn from the game's own models the first time it is wanted, kept in
+// the data folder, and held for the rest of the run.
+class PhotoAlbumAssetManager : public Singleton<PhotoAlbumAssetManager> {
+public:
+    using Pictures = std::map<int, std::shared_ptr<engine::Texture>>;
+
+    static std::string GetAssetPath();
+    static std::string GetAssetPath(const std::string& id);
+    const Pictures& GetPhotosByAnimalID(const std::string& id, const std::vector<int>& subIDs);
+
+private:
+    std::map<std::string, Pictures> _dic;
+};
+
+// The book inside the travel window: three pages for each animal kind, a reward bar, a page of detail for an owned
+// photo, a chooser of kinds, and the page curl between pages.
+class TravelPanel : public Behaviour {
+public:
+    enum FuncEnum { func0 = 1, func1 = 2, func2 = 4 };
+    static inline int func = 0;
+    static constexpr float tweenTime = 0.5f;
+    static constexpr const char* effect_path = "Effect/3006";
+    static constexpr const char* FlashPath = "Travel/travel_prefab/flash";
+    static constexpr const char* PreviousPagePath = "Travel/travel_ui/Camera_Book_NotInSign";
+    static const std::map<int, std::vector<int>> animalSound;
+
+    Ref<SceneObject> _content, closeBtn, detailPanel, img_content, rolePanel, list_content, flashObj, effect_3006;
+    std::vector<Ref<SceneObject>> itemIDs;
+    std::vector<Ref<SceneObject>> instanceIDs;
+    std::vector<int> photoIDs;
+    AlbumPagePlan plan;
+    int currentIndex = 0;
+    Ref<Pageturn> pageTurn;
+    Ref<TravelWindow> manager;
+    Ref<engine::Label> label_pageInfo, label_rewardInfo, lab_content;
+    Ref<engine::Sprite> spt_reward, sld_reward, spt_animal;
+    Ref<engine::Panel> graphicPanel;
+    Ref<PhotoAlbumViewOnly> previousPage;
+    Vec3 tweenEndPos{0}, tweenEndEulerangle{0};
+    Ref<SceneObject> clickTran;
+    std::vector<Ref<SceneObject>> roleInstancesLst;
+    bool isInitalized = false;
+    int delayPhotoID = 0, delayPhotoIndex = 0;
+
+    void Describe(Fields& fields) override;
+
+    int AllPageNum() const { return plan.AllPageNum(); }
+    int typeID() const;
+    std::vector<int> photoIDsLst() const;
+
+    void _Initalize();
+    void Load(int pageIndex);
+    void LoadOnly(int pageIndex);
+    void LoadPreviousPage();
+    std::shared_ptr<engine::Texture> CachePreviousPage() const;
+    void FreshRewardUI(int index);
+    void Fresh() { Load(-2); }
+    void Show();
+    void Hide();
+    void SetManager(Ref<TravelWindow> window) { manager = window; }
+    void Jump(int photoID);
+    void PreviousBtnClick();
+    void NextBtnClick();
+    void RewardBtnClick();
+    void ChooseRoleBtnClick();
+    void RoleItemClick(Ref<SceneObject> entry);
+    void CloseBtn1Click();
+    void ItemClick(Ref<SceneObject> target);
+    void OpenDetailPage(int photoID);
+    void CloseBtn0Click();
+    void PlaySoundByAnimalID(int animalID);
+    // The page and frame of a photo: 3 × kind + page offset, and the frame on that page; none when no kind has it.
+    static std::optional<std::pair<int, int>> FindPhoto(const TravelData::PhotoRows& rows, int kindIndex,
+                                                        const AlbumPagePlan& plan, int photoID);
+
+protected:
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    AlbumPageContent ContentOf(int page) const;
+    void DataWarmUp();
+    void Refresh2BornState();
+    void RolePageLoad();
+    void CloseChooser();
+    Routine JumpRoutine(int photoID, int page);
+    void Flash();
+    void DelayOpenDetail();
+    void SetAlbumAlpha(float alpha);
+    Ref<SceneObject> DetailContent() const;
+};
+
+}  // namespace tuvo
