@@ -1,0 +1,190 @@
+#include <cmath>
+
+#include "album/travel/Pageturn.h"
+#include "album/travel/TravelPanel.h"
+#include "album/travel/TravelState.h"
+#include "album/travel/TravelWindow.h"
+#include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "core/UserManager.h"
+#include "decor/addons/AddOnItem.h"
+#include "decor/slots/TuvoSlotController.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "net/ServiceTime.h"
+#include "pet/CharacterData.h"
+#include "pet/OwnPet.h"
+#include "support/GameFixture.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+int WornTie() {
+    const auto item = Pet().TuvoSlotController->ShownItem(WardrobeItemCategory::Tie);
+    return item && item->AddOn ? item->AddOn->Id() : 0;
+}
+
+class TravelAlbumTest : public GameFixture {
+protected:
+    // The travel window over the scene, entered by the terrace's button.
+    TravelWindow& Enter() {
+        NewGame();
+        Play("tap TravelBtnObj; until window 4000");
+        return *WindowManager::GetWindow(WindowType::TravelWindow).As<TravelWindow>();
+    }
+    static TravelPanel& Album(TravelWindow& window) { return *window.tPanel; }
+    static std::string Text(const Ref<Label>& label) { return label->Text(); }
+};
+
+TEST_F(TravelAlbumTest, TheEnergyShowsAsOwnedOrAsTheWaitForTheNextFreeEnergy) {
+    TravelWindow& window = Enter();
+    TravelManager& travel = TravelManager::Instance();
+    travel.SetEnergy(3);
+    EXPECT_EQ(Text(window.EnergyLabel), "拥有3");
+
+    travel.SetAddEnergyTime(std::to_string(ServiceTime::CurUnixTime() - 100));
+    travel.SetEnergy(0);
+    EXPECT_EQ(Text(window.EnergyLabel), "23:58:21");
+    Wait(1.05);
+    EXPECT_EQ(Text(window.EnergyLabel), "23:58:20");
+    travel.SetEnergy(2);
+    EXPECT_EQ(Text(window.EnergyLabel), "拥有2");
+    Wait(2);
+    EXPECT_EQ(Text(window.EnergyLabel), "拥有2");
+
+    // At the end of the wait the game asks the server again.
+    travel.SetEnergy(0);
+    window.levelT = 1;
+    Play("forget; wait 1.1; expect request delivery/init_data");
+    EXPECT_EQ(TravelWindow::TimeText(3599), "00:59:59");
+    EXPECT_EQ(TravelWindow::CoolText(299), "04:59");
+}
+
+TEST_F(TravelAlbumTest, AnOutingEndsOnItsNewPhotoAndTheButtonsWaitForIt) {
+    TravelWindow& window = Enter();
+    Play("tap TravelBtn; wait 1");
+    EXPECT_TRUE(window.isTraveling);
+    EXPECT_EQ(WornTie(), UserManager::Role::Two == Main::Instance->UserManager->GetUserRole() ? 9101249 : 9101248);
+    // Pressing again, the album or the close button during the outing changes nothing.
+    window.TravelBtnClick();
+    window.PhotoBtnClick();
+    window.CloseBtnClick();
+    Play("wait 0.1");
+    EXPECT_FALSE(Album(window).Object().ActiveSelf());
+    EXPECT_TRUE(GameStateManager::Instance().CurrentState == GameStateManager::Instance().TravelState);
+    EXPECT_EQ(TravelManager::Instance().Energy(), 4);
+
+    Play("until visible Detail within 12");
+    const int photo = TravelState::PhotoIdOf(TravelManager::Instance().GetPhotoList().back().photo_id.value_or(""));
+    EXPECT_FALSE(window.isTraveling);
+    EXPECT_EQ(Text(Album(window).lab_content), TravelManager::Instance().data.PhotoRow(photo)->Name);
+    EXPECT_EQ(Album(window).graphicPanel->Alpha(), 1);
+    EXPECT_NE(WornTie(), 9101248);
+    EXPECT_NE(WornTie(), 9101249);
+    // The detail is of a photo on the page shown.
+    EXPECT_THAT(Album(window).photoIDs, testing::Contains(photo));
+}
+
+TEST_F(TravelAlbumTest, LeavingDuringAnOutingPutsThePetAndTheControlsBack) {
+    TravelWindow& window = Enter();
+    Play("tap TravelBtn; wait 9.5");
+    ASSERT_TRUE(window.isTraveling);
+    EXPECT_NE(Pet().Data()->Shadow->LocalPosition().x, 0);
+    // Only code sends the travel state back during an outing; the window's own close button waits for its end.
+    GameStateManager::Instance().FireAction(GameAction::BackButton);
+    Play("until state Terrace");
+    EXPECT_FALSE(window.isTraveling);
+    EXPECT_EQ(Pet().Data()->Shadow->LocalPosition().x, 0);
+    EXPECT_NE(WornTie(), 9101248);
+    EXPECT_NE(WornTie(), 9101249);
+    Play("tap TravelBtnObj; until window 4000; expect visible TravelBtn; expect touchable PetHead");
+    const auto again = WindowManager::GetWindow(WindowType::TravelWindow).As<TravelWindow>();
+    EXPECT_EQ(again->BottomPanel->LocalPosition().y, 0);
+    EXPECT_FALSE(again->isTraveling);
+}
+
+TEST_F(TravelAlbumTest, APhotoThatNoPageHoldsLeavesTheAlbumOnItsPage) {
+    TravelWindow& window = Enter();
+    Play("tap PhotoBtn; wait 0.5");
+    Album(window).Jump(424242);
+    Play("wait 0.5");
+    EXPECT_EQ(Album(window).graphicPanel->Alpha(), 1);
+    EXPECT_FALSE(Album(window).detailPanel->ActiveSelf());
+    Play("expect text \"1/33\"; expect touchable AlbumClose");
+}
+
+TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
+    TravelWindow& window = Enter();
+    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    Pageturn& curl = *Album(window).pageTurn;
+    // Quick presses start one turn.
+    Play("tap NextBtn; tap NextBtn; wait 2; expect text \"2/33\"");
+    EXPECT_EQ(curl.turnProcedure, Pageturn::TurnProcedure::Over);
+
+    // Dragged far enough, the turn ends under the finger, and moving on turns nothing more.
+    Play("press 560,640; move 200,640 1.5");
+    EXPECT_EQ(curl.turnProcedure, Pageturn::TurnProcedure::Over);
+    Play("move 60,640 0.6; move 500,640 0.6; wait 0.3");
+    EXPECT_FALSE(curl._current_page->ActiveSelf());
+    Play("release; wait 1; expect text \"3/33\"");
+
+    // A drag that never moves more than a couple of pixels a frame turns nothing.
+    Play("press 400,640; move 380,640 1; release; wait 1; expect text \"3/33\"");
+    // Rightwards, the page before comes back.
+    Play("press 100,640; move 400,640 0.6; release; wait 2; expect text \"2/33\"");
+
+    // Nothing turns under the detail page or the chooser.
+    Play("tap ChooseBtn; press 560,640; move 200,640 1; release; wait 1");
+    EXPECT_FALSE(curl._current_page->ActiveSelf());
+    Play("tap Kind3; expect text \"10/33\"");
+}
+
+TEST(PageturnShapes, TheBendStartsFlatAndTheTableReachesItsLastShapeEarly) {
+    const auto table = Pageturn::DataWarmup(600);
+    EXPECT_FLOAT_EQ(table[0].theta, std::numbers::pi_v<float> / 2);
+    EXPECT_FLOAT_EQ(table[100].Ay, -300.125f);
+    for (const Vec3& point : {Vec3(0, 0, 0), Vec3(300, 440, 0), Vec3(600, 880, 0)}) {
+        const Vec3 flat = Pageturn::CaculatePointInCone(point, table[0].theta, table[0].Ay);
+        EXPECT_NEAR(flat.x, point.x, 1e-2f);
+        EXPECT_NEAR(flat.y, point.y, 1e-2f);
+        EXPECT_NEAR(flat.z, 0, 1e-3f);
+    }
+    // The spine stays where it is; the far edge comes towards the eye.
+    const Vec3 spine = Pageturn::CaculatePointInCone({0, 500, 0}, table[50].theta, table[50].Ay);
+    EXPECT_NEAR(spine.x, 0, 1e-3f);
+    EXPECT_NEAR(spine.y, 500, 1e-2f);
+    EXPECT_LT(Pageturn::CaculatePointInCone({600, 500, 0}, table[50].theta, table[50].Ay).z, 0);
+
+    const std::map<float, int> entries{{0, 0}, {1, 2}, {16, 40}, {39.9f, 99}, {40, 100}, {73, 100}};
+    for (const auto& [progress, entry] : entries) EXPECT_EQ(Pageturn::EntryAt(table, progress), entry) << progress;
+
+    // Two cells a side: eight triangles, the back wound the other way.
+    const auto parts = Pageturn::GridTriangles(2);
+    ASSERT_EQ(parts[0].size(), 24u);
+    EXPECT_EQ((std::vector<std::uint16_t>(parts[0].begin(), parts[0].begin() + 6)),
+              (std::vector<std::uint16_t>{0, 3, 1, 1, 3, 4}));
+    EXPECT_EQ((std::vector<std::uint16_t>(parts[1].begin(), parts[1].begin() + 6)),
+              (std::vector<std::uint16_t>{0, 1, 3, 1, 4, 3}));
+    // Swung half way over, the far edge stands over the spine.
+    EXPECT_NEAR(Pageturn::Swing({600, 0, 0}, 90, {300, 440}, 2400).x, 300 - 300 * 2400 / (2400 - 600.0f), 1e-2f);
+}
+
+TEST(AlbumJump, APhotoIsFoundOnThePageAndFrameOfItsPlace) {
+    std::vector<TravelPhotoTable> rows(20);
+    TravelData::PhotoRows kind;
+    for (int i = 0; i < 20; ++i) {
+        rows[i].ID = 401 + i;
+        kind.push_back(&rows[i]);
+    }
+    AlbumPagePlan plan;
+    plan.pagesNumLst = {6, 7, 7, 7, 7, 6};
+    plan.pagesNumLst.insert(plan.pagesNumLst.end(), {7, 7, 6});
+    EXPECT_EQ(TravelPanel::FindPhoto(kind, 2, plan, 409), (std::pair{7, 1}));
+    EXPECT_EQ(TravelPanel::FindPhoto(kind, 2, plan, 401), (std::pair{6, 0}));
+    EXPECT_EQ(TravelPanel::FindPhoto(kind, 2, plan, 420), (std::pair{8, 5}));
+    EXPECT_EQ(TravelPanel::FindPhoto(kind, 2, plan, 999), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tuvo
