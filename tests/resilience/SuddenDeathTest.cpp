@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 #include <thread>
 
@@ -82,6 +84,120 @@ TEST(SuddenDeathTest, APurchaseIsThereWholeOrNotAtAll) {
             return game.Unwrapped(goods.first).find(goods.second) != std::string::npos;
         });
         EXPECT_EQ(game.Coins(), stages[bought].Coins) << "with " << bought << " goods";
+    }
+}
+
+// What the undisturbed newer spree leaves on the disk after each line, beside the time that line took.
+struct Moment {
+    std::size_t Line;
+    std::chrono::nanoseconds Time;
+    std::vector<std::string> Held;
+};
+
+// Stored things that show that a purchase of the newer spree was made, whatever else their values hold.
+const std::pair<const char*, const char*> NewerGoods[] = {
+    {"MiniGameManager.Info", "<ID>1</ID><PropNum>0</PropNum>"},
+    {"Paint.lock", "0"},
+    {"Farm.FarmGameEntity", "<IsForceActive>true</IsForceActive>"},
+    {"ArPhotograph", "<IsBuy>true</IsBuy>"},
+};
+
+// The gifts that the server has counted for all its players.
+std::string ServerGifts(const SavedGame& game) {
+    sqlite3* db = nullptr;
+    std::string count = "none";
+    if (sqlite3_open_v2(game.File("server.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT total(count) FROM gifts", -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW) {
+            count = std::to_string(sqlite3_column_int(query, 0));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+std::vector<std::string> Held(const SavedGame& game) {
+    const KeyValueStore::Values values = game.Values();
+    const auto text = [&](const std::string& key) {
+        const auto found = values.find(key);
+        if (found == values.end()) return std::string();
+        return std::visit(
+            [](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                    return EncryptUtils::TryBase64Decrypt(value).value_or(value);
+                else
+                    return std::to_string(value);
+            },
+            found->second);
+    };
+    std::vector<std::string> held = {"coins " + game.Coins(), "diamonds " + game.Unwrapped("UserManager.UserDiamond"),
+                                     "free eggs " + text("VisitController.FreeEggKey"),
+                                     "gifts on the server " + ServerGifts(game)};
+    for (const auto& [key, sign] : NewerGoods)
+        held.push_back(key + std::string(text(key).find(sign) != std::string::npos ? " bought" : " not bought"));
+    return held;
+}
+
+std::vector<ScriptLine> NewerSpree() {
+    driver::Script script = driver::Script::FromText("include steps/newer-spree.play");
+    std::vector<ScriptLine> lines;
+    while (const auto line = script.Next()) lines.push_back(*line);
+    return lines;
+}
+
+// The lines that change what is held, each with the moment after it.
+std::vector<Moment> RehearseNewer(SavedGame game) {
+    std::vector<Moment> moments;
+    GameProcess process(game.Options);
+    const std::vector<ScriptLine> lines = NewerSpree();
+    std::vector<std::string> before = Held(game);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const auto start = std::chrono::steady_clock::now();
+        process.Run(lines[line]);
+        const auto time = std::chrono::steady_clock::now() - start;
+        std::vector<std::string> after = Held(game);
+        if (after != before) moments.push_back({line, time, after});
+        before = std::move(after);
+    }
+    process.Quit();
+    return moments;
+}
+
+// Kills in the middle of a mini-game's prop and revive, the picture book's pages, an online field, a photo friend
+// and a paid egg: the next start holds what the undisturbed spree held at one of its moments, so each purchase is
+// there whole or not at all. For the long run of 200 kills: --gtest_filter=*Newer* --gtest_repeat=40.
+TEST(SuddenDeathTest, ANewerPurchaseIsThereWholeOrNotAtAll) {
+    SavedGame start;
+    start.Play("include steps/new-game.play; set coins 5000; set diamonds 2000; restart; wait 1");
+    const std::vector<Moment> moments = RehearseNewer(start);
+    std::set<std::vector<std::string>> seen = {Held(start)};
+    for (const Moment& moment : moments) seen.insert(moment.Held);
+    ASSERT_GE(moments.size(), std::size(NewerGoods) + 3);
+
+    std::random_device chance;
+    const std::vector<ScriptLine> lines = NewerSpree();
+    for (const Moment& moment : moments) {
+        const std::chrono::nanoseconds delay(chance() % std::max<std::int64_t>(moment.Time.count(), 1));
+        SCOPED_TRACE(Format("killed {} ns into {}", delay.count(), lines[moment.Line].Text));
+        const SavedGame game = start;
+        EXPECT_THAT(
+            [&] {
+                GameProcess process(game.Options);
+                for (std::size_t before = 0; before < moment.Line; ++before) process.Run(lines[before]);
+                const std::jthread killer([id = process.Id(), delay] {
+                    std::this_thread::sleep_for(delay);
+                    kill(id, SIGKILL);
+                });
+                process.Run(lines[moment.Line]);
+                while (true) process.Run({"after the purchase", "wait 0.1"});
+            },
+            testing::ThrowsMessage<driver::Failure>(testing::HasSubstr(strsignal(SIGKILL))));
+
+        EXPECT_NO_THROW(game.Play("wait 1; until state Terrace within 10"));
+        const std::vector<std::string> held = Held(game);
+        EXPECT_TRUE(seen.contains(held)) << testing::PrintToString(held);
     }
 }
 
