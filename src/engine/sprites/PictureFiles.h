@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// Pictures in and out of files. The back end in sdl/ reads and writes the formats.
+// Pictures in and out of files. The back end in sdl/ reads the formats; PNG is written without it, on any thread.
 namespace engine::PictureFiles {
 
 // Straight colours, not premultiplied, four bytes a pixel, the top row first.

@@ -11,11 +11,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
-    return count;
-}
-
 std::optional<Pixels> FromSurface(SDL_Surface* loaded) {
     const Surface owned(loaded, SDL_FreeSurface);
     if (!owned) return std::nullopt;
@@ -34,19 +29,6 @@ std::optional<Pixels> FromSurface(SDL_Surface* loaded) {
 std::optional<Pixels> Decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
     return FromSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-}
-
-std::string EncodePng(const Pixels& picture) {
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.Rgba.data()), picture.Width,
-                                           picture.Height, 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::string png;
-    SDL_RWops stream{};
-    stream.write = AppendToString;
-    stream.hidden.unknown.data1 = &png;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(IMG_GetError());
-    return png;
 }
 
 Pixels DrawSvg(std::string_view svg) {
