@@ -14,7 +14,9 @@
 #include "decor/wardrobe/WardrobeItemManager.h"
 #include "economy/PurchaseManager.h"
 #include "framework/UserPrefs.h"
+#include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
+#include "net/services/social/VisitService.h"
 #include "pet/CharacterController.h"
 #include "platform/Analytics.h"
 #include "social/VisitRoomState.h"
@@ -41,6 +43,8 @@ TuvoSlotController* PetSlots() {
 VisitController::VisitController() = default;
 
 void VisitController::Init() {
+    // A game that ended during a visit never heard whether its last gifts arrived.
+    if (Main::Instance && Main::Instance->GameNetwork) Main::Instance->GameNetwork->VisitService->ReturnUnconfirmed();
     AwardItems.clear();
     const std::tuple<int, int, const char*> awards[] = {
         {990001, 5, "icon_jb01"},

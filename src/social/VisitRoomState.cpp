@@ -270,12 +270,7 @@ BaseGameState* VisitTerraceState::EditState() const { return GameStateManager->E
 void VisitTerraceState::OnExit(BaseGameState* next, const Value& data) {
     VisitRoomState::OnExit(next, data);
     // Gifts that the server never confirmed go back to the player's own stock.
-    VisitService& service = *Main::Instance->GameNetwork->VisitService;
-    UserManager& user = *Main::Instance->UserManager;
-    const int eggs = std::exchange(service.SendEggs, 0);
-    const int flowers = std::exchange(service.SendFlowers, 0);
-    if (eggs >= 1) user.SetEgg(user.GetEgg() + eggs);
-    if (flowers >= 1) user.SetFlower(user.GetFlower() + flowers);
+    Main::Instance->GameNetwork->VisitService->ReturnUnconfirmed();
 }
 
 void VisitTerraceState::OnAction(GameAction action, const Value& data) {

@@ -3,8 +3,10 @@
 #include "core/GameAction.h"
 #include "core/Main.h"
 #include "core/TimerManager.h"
+#include "core/UserManager.h"
 #include "farm/fields/FarmManager.h"
 #include "farm/pasture/PastureController.h"
+#include "framework/UserPrefs.h"
 #include "pet/MainGameLogic.h"
 #include "ui/WindowManager.h"
 
@@ -50,6 +52,7 @@ void VisitService::SenndGift(Gift gift) {
         Visits().UseEgg();
         ++SendEggs;
     }
+    KeepUnconfirmed();
     Visits().OnVisitChange();
 
     const Cmd::GiftType type = gift == Gift::Flower ? Cmd::GiftType::GIFT_FLOWER : Cmd::GiftType::GIFT_EGG;
@@ -91,6 +94,21 @@ void VisitService::GiftCallBack(const std::string& data, HttpState state) {
     if (!IsAccepted(reply)) return;
     if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_EGG) && SendEggs > 0) --SendEggs;
     if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_FLOWER) && SendFlowers > 0) --SendFlowers;
+    KeepUnconfirmed();
+}
+
+void VisitService::KeepUnconfirmed() const {
+    UserPrefs::SetInt(SendEggsKey, SendEggs);
+    UserPrefs::SetInt(SendFlowersKey, SendFlowers);
+}
+
+void VisitService::ReturnUnconfirmed() {
+    UserManager& user = *Main::Instance->UserManager;
+    const int eggs = std::max(std::exchange(SendEggs, 0), UserPrefs::GetInt(SendEggsKey));
+    const int flowers = std::max(std::exchange(SendFlowers, 0), UserPrefs::GetInt(SendFlowersKey));
+    if (eggs >= 1) user.SetEgg(user.GetEgg() + eggs);
+    if (flowers >= 1) user.SetFlower(user.GetFlower() + flowers);
+    KeepUnconfirmed();
 }
 
 }  // namespace tuvo

@@ -23,14 +23,20 @@ public:
     std::optional<Cmd::ReturnOtherInfo> OtherInfo;
     std::optional<Cmd::ReturnVisitUserInfo> ReturnVisitUser;
     std::optional<Cmd::VisitUserInfo> VisitUser;
-    // Gifts that the server has not confirmed yet.
+    // Gifts that the server has not confirmed yet. They are stored with the gift itself, so that a game killed
+    // before the answer still finds them.
     int SendEggs = 0;
     int SendFlowers = 0;
+    static constexpr const char* SendEggsKey = "VisitService.SendEggs";
+    static constexpr const char* SendFlowersKey = "VisitService.SendFlowers";
+    // The unconfirmed gifts, of this process or of one that ended before its answers, go back to the player's stock.
+    void ReturnUnconfirmed();
 
 private:
     void VisitNewCallBack(const std::string& data, HttpState state);
     void VisitCallBack(const std::string& data, HttpState state);
     void GiftCallBack(const std::string& data, HttpState state);
+    void KeepUnconfirmed() const;
 
     VisitController::VType m_visitType = VisitController::VType::Normal;
 };
