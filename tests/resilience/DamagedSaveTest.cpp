@@ -96,6 +96,8 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "MailManager.MailKey",
         "VisitController.FreeEggKey",
         "VisitController.FreeFlowerKey",
+        "VisitService.SendEggs",
+        "VisitService.SendFlowers",
         "UserManager.UserEgg",
         "UserManager.UserFlower",
         "Paint.lock",

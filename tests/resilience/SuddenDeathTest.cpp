@@ -103,14 +103,14 @@ const std::pair<const char*, const char*> NewerGoods[] = {
 };
 
 // The gifts that the server has counted for all its players.
-std::string ServerGifts(const SavedGame& game) {
+int ServerGifts(const SavedGame& game) {
     sqlite3* db = nullptr;
-    std::string count = "none";
+    int count = -1;
     if (sqlite3_open_v2(game.File("server.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* query = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT total(count) FROM gifts", -1, &query, nullptr) == SQLITE_OK &&
             sqlite3_step(query) == SQLITE_ROW) {
-            count = std::to_string(sqlite3_column_int(query, 0));
+            count = sqlite3_column_int(query, 0);
         }
         sqlite3_finalize(query);
     }
@@ -118,26 +118,43 @@ std::string ServerGifts(const SavedGame& game) {
     return count;
 }
 
+// A stored value as text, unwrapped; empty when there is none.
+std::string StoredText(const KeyValueStore::Values& values, const std::string& key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return {};
+    return std::visit(
+        [](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+                return EncryptUtils::TryBase64Decrypt(value).value_or(value);
+            else
+                return std::to_string(value);
+        },
+        found->second);
+}
+
+// The balances, each purchase, and the eggs: held, free or bought, or given to the host, where the server counts them.
+// A gift whose answer a kill cut off goes back to the stock at the next start, as one whose answer never came does
+// when the player leaves, so that egg may be both held and given then: it costs the player nothing.
 std::vector<std::string> Held(const SavedGame& game) {
     const KeyValueStore::Values values = game.Values();
-    const auto text = [&](const std::string& key) {
-        const auto found = values.find(key);
-        if (found == values.end()) return std::string();
-        return std::visit(
-            [](const auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
-                    return EncryptUtils::TryBase64Decrypt(value).value_or(value);
-                else
-                    return std::to_string(value);
-            },
-            found->second);
-    };
-    std::vector<std::string> held = {"coins " + game.Coins(), "diamonds " + game.Unwrapped("UserManager.UserDiamond"),
-                                     "free eggs " + text("VisitController.FreeEggKey"),
-                                     "gifts on the server " + ServerGifts(game)};
+    const auto text = [&](const std::string& key) { return StoredText(values, key); };
+    const auto number = [&](const std::string& key) { return std::atoi(text(key).c_str()); };
+    const int eggs = number("VisitController.FreeEggKey") + number("UserManager.UserEgg") + ServerGifts(game);
+    std::vector<std::string> held = {"coins " + game.Coins(), "diamonds " + game.Unwrapped("UserManager.UserDiamond")};
     for (const auto& [key, sign] : NewerGoods)
         held.push_back(key + std::string(text(key).find(sign) != std::string::npos ? " bought" : " not bought"));
+    held.push_back(std::to_string(eggs));  // last, held or given
     return held;
+}
+
+// Whether what a start after a kill holds is what the spree held at one of its moments, but for one egg in flight.
+bool HeldAtSomeMoment(const std::set<std::vector<std::string>>& seen, std::vector<std::string> held) {
+    const int eggs = std::stoi(held.back());
+    for (const int inFlight : {0, 1}) {
+        held.back() = std::to_string(eggs - inFlight);
+        if (seen.contains(held)) return true;
+    }
+    return false;
 }
 
 std::vector<ScriptLine> NewerSpree() {
@@ -147,18 +164,24 @@ std::vector<ScriptLine> NewerSpree() {
     return lines;
 }
 
-// The lines that change what is held, each with the moment after it.
+// The lines that change what is held, or where the eggs are, each with the moment after it.
 std::vector<Moment> RehearseNewer(SavedGame game) {
+    const auto trace = [&] {
+        std::vector<std::string> held = Held(game);
+        held.push_back(StoredText(game.Values(), "VisitController.FreeEggKey") + " free eggs, " +
+                       std::to_string(ServerGifts(game)) + " gifts on the server");
+        return held;
+    };
     std::vector<Moment> moments;
     GameProcess process(game.Options);
     const std::vector<ScriptLine> lines = NewerSpree();
-    std::vector<std::string> before = Held(game);
+    std::vector<std::string> before = trace();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const auto start = std::chrono::steady_clock::now();
         process.Run(lines[line]);
         const auto time = std::chrono::steady_clock::now() - start;
-        std::vector<std::string> after = Held(game);
-        if (after != before) moments.push_back({line, time, after});
+        std::vector<std::string> after = trace();
+        if (after != before) moments.push_back({line, time, Held(game)});
         before = std::move(after);
     }
     process.Quit();
@@ -174,7 +197,7 @@ TEST(SuddenDeathTest, ANewerPurchaseIsThereWholeOrNotAtAll) {
     const std::vector<Moment> moments = RehearseNewer(start);
     std::set<std::vector<std::string>> seen = {Held(start)};
     for (const Moment& moment : moments) seen.insert(moment.Held);
-    ASSERT_GE(moments.size(), std::size(NewerGoods) + 3);
+    ASSERT_GE(moments.size(), std::size(NewerGoods) + 5);  // and the revive and four eggs
 
     std::random_device chance;
     const std::vector<ScriptLine> lines = NewerSpree();
@@ -197,7 +220,7 @@ TEST(SuddenDeathTest, ANewerPurchaseIsThereWholeOrNotAtAll) {
 
         EXPECT_NO_THROW(game.Play("wait 1; until state Terrace within 10"));
         const std::vector<std::string> held = Held(game);
-        EXPECT_TRUE(seen.contains(held)) << testing::PrintToString(held);
+        EXPECT_TRUE(HeldAtSomeMoment(seen, held)) << testing::PrintToString(held);
     }
 }
 
