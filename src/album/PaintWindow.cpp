@@ -7,8 +7,11 @@
 #include "core/GameStateManager.h"
 #include "core/GlobalMacro.h"
 #include "core/Main.h"
+#include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
 #include "economy/PurchaseManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/render/Capture.h"
@@ -23,6 +26,7 @@
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
+#include "pet/Avatar.h"
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
@@ -148,7 +152,7 @@ void PaintWindow::Describe(Fields& fields) {
         .Add("BtnLabel", BtnLabel)
         .Add("TagLabel", TagLabel)
         .Add("Pens", Pens);
-    fields.Optional("GuideHand", GuideHand).Optional("Pet", Pet).Optional("BrushSizes", BrushSizes);
+    fields.Optional("GuideHand", GuideHand).Optional("BrushSizes", BrushSizes);
     fields.Handler("GiftButtonClick", this, &PaintWindow::GiftButtonClick)
         .Handler("BuyGiftClick", this, &PaintWindow::BuyGiftClick)
         .Handler("CloseGiftClick", this, &PaintWindow::CloseGiftClick)
@@ -173,6 +177,12 @@ void PaintWindow::OnOpen(const Args& args) {
     } else {
         RefreshItems();
     }
+    if (!m_TuvoObj) {
+        CreateTuvo();
+    } else {
+        GreetFromList();
+    }
+    if (!m_EraseClip) m_EraseClip = PaintBook::GetEarserAudio();
     CheckLockGift();
     MainPage->SetActive(true);
     PaintPage->SetActive(false);
@@ -186,9 +196,58 @@ void PaintWindow::OnOpen(const Args& args) {
 void PaintWindow::OnClose() {
     WindowBase::OnClose();
     CancelPending();
+    StopEraser();
     if (m_listening) {
         Main::Instance->EventBus->RemoveListener(EventId::Exit_Game_Click, {this, &PaintWindow::ExitButtonClick});
         m_listening = false;
+    }
+}
+
+void PaintWindow::CreateTuvo() {
+    m_TuvoObj =
+        Avatar::Create(static_cast<int>(UserManager::Role::Big), static_cast<int>(UserManager::Role::Two), false, "UI");
+    if (!m_TuvoObj) return;
+    m_TuvoObj->SetParent(MainPage, Keep::LocalPose);
+    m_TuvoObj->Get<Avatar>()->SetMovrixControl(PetController);
+    m_TuvoObj->SetLocalPosition({-120, -550, -500});
+    m_TuvoObj->SetLocalEuler({5, 180, 0});
+    m_TuvoObj->SetLocalScale(320);
+    // Its animator starts with the next frame.
+    CallLater("GreetFromList", 0, {this, &PaintWindow::GreetFromList});
+}
+
+void PaintWindow::GreetFromList() {
+    if (const Ref<Animator> animator = m_TuvoObj ? m_TuvoObj->GetInChildren<Animator>() : nullptr) {
+        animator->Play("Hi");
+    }
+    Say(PaintBook::GetListAudio());
+}
+
+Ref<AudioSource> PaintWindow::AudioSrc() {
+    if (!m_AudioSrc) {
+        const Ref<SceneObject> found = Scenes::Find("Audio Source");
+        m_AudioSrc = found ? found->Get<AudioSource>() : nullptr;
+    }
+    return m_AudioSrc;
+}
+
+Ref<AudioSource> PaintWindow::PenAudioSrc() {
+    if (!m_PenAudioSrc) {
+        const Ref<SceneObject> found = Scenes::Find("PenAudio");
+        m_PenAudioSrc = found ? found->Get<AudioSource>() : nullptr;
+    }
+    return m_PenAudioSrc;
+}
+
+void PaintWindow::Say(std::shared_ptr<AudioClip> clip) {
+    if (clip && AudioSrc()) AudioManager::PlaySound(std::move(clip), AudioSrc(), 0, false, 1);
+}
+
+void PaintWindow::StopEraser() {
+    const Ref<AudioSource> source = AudioSrc();
+    if (source && m_EraseClip && source->Clip == m_EraseClip) {
+        source->Stop();
+        source->Clip = nullptr;
     }
 }
 
@@ -214,7 +273,7 @@ void PaintWindow::RefreshItems() {
 
 void PaintWindow::CheckLockGift() {
     if (Locked()) return;
-    if (Pet) Pet->SetLocalPosition({0, Pet->LocalPosition().y, Pet->LocalPosition().z});
+    if (m_TuvoObj) m_TuvoObj->SetLocalPosition({0, -550, -500});
     GiftBtn->SetActive(false);
 }
 
@@ -361,6 +420,7 @@ void PaintWindow::StartDrawing(int id) {
     m_StartDrawing = false;
     m_CurStep = -1;
     CheckPreBtn();
+    Say(PaintBook::GetStartAudio(id));
     CallLater(NextStepCall, FirstStepDelay, {this, &PaintWindow::DealNextStep});
 }
 
@@ -394,6 +454,7 @@ void PaintWindow::DealNextStep() {
         GuideHand->SetActive(m_CurStep == 0);
         PlaceGuide(step);
     }
+    Say(PaintBook::GetPartAudioById(m_CurID, step.Id));
     CheckPreBtn();
 }
 
@@ -446,13 +507,18 @@ void PaintWindow::StepToPrevious() {
 void PaintWindow::FinishPage() {
     SaveAllImage();
     m_PaintFinish = true;
-    Tween::Sequence(*Canvas)
-        .Append(Tween::ScaleTo(*Canvas, Vec3(1.08f), 0.25f))
-        .Append(Tween::ScaleTo(*Canvas, Vec3(1), 0.35f).SetEase(Ease::OutBack));
+    Cheer();
+    Say(PaintBook::GetEndAudio(m_CurID));
     FinishBtns->SetActive(true);
     DrawBtns->SetActive(false);
     if (GuideHand) GuideHand->SetActive(false);
     CheckPreBtn();
+}
+
+void PaintWindow::Cheer() {
+    m_cheer = Tween::Sequence(*Canvas)
+                  .Append(Tween::ScaleTo(*Canvas, Vec3(1.08f), 0.25f))
+                  .Append(Tween::ScaleTo(*Canvas, Vec3(1), 0.35f).SetEase(Ease::OutBack));
 }
 
 void PaintWindow::SaveAllImage() {
@@ -484,6 +550,9 @@ void PaintWindow::Touch(Vec2 pixel, bool began) {
     }
     m_StartDrawing = true;
     if (GuideHand) GuideHand->SetActive(false);
+    if (m_CurPenID == PaintCanvas::EraserPen && m_EraseClip && AudioSrc() && AudioSrc()->Clip != m_EraseClip) {
+        AudioManager::PlaySound(m_EraseClip, AudioSrc(), 0, true, 1);
+    }
     if (began) {
         m_CurUV = m_OldUV = pixel;
         m_canvas->DrawBrush(x, y);
@@ -504,9 +573,17 @@ void PaintWindow::Touch(Vec2 pixel, bool began) {
 void PaintWindow::TouchMissed() { m_CurUV = Vec2(0); }
 
 void PaintWindow::TouchEnded() {
-    if (!m_StartDrawing) return;
-    m_StartDrawing = false;
-    CheckAutoNext();
+    StopEraser();
+    if (m_StartDrawing) {
+        m_StartDrawing = false;
+        CheckAutoNext();
+        return;
+    }
+    // A finished page that is tapped cheers again, once it has stopped.
+    if (m_PaintFinish && !m_cheer.IsPlaying()) {
+        Cheer();
+        Say(PaintBook::GetDoneAudio());
+    }
 }
 
 void PaintWindow::CheckAutoNext() {
@@ -518,7 +595,7 @@ void PaintWindow::CheckAutoNext() {
     if (ratio > PaintCanvas::AutoNextPer) {
         if (step.Anim) {
             DealCurStep();
-            Tween::Sequence(*Canvas).Append(Tween::LocalJump(*Canvas, Canvas->LocalPosition(), 30, 2, 0.8f));
+            Jump();
             CallLater(NextStepCall, CheerDelay, {this, &PaintWindow::DealNextStep});
         } else {
             SetNextBtnActive(true);
@@ -529,6 +606,11 @@ void PaintWindow::CheckAutoNext() {
     }
 }
 
+void PaintWindow::Jump() {
+    Tween::Sequence(*Canvas).Append(Tween::LocalJump(*Canvas, Canvas->LocalPosition(), 30, 2, 0.8f));
+    Say(PaintBook::GetYellAudio(m_CurID));
+}
+
 void PaintWindow::NextClick() {
     if (!NextEnabled()) return;
     AudioManager::PlayClick();
@@ -536,6 +618,7 @@ void PaintWindow::NextClick() {
     const bool cheer = m_CurPaintAttr && m_CurPaintAttr->Parts[m_CurStep].Anim;
     DealCurStep();
     if (cheer) {
+        Jump();
         CallLater(NextStepCall, CheerDelay, {this, &PaintWindow::DealNextStep});
     } else {
         DealNextStep();
@@ -596,7 +679,7 @@ void PaintWindow::PenSelected(Ref<SceneObject> pen, bool hassound) {
     }
     m_CurPenID = index;
     Tween::LocalMove(*pen, {pen->LocalPosition().x, 24, 0}, 0.15f);
-    if (hassound) AudioManager::PlayClick();
+    if (hassound && PenAudioSrc()) AudioManager::PlaySound(PaintBook::GetColorAudio(index), PenAudioSrc(), 0, false, 1);
     if (m_canvas) m_canvas->SetPen(index);
 }
 

@@ -6,9 +6,12 @@
 
 #include "album/paint/PaintBook.h"
 #include "album/paint/PaintCanvas.h"
+#include "engine/tween/Tween.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class Label;
 class Picture;
 class Texture;
@@ -45,7 +48,7 @@ public:
 
     // Set by the template.
     Ref<SceneObject> MainPage, PaintPage, ScrollViewObj, DrawBtns, FinishBtns, GiftBtn, GiftGameobj, UnlockAllObj,
-        AdsTagObj, DrawNextBtn, DrawPreBtn, Canvas, GuideHand, Pet;
+        AdsTagObj, DrawNextBtn, DrawPreBtn, Canvas, GuideHand;
     Ref<engine::Label> TitleLabel, BtnLabel, TagLabel;
     std::vector<Ref<SceneObject>> Pens;
     // The brushes' sizes in pixels of the page, by `BrushType`.
@@ -96,6 +99,8 @@ public:
     bool PaintFinished() const { return m_PaintFinish; }
     const PaintCanvas* CurrentCanvas() const { return m_canvas.get(); }
     int CurrentPen() const { return m_CurPenID; }
+    Ref<SceneObject> Tuvo() const { return m_TuvoObj; }
+    static constexpr const char* PetController = "MovrixControl/PaintControl";
     bool NextEnabled() const;
 
 protected:
@@ -122,9 +127,24 @@ private:
     void FadeIn(Ref<SceneObject> part);
     void PlaceGuide(const PaintAnimPartAttr& step);
     void FinishPage();
+    // The page's bounce at its end, and its hop with the page's cheer between steps.
+    void Cheer();
+    void Jump();
     void CancelPending();
+    // The pet beside the list, made once: it waves, and the list's tune plays.
+    void CreateTuvo();
+    void GreetFromList();
+    // On the scene's sources, found again after the scene was loaded anew.
+    Ref<engine::AudioSource> AudioSrc();
+    Ref<engine::AudioSource> PenAudioSrc();
+    void Say(std::shared_ptr<engine::AudioClip> clip);
+    void StopEraser();
 
     std::vector<Ref<PaintAniObj>> m_AniObjs;
+    Ref<SceneObject> m_TuvoObj;
+    Ref<engine::AudioSource> m_AudioSrc, m_PenAudioSrc;
+    std::shared_ptr<engine::AudioClip> m_EraseClip;
+    Tween m_cheer;
     std::shared_ptr<const PaintAnimAttr> m_CurPaintAttr;
     std::vector<PartView> m_parts;
     std::unique_ptr<PaintCanvas> m_canvas;

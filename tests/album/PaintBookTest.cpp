@@ -9,6 +9,7 @@
 #include "core/GlobalMacro.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "engine/animation/Animator.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "support/GameFixture.h"
@@ -125,6 +126,25 @@ TEST_F(PaintBookTest, TheFifthPageIsLockedUntilTheBookIsBoughtOrAnAdvertisementO
     EXPECT_FALSE(PaintWindow::Locked());
     EXPECT_FALSE(fifth->Get<PaintAniObj>()->LockShown());
     EXPECT_FALSE(Window()->GiftBtn->ActiveSelf());
+    // With the gift gone, the pet stands in the middle.
+    EXPECT_EQ(Window()->Tuvo()->LocalPosition(), Vec3(0, -550, -500));
+}
+
+TEST_F(PaintBookTest, ThePetBesideTheListIsMadeOnceAndGreetsOnEveryOpening) {
+    NewGame();
+    Enter();
+    const Ref<SceneObject> pet = Window()->Tuvo();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->LocalPosition(), Vec3(-120, -550, -500));
+    EXPECT_TRUE(pet->GetInChildren<Animator>()->IsIn("Hi"));
+    const std::size_t items = Window()->ScrollViewObj->Children().size();
+
+    Play("tap MainPage/Button; until state Terrace; wait 3");
+    EXPECT_FALSE(pet->GetInChildren<Animator>()->IsIn("Hi"));
+    Enter();
+    EXPECT_EQ(Window()->Tuvo(), pet);
+    EXPECT_EQ(Window()->ScrollViewObj->Children().size(), items);
+    EXPECT_TRUE(pet->GetInChildren<Animator>()->IsIn("Hi"));
 }
 
 TEST_F(PaintBookTest, StartingAPageAgainDropsTheOldPartsAndThePendingStep) {

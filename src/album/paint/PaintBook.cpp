@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "core/GlobalMacro.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/ContentNode.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Random.h"
 #include "framework/GameLog.h"
 
 namespace tuvo {
@@ -23,6 +25,14 @@ BrushType ParseBrush(const std::string& text) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::AudioClip> PaintBook::GetAudio(const std::string& name) {
+    return engine::Resources::Find<engine::AudioClip>(std::string(SoundFolder) + "/" + name);
+}
+
+std::shared_ptr<engine::AudioClip> PaintBook::GetDoneAudio() {
+    return GetAudio(Random::Range(0, 2) == 0 ? "1002" : "1003");
+}
 
 PaintBook& PaintBook::Instance() {
     static PaintBook book;

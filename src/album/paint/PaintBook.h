@@ -8,6 +8,10 @@
 #include "album/paint/PageArt.h"
 #include "album/paint/PaintCanvas.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace tuvo {
 
 // A colouring brush's size, as a step asks for it.
@@ -56,7 +60,25 @@ public:
     // Where the player's colouring of a part is kept: PaintImages/<page id>/<part name>.
     static std::string GetImagePath(int id, const std::string& part);
 
+    // The book's sounds. A missing one is null, and stays silent.
+    static constexpr const char* SoundFolder = "PaintSound";
+    static std::shared_ptr<engine::AudioClip> GetAudio(const std::string& name);
+    static std::shared_ptr<engine::AudioClip> GetListAudio() { return GetAudio("1000"); }
+    static std::shared_ptr<engine::AudioClip> GetEarserAudio() { return GetAudio("1004"); }
+    // One of the two cheers for a finished page that is tapped.
+    static std::shared_ptr<engine::AudioClip> GetDoneAudio();
+    static std::shared_ptr<engine::AudioClip> GetColorAudio(int pen) { return GetAudio(std::to_string(1100 + pen)); }
+    // A page's own: its cheer, what is said as it opens and as it is finished, and the voice of each step.
+    static std::shared_ptr<engine::AudioClip> GetYellAudio(int id) { return PageAudio(id, id - StartId); }
+    static std::shared_ptr<engine::AudioClip> GetStartAudio(int id) { return PageAudio(id, id - StartId + 1); }
+    static std::shared_ptr<engine::AudioClip> GetEndAudio(int id) { return PageAudio(id, id - StartId + 2); }
+    static std::shared_ptr<engine::AudioClip> GetPartAudioById(int id, int partId) { return PageAudio(id, partId); }
+
 private:
+    static std::shared_ptr<engine::AudioClip> PageAudio(int id, int asset) {
+        return GetAudio(std::to_string(id) + "/" + std::to_string(asset));
+    }
+
     bool m_read = false;
     std::vector<std::shared_ptr<const PaintAnimAttr>> m_pages;
 };
