@@ -2,26 +2,118 @@
 
 #include "album/PaintDownloadManager.h"
 #include "core/GameStateManager.h"
+#include "core/Main.h"
 #include "data/audio/AudioManager.h"
+#include "engine/widgets/Sprite.h"
+#include "framework/EventBus.h"
 #include "platform/Analytics.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
+namespace {
+
+using State = PaintDownloadManager::State;
+
+PaintDownloadManager& Downloader() { return PaintDownloadManager::Instance(); }
+
+bool IsTransferring() {
+    return Downloader().CurrentState == State::Downloading || Downloader().CurrentState == State::Updating;
+}
+
+void EnterBook() { GameStateManager::Instance().FireAction(GameAction::RoleSelectToPaint); }
+
+}  // namespace
 
 REGISTER_BEHAVIOUR(PaintButtonController);
 
 void PaintButtonController::Describe(Fields& fields) {
     Behaviour::Describe(fields);
+    fields.Add("DownloadContainer", DownloadContainer)
+        .Add("DownloadSprite", DownloadSprite)
+        .Add("UpdateSprite", UpdateSprite)
+        .Add("SliderContainer", SliderContainer)
+        .Add("SliderSprite", SliderSprite);
     fields.Handler("PaintBtnClick", this, &PaintButtonController::PaintBtnClick);
 }
 
+std::string PaintButtonController::ProgressText(const std::string& size, float progress) {
+    return Format("正在下载，大小为{}M，已下载{}%", size, static_cast<int>(progress * 100));
+}
+
 void PaintButtonController::OnCreate() {
-    PaintDownloadManager::Instance().CurrentState = PaintDownloadManager::State::Downloaded;
+    Main::Instance->EventBus->AddListener(EventId::Start_Download, {this, &PaintButtonController::StartDownloadEvent});
+    Main::Instance->EventBus->AddListener(EventId::Can_Update_Resource, {this, &PaintButtonController::CanUpdateEvent});
+    Downloader().CurrentState = State::Downloaded;
+}
+
+void PaintButtonController::OnBegin() { Redraw(); }
+
+void PaintButtonController::OnRelease() {
+    if (!Main::Instance) return;
+    Main::Instance->EventBus->RemoveListener(EventId::Start_Download,
+                                             {this, &PaintButtonController::StartDownloadEvent});
+    Main::Instance->EventBus->RemoveListener(EventId::Can_Update_Resource,
+                                             {this, &PaintButtonController::CanUpdateEvent});
+}
+
+void PaintButtonController::Redraw() {
+    const State state = Downloader().CurrentState;
+    const bool missing = state == State::None || state == State::Downloading;
+    const bool outdated = state == State::Checked || state == State::Updating;
+    DownloadContainer->SetActive(missing || outdated);
+    DownloadSprite->SetActive(missing);
+    UpdateSprite->SetActive(outdated);
+    SliderContainer->SetActive(IsTransferring());
 }
 
 void PaintButtonController::PaintBtnClick() {
     AudioManager::PlayClick();
     Analytics::Report("1144");
-    GameStateManager::Instance().FireAction(GameAction::RoleSelectToPaint);
+    PaintDownloadManager& downloader = Downloader();
+    switch (downloader.CurrentState) {
+        case State::None:
+            downloader.StartDownload();
+            StartDownloadEvent(true);
+            return;
+        case State::Downloading:
+        case State::Updating:
+            downloader.StopAllTask();
+            Redraw();
+            return;
+        case State::Checked:
+            if (downloader.NeedUpdate) {
+                downloader.StartDownloadResource();
+                StartDownloadEvent(true);
+                return;
+            }
+            break;
+        default: break;
+    }
+    EnterBook();
+}
+
+void PaintButtonController::StartDownloadEvent(const Value& started) {
+    Redraw();
+    if (started.As<bool>()) {
+        IsShowTipWindow = false;
+    } else {
+        EnterBook();
+    }
+}
+
+void PaintButtonController::CanUpdateEvent(const Value& /*data*/) { Redraw(); }
+
+void PaintButtonController::Tick() {
+    if (!IsTransferring()) return;
+    const PaintDownloadManager& downloader = Downloader();
+    SliderSprite->FillAmount = downloader.Progress;
+    if (!IsShowTipWindow && !downloader.AllNeedDownload.empty()) {
+        IsShowTipWindow = true;
+        tipsWindow = TipsWindow::Show(ProgressText(downloader.AllNeedDownload, 0));
+    }
+    if (tipsWindow && tipsWindow->Actived) {
+        tipsWindow->ChangeTip(ProgressText(downloader.AllNeedDownload, downloader.Progress));
+    }
 }
 
 }  // namespace tuvo

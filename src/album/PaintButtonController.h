@@ -2,16 +2,40 @@
 
 #include "framework/Prelude.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace tuvo {
 
-// The picture-book button on the terrace. The pages ship with the game, so it goes straight in.
+class TipsWindow;
+
+// The picture-book button on the terrace. The pages ship with the game, so it marks them as there and goes straight
+// in; while a download or an update that the hub started runs, it shows how far it got and stops it when pressed.
 class PaintButtonController : public Behaviour {
 public:
+    Ref<SceneObject> DownloadContainer, DownloadSprite, UpdateSprite, SliderContainer;
+    Ref<engine::Sprite> SliderSprite;
+
     void Describe(Fields& fields) override;
     void PaintBtnClick();
 
+    // "正在下载，大小为…M，已下载…%", the progress cut to a whole percent.
+    static std::string ProgressText(const std::string& size, float progress);
+    bool IsShowTipWindow = false;
+
 protected:
     void OnCreate() override;
+    void OnBegin() override;
+    void Tick() override;
+    void OnRelease() override;
+
+private:
+    void Redraw();
+    void StartDownloadEvent(const Value& started);
+    void CanUpdateEvent(const Value& data);
+
+    Ref<TipsWindow> tipsWindow;
 };
 
 }  // namespace tuvo

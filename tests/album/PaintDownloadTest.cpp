@@ -2,8 +2,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "album/PaintButtonController.h"
 #include "album/PaintDownloadManager.h"
+#include "desktop/GameHost.h"
+#include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "server/GameServer.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -101,6 +105,34 @@ TEST_F(PaintDownloadTest, AnUpdateWithNothingChangedCompletesAtOnce) {
     EXPECT_EQ(Book().VersionNum(), 1);
 }
 
+TEST(PaintButton, TheTipTellsTheSizeAndTheWholePercent) {
+    EXPECT_EQ(PaintButtonController::ProgressText("12.50", 0.337f), "正在下载，大小为12.50M，已下载33%");
+}
+
+TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEntersOnceItIsIn) {
+    Download();
+    Play("tap MainPage/Button; until state Terrace");
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+    std::string list = *engine::Files::Read(Local("Update.txt"));
+    list.replace(list.find(';', list.find(';', list.find("500100.zip;")) + 1) + 1, 4, "0000");
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), list));
+    Book().CheckVersion();
+    Leave(State::CheckVersion);
+    ASSERT_EQ(Book().CurrentState, State::Checked);
+    Play("expect visible PaintBtnRef/UpdateSprite; expect not visible PaintBtnRef/SliderContainer");
+
+    // A silent server holds the transfer: the tip tells its size, and a press stops it.
+    Play("server silent; tap PaintBtnRef; until text \"已下载0%\"; expect visible PaintBtnRef/SliderContainer");
+    EXPECT_EQ(Book().CurrentState, State::Updating);
+    Play("tap OkBtn; tap PaintBtnRef");
+    EXPECT_EQ(Book().CurrentState, State::Checked);
+    EXPECT_TRUE(Book().NeedUpdate);
+    Play("server up; wait 0.5; tap PaintBtnRef");
+    Leave(State::Updating);
+    Play("until window 3912");
+    EXPECT_EQ(Book().CurrentState, State::Updated);
+}
+
 TEST_F(PaintDownloadTest, ADownloadThatFailsCanBeStartedAgain) {
     NewGame();
     Book().CurrentState = State::None;
@@ -109,6 +141,57 @@ TEST_F(PaintDownloadTest, ADownloadThatFailsCanBeStartedAgain) {
     Leave(State::Downloading);
     EXPECT_EQ(Book().CurrentState, State::None);
     EXPECT_FALSE(fs::exists(Local("Version.txt")));
+}
+
+// A server whose book is damaged: neither the whole archive nor the one page of its list is a zip.
+class DamagedBookTest : public PaintDownloadTest {
+protected:
+    void SetUp() override {
+        PaintDownloadTest::SetUp();
+        const fs::path book = m_book.Path();
+        ASSERT_TRUE(engine::Files::Write((book / "Version.txt").string(), "2\n"));
+        ASSERT_TRUE(engine::Files::Write((book / "APaint.Zip").string(), "PK no archive at all"));
+        ASSERT_TRUE(engine::Files::Write((book / "2" / "Update.txt").string(), "500100.zip;9;changed\n"));
+        ASSERT_TRUE(engine::Files::Write((book / "2" / "500100.zip").string(), "PK broken"));
+        m_server = std::make_unique<GameServer>(GameServer::Options{
+            .DataFolder = m_book.Path() / "server", .ContentFolder = GameHost::ContentFolder(), .PaintFolder = book});
+        Options.Host.ServerUrl = m_server->Url();
+    }
+    void TearDown() override {
+        PaintDownloadTest::TearDown();
+        m_server.reset();
+    }
+
+    driver::TemporaryFolder m_book;
+    std::unique_ptr<GameServer> m_server;
+};
+
+TEST_F(DamagedBookTest, AWholeBookThatCannotBeUnpackedIsOfferedAgain) {
+    NewGame();
+    Book().CurrentState = State::None;
+    Play("forget; window 3910; wait 0.1; tap PaintBtn");
+    Leave(State::Downloading);
+    // It arrived whole, and could not be unpacked.
+    EXPECT_EQ(engine::Files::Read(Book().UpdateDirPath() + "/APaint.Zip"), "PK no archive at all");
+    EXPECT_EQ(Book().CurrentState, State::None);
+    EXPECT_FALSE(fs::exists(Local("Version.txt")));
+    Play("expect not window 3912; expect visible PaintBtn/DownloadSprite");
+}
+
+TEST_F(DamagedBookTest, AnUpdateThatCannotBeUnpackedCanBeStartedAgain) {
+    NewGame();
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "1\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;9;before\n"));
+    Book().CheckVersion();
+    Leave(State::CheckVersion);
+    ASSERT_EQ(Book().CurrentState, State::Checked);
+    Book().StartDownloadResource();
+    Leave(State::Updating);
+    EXPECT_EQ(engine::Files::Read(Book().UpdateDirPath() + "/500100.zip"), "PK broken");
+    EXPECT_EQ(Book().CurrentState, State::Checked);
+    EXPECT_TRUE(Book().NeedUpdate);
+    EXPECT_EQ(*engine::Files::Read(Local("Version.txt")), "1\n");
+    Play("expect not window 3912");
 }
 
 }  // namespace
