@@ -62,9 +62,19 @@ std::optional<Rect> Project(const SceneObject& object, Vec3 centre, Vec3 size) {
 
 std::optional<Rect> AreaOf(const Collider& collider) {
     if (!collider.IsActive()) return std::nullopt;
-    const auto* box = dynamic_cast<const BoxCollider*>(&collider);
-    const auto* sphere = dynamic_cast<const SphereCollider*>(&collider);
-    return Project(collider.Object(), collider.Center, box ? box->Size : Vec3(sphere->Radius * 2));
+    Vec3 size{0};
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        size = box->Size;
+    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        size = Vec3(sphere->Radius * 2);
+    } else if (const auto* flatBox = dynamic_cast<const BoxCollider2D*>(&collider)) {
+        size = Vec3(flatBox->Size, 0);
+    } else if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
+        size = Vec3(circle->Radius * 2, circle->Radius * 2, 0);
+    } else {
+        return std::nullopt;
+    }
+    return Project(collider.Object(), collider.Center, size);
 }
 
 // One reading of the screen.
