@@ -2,6 +2,7 @@
 
 #include "core/GameDeviceInfo.h"
 #include "core/GameStateManager.h"
+#include "minigames/bubble/BubbleControl.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "pet/OwnPet.h"
 #include "ui/WindowManager.h"
@@ -42,5 +43,7 @@ void MiniGameRaceState::OnExit(BaseGameState* nextState, const Value& data) {
     MiniGameState::OnExit(nextState, data);
     Device::TargetFrameRate = 30;
 }
+
+void MiniGameBubbleState::OnEnterExtra() { BubbleControl::Instance().Init(); }
 
 }  // namespace tuvo

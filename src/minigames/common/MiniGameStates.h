@@ -60,10 +60,13 @@ public:
     using MiniGameStateOf::MiniGameStateOf;
 };
 
-// TODO(minigames): the bubble board is set up on entry once the bubble game is there.
+// Builds a fresh bubble board on entry, before the scene's first frame shows it.
 class MiniGameBubbleState : public MiniGameStateOf<MiniGameManager::Game::Bubble, &Level::MiniGameBubble> {
 public:
     using MiniGameStateOf::MiniGameStateOf;
+
+protected:
+    void OnEnterExtra() override;
 };
 
 }  // namespace tuvo
