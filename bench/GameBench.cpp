@@ -118,6 +118,7 @@ public:
         Shops();
         Care();
         MiniGames();
+        Album();
         Pieces();
         World();
         Bodies();
@@ -235,6 +236,22 @@ private:
         Play("until visible GameOverWin within 60; tap GameOverWin/CloseBtn; until visible ClearingWin");
         Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn");
         Play("until state Terrace; wait 1");
+    }
+
+    // The travel album with its pages turning one after another, the next arrow pressed as each turn ends.
+    void Album() {
+        Play("tap TravelBtnObj; until window 4000; tap PhotoBtn; wait 1");
+        const Vec2 next = Device::ScreenSize() * Vec2(520.0f / 640, 58.0f / 1136);
+        int frame = 0;
+        Time("drawn frame, 95th percentile: album while a page turns", 33, [&] {
+            return Percentile(95, 120, [&] {
+                if (frame % 30 == 0) Input::PressFinger(0, next);
+                if (frame % 30 == 2) Input::ReleaseFinger(0, next);
+                ++frame;
+                StepAndDraw();
+            });
+        });
+        Play("wait 1; tap AlbumClose; tap CloseBtn; until state Terrace; wait 1");
     }
 
     // Frames in which the finger soaps a dirty pet, sweeping along its rows, and then frames of the pet eating.

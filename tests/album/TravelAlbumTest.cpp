@@ -104,6 +104,20 @@ TEST_F(TravelAlbumTest, LeavingDuringAnOutingPutsThePetAndTheControlsBack) {
     EXPECT_FALSE(again->isTraveling);
 }
 
+TEST_F(TravelAlbumTest, AnAdvertisementAndTheGiftPackGiveEnergyAndARewardNotYetEarnedIsOnlyShown) {
+    Enter();
+    Play("expect text \"拥有5\"; expect text \"免费能量\"; tap AdsBtn; include steps/watch-ad.play");
+    Play("expect text \"拥有6\"; wait 1.1; expect text \"04:59\"; until request delivery/add_energy");
+    EXPECT_EQ(TravelManager::Instance().data.needAddEnergy, 0);
+    EXPECT_EQ(TravelManager::Instance().Energy(), 6);
+
+    Play("tap EnergyPlus; until window GiftWindow; tap BuyBtn; include steps/pay.play; expect text \"拥有26\"");
+
+    // Short of the first five photos the reward is shown for what it will be, and nothing is paid.
+    Play("until not window GiftWindow; tap PhotoBtn; wait 0.5; tap RewardBar; until window 3804");
+    Play("expect text \"可以获得\"; expect coins = 1000");
+}
+
 TEST_F(TravelAlbumTest, APhotoThatNoPageHoldsLeavesTheAlbumOnItsPage) {
     TravelWindow& window = Enter();
     Play("tap PhotoBtn; wait 0.5");
