@@ -188,10 +188,13 @@ TEST_F(RaceTest, TheSegmentLeftBehindGoesOnTopAndCoinsBehindBringTheNextDraw) {
     Play("wait 2");
     EXPECT_EQ(roads[0]->Object().LocalPosition().y, first + 3 * 1168.f);
     EXPECT_EQ(Race->Roads->TopRoad.Get(), roads[0].Get());
+    // Both coins reach the trigger in one step: the first draw moves both, and the second contact is dropped.
     const float drawn = Race->Coins->CurrentMaxY();
-    PutCar(drawn + 350);
+    for (const Ref<RaceCoin>& coin : Race->Coins->Coins) coin->SetPos(drawn, coin->Dir);
+    PutCar(drawn + 280);
     Play("wait 0.1");
-    EXPECT_GE(Race->Coins->CurrentMaxY(), drawn + Race->Coins->ShowSpan);
+    EXPECT_FLOAT_EQ(Race->Coins->CurrentMaxY(), drawn + Race->Coins->ShowSpan);
+    EXPECT_EQ(Board().GoldNumber, 0);
 }
 
 TEST_F(RaceTest, ACoinDrawnInsideABoxMovesPastItAndPaysOnce) {
