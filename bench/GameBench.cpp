@@ -120,6 +120,7 @@ public:
         MiniGames();
         Album();
         Pieces();
+        Colouring();
         World();
         Bodies();
         Size("peak memory", 250, [] { return Megabytes("VmHWM"); });
@@ -268,6 +269,18 @@ private:
         Play("set food 10; tap KitchenBtn; until state Kitchen; wait 1; drag plate0 320,602 0.4");
         FramesWhile("the pet is fed", Step);
         Play("until food > 10 within 5; wait 2; tap TerraceBtn; until state Terrace; wait 1");
+    }
+
+    // Frames of a finger colouring the first page of the picture book, in strokes to and fro across its tail.
+    void Colouring() {
+        Play("tap PaintBtnRef; until window 3912; wait 1; tap 500000; wait 3.5; press 440,498");
+        int frame = 0;
+        FramesWhile("a page is coloured", [&] {
+            const int along = std::abs(frame % 32 - 16), row = frame / 32 % 4;
+            ++frame;
+            Play(Format("move {},{} 0.03", 440 + along * 6, 450 + row * 30));
+        });
+        Play("release; tap PaintPage/Button; tap MainPage/Button; until state Terrace; wait 1");
     }
 
     // Each frame made by `step` and drawn, in the world's processor aim. The frames are played even when the figure is
