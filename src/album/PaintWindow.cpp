@@ -151,7 +151,8 @@ void PaintWindow::Describe(Fields& fields) {
         .Add("TitleLabel", TitleLabel)
         .Add("BtnLabel", BtnLabel)
         .Add("TagLabel", TagLabel)
-        .Add("Pens", Pens);
+        .Add("Pens", Pens)
+        .Add("ShareBtn", ShareBtn);
     fields.Optional("GuideHand", GuideHand).Optional("BrushSizes", BrushSizes);
     fields.Handler("GiftButtonClick", this, &PaintWindow::GiftButtonClick)
         .Handler("BuyGiftClick", this, &PaintWindow::BuyGiftClick)
@@ -167,6 +168,8 @@ void PaintWindow::Describe(Fields& fields) {
 
 void PaintWindow::OnCreate() {
     WindowBase::OnCreate();
+    // Sharing is for the builds that have it.
+    ShareBtn->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
     Canvas->GetOrAdd<PaintTouch>()->Window = this;
 }
 

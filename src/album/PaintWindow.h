@@ -48,7 +48,7 @@ public:
 
     // Set by the template.
     Ref<SceneObject> MainPage, PaintPage, ScrollViewObj, DrawBtns, FinishBtns, GiftBtn, GiftGameobj, UnlockAllObj,
-        AdsTagObj, DrawNextBtn, DrawPreBtn, Canvas, GuideHand;
+        AdsTagObj, DrawNextBtn, DrawPreBtn, Canvas, GuideHand, ShareBtn;
     Ref<engine::Label> TitleLabel, BtnLabel, TagLabel;
     std::vector<Ref<SceneObject>> Pens;
     // The brushes' sizes in pixels of the page, by `BrushType`.

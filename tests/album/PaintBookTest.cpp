@@ -98,6 +98,12 @@ TEST_F(PaintBookTest, BackLeavesForTheRoomThePictureBookWasEnteredFrom) {
               static_cast<BaseGameState*>(states.KitchenState));
 }
 
+TEST_F(PaintBookTest, FirstEnteredFromTheFrontOfTheHouseBackGoesThereAgain) {
+    NewGame();
+    Play("tap FrontDoorBtn; until window 3910; tap \"画本\"; until window 3912; tap MainPage/Button");
+    Play("until state RoleSelect; until window 3910; tap \"回家\"; until state Terrace");
+}
+
 TEST_F(PaintBookTest, TheFifthPageIsLockedUntilTheBookIsBoughtOrAnAdvertisementOpensIt) {
     NewGame();
     Enter();

@@ -68,21 +68,26 @@ TEST_F(PaintDownloadTest, AnUpdateFetchesOnlyChangedPagesAndIsNotOfferedAgainOnc
     // An older book on disk, in which one page's sum differs.
     ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
     std::string list = *engine::Files::Read(Local("Update.txt"));
-    const auto line = list.find("500100.zip;");
-    const auto sum = list.find(';', list.find(';', line) + 1) + 1;
-    list.replace(sum, 4, "0000");
+    for (const char* page : {"500100", "500300"}) {
+        const auto line = list.find(std::string(page) + ".zip;");
+        const auto sum = list.find(';', list.find(';', line) + 1) + 1;
+        list.replace(sum, 4, "0000");
+        fs::remove(Local((std::string(page) + ".svg").c_str()));
+    }
     ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), list));
-    fs::remove(Local("500100.svg"));
 
     Book().CheckVersion();
     Leave(State::CheckVersion);
     ASSERT_EQ(Book().CurrentState, State::Checked);
-    ASSERT_EQ(Book().UpdateItems().size(), 1u);
+    ASSERT_EQ(Book().UpdateItems().size(), 2u);
     EXPECT_EQ(Book().UpdateItems()[0].fileName, "500100.zip");
+    EXPECT_EQ(Book().UpdateItems()[1].fileName, "500300.zip");
+    // Both pages are in before the update counts as done, whichever of their transfers ends first.
     Book().StartDownloadResource();
     Leave(State::Updating);
     EXPECT_EQ(Book().CurrentState, State::Updated);
     EXPECT_TRUE(fs::exists(Local("500100.svg")));
+    EXPECT_TRUE(fs::exists(Local("500300.svg")));
     EXPECT_EQ(Book().VersionNum(), 1);
     EXPECT_FLOAT_EQ(Book().Progress, 1);
 
