@@ -29,10 +29,12 @@ void MailManager::GetMailInfo() { Main::Instance->GameNetwork->NewMailService->G
 
 void MailManager::SetMailList(const std::vector<Cmd::EmailInfo>& list) {
     auto& mails = localMailDict.MailItemInfos;
-    while (!mails.empty() && list.size() + mails.size() > MostMails) mails.erase(mails.begin());
     for (const Cmd::EmailInfo& received : list) {
+        // A mail that the box holds already, read and paid perhaps, is not taken a second time.
+        const std::string id = received.mail_id.value_or("");
+        if (!id.empty() && std::ranges::find(mails, id, &NewMailItemInfo::ID) != mails.end()) continue;
         auto mail = std::make_shared<NewMailItemInfo>();
-        mail->ID = received.mail_id.value_or("");
+        mail->ID = id;
         mail->SendTime = received.send_time.value_or("");
         mail->ExpireTime = received.expire_time.value_or("");
         mail->MailType = received.type;
@@ -43,7 +45,7 @@ void MailManager::SetMailList(const std::vector<Cmd::EmailInfo>& list) {
         mail->RewardInfos = received.bonusExtra;
         mails.push_back(std::move(mail));
     }
-    // A reply of more than fifty keeps its newest fifty.
+    // The box keeps the newest fifty.
     while (mails.size() > MostMails) mails.erase(mails.begin());
     Store();
     Main::Instance->EventBus->FireEvent(EventId::NEW_MAIL, HasNewMail());

@@ -50,8 +50,9 @@ TEST_F(MailTest, TheBoxKeepsTheNewestFiftyAndTellsOfUnreadMail) {
     EXPECT_EQ(Ids().size(), 50u);
     EXPECT_EQ(Ids().front(), "4");
     EXPECT_EQ(Ids().back(), "104");
+    // A mail sent again is the one the box holds.
     Box().SetMailList(Mails(100, 1));
-    EXPECT_EQ(std::ranges::count(Ids(), "100"), 2);
+    EXPECT_EQ(std::ranges::count(Ids(), "100"), 1);
 
     Box().SetMailList(Mails(200, 60));
     EXPECT_EQ(Ids().size(), 50u);
