@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "farm/park/KussaCamera.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "net/ServiceTime.h"
@@ -180,6 +181,17 @@ TEST_F(WorldTest, EachFriendsWorldStartsAfreshAndItsStealsAreReportedOnLeaving) 
 
     Play("tap ReturnBtn; until request pet_op; until window 3308; until not window StateLoadWindow");
     EXPECT_THAT(Roles().GetAllRoleID(), testing::ElementsAre(905001, 905201));
+}
+
+// The build window of the own world, left open on the way to a friend's world whose scene has no camera for it, is
+// shown again once a window over it closes: it closes too, instead of reaching for the camera.
+TEST_F(WorldTest, TheBuildWindowShownAgainWithoutItsCameraCloses) {
+    Play("include steps/quiet-world.play; include steps/built-world.play");
+    NewGame();
+    GoOutdoors();
+    Play("window 3402; wait 0.5");
+    KussaCamera::Instance->Object().DestroyNow();
+    Play("window 3002; wait 0.5; tap Dialog/CloseBtn; wait 0.5; expect not window 3402");
 }
 
 TEST_F(WorldTest, TheKindOfAVisitDecidesWhereItLands) {

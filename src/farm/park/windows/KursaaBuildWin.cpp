@@ -48,6 +48,9 @@ void KursaaBuildWin::OnClose() {
 }
 
 void KursaaBuildWin::ShowView() {
+    // The camera is the own park's: a world that has none, such as a friend's after the scene started afresh, has
+    // nothing to build on.
+    if (!KussaCamera::Instance) return Close();
     ShowCamera(true);
     for (const LandBasePtr& land : ParkControl::Instance().LandBaseInfo()) {
         SceneObject& marker = *ChangeTransList.at(land->LandID() - 1);
