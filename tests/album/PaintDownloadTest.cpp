@@ -132,7 +132,12 @@ TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEnte
     Play("tap OkBtn; tap PaintBtnRef");
     EXPECT_EQ(Book().CurrentState, State::Checked);
     EXPECT_TRUE(Book().NeedUpdate);
-    Play("server up; wait 0.5; tap PaintBtnRef");
+    // The stopped transfer ends on its own thread, in real time; until it has, a press starts nothing.
+    Play("server up");
+    for (int i = 0; i < 500 && Book().CurrentState == State::Checked; ++i) {
+        Play("wait 0.1; tap PaintBtnRef");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     Leave(State::Updating);
     Play("until window 3912");
     EXPECT_EQ(Book().CurrentState, State::Updated);
