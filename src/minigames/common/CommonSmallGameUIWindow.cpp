@@ -82,6 +82,7 @@ void CommonSmallGameUIWindow::Describe(Fields& fields) {
         .Add("RankItemPartent", RankItemPartent)
         .Add("MyRank", MyRank)
         .Add("UpGameName", UpGameName)
+        .Optional("NoRank", NoRank)
         .Add("CoinEffect", CoinEffect)
         .Add("CoinPartent", CoinPartent)
         .Add("CoinEndGo", CoinEndGo);
@@ -442,6 +443,7 @@ void CommonSmallGameUIWindow::CreateRankItems() {
         m_rankItemListUse.push_back(row);
     }
     RankItemPartent->Reposition();
+    if (NoRank) NoRank->SetActive(rows.empty());
 }
 
 void CommonSmallGameUIWindow::RankListBtnCloseOnClick() {

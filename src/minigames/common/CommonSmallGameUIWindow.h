@@ -89,6 +89,8 @@ private:
     Ref<SceneObject> RankItem;
     Ref<Grid> RankItemPartent;
     Ref<Label> MyRank, UpGameName;
+    // Says so when nobody is on the list yet.
+    Ref<SceneObject> NoRank;
     Ref<SceneObject> CoinEffect, CoinPartent, CoinEndGo;
 
     std::vector<Ref<MiniGameRankItem>> m_rankItemList, m_rankItemListUse;
