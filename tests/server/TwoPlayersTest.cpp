@@ -106,13 +106,14 @@ protected:
         Play("tap VisitWindow/ReturnBtn; until state Terrace within 10; until not window StateLoadWindow; wait 1");
     }
 
-    // The pick button of the outdoor world leads to any world with something ripe; the friend's comes up sooner or
-    // later. There the wheat is taken, and leaving tells the server.
+    // The pick button of the outdoor world leads to any world with something ripe, the built-in friends' among them;
+    // the friend's comes up sooner or later (a hundred tries miss it once in millions). There the wheat is taken, and
+    // leaving tells the server.
     void RobTheWorld(int other) {
         Play("until touchable PetBtn; tap PetBtn; until state Pet; until not window StateLoadWindow; wait 1");
         Play("if window 3601 then tap FriendMainWindow/CloseBtn");
         const auto host = [] { return Main::Instance->VisitController->UserInfo.value_or(Cmd::VisitUserInfo{}).id; };
-        for (int tries = 0; tries < 30; ++tries) {
+        for (int tries = 0; tries < 100; ++tries) {
             Play("tap PickVisitBtnObject; until state PetVisitState within 10; until not window StateLoadWindow");
             if (host() == other) break;
             Play("tap VisitPetWindow/ReturnBtn; until state PetState within 10; until not window StateLoadWindow");
@@ -126,12 +127,12 @@ protected:
         Play("tap ReturnContainer; until state Terrace within 10; until not window StateLoadWindow; wait 1");
     }
 
-    // The visit button of the online farm brings any neighbour; the friend comes up sooner or later.
+    // The visit button of the online farm brings any neighbour; the friend comes up sooner or later, as above.
     void RobTheFarm(int other) {
         Enter();
         // Taking wears the pet out; this one has had its sleep.
         Play("set sleep 100");
-        for (int tries = 0; tries < 40 && !(Service().VisitUser && Service().VisitUser->visitId == other); ++tries) {
+        for (int tries = 0; tries < 100 && !(Service().VisitUser && Service().VisitUser->visitId == other); ++tries) {
             Play("tap VisitBtn; wait 1.5");
         }
         ASSERT_TRUE(Service().VisitUser && Service().VisitUser->visitId == other);
