@@ -86,6 +86,12 @@ void PaintAniObj::ShowLock(bool shown) {
     if (AdsLock) AdsLock->SetActive(ads);
 }
 
+void PaintAniObj::AdsDoneDel(const Value& /*data*/) {
+    Analytics::Report("1207");
+    PaintWindow::SetLockedFree(false);
+    Refresh();
+}
+
 void PaintAniObj::Click() {
     PaintWindow::ID = m_ID;
     if (!m_PaintWin) return;

@@ -28,6 +28,8 @@ public:
     bool LockShown() const;
     int Id() const { return m_ID; }
     void Click();
+    // What a watched advertisement does for the item, should one ever be offered here: the free lock is gone.
+    void AdsDoneDel(const Value& data);
 
     // The page's line art over the colours kept for each of its parts, row by row from the bottom.
     static std::vector<PaintCanvas::Rgba> Compose(const PaintAnimAttr& page);

@@ -29,12 +29,16 @@ std::string AbcAssetManager::GetAssetPath(const std::string& name) const {
 }
 
 void AbcAssetManager::PutInDataFolder(const std::string& name, const std::string& target) {
-    if (std::filesystem::exists(target)) return;
-    const std::string source = Resources::Folder() + "/" + ShippedFolder + "/" + name;
+    const auto shipped = engine::Files::Read(Resources::Folder() + "/" + ShippedFolder + "/" + name);
+    if (!shipped) {
+        GameLog::Error("the alphabet corner's {0} is not among the game's content", name);
+        return;
+    }
+    // A newer game brings its own.
+    if (engine::Files::Read(target) == shipped) return;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
-    std::filesystem::copy_file(source, target, error);
-    if (error) GameLog::Error("the alphabet corner could not put {0} in place: {1}", name, error.message());
+    if (!engine::Files::Write(target, *shipped)) GameLog::Error("the alphabet corner could not put {0} in place", name);
 }
 
 void AbcAssetManager::InitAssetBundle() {

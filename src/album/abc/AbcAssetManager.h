@@ -24,7 +24,7 @@ struct AbcSpellTableData {
 };
 
 // The alphabet corner's two bundles, which live in the data folder rather than in the game's own content: the spelling
-// table and the games' panel. The game's first start puts them there.
+// table and the games' panel. The first visit of each run puts the game's own there, unless they are there already.
 class AbcAssetManager : public Singleton<AbcAssetManager> {
 public:
     static constexpr const char* AbcAssetBundleOutPath = "AbcAssetBundle";
@@ -33,7 +33,7 @@ public:
     // Where the bundles come from, inside the content folder.
     static constexpr const char* ShippedFolder = "abc";
 
-    // Once a run: the bundles reach the data folder when they are missing there, and are registered.
+    // Once a run: the bundles reach the data folder when they are missing or older there, and are registered.
     void InitAssetBundle();
     bool IsInit() const { return isInit; }
     std::string GetAssetPath(const std::string& name) const;

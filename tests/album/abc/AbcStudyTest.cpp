@@ -38,7 +38,8 @@ TEST_F(AbcStudyTest, TheBundlesComeFromTheDataFolderAndAreRegisteredOnce) {
     EnterFromHub();
     AbcAssetManager& assets = AbcAssetManager::Instance();
     EXPECT_EQ(assets.GetAssetPath("abcgame"), GlobalMacro::dataPath + "/AbcAssetBundle/abcgame");
-    EXPECT_TRUE(std::filesystem::exists(assets.GetAssetPath("abctable")));
+    EXPECT_EQ(engine::Files::Read(assets.GetAssetPath("abctable")),
+              engine::Files::Read(Resources::Folder() + "/abc/abctable"));
     const auto table = assets.GetSpellTable();
     ASSERT_TRUE(table);
     ASSERT_EQ(table->list.size(), 26u);
@@ -85,8 +86,9 @@ TEST_F(AbcStudyTest, TheBubbleGameScoresTheLetterAskedForAndHasItsOwnWayOut) {
 
 TEST_F(AbcStudyTest, WithoutItsPanelTheBubbleButtonKeepsTheWindow) {
     NewGame();
-    ASSERT_TRUE(engine::Files::Write(GlobalMacro::dataPath + "/AbcAssetBundle/abcgame", "<library/>"));
     EnterFromHub();
+    // The bundle in the data folder lost its panel after the corner put it there.
+    ASSERT_TRUE(engine::Files::Write(AbcAssetManager::Instance().GetAssetPath("abcgame"), "<library/>"));
     Play("tap \"吹泡泡\"; wait 0.2; expect window 3913; tap CloseBtn; until state RoleSelect");
 }
 
