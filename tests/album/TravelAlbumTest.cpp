@@ -1,6 +1,9 @@
 #include <cmath>
 
+#include <filesystem>
+
 #include "album/travel/Pageturn.h"
+#include "album/travel/PhotoStudio.h"
 #include "album/travel/TravelPanel.h"
 #include "album/travel/TravelState.h"
 #include "album/travel/TravelWindow.h"
@@ -9,6 +12,8 @@
 #include "core/UserManager.h"
 #include "decor/addons/AddOnItem.h"
 #include "decor/slots/TuvoSlotController.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "net/ServiceTime.h"
@@ -152,6 +157,23 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
     Play("tap ChooseBtn; press 560,640; move 200,640 1; release; wait 1");
     EXPECT_FALSE(curl._current_page->ActiveSelf());
     Play("tap Kind3; expect text \"10/33\"");
+}
+
+TEST_F(TravelAlbumTest, APhotoIsTakenOnceAndKeptAndTheStudioLetsEachFriendGo) {
+    NewGame();
+    const std::string kept = PhotoAlbumAssetManager::GetAssetPath("4") + "/405.png";
+    ASSERT_TRUE(PhotoStudio::Take(4, 404, PhotoAlbumAssetManager::GetAssetPath("4") + "/404.png"));
+    const size_t friends = Scenes::FindAll<Animator>().size();
+    // Several photos of a page are taken in one frame; none may show the friend of the one before.
+    const auto picture = PhotoStudio::Take(10, 1005, PhotoAlbumAssetManager::GetAssetPath("10") + "/1005.png");
+    EXPECT_EQ(Scenes::FindAll<Animator>().size(), friends);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vec2(PhotoStudio::Width, PhotoStudio::Height));
+
+    const auto& pictures = PhotoAlbumAssetManager::Instance().GetPhotosByAnimalID("4", {405});
+    ASSERT_TRUE(pictures.contains(405));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_EQ(Texture::LoadFile(kept)->Size(), pictures.at(405)->Size());
 }
 
 TEST(PageturnShapes, TheBendStartsFlatAndTheTableReachesItsLastShapeEarly) {

@@ -47,6 +47,8 @@ std::shared_ptr<Texture> PhotoStudio::Take(int kind, int photo, const std::strin
     const Ref<SceneObject> friendObj = ResourceMgr::Instantiate(RoleOf(kind), RegularResType::CharacterBase, stand);
     if (!friendObj) return nullptr;
     friendObj->SetLocalPosition(Vec3(0));
+    // The giraffe's long neck would leave the picture.
+    if (RoleOf(kind) == 906001) friendObj->SetLocalScale(Vec3(0.8f));
     friendObj->SetLocalEuler({0, look ? look->Turn : 0, 0});
     friendObj->SetLayerRecursively(studio->Layer);
     if (const auto animator = friendObj->GetInChildren<Animator>(Hidden::Include); animator && look) {
@@ -60,7 +62,8 @@ std::shared_ptr<Texture> PhotoStudio::Take(int kind, int photo, const std::strin
         lens->Light = look->Light;
     }
     std::shared_ptr<Texture> picture = lens->Render(Width, Height);
-    friendObj->Destroy();
+    // Gone at once: the next photo may be taken in this same frame.
+    friendObj->DestroyNow();
     if (!picture) return nullptr;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
