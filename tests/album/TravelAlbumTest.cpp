@@ -123,6 +123,11 @@ TEST_F(TravelAlbumTest, AnAdvertisementAndTheGiftPackGiveEnergyAndARewardNotYetE
     Play("expect text \"可以获得\"; expect coins = 1000");
 }
 
+TEST_F(TravelAlbumTest, TheGiftBoxByThePathOpensForAnAdvertisement) {
+    Enter();
+    Play("tap BoxClosed; include steps/watch-ad.play; until window 3806; expect visible BoxOpened");
+}
+
 TEST_F(TravelAlbumTest, APhotoThatNoPageHoldsLeavesTheAlbumOnItsPage) {
     TravelWindow& window = Enter();
     Play("tap PhotoBtn; wait 0.5");
