@@ -399,13 +399,11 @@ void BubbleGameWin::RefreshPrepareBubble() {
     if (m_curBubbItem) m_curBubbItem->SetColliderEnabled(true);
 }
 
-const BubbleItemView* BubbleGameWin::BoardView(int row, int column) const {
-    return BubbleControl::OnBoard(row, column) ? m_bubbleGOArry[row][column].Get() : nullptr;
+Ref<BubbleItemView> BubbleGameWin::BoardView(int row, int column) const {
+    return BubbleControl::OnBoard(row, column) ? m_bubbleGOArry[row][column] : nullptr;
 }
 
-const BubbleItemView* BubbleGameWin::QueueView(int k, int column) const {
-    return m_forwardGoArr.at(k).at(column).Get();
-}
+Ref<BubbleItemView> BubbleGameWin::QueueView(int k, int column) const { return m_forwardGoArr.at(k).at(column); }
 
 // --- Rows coming in -----------------------------------------------------------------------------------------------
 

@@ -167,8 +167,8 @@ public:
 
     // What the views need to know of the window.
     Ref<SceneObject> Center() const { return CenterOBj; }
-    const BubbleItemView* BoardView(int row, int column) const;
-    const BubbleItemView* QueueView(int k, int column) const;
+    Ref<BubbleItemView> BoardView(int row, int column) const;
+    Ref<BubbleItemView> QueueView(int k, int column) const;
     Ref<BubbleItemView> EmissionItem() const { return m_emissionItem; }
     Ref<BubbleItemView> PropItem() const { return m_propItem; }
     std::size_t PoolSize() const { return m_bubbleItemViewPool.size(); }
