@@ -237,6 +237,25 @@ private:
         Play("until visible GameOverWin within 60; tap GameOverWin/CloseBtn; until visible ClearingWin");
         Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn");
         Play("until state Terrace; wait 1");
+
+        Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; wait 0.5; drag 500,600 100,600");
+        Play("until visible BubbleBtn; tap BubbleBtn; until scene MiniGameBubble; until visible GameStartWin");
+        // Shots to the left, up and to the right in turn, with bursts, falls and bounces off the walls.
+        Play("tap StartBtn; wait 0.5");
+        frame = 0;
+        Time("drawn frame, 95th percentile: bubble shooter", 33, [&] {
+            return Percentile(95, 100, [&] {
+                const Vec2 size = Device::ScreenSize();
+                const Vec2 aim = size * Vec2(0.2f + 0.3f * static_cast<float>(frame / 32 % 3), 0.6f);
+                if (frame % 32 == 0) Input::PressFinger(0, aim);
+                if (frame % 32 == 2) Input::ReleaseFinger(0, aim);
+                ++frame;
+                StepAndDraw();
+            });
+        });
+        Play("until visible GameOverWin within 90; tap GameOverWin/CloseBtn; until visible ClearingWin");
+        Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn");
+        Play("until state Terrace; wait 1");
     }
 
     // The travel album with its pages turning one after another, the next arrow pressed as each turn ends.

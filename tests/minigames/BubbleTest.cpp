@@ -1,5 +1,6 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -43,7 +44,8 @@ protected:
         }
         rules.AdvancleBubble(3);
         Game->InitBubbleItemView();
-        rules.StartFlag = started;
+        // The run goes on at once on the new board.
+        if (started) Game->GameStartBtnStartOnClick();
         Game->IsNewGuid = true;
     }
     static BubbleControl& Rules() { return BubbleControl::Instance(); }
@@ -233,6 +235,9 @@ TEST_F(BubbleTest, ThePropBallIsFreeFirstThenCostsItsPricePlusTenAUse) {
     ShootUp();
     Play("wait 1; set diamonds 5; tap PropBtn");
     EXPECT_FALSE(Rules().StartFlag);
+    // The game's own pause stops the board, not time: its checks go on, and so does the speed-up.
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_TRUE(Game->IsCallPending("PushCheck"));
     EXPECT_NE(Game->EmissionItem()->Bubble()->BubbleType(), BubbleBase::PropBall);
     Play("expect diamonds = 5");
     Main::Instance->EventBus->FireEvent(EventId::Message_Game_Resume);
