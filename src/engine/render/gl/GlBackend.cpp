@@ -370,6 +370,9 @@ private:
     }
 
     // Into the finished picture, which stays bound.
+    // TODO(engine): over a kept picture this pass is still about half of a frame's processor time, since a breathing
+    // pet's box is smoothed whole. Smoothing only within reach of what was drawn anew needs a mask of those pixels,
+    // widened by the reach, and a smoothed copy of the kept picture for the rest.
     void Smooth(const GlTarget& target, int width, int height) {
         target.BindFinished();
         glViewport(0, 0, width, height);
