@@ -14,11 +14,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
+#include "engine/render/Material.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Picture.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/touch/TouchBehaviour.h"
 #include "engine/widgets/touch/TouchRouter.h"
@@ -37,10 +41,12 @@ namespace tuvo {
 namespace {
 
 constexpr const char* ItemTemplate = "UI/Drawing/PaintItem";
-constexpr const char* PartTemplate = "UI/Drawing/PaintPart";
 constexpr float FirstStepDelay = 3, AutoNextDelay = 1, CheerDelay = 2, ShareDelay = 0.5f;
 constexpr const char* NextStepCall = "DealNextStep";
 constexpr const char* StepToNextCall = "StepToNext";
+constexpr float RayLength = 5000;
+// In front of the canvas's plate, toward the camera.
+constexpr float PageDepth = -50;
 
 AdsManager& Ads() { return *Main::Instance->AdsManager; }
 
@@ -56,16 +62,6 @@ std::vector<PaintCanvas::Rgba> RoundBrush(int size) {
         }
     }
     return pixels;
-}
-
-// The dark lines of a part's art alone, so that colours lie under them.
-std::vector<PaintCanvas::Rgba> LinesOf(const std::vector<PaintCanvas::Rgba>& art) {
-    std::vector<PaintCanvas::Rgba> lines(art.size());
-    for (std::size_t i = 0; i < art.size(); ++i) {
-        const PaintCanvas::Rgba& pixel = art[i];
-        lines[i] = {pixel[0], pixel[1], pixel[2], static_cast<std::uint8_t>((255 - pixel[0]) * pixel[3] / 255)};
-    }
-    return lines;
 }
 
 std::shared_ptr<engine::Texture> TextureOf(int width, int height, const std::vector<PaintCanvas::Rgba>& pixels) {
@@ -92,17 +88,15 @@ public:
     }
 
 private:
+    // Where the ray through the finger meets the part being coloured, if it does.
     void Sample(bool began) {
         const engine::RoutedTouch* touch = engine::TouchRouter::Current();
-        const Ref<engine::Widget> area = Object().Get<engine::Widget>();
-        if (!Window || !touch || !area) return;
-        const auto local = engine::TouchRouter::LocalPoint(Object(), touch->Position);
+        const Ref<Camera> camera = WindowManager::Instance ? WindowManager::Instance->CurUICamera : nullptr;
+        if (!Window || !touch || !camera) return;
+        const auto hit = Physics::Raycast(camera->ScreenRay(touch->Position), RayLength);
         const PaintCanvas* canvas = Window->CurrentCanvas();
-        if (!local || !canvas) return Window->TouchMissed();
-        const Rect rect = area->LocalRect();
-        const Vec2 uv = (*local - rect.Min()) / rect.Size();
-        if (uv.x < 0 || uv.y < 0 || uv.x >= 1 || uv.y >= 1) return Window->TouchMissed();
-        Window->Touch(uv * Vec2(canvas->Width(), canvas->Height()), began);
+        if (!hit || !canvas || !Window->IsCurrentPart(hit->Target->Object())) return Window->TouchMissed();
+        Window->Touch(hit->TextureCoord * Vec2(canvas->Width(), canvas->Height()), began);
     }
 };
 
@@ -378,27 +372,50 @@ void PaintWindow::ExitButtonClick(const Value& /*data*/) {
 // The colouring page.
 
 void PaintWindow::ClearPage() {
-    for (PartView& part : m_parts) {
-        if (part.Root) part.Root->Destroy();
-    }
+    if (m_CurPaintAnim) m_CurPaintAnim->Destroy();
+    m_CurPaintAnim = nullptr;
     m_parts.clear();
     m_canvas.reset();
     m_CurPaintAttr.reset();
 }
 
 void PaintWindow::BuildPage() {
+    m_CurPaintAnim = PaintBook::Instance().GetPaintObject(m_CurID);
+    if (!m_CurPaintAnim) return;
+    m_CurPaintAnim->SetParent(Canvas, Keep::LocalPose);
+    m_CurPaintAnim->SetLocalPosition({0, 0, PageDepth});
     const PageArt& art = m_CurPaintAttr->Art;
-    for (const PageArt::Part& part : art.Parts) {
+    for (std::size_t i = 0; i < m_CurPaintAttr->Parts.size(); ++i) {
         PartView view;
-        view.Root = Resources::Instantiate(PartTemplate, Canvas);
-        view.Root->Name = part.Name;
-        view.Root->Find("Art")->Get<engine::Picture>()->Image = TextureOf(art.Width, art.Height, part.Pixels);
-        view.Colours = view.Root->Find("Colours")->Get<engine::Picture>();
-        view.Lines = view.Root->Find("Lines")->Get<engine::Picture>();
-        view.Lines->Image = TextureOf(art.Width, art.Height, LinesOf(part.Pixels));
+        view.Root = m_CurPaintAnim->FindDescendant(m_CurPaintAttr->Parts[i].Name);
+        view.Art = TextureOf(art.Width, art.Height, art.Parts[i].Pixels);
+        view.Material = view.Root->Get<ModelRenderer>()->OwnMaterial();
+        view.Material->Shader = Material::Shading::Colouring;
+        view.Material->SetTexture("_MainTex", view.Art);
         view.Root->SetActive(false);
         m_parts.push_back(std::move(view));
     }
+}
+
+bool PaintWindow::IsCurrentPart(const SceneObject& object) const {
+    return m_CurStep >= 0 && m_CurStep < static_cast<int>(m_parts.size()) && m_parts[m_CurStep].Root.Get() == &object;
+}
+
+Ref<Animator> PaintWindow::PageAnimator() const { return m_CurPaintAnim ? m_CurPaintAnim->Get<Animator>() : nullptr; }
+
+bool PaintWindow::PageAt(std::string_view state) const {
+    const Ref<Animator> animator = PageAnimator();
+    return animator && animator->IsIn(state);
+}
+
+void PaintWindow::PlayPage(std::string_view state) {
+    if (const Ref<Animator> animator = PageAnimator()) animator->Play(state);
+}
+
+// A collider that follows the sheet, on the part being coloured only.
+void PaintWindow::SetPartTouchable(int step, bool touchable) {
+    if (step < 0 || step >= static_cast<int>(m_parts.size())) return;
+    m_parts[step].Root->GetOrAdd<MeshCollider>()->SetEnabled(touchable);
 }
 
 void PaintWindow::StartDrawing(int id) {
@@ -420,6 +437,7 @@ void PaintWindow::StartDrawing(int id) {
     }
     TitleLabel->SetText(m_CurPaintAttr->Name);
     BuildPage();
+    PlayPage("noclip");
     m_StartDrawing = false;
     m_CurStep = -1;
     CheckPreBtn();
@@ -436,7 +454,8 @@ void PaintWindow::OpenCanvas() {
     m_BrushType = BrushType::None;
     ChangeBrush(brush);
     part.Layer = TextureOf(art.Width, art.Height, m_canvas->Layer());
-    part.Colours->Image = part.Layer;
+    part.Material->SetTexture("_MaskTex", part.Layer);
+    SetPartTouchable(m_CurStep, true);
 }
 
 void PaintWindow::DealNextStep() {
@@ -450,7 +469,7 @@ void PaintWindow::DealNextStep() {
     const PaintAnimPartAttr& step = m_CurPaintAttr->Parts[m_CurStep];
     m_parts[m_CurStep].Root->SetActive(true);
     OpenCanvas();
-    FadeIn(m_parts[m_CurStep].Root);
+    FadeIn(m_parts[m_CurStep].Material);
     RandomPen();
     ChangeBrush(step.Brush);
     if (GuideHand) {
@@ -473,16 +492,14 @@ void PaintWindow::PlaceGuide(const PaintAnimPartAttr& step) {
     GuideHand->SetLocalPosition(Canvas->LocalPosition() + Vec3(local + Vec2(30, -40), 0));
 }
 
-void PaintWindow::FadeIn(Ref<SceneObject> part) {
-    const Ref<engine::Widget> widget = part->Get<engine::Widget>();
-    widget->SetAlpha(0);
-    Tween::Number(*part, 0, 1, FadeInTime, [widget](float alpha) {
-        if (widget) widget->SetAlpha(alpha);
-    });
+void PaintWindow::FadeIn(std::shared_ptr<Material> material) {
+    material->SetFloat("_Alpha", 0);
+    Tween::Number(*Canvas, 0, 1, FadeInTime, [material](float alpha) { material->SetFloat("_Alpha", alpha); });
 }
 
 void PaintWindow::DealCurStep() {
     SetNextBtnActive(false);
+    SetPartTouchable(m_CurStep, false);
     if (!m_canvas || m_CurStep < 0) return;
     m_canvas->FillIn();
     ApplyLayer();
@@ -497,6 +514,7 @@ void PaintWindow::StepToNext() {
 
 void PaintWindow::StepToPrevious() {
     if (m_CurStep < 1 || m_PaintFinish) return;
+    SetPartTouchable(m_CurStep, false);
     m_parts[m_CurStep].Root->SetActive(false);
     m_parts[m_CurStep].Saved.clear();
     --m_CurStep;
@@ -518,11 +536,7 @@ void PaintWindow::FinishPage() {
     CheckPreBtn();
 }
 
-void PaintWindow::Cheer() {
-    m_cheer = Tween::Sequence(*Canvas)
-                  .Append(Tween::ScaleTo(*Canvas, Vec3(1.08f), 0.25f))
-                  .Append(Tween::ScaleTo(*Canvas, Vec3(1), 0.35f).SetEase(Ease::OutBack));
-}
+void PaintWindow::Cheer() { PlayPage("finish"); }
 
 void PaintWindow::SaveAllImage() {
     if (!m_CurPaintAttr) return;
@@ -583,7 +597,7 @@ void PaintWindow::TouchEnded() {
         return;
     }
     // A finished page that is tapped cheers again, once it has stopped.
-    if (m_PaintFinish && !m_cheer.IsPlaying()) {
+    if (m_PaintFinish && PageAt("noclip")) {
         Cheer();
         Say(PaintBook::GetDoneAudio());
     }
@@ -610,7 +624,7 @@ void PaintWindow::CheckAutoNext() {
 }
 
 void PaintWindow::Jump() {
-    Tween::Sequence(*Canvas).Append(Tween::LocalJump(*Canvas, Canvas->LocalPosition(), 30, 2, 0.8f));
+    PlayPage("idle");
     Say(PaintBook::GetYellAudio(m_CurID));
 }
 
@@ -631,7 +645,7 @@ void PaintWindow::NextClick() {
 void PaintWindow::PreClick() {
     CancelCall(StepToNextCall);
     // Not while the page cheers between two steps.
-    if (IsCallPending(NextStepCall)) return;
+    if (IsCallPending(NextStepCall) || !PageAt("noclip")) return;
     AudioManager::PlayClick();
     StepToPrevious();
 }

@@ -10,10 +10,11 @@
 #include "ui/WindowBase.h"
 
 namespace engine {
+class Animator;
 class AudioClip;
+class Material;
 class AudioSource;
 class Label;
-class Picture;
 class Texture;
 }  // namespace engine
 
@@ -96,6 +97,9 @@ public:
     void TouchEnded();
 
     int CurrentStep() const { return m_CurStep; }
+    // Whether a finger on this object paints the current step.
+    bool IsCurrentPart(const SceneObject& object) const;
+    Ref<SceneObject> PageModel() const { return m_CurPaintAnim; }
     bool PaintFinished() const { return m_PaintFinish; }
     const PaintCanvas* CurrentCanvas() const { return m_canvas.get(); }
     int CurrentPen() const { return m_CurPenID; }
@@ -109,10 +113,11 @@ protected:
 private:
     enum class ShowState { Ads, Purchase };
 
+    // A step's part: the page model's sheet, its line art and the colouring layer laid under it.
     struct PartView {
         Ref<SceneObject> Root;
-        Ref<engine::Picture> Colours, Lines;
-        std::shared_ptr<engine::Texture> Layer;
+        std::shared_ptr<engine::Material> Material;
+        std::shared_ptr<engine::Texture> Art, Layer;
         std::vector<PaintCanvas::Rgba> Saved;
     };
 
@@ -124,7 +129,11 @@ private:
     void ApplyLayer();
     void SetNextBtnActive(bool active);
     void CheckPreBtn();
-    void FadeIn(Ref<SceneObject> part);
+    void FadeIn(std::shared_ptr<engine::Material> material);
+    Ref<engine::Animator> PageAnimator() const;
+    bool PageAt(std::string_view state) const;
+    void PlayPage(std::string_view state);
+    void SetPartTouchable(int step, bool touchable);
     void PlaceGuide(const PaintAnimPartAttr& step);
     void FinishPage();
     // The page's bounce at its end, and its hop with the page's cheer between steps.
@@ -144,8 +153,8 @@ private:
     Ref<SceneObject> m_TuvoObj;
     Ref<engine::AudioSource> m_AudioSrc, m_PenAudioSrc;
     std::shared_ptr<engine::AudioClip> m_EraseClip;
-    Tween m_cheer;
     std::shared_ptr<const PaintAnimAttr> m_CurPaintAttr;
+    Ref<SceneObject> m_CurPaintAnim;
     std::vector<PartView> m_parts;
     std::unique_ptr<PaintCanvas> m_canvas;
     int m_CurID = 0;

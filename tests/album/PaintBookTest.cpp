@@ -10,6 +10,7 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/MeshCollider.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "support/GameFixture.h"
@@ -98,6 +99,38 @@ TEST_F(PaintBookTest, BackLeavesForTheRoomThePictureBookWasEnteredFrom) {
               static_cast<BaseGameState*>(states.KitchenState));
 }
 
+TEST_F(PaintBookTest, ThePageIsAModelWithASheetAStepThatOnlyTheCurrentOneTakesTouches) {
+    NewGame();
+    Enter();
+    Play("tap 500000; wait 3.2");
+    const Ref<SceneObject> page = Window()->PageModel();
+    ASSERT_TRUE(page);
+    const Ref<Animator> animator = page->Get<Animator>();
+    EXPECT_TRUE(animator->IsIn("noclip"));
+    const auto touchable = [&](const char* part) {
+        const Ref<SceneObject> sheet = page->FindDescendant(part);
+        const Ref<MeshCollider> collider = sheet ? sheet->Get<MeshCollider>() : nullptr;
+        return collider && collider->Enabled() && sheet->ActiveInScene();
+    };
+    EXPECT_TRUE(touchable("Tail"));
+    EXPECT_FALSE(touchable("Body"));
+    Window()->StepToNext();
+    EXPECT_FALSE(touchable("Tail"));
+    EXPECT_TRUE(touchable("Body"));
+    // While the page wiggles, the previous step stays shut; once it rests, it opens again.
+    animator->Play("idle");
+    Play("wait 0.1");
+    EXPECT_TRUE(animator->IsIn("idle"));
+    Window()->PreClick();
+    EXPECT_EQ(Window()->CurrentStep(), 1);
+    Play("wait 2");
+    EXPECT_TRUE(animator->IsIn("noclip"));
+    Window()->PreClick();
+    EXPECT_EQ(Window()->CurrentStep(), 0);
+    EXPECT_TRUE(touchable("Tail"));
+    EXPECT_FALSE(touchable("Body"));
+}
+
 TEST_F(PaintBookTest, FirstEnteredFromTheFrontOfTheHouseBackGoesThereAgain) {
     NewGame();
     Play("tap FrontDoorBtn; until window 3910; tap \"画本\"; until window 3912; tap MainPage/Button");
@@ -161,7 +194,9 @@ TEST_F(PaintBookTest, StartingAPageAgainDropsTheOldPartsAndThePendingStep) {
     // Coloured all over, the step would end a second later; the delete button restarts the page first.
     Play("drag 440,498 540,440; drag 440,498 540,560; drag 470,470 540,520; tap DeleteBtn; wait 1.5");
     EXPECT_EQ(Window()->CurrentStep(), -1);
-    EXPECT_EQ(Window()->Canvas->Children().size(), 3u);  // one picture of each part, not two
+    // One model of the page, with a sheet for each part, not two.
+    ASSERT_EQ(Window()->Canvas->Children().size(), 1u);
+    EXPECT_EQ(Window()->PageModel()->FindDescendant("Tail")->Parent(), Window()->PageModel()->Find("Sheets"));
     Play("wait 2");
     EXPECT_EQ(Window()->CurrentStep(), 0);
     // Leaving the page drops its first step too.

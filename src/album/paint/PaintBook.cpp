@@ -7,6 +7,7 @@
 #include "core/GlobalMacro.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ObjectLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "framework/GameLog.h"
@@ -109,6 +110,31 @@ std::shared_ptr<const PaintAnimAttr> PaintBook::Page(int id) {
         if (page->Id == id) return page;
     }
     return nullptr;
+}
+
+Ref<SceneObject> PaintBook::GetPaintObject(int id) {
+    Ref<SceneObject>& model = m_models[id];
+    if (!model) {
+        const auto page = Page(id);
+        if (!page) return nullptr;
+        std::string parts;
+        for (std::size_t i = 0; i < page->Parts.size(); ++i) {
+            const std::string& name = page->Parts[i].Name;
+            // Later parts lie nearer, so that their lines are not hidden by the white of an earlier one.
+            parts +=
+                Format(R"(<bone name="{0}Bone" at="0 0 {1}"/><model name="{0}"><box bone="{0}Bone" size="1 1 0.001")"
+                       R"( picture-area="-0.5 -0.5 1 1" outline="0"/></model>)",
+                       name, -0.01f * static_cast<float>(i + 1));
+        }
+        const std::string xml = Format(
+            R"(<object name="{0}" layer="UI"><Animator>)"
+            R"(<clip name="idle" length="1.6">0-1.6 wave 2: rz=3</clip><clip name="finish" length="1.2">0-1.2 hop 2: y=26</clip>)"
+            R"(<state name="noclip" clip=""/><state name="idle" then="noclip"/><state name="finish" then="noclip"/>)"
+            R"(</Animator><object name="Sheets" scale="{1} {1} {1}">{2}</object></object>)",
+            id, PageSize, parts);
+        model = engine::ObjectLoader::Build(engine::ContentNode::Parse(xml, "page " + std::to_string(id)));
+    }
+    return model->Clone();
 }
 
 std::string PaintBook::GetImagePath(int id, const std::string& part) {

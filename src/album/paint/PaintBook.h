@@ -57,6 +57,12 @@ public:
     static std::vector<PaintCanvas::Cell> SampleCells(int width, int height, const std::vector<PageArt::Rgba>& art,
                                                       int cell);
 
+    // A new copy of a page's model, null for a page that the book lacks: a sheet a part, each on a bone of its own and
+    // one in front of the other in the order of the steps, `PageSize` wide. Its animator rests in "noclip", and plays
+    // "idle" (a wiggle) and "finish" (a hop) from there.
+    static constexpr float PageSize = 560;
+    Ref<SceneObject> GetPaintObject(int id);
+
     // Where the player's colouring of a part is kept: PaintImages/<page id>/<part name>.
     static std::string GetImagePath(int id, const std::string& part);
 
@@ -80,6 +86,7 @@ private:
     }
 
     bool m_read = false;
+    std::map<int, Ref<SceneObject>> m_models;
     std::vector<std::shared_ptr<const PaintAnimAttr>> m_pages;
 };
 
