@@ -93,5 +93,14 @@ TEST_F(Drawing, TheBuiltWorldAndAWalkingPetLookAsWhenDrawnWhole) {
     ExpectFramesLikeWhole("after a pan");
 }
 
+TEST_F(Drawing, TheRaceSeenByThreeCamerasLooksAsWhenDrawnWhole) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; wait 0.5; drag 500,600 100,600");
+    Play("until visible RaceBtn; tap RaceBtn; until scene MiniGameRace; until visible GameStartWin");
+    ExpectFramesLikeWhole("before the race");
+    Play("tap StartBtn; wait 0.5");
+    ExpectFramesLikeWhole("racing");
+}
+
 }  // namespace
 }  // namespace tuvo
