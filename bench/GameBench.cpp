@@ -253,7 +253,7 @@ private:
                 StepAndDraw();
             });
         });
-        Play("until visible GameOverWin within 90; tap GameOverWin/CloseBtn; until visible ClearingWin");
+        Play("until visible GameOverWin within 600; tap GameOverWin/CloseBtn; until visible ClearingWin");
         Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn");
         Play("until state Terrace; wait 1");
     }
