@@ -3,6 +3,7 @@
 #include "economy/PurchaseManager.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Sprite.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/race/MiniRaceManager.h"
 #include "minigames/race/RaceProps.h"
@@ -273,6 +274,12 @@ TEST_F(RaceTest, TheCooldownRunsThroughTheRacesOwnPauseButNotThroughTheWindowsPa
     Play("tap PauseBtn; until visible ExitGameWin; wait 3");
     EXPECT_EQ(button.ColdTime(), cold - 2);
     EXPECT_TRUE(Props().IsUsingProp());
+    EXPECT_EQ(button.PropBackground->Tint, Color::Black());
+    EXPECT_EQ(button.PropIcon->Tint, Color::Black());
+    Play("tap ExitGameWin/ContinueBtn");
+    Play(Format("wait {}", cold));
+    EXPECT_FALSE(button.IsColding());
+    EXPECT_EQ(button.PropBackground->Tint, Color::White());
 }
 
 TEST_F(RaceTest, TheFlashOnlyShowsWhenAskedAndTheEndOfThePropTakesItAway) {

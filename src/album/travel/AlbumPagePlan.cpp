@@ -40,7 +40,7 @@ int StoredOrder(const std::vector<std::string_view>& orders, size_t kind) {
 
 }  // namespace
 
-std::vector<int> AlbumPagePlan::GetPageOrder(int exp) {
+std::vector<int> AlbumPagePlan::_getPageOrder(int exp) {
     const auto first = defaultPageNums.begin() + PagesPerKind * exp;
     return {first, first + PagesPerKind};
 }
@@ -61,7 +61,7 @@ void AlbumPagePlan::GenerateAllPageOrder(int kinds, const PhotoCompose& template
         if (drawn) order = Random::Range(0, PagesPerKind);
         changed |= drawn;
         orderText += std::to_string(order) + (kind + 1 < kinds ? "," : "");
-        for (int photos : GetPageOrder(order)) {
+        for (int photos : _getPageOrder(order)) {
             const size_t page = pagesNumLst.size();
             pagesNumLst.push_back(photos);
             const bool kept =

@@ -19,7 +19,7 @@ public:
     // Three orders of three pages each.
     static constexpr std::array<int, 9> defaultPageNums{7, 7, 6, 7, 6, 7, 6, 7, 7};
 
-    static std::vector<int> GetPageOrder(int exp);
+    static std::vector<int> _getPageOrder(int exp);
 
     // Photos on each page, three pages a kind, and the layout of each page.
     std::vector<int> pagesNumLst;

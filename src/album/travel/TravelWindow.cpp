@@ -105,17 +105,21 @@ void TravelWindow::OnEnergyChange(const Value&) {
     }
     levelT = TravelManager::Instance().GetLeveTime();
     if (levelT < 1) return;
-    EnergyLabel->SetText(TimeText(levelT));
+    ChangeTimeLabel();
     CallRepeatedly("LevelTime", 1, 1, {this, &TravelWindow::LevelTime});
 }
 
 void TravelWindow::LevelTime() {
     --levelT;
-    EnergyLabel->SetText(TimeText(std::max(levelT, 0)));
+    ChangeTimeLabel();
     if (levelT != 0) return;
     CancelCall("LevelTime");
     TravelManager::Instance().GetTravelData(false);
 }
+
+void TravelWindow::ChangeTimeLabel() { EnergyLabel->SetText(TimeText(std::max(levelT, 0))); }
+
+void TravelWindow::AdsLabelUpdate(int t) { AdsLabel->SetText(CoolText(std::max(t, 0))); }
 
 void TravelWindow::OnRewardChange(const Value&) {
     if (tPanel) tPanel->FreshRewardUI(-2);
@@ -136,13 +140,13 @@ void TravelWindow::ShowAds() {
         return;
     }
     coolTime = left;
-    AdsLabel->SetText(CoolText(coolTime));
+    AdsLabelUpdate(coolTime);
     CallRepeatedly("TimeCooling", 1, 1, {this, &TravelWindow::TimeCooling});
 }
 
 void TravelWindow::TimeCooling() {
     --coolTime;
-    AdsLabel->SetText(CoolText(std::max(coolTime, 0)));
+    AdsLabelUpdate(coolTime);
     if (coolTime >= 1) return;
     CancelCall("TimeCooling");
     AdsLabel->SetText("免费能量");

@@ -59,6 +59,9 @@ private:
     void AdsDoneDel(const Value& = {});
     void LevelTime();
     void TimeCooling();
+    // The wait for the next free energy, and the advertisement's cool-down, on their labels.
+    void ChangeTimeLabel();
+    void AdsLabelUpdate(int t);
     void SetControlsShown(bool shown);
     void SlideBottom(float y);
     // The pet and the controls as they were before an outing.

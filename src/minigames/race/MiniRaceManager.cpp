@@ -292,13 +292,13 @@ void MiniRaceManager::OnRelease() {
 void MiniRaceManager::BindSlots() {
     CommonSmallGameUIDataManager& board = Board();
     board.ClearSlots();
-    board.GameStartBtnStartCallBack = {this, &MiniRaceManager::GameStart};
-    board.GameWindowUIBtnCloseCallBack = {this, &MiniRaceManager::GamePause};
-    board.ExitGameBtnCloseCallBack = {this, [this] { GameResume(); }};
-    board.ExitGameBtnRestartCallBack = {this, &MiniRaceManager::GameRestart};
-    board.GameOverBtnBuyCallBack = {this, &MiniRaceManager::GameGoon};
-    board.ClearingCloseBtnCallBack = {this, &MiniRaceManager::GameInit};
-    board.ClearingRestartBtnCallBack = {this, &MiniRaceManager::GameRestart};
+    board.GameStartBtnStartCallBack = {this, &MiniRaceManager::GameStartBtnStartOnClick};
+    board.GameWindowUIBtnCloseCallBack = {this, &MiniRaceManager::MainUIClose};
+    board.ExitGameBtnCloseCallBack = {this, &MiniRaceManager::ExitWindowClose};
+    board.ExitGameBtnRestartCallBack = {this, &MiniRaceManager::GameRestartBtnClick};
+    board.GameOverBtnBuyCallBack = {this, &MiniRaceManager::GameGoonBtnClick};
+    board.ClearingCloseBtnCallBack = {this, &MiniRaceManager::ClearingCloseBtnClick};
+    board.ClearingRestartBtnCallBack = {this, &MiniRaceManager::ClearingRestartBtnClick};
 }
 
 void MiniRaceManager::ClearSlots() {

@@ -200,6 +200,15 @@ public:
     void StartEffectFlash();
     const MinigameTable* Table() const { return mTable; }
 
+    // What the buttons of the common window do in the race.
+    void GameStartBtnStartOnClick() { GameStart(); }
+    void MainUIClose() { GamePause(); }
+    void ExitWindowClose() { GameResume(); }
+    void GameRestartBtnClick() { GameRestart(); }
+    void GameGoonBtnClick() { GameGoon(); }
+    void ClearingCloseBtnClick() { GameInit(); }
+    void ClearingRestartBtnClick() { GameRestart(); }
+
 protected:
     void OnCreate() override;
     void OnBegin() override;

@@ -64,7 +64,7 @@ void RacePropBtn::UpdateNum(int propNum) {
 }
 
 void RacePropBtn::UseProp(int cold, int useTime) {
-    Tint(Color(0.3f, 0.3f, 0.3f, 1));
+    Tint(Color::Black());
     coldTime = cold;
     ColdLabel->Object().SetActive(true);
     ColdLabel->SetNumber(coldTime);
