@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "net/ServiceTime.h"
 #include "pet/CharacterData.h"
 #include "pet/OwnPet.h"
@@ -162,6 +163,42 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
     Play("tap ChooseBtn; press 560,640; move 200,640 1; release; wait 1");
     EXPECT_FALSE(curl._current_page->ActiveSelf());
     Play("tap Kind3; expect text \"10/33\"");
+}
+
+TEST_F(TravelAlbumTest, TheBookWrapsAroundAndEachPageShowsItsOwnFramesAndTheRewardGlowsWhenDue) {
+    TravelWindow& window = Enter();
+    TravelPanel& album = Album(window);
+    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"; tap PreviousBtn; wait 2; expect text \"33/33\"");
+    Play("tap NextBtn; wait 2; expect text \"1/33\"");
+    Play("tap ChooseBtn; tap Kind3; expect text \"10/33\"; expect not visible Kind3");
+    EXPECT_EQ(album.currentIndex, 9);
+    EXPECT_EQ(TravelPanel::func & TravelPanel::func2, 0);
+
+    // A page of six: the seventh frame is away. A photo not yet brought back shows its caption only and ignores
+    // presses.
+    const auto six = std::ranges::find(album.plan.pagesNumLst, 6);
+    ASSERT_NE(six, album.plan.pagesNumLst.end());
+    album.Load(static_cast<int>(six - album.plan.pagesNumLst.begin()));
+    EXPECT_FALSE(album.itemIDs.at(6)->ActiveSelf());
+    ASSERT_EQ(album.photoIDs.size(), 6u);
+    const Ref<SceneObject> frame = album.itemIDs.at(0);
+    EXPECT_EQ(frame->Find("Label")->Get<Label>()->Text(),
+              TravelManager::Instance().data.PhotoRow(album.photoIDs.at(0))->Name);
+    EXPECT_FALSE(frame->Find("img_content")->ActiveSelf());
+    EXPECT_FALSE(frame->Find("img_bg")->Get<Widget>()->Touchable());
+
+    EXPECT_EQ(Text(album.label_rewardInfo), "再搜集5张照片可获得");
+    EXPECT_FALSE(album.effect_3006 && album.effect_3006->ActiveSelf());
+    std::vector<Cmd::PhotoInfo> five;
+    for (int k = 0; k < 5; ++k) five.push_back({.photo_id = std::to_string(album.photoIDs.at(k))});
+    TravelManager::Instance().SetDataList(five, 220);
+    album.Load(-2);
+    EXPECT_EQ(Text(album.label_rewardInfo), "点击领取");
+    EXPECT_EQ(album.sld_reward->FillAmount, 1);
+    ASSERT_TRUE(album.effect_3006);
+    EXPECT_TRUE(album.effect_3006->ActiveSelf());
+    EXPECT_TRUE(frame->Find("img_content")->ActiveSelf());
+    EXPECT_TRUE(frame->Find("img_bg")->Get<Widget>()->Touchable());
 }
 
 TEST_F(TravelAlbumTest, APhotoIsTakenOnceAndKeptAndTheStudioLetsEachFriendGo) {

@@ -100,6 +100,47 @@ TEST_F(BirdTest, ARevivedBirdStartsStillAtHome) {
     EXPECT_EQ(Game->BirdRef->Object().LocalPosition(), FlyBird::Home);
 }
 
+TEST_F(BirdTest, TheGuideHopsOnItsSupportUntilATapPushesTheBirdAndStartsTheWalls) {
+    StartGuide();
+    const float before = WallsX();
+    // Several demonstration hops land on the support, which never kills.
+    Play("wait 4");
+    EXPECT_TRUE(Game->BirdRef->Active());
+    EXPECT_FALSE(Board().IsGameOver);
+    EXPECT_EQ(WallsX(), before);
+    EXPECT_EQ(Board().ScoreNumber, 0);
+    Play("tap TouchArea");
+    EXPECT_GT(Game->BirdRef->Body()->Velocity.y, 0);
+    EXPECT_FALSE(Game->IsGuiding());
+    EXPECT_FALSE(Game->BirdRef->GuideMode());
+    EXPECT_TRUE(Game->WallsRef->Running());
+    Play("expect not visible GuideGo; expect not visible Finger; wait 0.5");
+    EXPECT_LT(WallsX(), before);
+}
+
+TEST_F(BirdTest, ThePauseDialogHoldsWallsBirdAndLayersAndTheScoreStandsStillAfterDeath) {
+    StartFlying();
+    Play("wait 0.3; tap PauseBtn; until visible ExitGameWin");
+    const float walls = WallsX(), layer = Game->Layers.at(0)->Object().LocalPosition().x;
+    const Vec3 bird = Game->BirdRef->Object().LocalPosition();
+    Play("wait 1");
+    EXPECT_EQ(WallsX(), walls);
+    EXPECT_EQ(Game->Layers.at(0)->Object().LocalPosition().x, layer);
+    EXPECT_EQ(Game->BirdRef->Object().LocalPosition(), bird);
+    Play("tap ExitGameWin/ContinueBtn; wait 0.3");
+    EXPECT_LT(WallsX(), walls);
+    EXPECT_LT(Game->Layers.at(0)->Object().LocalPosition().x, layer);
+    EXPECT_NE(Game->BirdRef->Object().LocalPosition(), bird);
+
+    Game->BirdRef->Dead(-1);
+    const int score = Board().ScoreNumber;
+    Walls& pairs = *Game->WallsRef;
+    pairs.Object().SetLocalPosition({-pairs.ActiveWallPool.at(5)->X() + 0.3f, 0, 0});
+    Play("wait 0.2");
+    EXPECT_EQ(Board().ScoreNumber, score);
+    EXPECT_EQ(Board().GoldNumber, score / Game->ScoreValue);
+}
+
 TEST_F(BirdTest, DevelopmentKeysWorkOnlyWhenSwitchedOn) {
     StartFlying();
     Input::PressKey(Key::P);
