@@ -198,6 +198,41 @@ TEST_F(VisitTest, AGiftBoxOfALuckyVisitNeedsEnergyAndShowsWhatElseItHeld) {
     Play("tap ReturnBtn; until state PetState within 8");
 }
 
+// No server answers the gifts here, so each stays pending until the visited terrace is left.
+TEST_F(VisitTest, EmptyGiftButtonsOfferTheAdAndUnconfirmedGiftsComeBackOnLeavingTheTerrace) {
+    Start();
+    UserManager& user = *Main::Instance->UserManager;
+    user.SetFlower(0);
+    user.SetEgg(0);
+    Play("set pref VisitController.FreeFlowerKey 1; set pref VisitController.FreeEggKey 0");
+    VisitFromTerrace(Host(9, R"({"Data":[901001]})"));
+    Play("tap SelfFlowerBtn; wait 0.5; expect pet Visit_Flowers; expect pref VisitController.FreeFlowerKey = 0");
+    EXPECT_EQ(Visits().UserInfo->flowerNum, 7);
+
+    // With none left the flower button offers the video: two flowers to give, and none given yet.
+    Play("tap SelfFlowerBtn; include steps/watch-ad.play; wait 0.5");
+    EXPECT_EQ(user.GetFlower(), 2);
+    EXPECT_EQ(Visits().UserInfo->flowerNum, 7);
+    Play("expect visible SelfFlowerBtn/NumObject; expect text \"2\"");
+
+    // The flowers-and-eggs video gives two or three more, and the button counts them at once.
+    Main::Instance->GameStateManager->FireAction(GameAction::XianHuaJiDan);
+    Play("include steps/watch-ad.play; until window 3804 within 3");
+    const int reward = user.GetFlower() - 2;
+    EXPECT_TRUE(reward == 2 || reward == 3) << reward;
+    EXPECT_EQ(Visits().GetFlower(), 2 + reward);
+    WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::ExRewardWin));
+
+    // Leaving the terrace gives back what is pending, a free flower too; leaving another visited room does not.
+    Play("wait 0.5; tap VisitKitchenBtn; until state VisitKitchenState; wait 1");
+    EXPECT_EQ(user.GetFlower(), 3 + reward);
+    EXPECT_EQ(Main::Instance->GameNetwork->VisitService->SendFlowers, 0);
+    Play("set diamonds 2; tap SelfEggBtn; wait 0.5; expect diamonds = 0");
+    Play("tap ReturnBtn; until state TerraceState within 5; wait 1");
+    EXPECT_EQ(user.GetEgg(), 0);
+    EXPECT_EQ(Main::Instance->GameNetwork->VisitService->SendEggs, 1);
+}
+
 TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) {
     VisitController visits;
     visits.Init();
