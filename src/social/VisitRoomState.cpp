@@ -76,9 +76,11 @@ void VisitRoomState::OnEnter(BaseGameState* previous, const Value& data) {
         VisitWindow->ChangeRoom();
         return ads.ShowIosChangeAds(AdsManager::ChangeType::Visit);
     }
+    // A window that opens lays itself out; one still open from before is brought back as it was.
+    const bool wasOpen = WindowManager::GetWindow(WindowType::VisitWin) != nullptr;
     VisitWindow = WindowManager::OpenWindow(WindowType::VisitWin).As<tuvo::VisitWindow>();
     if (VisitWindow) {
-        VisitWindow->Refresh();
+        if (wasOpen) VisitWindow->Refresh();
         VisitWindow->ChangeRoom();
     }
     Visits().ChangeVisitEvent();

@@ -5,9 +5,11 @@
 #include "decor/rooms/RoomSlotControllers.h"
 #include "decor/wardrobe/WardrobeItem.h"
 #include "economy/PurchaseManager.h"
+#include "engine/native/Native.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "net/services/social/VisitService.h"
+#include "platform/ads/AdsManager.h"
 #include "social/FriendControl.h"
 #include "social/SocialFixture.h"
 #include "social/VisitController.h"
@@ -196,6 +198,25 @@ TEST_F(VisitTest, AGiftBoxOfALuckyVisitNeedsEnergyAndShowsWhatElseItHeld) {
     WindowManager::GetWindow(WindowType::VisitWin)->Object().SendMessage("OpenAwardWindow");
     Play("wait 0.3; expect not window 3806; wait 0.4; expect window 3806; tap OkBtn; wait 0.5");
     Play("tap ReturnBtn; until state PetState within 8");
+}
+
+// The flowers-and-eggs button is counted as shown once for each time the visit window opens.
+TEST_F(VisitTest, TheVideoButtonIsCountedOnceEachTimeTheVisitWindowOpens) {
+    Start();
+    Play("set option native.isAdsReady true");
+    int shown = 0;
+    const auto count = [&](const std::string&, const std::string& arguments) {
+        if (arguments.find("1147") != std::string::npos) ++shown;
+    };
+    Native::Called.Add({this, count});
+    for (int visit = 1; visit <= 2; ++visit) {
+        VisitFromTerrace(Host(9, R"({"Data":[]})"));
+        Play("expect window 3007");
+        ASSERT_TRUE(Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::XianHuaJiDan));
+        EXPECT_EQ(shown, visit);
+        Play("tap ReturnBtn; until state TerraceState within 5; wait 1");
+    }
+    Native::Called.Remove({this, count});
 }
 
 // No server answers the gifts here, so each stays pending until the visited terrace is left.
