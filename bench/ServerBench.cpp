@@ -11,9 +11,12 @@
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Build.h"
 #include "net/HttpProc.h"
+#include "net/messages/Mail.h"
+#include "net/messages/OnlineFarm.h"
 #include "net/messages/Protocol.h"
 #include "net/messages/Ranks.h"
 #include "net/messages/Social.h"
+#include "net/messages/Travel.h"
 #include "server/GameServer.h"
 
 // `tuvo-bench server [SECONDS] [CLIENTS] [PAUSE_MS]`: many players at once on the game server, over loopback. Each
@@ -31,7 +34,8 @@ long ResidentKilobytes() {
     return 0;
 }
 
-// One player's round: what a game asks while its player looks at friends, visits, gives and plays.
+// One player's round: what a game asks while its player looks at friends, visits, gives and plays, reads mail,
+// visits a farm and looks at an outing.
 std::vector<std::pair<std::string, std::string>> Round(int player) {
     const std::string mac = std::to_string(player);
     const int other = player % 2 == 0 ? player + 1 : player - 1;
@@ -44,6 +48,9 @@ std::vector<std::pair<std::string, std::string>> Round(int player) {
         {"sort_mini",
          Protocol::ProtoBufSerialize(Cmd::GetRankMiniGameInfo{mac, Cmd::RankType::RANK_MINI_BIRD, player % 500})},
         {"get_fans_list", Protocol::ProtoBufSerialize(Cmd::GetFansList{mac, 0, 1, 20})},
+        {"get_email_list", Protocol::ProtoBufSerialize(Cmd::GetEmail{mac})},
+        {"farm_visit", Protocol::ProtoBufSerialize(Cmd::VisitFarmInfo{mac, std::to_string(other)})},
+        {"delivery/init_data", Protocol::ProtoBufSerialize(Cmd::InitDeliveryData{mac})},
     };
 }
 
