@@ -69,7 +69,8 @@ std::vector<std::uint64_t> KeptScenery::Looks(std::span<const DrawList> lists, c
     std::vector<std::uint64_t> looks;
     for (std::size_t list = 0; list < lists.size() && DrawPlace{list, 0} < from; ++list) {
         looks.push_back(changes.Camera(list));
-        const std::size_t items = list == from.List ? from.Item : lists[list].Items.size();
+        // A list that now holds fewer items than were kept gives fewer looks, so the kept picture is made anew.
+        const std::size_t items = std::min(list == from.List ? from.Item : order[list].size(), order[list].size());
         for (std::size_t at = 0; at < items; ++at) looks.push_back(changes.Look(list, order[list][at]));
     }
     return looks;

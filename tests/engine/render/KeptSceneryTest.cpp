@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/KeptScenery.h"
 #include "engine/render/ScreenChanges.h"
@@ -95,6 +97,26 @@ TEST_F(Frames, WhatHasSettledIsKeptOnceAndThenReused) {
     EXPECT_EQ(std::vector(plans.begin(), plans.begin() + KeptScenery::SettledFrames), nothing);
     // The moving model is drawn after the still ones of its place, which the depth allows.
     EXPECT_THAT(std::vector(plans.end() - 3, plans.end()), testing::ElementsAre("ac!b", "ac|b", "ac|b"));
+}
+
+// Two cameras: what is kept ends inside the first one's list, and the second one has models too. When the first list
+// then holds fewer items than were kept, nothing is looked for past its end.
+TEST_F(Frames, AKeptPartEndingInAListThatShrinksIsMadeAnew) {
+    std::array<DrawList, 2> lists;
+    std::optional<KeptScenery::Plan> plan;
+    const auto next = [&](std::string_view first) {
+        lists[0] = Frame(first, "c", 0);
+        lists[1] = Frame("de", "", 0);
+        ++m_frame;  // so that the moving model of the first list moves each frame
+        m_changes.Compare(lists, {64, 64}, Color::Black(), 9);
+        return m_scenery.Next(lists, m_changes, SettledFirst(lists, &m_changes));
+    };
+    for (int frame = 0; frame <= KeptScenery::SettledFrames; ++frame) plan = next("abc");
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->From, (DrawPlace{0, 2}));
+    plan = next("a");
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->Remake);
 }
 
 TEST_F(Frames, AllTheModelsMayBeKeptButNoPanelAboveThem) {
