@@ -14,6 +14,7 @@
 #include "decor/slots/TuvoSlotController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -122,6 +123,15 @@ TEST_F(TravelAlbumTest, AnAdvertisementAndTheGiftPackGiveEnergyAndARewardNotYetE
     // Short of the first five photos the reward is shown for what it will be, and nothing is paid.
     Play("until not window GiftWindow; tap PhotoBtn; wait 0.5; tap RewardBar; until window 3804");
     Play("expect text \"可以获得\"; expect coins = 1000");
+}
+
+TEST_F(TravelAlbumTest, EnergyWaitingFromAnEarlierRunGoesToTheServerOnEntry) {
+    NewGame();
+    KeyValueStore::Instance().SetInt(TravelData::AddEnergyKey, 4);
+    TravelManager::Instance().data.LoadTableData();
+    Play("tap TravelBtnObj; until window 4000; until request delivery/add_energy; wait 0.5; expect text \"拥有9\"");
+    EXPECT_EQ(TravelManager::Instance().data.needAddEnergy, 0);
+    EXPECT_EQ(KeyValueStore::Instance().GetInt(TravelData::AddEnergyKey), 0);
 }
 
 TEST_F(TravelAlbumTest, TheGiftBoxByThePathOpensForAnAdvertisement) {

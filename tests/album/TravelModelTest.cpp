@@ -71,6 +71,17 @@ TEST_F(TravelModelTest, WonEnergyWaitsUntilTheServerTakesWhatWasReported) {
     EXPECT_EQ(travel.needAddEnergy, 7);
 }
 
+TEST_F(TravelModelTest, EnergyWonInAnEarlierRunIsKeptAndAGrantBeforeTheNextEntryAddsToIt) {
+    Boot();
+    KeyValueStore::Instance().SetInt(TravelData::AddEnergyKey, 7);
+    TravelData next;
+    EXPECT_EQ(next.needAddEnergy, 7);
+    next.AddNeedAddEnergy(2);
+    next.LoadTableData();
+    EXPECT_EQ(next.needAddEnergy, 9);
+    EXPECT_EQ(KeyValueStore::Instance().GetInt(TravelData::AddEnergyKey), 9);
+}
+
 TEST_F(TravelModelTest, AnOutingSpendsOneEnergyAndMarksTheLast) {
     NewGame();
     TravelManager& travel = TravelManager::Instance();
