@@ -1,6 +1,7 @@
 #include "ui/hud/MainWindow.h"
 
 #include "album/PaintDownloadManager.h"
+#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "engine/core/Device.h"
@@ -349,6 +350,17 @@ TEST_F(MainWindowTest, TheCurtainClosedAgainStartsTheLaterChange) {
         Fire(EventId::STATE_LOAD_DONE);
         Play("wait 0.3; expect not window 3306; expect touchable KitchenBtn");
     }
+}
+
+// A touch that takes the frame's one action just as the door has opened does not leave the pet at the door.
+TEST_F(MainWindowTest, TheWayHomeFromTheHubOutlastsATouchInItsFrame) {
+    NewGame();
+    Play("tap FrontDoorBtn; until touchable HomeBtn; tap HomeBtn; wait 3.8");
+    for (int frame = 0; frame < 12; ++frame) {
+        Main::Instance->GameStateManager->FireAction(GameAction::PokeHead);
+        Wait(1.0 / 30);
+    }
+    Play("until state Terrace within 3");
 }
 
 TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {

@@ -125,7 +125,14 @@ void MainRoomWindow::HomeBtnClick() {
     ButtomContainer->SetActive(false);
     ShowItems(false);
     DoorAnimatorCtrl::Get()->StartOpenDoor();
-    CallLater("GotoMain", DoorTime, [] { Fire(GameAction::RoleSelectToMain); });
+    CallLater("GotoMain", DoorTime, {this, &MainRoomWindow::GoHome});
+}
+
+// One action a frame: when a touch has taken this one, the way home waits for the next, or the player would be left
+// at the open door without a button.
+void MainRoomWindow::GoHome() {
+    if (!GameStateManager::Instance().FireAction(GameAction::RoleSelectToMain))
+        CallLater("GotoMain", 0, {this, &MainRoomWindow::GoHome});
 }
 
 void MainRoomWindow::TurnPetToDoor() {

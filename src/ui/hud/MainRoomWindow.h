@@ -34,6 +34,7 @@ private:
     void StartDownloadEvent(const Value& started);
     void ShowTip();
     void TurnPetToDoor();
+    void GoHome();
     void Gotoleyuan();
 
     Ref<SceneObject> petButton, TopContainer, LeftContainer, ButtomContainer;
