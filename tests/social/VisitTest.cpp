@@ -8,6 +8,7 @@
 #include "engine/native/Native.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
+#include "net/ServiceTime.h"
 #include "net/services/social/VisitService.h"
 #include "platform/ads/AdsManager.h"
 #include "social/FriendControl.h"
@@ -252,6 +253,36 @@ TEST_F(VisitTest, EmptyGiftButtonsOfferTheAdAndUnconfirmedGiftsComeBackOnLeaving
     Play("tap ReturnBtn; until state TerraceState within 5; wait 1");
     EXPECT_EQ(user.GetEgg(), 0);
     EXPECT_EQ(Main::Instance->GameNetwork->VisitService->SendEggs, 1);
+}
+
+// The free eggs and flowers of a day are set, not added to, and are given before the own stock.
+TEST_F(VisitTest, TheDaysFreeGiftsAreRefilledOnceADayAndSpentFirst) {
+    Start();
+    VisitController& visits = Visits();
+    UserManager& user = *Main::Instance->UserManager;
+    const std::int64_t today = ServiceTime::CurUnixTime();
+    visits.GiveEggFlower();
+    Play("set pref VisitController.FreeEggKey 2; set pref VisitController.FreeFlowerKey 1");
+    visits.GiveEggFlower();
+    Play("expect pref VisitController.FreeEggKey = 2; expect pref VisitController.FreeFlowerKey = 1");
+
+    user.SetEgg(5);
+    EXPECT_EQ(visits.GetEgg(), 7);
+    for (int gift = 0; gift < 3; ++gift) EXPECT_TRUE(visits.UseEgg());
+    Play("expect pref VisitController.FreeEggKey = 0");
+    EXPECT_EQ(user.GetEgg(), 4);
+
+    user.SetFlower(0);
+    EXPECT_TRUE(visits.UseFlower());
+    EXPECT_FALSE(visits.UseFlower());
+    EXPECT_EQ(visits.GetFlower(), 0);
+    EXPECT_EQ(user.GetFlower(), 0);
+
+    // The next day brings three of each, however many were left.
+    Play("set pref VisitController.FreeEggKey 3");
+    ServiceTime::SetCurUnixTime(today + 24 * 3600);
+    visits.GiveEggFlower();
+    Play("expect pref VisitController.FreeEggKey = 3; expect pref VisitController.FreeFlowerKey = 3");
 }
 
 TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) {
