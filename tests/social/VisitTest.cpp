@@ -5,11 +5,13 @@
 #include "decor/rooms/RoomSlotControllers.h"
 #include "decor/wardrobe/WardrobeItem.h"
 #include "economy/PurchaseManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/native/Native.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/social/VisitService.h"
+#include "pet/CharacterController.h"
 #include "platform/ads/AdsManager.h"
 #include "social/FriendControl.h"
 #include "social/SocialFixture.h"
@@ -253,6 +255,30 @@ TEST_F(VisitTest, EmptyGiftButtonsOfferTheAdAndUnconfirmedGiftsComeBackOnLeaving
     Play("tap ReturnBtn; until state TerraceState within 5; wait 1");
     EXPECT_EQ(user.GetEgg(), 0);
     EXPECT_EQ(Main::Instance->GameNetwork->VisitService->SendEggs, 1);
+}
+
+// The visited pet thanks in one of the two ways of its role, with the voice that goes with it.
+TEST_F(VisitTest, TheThanksForAGiftFollowTheVisitedPetsRole) {
+    Start();
+    const struct {
+        const char* Fur;
+        std::set<std::string> Clips;
+        const char* Voices;
+    } roles[] = {
+        {R"({"Data":[901001]})", {"visit_eggs_one1", "visit_eggs_one2"}, "3034|3036"},
+        {R"({"Data":[902001]})", {"visit_eggs_two1", "visit_eggs_two2"}, "3035|3037"},
+    };
+    VisitFromTerrace(Host(9, roles[0].Fur));
+    for (const auto& role : roles) {
+        Prepare("pet_visit", Host(9, role.Fur));
+        Play("tap ChangeBtn; wait 2; forget");
+        for (int gift = 0; gift < 3; ++gift) {
+            Play("set pref VisitController.FreeEggKey 1; tap SelfEggBtn; wait 0.3; expect pet Visit_Eggs");
+            Play(std::string("expect sound ") + role.Voices);
+            EXPECT_TRUE(role.Clips.contains(Main::Instance->TuvoCharacter->Animator->CurrentClip())) << role.Fur;
+            Play("until not pet Visit_Eggs within 10");
+        }
+    }
 }
 
 // The free eggs and flowers of a day are set, not added to, and are given before the own stock.
