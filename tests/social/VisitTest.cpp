@@ -217,6 +217,13 @@ TEST_F(VisitTest, TheVideoButtonIsCountedOnceEachTimeTheVisitWindowOpens) {
         Play("expect window 3007");
         ASSERT_TRUE(Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::XianHuaJiDan));
         EXPECT_EQ(shown, visit);
+        // Another home while the window stays open leaves the button as it is.
+        Main::Instance->GameStateManager->FireAction(GameAction::XianHuaJiDan);
+        Play("include steps/watch-ad.play; until window 3804 within 3; wait 0.5");
+        WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::ExRewardWin));
+        Prepare("pet_visit", Host(10, R"({"Data":[]})"));
+        Play("wait 4; tap ChangeBtn; wait 2; expect text \"邻居10\"; expect not visible XianHuaJiDanObj");
+        EXPECT_EQ(shown, visit);
         Play("tap ReturnBtn; until state TerraceState within 5; wait 1");
     }
     Native::Called.Remove({this, count});
