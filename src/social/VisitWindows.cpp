@@ -213,11 +213,13 @@ void VisitWindow::OnRelease() {
 void VisitWindow::OnOpen(const Args& args) {
     VisitWindowBase::OnOpen(args);
     Refresh();
+}
+
+void VisitWindow::Refresh() {
+    StealState(Visits().VisitType == VisitController::VType::Room);
     ShowAds();
     ShowXianHuaJiDanObj();
 }
-
-void VisitWindow::Refresh() { StealState(Visits().VisitType == VisitController::VType::Room); }
 
 void VisitWindow::SetUserInfo() {
     if (const Ref<VisitEffect> effect = VisitEffect::Instance) {

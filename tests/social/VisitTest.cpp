@@ -203,27 +203,26 @@ TEST_F(VisitTest, AGiftBoxOfALuckyVisitNeedsEnergyAndShowsWhatElseItHeld) {
     Play("tap ReturnBtn; until state PetState within 8");
 }
 
-// The flowers-and-eggs button is counted as shown once for each time the visit window opens.
-TEST_F(VisitTest, TheVideoButtonIsCountedOnceEachTimeTheVisitWindowOpens) {
+// The flowers-and-eggs button is offered, and counted as shown, once when the visit window opens and once for each
+// new host while it stays open.
+TEST_F(VisitTest, TheVideoButtonIsCountedOnceForEachHost) {
     Start();
     Play("set option native.isAdsReady true");
-    int shown = 0;
+    int shown = 0, expected = 0;
     const auto count = [&](const std::string&, const std::string& arguments) {
         if (arguments.find("1147") != std::string::npos) ++shown;
     };
     Native::Called.Add({this, count});
     for (int visit = 1; visit <= 2; ++visit) {
         VisitFromTerrace(Host(9, R"({"Data":[]})"));
-        Play("expect window 3007");
-        ASSERT_TRUE(Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::XianHuaJiDan));
-        EXPECT_EQ(shown, visit);
-        // Another home while the window stays open leaves the button as it is.
+        Play("expect window 3007; expect visible XianHuaJiDanObj");
+        EXPECT_EQ(shown, ++expected) << visit;
         Main::Instance->GameStateManager->FireAction(GameAction::XianHuaJiDan);
-        Play("include steps/watch-ad.play; until window 3804 within 3; wait 0.5");
+        Play("include steps/watch-ad.play; until window 3804 within 3; wait 0.5; expect not visible XianHuaJiDanObj");
         WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::ExRewardWin));
         Prepare("pet_visit", Host(10, R"({"Data":[]})"));
-        Play("wait 4; tap ChangeBtn; wait 2; expect text \"邻居10\"; expect not visible XianHuaJiDanObj");
-        EXPECT_EQ(shown, visit);
+        Play("wait 4; tap ChangeBtn; wait 2; expect text \"邻居10\"; expect visible XianHuaJiDanObj");
+        EXPECT_EQ(shown, ++expected) << visit;
         Play("tap ReturnBtn; until state TerraceState within 5; wait 1");
     }
     Native::Called.Remove({this, count});
