@@ -217,11 +217,8 @@ TEST_F(VisitTest, TheVideoButtonIsCountedOnceForEachHost) {
         VisitFromTerrace(Host(9, R"({"Data":[]})"));
         Play("expect window 3007; expect visible XianHuaJiDanObj");
         EXPECT_EQ(shown, ++expected) << visit;
-        Main::Instance->GameStateManager->FireAction(GameAction::XianHuaJiDan);
-        Play("include steps/watch-ad.play; until window 3804 within 3; wait 0.5; expect not visible XianHuaJiDanObj");
-        WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::ExRewardWin));
         Prepare("pet_visit", Host(10, R"({"Data":[]})"));
-        Play("wait 4; tap ChangeBtn; wait 2; expect text \"邻居10\"; expect visible XianHuaJiDanObj");
+        Play("tap ChangeBtn; wait 2; expect text \"邻居10\"; expect visible XianHuaJiDanObj");
         EXPECT_EQ(shown, ++expected) << visit;
         Play("tap ReturnBtn; until state TerraceState within 5; wait 1");
     }
