@@ -14,6 +14,7 @@
 #include "desktop/Heap.h"
 #include "driver/Driver.h"
 #include "driver/Game.h"
+#include "driver/Screen.h"
 #include "driver/TemporaryFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ObjectLoader.h"
@@ -121,6 +122,8 @@ public:
         Album();
         Pieces();
         Colouring();
+        Social();
+        GrowthOverMiniGameRounds();
         World();
         Bodies();
         Size("peak memory", 250, [] { return Megabytes("VmHWM"); });
@@ -202,8 +205,9 @@ private:
 
     // Each mini-game in play, entered from the terrace; a finger taps the middle of the screen now and then.
     void MiniGames() {
-        Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; until visible BirdBtn; tap BirdBtn");
-        Play("until scene MiniGameBird; until visible GameStartWin; tap StartBtn; wait 1; tap TouchArea");
+        ShowMiniGame("BirdBtn");
+        Entering("flying bird", "BirdBtn", [] { return IsShown("GameStartWin"); });
+        Play("tap StartBtn; wait 1; tap TouchArea");
         int frame = 0;
         Time("drawn frame, 95th percentile: flying bird", 33, [&] {
             return Percentile(95, 100, [&] {
@@ -220,8 +224,66 @@ private:
         Play("until visible GameStartWin; tap GameStartWin/CloseBtn");
         Play("until state Terrace; wait 1");
 
-        Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; wait 0.5; drag 500,600 100,600");
-        Play("until visible RaceBtn; tap RaceBtn; until scene MiniGameRace; until visible GameStartWin");
+        ShowMiniGame("MoleBtn");
+        Entering("whack-a-mole", "MoleBtn", [] { return IsShown("GameStartWin"); });
+        Play("tap StartBtn; until visible Wink_Mole; tap Diglett4");
+        frame = 0;
+        Time("drawn frame, 95th percentile: whack-a-mole", 33, [&] {
+            return Percentile(95, 100, [&] {
+                // A hammer on each hole in turn.
+                const Vec2 hole =
+                    Device::ScreenSize() * Vec2(0.19f + frame / 8 % 3 * 0.31f, 0.32f + frame / 24 % 3 * 0.2f);
+                if (frame % 8 == 0) Input::PressFinger(0, hole);
+                if (frame % 8 == 2) Input::ReleaseFinger(0, hole);
+                ++frame;
+                StepAndDraw();
+            });
+        });
+        LeaveMole();
+
+        ShowMiniGame("LinkBtn");
+        Entering("link game", "LinkBtn", [] { return IsShown("GameStartWin"); });
+        Play("tap StartBtn; wait 2; tap 130,376; tap 206,376");
+        Time("drawn frame, 95th percentile: link game", 33, [] { return Percentile(95, 100, StepAndDraw); });
+        Play("tap PauseBtn; tap QuitBtn; until state Terrace; wait 1");
+
+        ShowMiniGame("DotBtn");
+        Entering("dot game", "DotBtn", [] { return IsShown("GameStartWin"); });
+        Play("tap StartBtn; wait 0.5");
+        // The guide waits for the first group to be taken.
+        for (int row = 1; row <= 7; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                Play(Format("if visible Guide then tap Col{}/Cube[{}]; wait 0.3", column, row));
+            }
+        }
+        Time("drawn frame, 95th percentile: dot game", 33, [] { return Percentile(95, 100, StepAndDraw); });
+        Play("tap PauseBtn; tap QuitBtn; until state Terrace; wait 1");
+
+        // A friend's challenge or its result may come first: the game's own first window, whichever it is.
+        Entering("throw-fruit game", "FruitBtn", [] {
+            return std::ranges::any_of(std::array{"ThrowFruitWindow", "FromChallengeWindow", "ChallengeResultWindow"},
+                                       driver::Game::IsWindowOpen);
+        });
+        Play("if window ChallengeResultWindow then back; wait 0.5");
+        Play("if window FromChallengeWindow then tap FromChallengeWindow/StartBtn");
+        Play("until window ThrowFruitWindow; until visible FruitItemPref within 6");
+        frame = 0;
+        Time("drawn frame, 95th percentile: throw-fruit game", 33, [&] {
+            return Percentile(95, 100, [&] {
+                // A finger swipes across the middle now and then.
+                const Vec2 size = Device::ScreenSize();
+                const int along = frame % 20;
+                if (along == 0) Input::PressFinger(0, size * Vec2(0.1f, 0.5f));
+                if (along > 0 && along < 10) Input::MoveFinger(0, size * Vec2(0.1f + along * 0.09f, 0.5f));
+                if (along == 10) Input::ReleaseFinger(0, size * Vec2(0.9f, 0.5f));
+                ++frame;
+                StepAndDraw();
+            });
+        });
+        Play("tap CloseObj; until state Terrace; wait 1");
+
+        ShowMiniGame("RaceBtn");
+        Entering("mini race", "RaceBtn", [] { return IsShown("GameStartWin"); });
         // With the prop the boxes burst on the way, and the car changes lanes now and then.
         Play("tap StartBtn; wait 0.5; tap PropBtn");
         frame = 0;
@@ -256,6 +318,57 @@ private:
         Play("until visible GameOverWin within 600; tap GameOverWin/CloseBtn; until visible ClearingWin");
         Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn");
         Play("until state Terrace; wait 1");
+    }
+
+    // The mini-game window, turned to the page that holds the game's button. It opens where it was left.
+    void ShowMiniGame(const std::string& button) {
+        Play("tap MiniGameBtn; until window 3009; wait 0.5");
+        Play("drag 100,600 500,600; wait 0.5; drag 100,600 500,600; wait 0.5");
+        Play(Format("while not visible {} then drag 500,600 100,600; wait 0.5", button));
+    }
+
+    // Five moles get away while nobody taps, and the round is paid out.
+    void LeaveMole() {
+        Play("until visible GameOverWin within 60; tap GameOverWin/CloseBtn; until visible ClearingWin");
+        Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn; until state Terrace");
+        Play("wait 1");
+    }
+
+    // A visit to a friend's terrace, the online farm and the picture book, each entered from the terrace.
+    void Social() {
+        Entering("a visit", "VisitBtnRef", [] {
+            return driver::Game::IsInState("VisitTerraceState") && !driver::Game::IsWindowOpen("StateLoadWindow");
+        });
+        Frames("a visited terrace");
+        Play("tap VisitKitchenBtn; until state VisitKitchenState");
+        Frames("a visited kitchen");
+        Play("tap ReturnBtn; until state TerraceState within 10; wait 1");
+
+        Entering("the online farm", "FarmGameBtnRef", [] { return driver::Game::IsWindowOpen("3004"); });
+        Frames("the online farm");
+        Play("tap CloseBtn; until state Terrace within 5; wait 1");
+
+        Entering("the picture book", "PaintBtnRef", [] { return IsShown("500000"); });
+        Play("tap MainPage/Button; until state Terrace; wait 1");
+    }
+
+    // Rounds of whack-a-mole, each entered from the terrace and left again, after ten that settle what stays loaded.
+    double GrowthOverMiniGameRounds() {
+        const std::string name = "growth of memory over 100 mini-game rounds";
+        if (!IsWanted(name)) return 0;
+        const auto rounds = [&](int count) {
+            for (int round = 0; round < count; ++round) {
+                ShowMiniGame("MoleBtn");
+                Play("tap MoleBtn; until visible GameStartWin");
+                Play("tap StartBtn; until visible Wink_Mole; tap Diglett4");
+                LeaveMole();
+            }
+            return Megabytes("VmRSS");
+        };
+        const double settled = rounds(10);
+        const double growth = rounds(100) - settled;
+        Print(name, growth, "MB", 2, "");
+        return growth;
     }
 
     // The travel album with its pages turning one after another, the next arrow pressed as each turn ends.
@@ -514,6 +627,21 @@ private:
         if (actsOnPress) Play("release");
     }
 
+    // From the tap to the first picture of the place, with what the player acts on shown.
+    void Entering(const std::string& place, const std::string& button, const std::function<bool()>& ready) {
+        Play("wait 1");
+        Graphics::Screenshot();
+        const Times start = Times::Now();
+        Play("tap " + button);
+        Graphics::Screenshot();
+        Times times = PlayUntil(ready, start);
+        // As for a room change: the tap's first frame had not ended when it was timed.
+        times.Wall += FrameSeconds * 1000;
+        Report("entering " + place + ", tap to first frame of play", 700, times);
+    }
+
+    static bool IsShown(const std::string& name) { return driver::Screen::IsVisible({name}); }
+
     // What the frame that first shows the window costs beyond one that shows it later.
     void FirstOpening(const std::string& button, const std::string& window) {
         Graphics::Screenshot();
@@ -533,7 +661,8 @@ private:
     static Times PlayUntil(const std::function<bool()>& done, Times start) {
         double frameStart = start.Wall;
         for (int frame = 0; !done(); ++frame) {
-            if (frame == MostFrames) throw std::runtime_error("the game does not get there");
+            if (frame == MostFrames)
+                throw std::runtime_error("the game does not get there: " + driver::Game::Summary());
             const double early = frameStart + FrameSeconds * 1000 - Times::Now().Wall;
             if (early > 0) usleep(static_cast<useconds_t>(early * 1000));
             frameStart = Times::Now().Wall;
