@@ -334,7 +334,9 @@ private:
         Play("wait 1");
     }
 
-    // A visit to a friend's terrace, the online farm and the picture book, each entered from the terrace.
+    // A visit to a friend's terrace, the online farm and the picture book, each entered from the terrace. The first two
+    // go behind the scene-change curtain, which stays a second before the change begins; play starts once it has
+    // parted.
     void Social() {
         Entering("a visit", "VisitBtnRef", [] {
             return driver::Game::IsInState("VisitTerraceState") && !driver::Game::IsWindowOpen("StateLoadWindow");
@@ -344,7 +346,9 @@ private:
         Frames("a visited kitchen");
         Play("tap ReturnBtn; until state TerraceState within 10; wait 1");
 
-        Entering("the online farm", "FarmGameBtnRef", [] { return driver::Game::IsWindowOpen("3004"); });
+        Entering("the online farm", "FarmGameBtnRef", [] {
+            return driver::Game::IsWindowOpen("FarmGameControler") && !driver::Game::IsWindowOpen("StateLoadWindow");
+        });
         Frames("the online farm");
         Play("tap CloseBtn; until state Terrace within 5; wait 1");
 
