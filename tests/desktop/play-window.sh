@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# Plays in a real window with the real mouse, under a window manager, one new game through the rounds named: "mole",
+# a round of whack-a-mole from the mini-game window, played out and left; "bubble", the same with the bubble shooter;
+# "colour", a part of the first picture-book page coloured by strokes of the mouse. What the window shows is read back
+# from the display's framebuffer file, to see the colour land on the page; the game's log and what it kept tell that
+# each round was played out.
+# Needs a display that keeps its framebuffer in the folder $FRAMEBUFFER (Xvfb's -fbdir), the programs on the path,
+# and an empty folder as its first argument.
+#   play-window.sh FOLDER ROUND...
+set -euo pipefail
+folder=$1
+shift
+rounds=" $* "
+# The driver's zone.
+export TZ=CST-8
+export SDL_AUDIODRIVER=dummy
+# Libraries that a real window loads leak a little, and are unloaded before a suppression could name them.
+export ASAN_OPTIONS=detect_leaks=0
+
+drive() { tuvo-drive --data "$1" --now "$(date +%FT%T)" -; }
+# Prints "X Y" of a touchable object in a look, in window points: the view is half the size of a screenshot.
+place() {
+    local x y
+    IFS=, read -r x y <<<"$(grep -o " $2@[0-9,]*" <<<"$1" | head -1 | cut -d@ -f2)"
+    [ -n "$y" ] || { echo "no $2 in the look" >&2; return 1; }
+    echo "$((x / 2)) $((y / 2))"
+}
+# The Nth look of a rehearsal, from its "scene:" line to the next one.
+nth_look() { awk -v n="$2" '/^scene: / { ++seen } seen == n' <<<"$1"; }
+
+start() {
+    tuvo --data "$1" --verbose >"$1.log" 2>&1 &
+    game=$!
+    # On a busy machine the first window found may be gone before it is sized: look again until one takes the size.
+    # A window that goes while the search asks about it ends the search with an X error: that too is looked at again.
+    for _ in $(seq 20); do
+        window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" --name '^Tuvo$' 2>/dev/null | tail -1) ||
+            { sleep 0.5; continue; }
+        timeout 10 xdotool windowsize --sync "$window" 320 568 2>/dev/null && break
+        sleep 0.5
+    done
+}
+click() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
+}
+# How many times the game's log names the scene as it loads.
+loads() { grep -c "Scene $2\$" "$1" || true; }
+# Clicks at each place ("X Y") in turn, a second apart, again and again, until the game's log names the scene more
+# often than the number given.
+click_until_load() {
+    local log=$1 scene=$2 before=$3 place
+    shift 3
+    for _ in $(seq 200); do
+        [ "$(loads "$log" "$scene")" -gt "$before" ] && return
+        for place in "$@"; do
+            click "$place"
+            sleep 1
+        done
+        sleep 0.5
+    done
+    echo "the game did not come to $scene"
+    return 1
+}
+
+# "R G B" of a point of the window, read from the display's framebuffer, an XWD image.
+frame=$FRAMEBUFFER/Xvfb_screen0
+word() { od -An -tu1 -j "$1" -N4 "$frame" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
+pixel() {
+    local x y left top start
+    read -r x y <<<"$1"
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^[XY]=')"
+    left=$X top=$Y
+    start=$(($(word 0) + $(word 76) * 12 + (top + y) * $(word 48) + (left + x) * 4))
+    od -An -tu1 -j "$start" -N3 "$frame" | awk '{ print $3, $2, $1 }'
+}
+# A strong colour: not the page's white, its dark outline or a grey.
+is_coloured() {
+    awk '{ high = $1 > $2 ? $1 : $2; high = high > $3 ? high : $3; low = $1 < $2 ? $1 : $2; low = low < $3 ? low : $3
+           exit !(high - low > 60) }' <<<"$(pixel "$1")"
+}
+# A press held over a few frames, for what aims while the finger is down and acts as it lifts.
+hold() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 2>/dev/null || return 0
+    sleep 0.3
+    xdotool mouseup 1 2>/dev/null || true
+}
+# A press, a slow stroke in small steps and a release, from one place to the other.
+stroke() {
+    local x y to_x to_y step
+    read -r x y <<<"$1"
+    read -r to_x to_y <<<"$2"
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 2>/dev/null || return 0
+    for step in $(seq 1 12); do
+        xdotool mousemove --window "$window" $((x + (to_x - x) * step / 12)) $((y + (to_y - y) * step / 12)) \
+            2>/dev/null || true
+        sleep 0.05
+    done
+    xdotool mouseup 1 2>/dev/null || true
+    sleep 0.2
+}
+
+openbox >"$folder/openbox.log" 2>&1 &
+manager=$!
+trap 'kill -9 $game $manager 2>/dev/null || true' EXIT
+
+# Where the buttons are, from a rehearsal under the driver.
+mkdir "$folder/rehearsal"
+looks=$(drive "$folder/rehearsal" <<'END'
+include steps/new-game.play
+look
+tap MiniGameBtn
+until window 3009
+wait 1
+look
+tap MoleBtn
+until visible GameStartWin
+look
+tap StartBtn
+until visible Wink_Mole
+look
+tap Diglett4
+until visible GameOverWin within 60
+look
+tap GameOverWin/CloseBtn
+until visible ClearingWin
+wait 2
+look
+tap ClearingWin/CloseBtn
+until visible GameStartWin
+tap GameStartWin/CloseBtn
+until state Terrace
+tap PaintBtnRef
+until window 3912
+wait 1
+look
+tap MainPage/Button
+until state Terrace
+tap MiniGameBtn
+until window 3009
+drag 500,600 100,600
+drag 500,600 100,600
+until visible BubbleBtn
+look
+END
+)
+terrace=$(nth_look "$looks" 1)
+paint_button=$(place "$terrace" PaintBtnRef)
+mini_games=$(place "$terrace" MiniGameBtn)
+mole=$(place "$(nth_look "$looks" 2)" MoleBtn)
+start_card=$(nth_look "$looks" 3)
+start_button=$(place "$start_card" StartBtn)
+start_close=$(place "$start_card" CloseBtn)
+holes=()
+for hole in 0 1 2 3 4 5 6 8; do holes+=("$(place "$(nth_look "$looks" 4)" Diglett$hole)"); done
+guided=${holes[4]}
+over_close=$(place "$(nth_look "$looks" 5)" CloseBtn)
+clearing_close=$(place "$(nth_look "$looks" 6)" CloseBtn)
+first_page=$(place "$(nth_look "$looks" 7)" 500000)
+bubble=$(place "$(nth_look "$looks" 8)" BubbleBtn)
+# The fish's tail on the first page, above where the guiding hand points, and strokes across it, as the driver's
+# colouring takes them.
+tail="260 220"
+blank="160 200"
+tail_strokes=("220 249|235 235" "220 249|270 220" "220 249|270 280" "235 235|270 260")
+
+data=$folder/game
+drive "$data" <<<'include steps/new-game.play'
+start "$data"
+[ "$(loads "$data.log" Terrace)" -gt 0 ] || click_until_load "$data.log" Terrace 0
+
+# The round starts from its card, and ends by the game-over card, the payout and the start card again, with the
+# revive button left alone so that the round is not bought again.
+end_round() {
+    local terraces
+    terraces=$(loads "$data.log" Terrace)
+    click_until_load "$data.log" Terrace "$terraces" "$over_close" "$clearing_close" "$start_close"
+}
+start_round() {
+    for _ in $(seq 3); do
+        click "$start_button"
+        sleep 1
+    done
+}
+
+if [[ $rounds == *" mole "* ]]; then
+    click_until_load "$data.log" MiniGameMole 0 "$mini_games" "$mole"
+    # The first mole is the guided one; the hole by the revive button is not hit.
+    start_round
+    for _ in $(seq 3); do
+        click "$guided"
+        sleep 1
+    done
+    for _ in $(seq 15); do
+        for hole in "${holes[@]}"; do
+            click "$hole"
+            sleep 0.1
+        done
+    done
+    end_round
+fi
+
+if [[ $rounds == *" bubble "* ]]; then
+    # The mini-game window opens on the page where it was left; its third page holds the bubble shooter.
+    for _ in $(seq 20); do
+        [ "$(loads "$data.log" MiniGameBubble)" -gt 0 ] && break
+        click "$mini_games"
+        sleep 1.5
+        stroke "250 300" "50 300"
+        sleep 1
+        stroke "250 300" "50 300"
+        sleep 1
+        click "$bubble"
+        sleep 3
+    done
+    [ "$(loads "$data.log" MiniGameBubble)" -gt 0 ] || { echo "the game did not come to MiniGameBubble"; exit 1; }
+    start_round
+    # Shots up the board, to either side and off the walls.
+    for _ in $(seq 5); do
+        for aim in "80 339" "60 250" "160 200" "260 250" "240 339"; do
+            hold "$aim"
+            sleep 1
+        done
+    done
+    end_round
+fi
+
+if [[ $rounds == *" colour "* ]]; then
+    click_until_load "$data.log" Paint 0 "$paint_button"
+    # The page is open when its canvas shows white; its first part fades in after a while.
+    for _ in $(seq 60); do
+        [ "$(pixel "$blank")" = "255 255 255" ] && break
+        click "$first_page"
+        sleep 1
+    done
+    sleep 5
+    is_coloured "$tail" && { echo "the tail is coloured before it is painted: $(pixel "$tail")"; exit 1; }
+    for _ in $(seq 20); do
+        for line in "${tail_strokes[@]}"; do stroke "${line%|*}" "${line#*|}"; done
+        sleep 1
+        is_coloured "$tail" && break
+    done
+    is_coloured "$tail" || { echo "the tail was not coloured: $(pixel "$tail")"; exit 1; }
+fi
+
+wmctrl -i -c "$window"
+wait "$game" || { echo "the game did not end well when its window was closed"; exit 1; }
+# Each round played was started and finished; the mole round, whose guided mole always pays, kept its score.
+for round in mole bubble; do
+    [[ $rounds == *" $round "* ]] || continue
+    for line in "startLevel level_$round" "finishLevel level_$round"; do
+        grep -q "native $line" "$data.log" || { echo "the game's log has no $line"; exit 1; }
+    done
+done
+if [[ $rounds == *" mole "* ]]; then
+    drive "$data" <<'END'
+expect pref MiniGameManager.Info has "<ID>1</ID><PropNum>1</PropNum><TopScore>"
+expect not pref MiniGameManager.Info has "<ID>1</ID><PropNum>1</PropNum><TopScore>0<"
+END
+fi
