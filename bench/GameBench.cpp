@@ -300,8 +300,8 @@ private:
         Play("tap ClearingWin/CloseBtn; until visible GameStartWin; tap GameStartWin/CloseBtn");
         Play("until state Terrace; wait 1");
 
-        Play("tap MiniGameBtn; until window 3009; drag 500,600 100,600; wait 0.5; drag 500,600 100,600");
-        Play("until visible BubbleBtn; tap BubbleBtn; until scene MiniGameBubble; until visible GameStartWin");
+        ShowMiniGame("BubbleBtn");
+        Entering("bubble shooter", "BubbleBtn", [] { return IsShown("GameStartWin"); });
         // Shots to the left, up and to the right in turn, with bursts, falls and bounces off the walls.
         Play("tap StartBtn; wait 0.5");
         frame = 0;
