@@ -42,6 +42,9 @@ foreach(script ${playthroughs})
   add_test(NAME play.${name} COMMAND tuvo-drive ${script})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+# At the end of this playthrough's second game the leak checker crashes on a range of thread-local storage that it
+# recorded wrongly ("Tracer caught signal 11"), whatever the game did. The picture book's unit tests check its leaks.
+set_tests_properties(play.album-colour PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 
 tuvo_sources(benchmarks bench)
 tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game})
