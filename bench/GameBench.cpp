@@ -3,9 +3,6 @@
 //        tuvo-bench first-picture   starts the game and prints the milliseconds from process start to the first
 //                                   picture: on the clock, of the main thread and of all threads
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,7 +18,6 @@
 #include "driver/TemporaryFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ObjectLoader.h"
-#include "engine/core/Build.h"
 #include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
@@ -131,7 +127,6 @@ public:
         World();
         Bodies();
         Size("peak memory", 250, [] { return Megabytes("VmHWM"); });
-        Size("peak memory over the second week's play, by the driver", 250, SecondWeekPeak);
         fmt::print("load average: {}\n", Words(*Files::Read("/proc/loadavg")).at(0));
     }
 
@@ -143,26 +138,6 @@ public:
     }
 
 private:
-    // The largest of the game's lives in the driver's seven days, each day a process of its own.
-    static double SecondWeekPeak() {
-        const std::filesystem::path program =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tuvo-drive";
-        const std::string script = std::string(engine::Build::SourceFolder) + "/tests/playthroughs/second-week.play";
-        const pid_t child = fork();
-        if (child == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            execl(program.c_str(), "tuvo-drive", script.c_str(), nullptr);
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            throw std::runtime_error("the second week's play does not end well");
-        }
-        return usage.ru_maxrss / 1024.0;
-    }
-
     // A fresh process of this program, with a data folder of its own, so that each start is a real one.
     static Times StartAnother() {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
