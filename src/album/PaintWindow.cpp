@@ -165,6 +165,8 @@ void PaintWindow::OnCreate() {
     // Sharing is for the builds that have it.
     ShareBtn->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
     Canvas->GetOrAdd<PaintTouch>()->Window = this;
+    m_viewHolder = SceneObject::Create("PageView", Canvas);
+    m_view = std::make_unique<PaintView>(*m_viewHolder, PaintBook::PageSize);
 }
 
 void PaintWindow::OnOpen(const Args& args) {
@@ -382,7 +384,7 @@ void PaintWindow::ClearPage() {
 void PaintWindow::BuildPage() {
     m_CurPaintAnim = PaintBook::Instance().GetPaintObject(m_CurID);
     if (!m_CurPaintAnim) return;
-    m_CurPaintAnim->SetParent(Canvas, Keep::LocalPose);
+    m_CurPaintAnim->SetParent(m_viewHolder, Keep::LocalPose);
     m_CurPaintAnim->SetLocalPosition({0, 0, PageDepth});
     const PageArt& art = m_CurPaintAttr->Art;
     for (std::size_t i = 0; i < m_CurPaintAttr->Parts.size(); ++i) {
@@ -441,6 +443,11 @@ void PaintWindow::StartDrawing(int id) {
     m_StartDrawing = false;
     m_CurStep = -1;
     CheckPreBtn();
+    if (m_CurPaintAttr->Parts.empty()) {
+        m_view->Move(m_CurPaintAttr->LastCameraSize, m_CurPaintAttr->LastCameraX, m_CurPaintAttr->LastCameraY, true);
+    } else {
+        MoveView(m_CurPaintAttr->Parts[0], true);
+    }
     Say(PaintBook::GetStartAudio(id));
     CallLater(NextStepCall, FirstStepDelay, {this, &PaintWindow::DealNextStep});
 }
@@ -476,6 +483,8 @@ void PaintWindow::DealNextStep() {
         GuideHand->SetActive(m_CurStep == 0);
         PlaceGuide(step);
     }
+    // The first step's view was set as the page opened.
+    if (m_CurStep > 0) MoveView(step, false);
     Say(PaintBook::GetPartAudioById(m_CurID, step.Id));
     CheckPreBtn();
 }
@@ -487,7 +496,7 @@ void PaintWindow::PlaceGuide(const PaintAnimPartAttr& step) {
     middle /= static_cast<float>(step.Rects.size());
     const PageArt& art = m_CurPaintAttr->Art;
     const Vec2 size = Canvas->Get<engine::Widget>()->Size();
-    const Vec2 local = (middle / Vec2(art.Width, art.Height) - 0.5f) * size;
+    const Vec2 local = m_view->Show((middle / Vec2(art.Width, art.Height) - 0.5f) * size);
     // The finger's tip, at the sprite's upper left, points at the middle of the part.
     GuideHand->SetLocalPosition(Canvas->LocalPosition() + Vec3(local + Vec2(30, -40), 0));
 }
@@ -523,6 +532,11 @@ void PaintWindow::StepToPrevious() {
     CheckPreBtn();
     ChangeBrush(m_CurPaintAttr->Parts[m_CurStep].Brush);
     SetNextBtnActive(false);
+    MoveView(m_CurPaintAttr->Parts[m_CurStep], false);
+}
+
+void PaintWindow::MoveView(const PaintAnimPartAttr& step, bool immediate) {
+    m_view->Move(step.CameraSize, step.CameraX, step.CameraY, immediate);
 }
 
 void PaintWindow::FinishPage() {
@@ -530,6 +544,7 @@ void PaintWindow::FinishPage() {
     m_PaintFinish = true;
     Cheer();
     Say(PaintBook::GetEndAudio(m_CurID));
+    m_view->Move(m_CurPaintAttr->LastCameraSize, m_CurPaintAttr->LastCameraX, m_CurPaintAttr->LastCameraY, false);
     FinishBtns->SetActive(true);
     DrawBtns->SetActive(false);
     if (GuideHand) GuideHand->SetActive(false);

@@ -6,6 +6,7 @@
 
 #include "album/paint/PaintBook.h"
 #include "album/paint/PaintCanvas.h"
+#include "album/paint/PaintView.h"
 #include "engine/tween/Tween.h"
 #include "ui/WindowBase.h"
 
@@ -106,6 +107,7 @@ public:
     Ref<SceneObject> Tuvo() const { return m_TuvoObj; }
     static constexpr const char* PetController = "MovrixControl/PaintControl";
     bool NextEnabled() const;
+    const PaintView* View() const { return m_view.get(); }
 
 protected:
     void OnCreate() override;
@@ -136,6 +138,7 @@ private:
     void SetPartTouchable(int step, bool touchable);
     void PlaceGuide(const PaintAnimPartAttr& step);
     void FinishPage();
+    void MoveView(const PaintAnimPartAttr& step, bool immediate);
     // The page's bounce at its end, and its hop with the page's cheer between steps.
     void Cheer();
     void Jump();
@@ -157,6 +160,9 @@ private:
     Ref<SceneObject> m_CurPaintAnim;
     std::vector<PartView> m_parts;
     std::unique_ptr<PaintCanvas> m_canvas;
+    // Holds the page model inside `Canvas`, and frames the step's part.
+    Ref<SceneObject> m_viewHolder;
+    std::unique_ptr<PaintView> m_view;
     int m_CurID = 0;
     int m_CurStep = -1;
     bool m_PaintFinish = false;

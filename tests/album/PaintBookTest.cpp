@@ -131,6 +131,38 @@ TEST_F(PaintBookTest, ThePageIsAModelWithASheetAStepThatOnlyTheCurrentOneTakesTo
     EXPECT_FALSE(touchable("Body"));
 }
 
+TEST_F(PaintBookTest, TheViewFramesEachStepAndShowsTheWholePageWhenFinished) {
+    NewGame();
+    Enter();
+    Play("tap 500000; wait 0.1");
+    const auto page = PaintBook::Instance().Page(500000);
+    ASSERT_EQ(page->Parts.size(), 3u);
+    const auto at = [&](float size, float x, float y) {
+        const PaintView& view = *Window()->View();
+        return view.Size() == size && view.Middle() == Vec2(x, y);
+    };
+    const PaintAnimPartAttr &tail = page->Parts[0], &body = page->Parts[1];
+    ASSERT_NE(tail.CameraSize, body.CameraSize);
+    // The first step is framed as the page opens, before it begins.
+    EXPECT_TRUE(at(tail.CameraSize, tail.CameraX, tail.CameraY));
+    Play("wait 3.2");
+    EXPECT_TRUE(at(tail.CameraSize, tail.CameraX, tail.CameraY));
+    Window()->StepToNext();
+    Play("wait 0.5");
+    const float size = Window()->View()->Size();
+    EXPECT_GT(size, std::min(tail.CameraSize, body.CameraSize));
+    EXPECT_LT(size, std::max(tail.CameraSize, body.CameraSize));
+    Play("wait 0.6");
+    EXPECT_TRUE(at(body.CameraSize, body.CameraX, body.CameraY));
+    // The page model moves with the view, so a finger finds the part where it is shown.
+    EXPECT_EQ(Window()->PageModel()->Parent()->LocalScale(), Vec3(1 / body.CameraSize));
+    Window()->StepToNext();
+    Window()->StepToNext();
+    ASSERT_TRUE(Window()->PaintFinished());
+    Play("wait 1.1");
+    EXPECT_TRUE(at(page->LastCameraSize, page->LastCameraX, page->LastCameraY));
+}
+
 TEST_F(PaintBookTest, FirstEnteredFromTheFrontOfTheHouseBackGoesThereAgain) {
     NewGame();
     Play("tap FrontDoorBtn; until window 3910; tap \"画本\"; until window 3912; tap MainPage/Button");
@@ -192,7 +224,7 @@ TEST_F(PaintBookTest, StartingAPageAgainDropsTheOldPartsAndThePendingStep) {
     Play("tap 500000; wait 3.2");
     ASSERT_EQ(Window()->CurrentStep(), 0);
     // Coloured all over, the step would end a second later; the delete button restarts the page first.
-    Play("drag 440,498 540,440; drag 440,498 540,560; drag 470,470 540,520; tap DeleteBtn; wait 1.5");
+    Play("drag 295,498 420,425; drag 295,498 420,575; drag 332,462 420,525; tap DeleteBtn; wait 1.5");
     EXPECT_EQ(Window()->CurrentStep(), -1);
     // One model of the page, with a sheet for each part, not two.
     ASSERT_EQ(Window()->Canvas->Children().size(), 1u);

@@ -65,6 +65,9 @@ std::shared_ptr<PaintAnimAttr> PaintBook::FromSvg(int id, std::string_view svg, 
     page->Art = PageArt::FromSvg(svg, file);
     const engine::ContentNode root = engine::ContentNode::Parse(svg, file);
     page->Name = root.Get<std::string>("name", "未知");
+    page->LastCameraSize = root.Get<float>("last-camera-size", 1);
+    page->LastCameraX = root.Get<float>("last-camera-x", 0);
+    page->LastCameraY = root.Get<float>("last-camera-y", 0);
     int index = 0;
     for (const engine::ContentNode& group : root.Children) {
         if (group.Name != "g") continue;
@@ -74,6 +77,9 @@ std::shared_ptr<PaintAnimAttr> PaintBook::FromSvg(int id, std::string_view svg, 
         part.Name = group.Get<std::string>("id");
         part.Brush = ParseBrush(group.Get<std::string>("brush", "Big"));
         part.Anim = group.Get<bool>("anim", false);
+        part.CameraSize = group.Get<float>("camera-size", 1);
+        part.CameraX = group.Get<float>("camera-x", 0);
+        part.CameraY = group.Get<float>("camera-y", 0);
         part.Rects = SampleCells(page->Art.Width, page->Art.Height, page->Art.Parts[index].Pixels, CellSize);
         page->Parts.push_back(std::move(part));
         ++index;

@@ -25,6 +25,8 @@ struct PaintAnimPartAttr {
     BrushType Brush = BrushType::Big;
     // Whether the page's animal cheers before the next step begins.
     bool Anim = false;
+    // What of the page is in view for the step: see `PaintView`.
+    float CameraSize = 1, CameraX = 0, CameraY = 0;
     // Where a finger's colour counts toward the step's end.
     std::vector<PaintCanvas::Cell> Rects;
 };
@@ -33,13 +35,16 @@ struct PaintAnimPartAttr {
 struct PaintAnimAttr {
     int Id = 0;
     std::string Name = "未知";
+    // What is in view once the page is finished.
+    float LastCameraSize = 1, LastCameraX = 0, LastCameraY = 0;
     std::vector<PaintAnimPartAttr> Parts;
     PageArt Art;
 };
 
 // The picture book's pages as they ship: one folder of content/paint a page, named by its id, holding the page's
 // drawing of the same name. Steps are the drawing's groups in order, and their sample cells are laid over the inside of
-// each part.
+// each part. A group's "camera-size", "camera-x" and "camera-y" frame its step, the drawing's "last-camera-size",
+// "last-camera-x" and "last-camera-y" the finished page.
 class PaintBook {
 public:
     static constexpr int StartId = 500000;
