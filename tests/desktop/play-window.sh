@@ -163,9 +163,9 @@ first_page=$(place "$(nth_look "$looks" 7)" 500000)
 bubble=$(place "$(nth_look "$looks" 8)" BubbleBtn)
 # The fish's tail on the first page, above where the guiding hand points, and strokes across it, as the driver's
 # colouring takes them.
-tail="260 220"
+tail="198 213"
 blank="160 200"
-tail_strokes=("220 249|235 235" "220 249|270 220" "220 249|270 280" "235 235|270 260")
+tail_strokes=("148 249|166 231" "148 249|210 213" "148 249|210 288" "166 231|210 263")
 
 data=$folder/game
 drive "$data" <<<'include steps/new-game.play'
