@@ -141,9 +141,7 @@ TEST(DesktopTest, ARealWindowPlaysARoundOfWhackAMoleAndOfTheBubbleShooterByTheMo
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
-// TODO(render): the window aborts as the colouring page opens, on an index past the end in the kept scenery's list of
-// looks; this runs again once that is mended.
-TEST(DesktopTest, DISABLED_ARealWindowColoursAPartOfAPageByTheMouse) {
+TEST(DesktopTest, ARealWindowColoursAPartOfAPageByTheMouse) {
     const ShellResult run = PlayInARealWindow("colour");
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
