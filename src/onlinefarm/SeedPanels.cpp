@@ -151,10 +151,13 @@ void SeedBagWin::Page(Direction direction) {
 
 void SeedBagWin::InterruptScroll() {
     ScrollView->SetEnabled(false);
-    StartRoutine("interrupt", [](Ref<SeedBagWin> self) -> Routine {
-        co_await Until([self] { return !self || !self->IsSeedPressed; });
-        if (self) self->ScrollView->SetEnabled(true);
-    }(this));
+    StartRoutine("interrupt", ScrollOnRelease());
+}
+
+// The routine stops with the strip, so it may hold it by `this`.
+Routine SeedBagWin::ScrollOnRelease() {
+    co_await Until([this] { return !IsSeedPressed; });
+    ScrollView->SetEnabled(true);
 }
 
 void ShopItemView::Describe(Fields& fields) {

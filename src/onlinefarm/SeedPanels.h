@@ -60,6 +60,7 @@ public:
 private:
     void OnBegin() override;
     void Page(Direction direction);
+    Routine ScrollOnRelease();
 
     Ref<engine::ScrollView> ScrollView;
     Ref<engine::Grid> Grid;

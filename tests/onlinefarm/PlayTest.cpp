@@ -55,6 +55,24 @@ TEST_F(PlayTest, ASeedIsBoughtAndDraggedOntoALand) {
     Play("expect pref Farm.FarmGameEntity has \"<SeedId>994001</SeedId><Count>0</Count>\"");
 }
 
+// Each seed dragged out of the strip stops its scrolling until the seed is let go. However often that happens, what
+// holds the strip still learns when it is gone.
+TEST_F(PlayTest, SeedsDraggedOutOfTheStripLeaveItSoundToItsEnd) {
+    Enter();
+    Play("tap ShopBtn; wait 0.5; tap ShopItemView/BuyButton; wait 0.3; tap SeedShop/CloseBtn; wait 0.3");
+    Play(Format("tap {0}; wait 0.5; expect visible BagItemView0", At(0)));
+    const Ref<SeedBagWin> strip = Window().Object().FindDescendant("SeedBag")->Get<SeedBagWin>();
+    ASSERT_TRUE(strip);
+    for (int drag = 0; drag < 7; ++drag) Play("drag BagItemView0 320,300; wait 0.3; expect visible BagItemView0");
+    EXPECT_FALSE(strip->IsSeedPressed);
+    strip->Object().Destroy();
+    Play("wait 0.1");
+    // Newcomers must not take over the gone strip's lifetime.
+    std::vector<std::unique_ptr<Tracked>> newcomers;
+    for (int one = 0; one < 16; ++one) newcomers.push_back(std::make_unique<Tracked>());
+    EXPECT_FALSE(strip);
+}
+
 TEST_F(PlayTest, ACropGrowsAcrossARestartAndIsHarvestedForItsCoins) {
     Enter();
     Sow(0, Wheat, 0);

@@ -22,6 +22,9 @@ Wait RealSeconds(float seconds);
 Wait Until(std::function<bool()> condition);
 
 // Steps spread over frames, started with `Behaviour::StartRoutine`. Take parameters by value.
+// A lambda written inside a `co_await` may capture only what needs no destructor (`this`, pointers, numbers): the
+// compiler we build with destroys its other captures twice, so a captured `Ref` frees its target's lifetime early.
+// Name such a condition in a local first.
 //
 //   Routine Lamp::Blink() {
 //       co_await Seconds(0.5f);
