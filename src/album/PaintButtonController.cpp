@@ -16,9 +16,7 @@ using State = PaintDownloadManager::State;
 
 PaintDownloadManager& Downloader() { return PaintDownloadManager::Instance(); }
 
-bool IsTransferring() {
-    return Downloader().CurrentState == State::Downloading || Downloader().CurrentState == State::Updating;
-}
+bool IsTransferring() { return Downloader().IsTransferring(); }
 
 void EnterBook() { GameStateManager::Instance().FireAction(GameAction::RoleSelectToPaint); }
 
@@ -56,14 +54,19 @@ void PaintButtonController::OnRelease() {
                                              {this, &PaintButtonController::CanUpdateEvent});
 }
 
-void PaintButtonController::Redraw() {
+void PaintButtonController::ShowState(SceneObject& container, SceneObject& download, SceneObject& update,
+                                      SceneObject& slider) {
     const State state = Downloader().CurrentState;
     const bool missing = state == State::None || state == State::Downloading;
     const bool outdated = state == State::Checked || state == State::Updating;
-    DownloadContainer->SetActive(missing || outdated);
-    DownloadSprite->SetActive(missing);
-    UpdateSprite->SetActive(outdated);
-    SliderContainer->SetActive(IsTransferring());
+    container.SetActive(missing || outdated);
+    download.SetActive(missing);
+    update.SetActive(outdated);
+    slider.SetActive(IsTransferring());
+}
+
+void PaintButtonController::Redraw() {
+    ShowState(*DownloadContainer, *DownloadSprite, *UpdateSprite, *SliderContainer);
 }
 
 void PaintButtonController::PaintBtnClick() {

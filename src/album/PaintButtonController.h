@@ -19,6 +19,8 @@ public:
 
     void Describe(Fields& fields) override;
     void PaintBtnClick();
+    // What a button of the book shows of its state: a download or an update to offer, and the bar while one runs.
+    static void ShowState(SceneObject& container, SceneObject& download, SceneObject& update, SceneObject& slider);
 
     // "正在下载，大小为…M，已下载…%", the progress cut to a whole percent.
     static std::string ProgressText(const std::string& size, float progress);

@@ -16,6 +16,8 @@ struct DownloadTask;
 class PaintDownloadManager : public Singleton<PaintDownloadManager> {
 public:
     enum class State { None, Downloading, Downloaded, CheckVersion, Checked, Updating, Updated };
+    // A download or an update runs now.
+    bool IsTransferring() const { return CurrentState == State::Downloading || CurrentState == State::Updating; }
 
     // One line of a list: "name;size;md5".
     struct UpdateItem {

@@ -1,5 +1,6 @@
 #include "ui/hud/MainRoomWindow.h"
 
+#include "album/PaintButtonController.h"
 #include "album/PaintDownloadManager.h"
 #include "core/GameStateManager.h"
 #include "core/Main.h"
@@ -24,9 +25,7 @@ using State = PaintDownloadManager::State;
 constexpr float DoorTime = 4;
 
 PaintDownloadManager& Downloader() { return PaintDownloadManager::Instance(); }
-bool IsTransferring() {
-    return Downloader().CurrentState == State::Downloading || Downloader().CurrentState == State::Updating;
-}
+bool IsTransferring() { return Downloader().IsTransferring(); }
 void Fire(GameAction action) { GameStateManager::Instance().FireAction(action); }
 
 std::string ProgressText(float progress) {
@@ -80,13 +79,7 @@ void MainRoomWindow::ShowItems(bool shown) {
 }
 
 void MainRoomWindow::UpdateDownloadUI() {
-    const State state = Downloader().CurrentState;
-    const bool missing = state == State::None || state == State::Downloading;
-    const bool outdated = state == State::Checked || state == State::Updating;
-    DownloadContainer->SetActive(missing || outdated);
-    DownloadSprite->SetActive(missing);
-    UpdateSprite->SetActive(outdated);
-    SliderContainer->SetActive(IsTransferring());
+    PaintButtonController::ShowState(*DownloadContainer, *DownloadSprite, *UpdateSprite, *SliderContainer);
 }
 
 void MainRoomWindow::PaintBtnClick() {
