@@ -4,9 +4,10 @@
 
 #include "album/PaintWindow.h"
 #include "core/Main.h"
+#include "engine/render/Material.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Picture.h"
 #include "net/ServiceTime.h"
 #include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
@@ -17,16 +18,8 @@ REGISTER_BEHAVIOUR(PaintAniObj);
 
 namespace {
 
-// Lays `top` over `bottom` by its alpha.
-void Over(PaintCanvas::Rgba& bottom, const PaintCanvas::Rgba& top, float alpha) {
-    if (alpha <= 0) return;
-    const float below = bottom[3] / 255.0f, out = alpha + below * (1 - alpha);
-    for (int channel = 0; channel < 3; ++channel) {
-        bottom[channel] =
-            static_cast<std::uint8_t>((top[channel] * alpha + bottom[channel] * below * (1 - alpha)) / out);
-    }
-    bottom[3] = static_cast<std::uint8_t>(out * 255);
-}
+// The width of the model copy on the item.
+constexpr float ThumbSize = 164;
 
 }  // namespace
 
@@ -36,42 +29,47 @@ void PaintAniObj::Describe(Fields& fields) {
     fields.Handler("Click", this, &PaintAniObj::Click);
 }
 
-std::vector<PaintCanvas::Rgba> PaintAniObj::Compose(const PaintAnimAttr& page) {
-    const PageArt& art = page.Art;
-    std::vector<PaintCanvas::Rgba> picture(std::size_t(art.Width) * art.Height, PaintCanvas::Rgba{0, 0, 0, 0});
-    for (const PageArt::Part& part : art.Parts) {
-        std::vector<PaintCanvas::Rgba> colours = part.Pixels;
-        const auto saved = engine::Texture::LoadFile(PaintBook::GetImagePath(page.Id, part.Name));
-        if (saved && saved->Width() == art.Width && saved->Height() == art.Height) colours = saved->ReadColors();
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            Over(picture[i], colours[i], colours[i][3] / 255.0f);
-            // The lines stay on top of the colours.
-            const PaintCanvas::Rgba& line = part.Pixels[i];
-            Over(picture[i], line, (255 - line[0]) / 255.0f * line[3] / 255.0f);
-        }
-    }
-    return picture;
-}
-
 void PaintAniObj::Init(Ref<PaintWindow> win, int id, bool islock, int index) {
     m_PaintWin = win;
     m_ID = id;
     m_IsLockObj = islock;
     m_Index = index;
-    m_CurPaintAttr = PaintBook::Instance().Page(id);
-    Refresh();
+    PaintAssetManager& assets = PaintAssetManager::Instance();
+    m_Ani = assets.GetPaintObject(id);
+    m_CurPaintAttr = assets.GetPaintAnimFromID(id);
+    if (m_CurPaintAttr && NameLabel) NameLabel->SetText(m_CurPaintAttr->Name);
+    PaintParts();
+    if (m_Ani) {
+        m_Ani->SetParent(Thumb ? Thumb : Ref<SceneObject>(&Object()), Keep::LocalPose);
+        m_Ani->SetLocalPosition({0, 0, 0});
+        m_Ani->SetLocalScale(ThumbSize / PaintAssetManager::PageSize);
+    }
     ShowLock(islock && PaintWindow::Locked());
 }
 
 void PaintAniObj::Refresh() {
-    if (m_CurPaintAttr) {
-        const PageArt& art = m_CurPaintAttr->Art;
-        auto texture = std::make_shared<engine::Texture>(art.Width, art.Height);
-        texture->WriteColors(Compose(*m_CurPaintAttr));
-        if (Thumb) Thumb->Image = std::move(texture);
-        if (NameLabel) NameLabel->SetText(m_CurPaintAttr->Name);
-    }
+    PaintParts();
     ShowLock(AndroidAdsLock());
+}
+
+void PaintAniObj::PaintParts() {
+    if (!m_Ani || !m_CurPaintAttr) return;
+    const std::string dir = std::to_string(m_ID);
+    for (const PaintAnimPartAttr& step : m_CurPaintAttr->Parts) {
+        const Ref<SceneObject> part = m_Ani->FindDescendant(step.Name);
+        const Ref<ModelRenderer> renderer = part ? part->Get<ModelRenderer>() : nullptr;
+        if (!renderer) continue;
+        std::shared_ptr<Texture> colouring;
+        const auto table = PaintAssetManager::Instance().GetPainterTable(step.Id);
+        if (const auto bytes = PaintAssetManager::GetImage(dir, part->Name); bytes && table) {
+            const auto saved = Texture::Decode(*bytes);
+            // A picture of another size than the part's is none of its colouring.
+            if (saved && saved->Width() == table->Width && saved->Height() == table->Height) colouring = saved;
+        }
+        const auto material = renderer->OwnMaterial();
+        material->Shader = Material::Shading::Colouring;
+        material->SetTexture("_MaskTex", colouring);
+    }
 }
 
 bool PaintAniObj::AndroidAdsLock() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "album/paint/PaintBook.h"
+#include "album/paint/PaintAssetManager.h"
 #include "framework/Prelude.h"
 
 namespace engine {
@@ -16,8 +16,8 @@ class PaintWindow;
 // page is not to be had.
 class PaintAniObj : public Behaviour {
 public:
-    Ref<SceneObject> LockObj, AdsLock;
-    Ref<engine::Picture> Thumb;
+    // Set by the template: the lock cover, its advertisement badge, the place for the page's model and its name.
+    Ref<SceneObject> LockObj, AdsLock, Thumb;
     Ref<engine::Label> NameLabel;
 
     void Describe(Fields& fields) override;
@@ -30,15 +30,17 @@ public:
     void Click();
     // What a watched advertisement does for the item, should one ever be offered here: the free lock is gone.
     void AdsDoneDel(const Value& data);
-
-    // The page's line art over the colours kept for each of its parts, row by row from the bottom.
-    static std::vector<PaintCanvas::Rgba> Compose(const PaintAnimAttr& page);
+    void SetLockFree() {}
+    Ref<SceneObject> Model() const { return m_Ani; }
 
 private:
     void ShowLock(bool shown);
+    // Each part of the model copy shows the player's saved colouring under its lines, or its lines alone.
+    void PaintParts();
 
     Ref<PaintWindow> m_PaintWin;
-    std::shared_ptr<const PaintAnimAttr> m_CurPaintAttr;
+    Ref<SceneObject> m_Ani;
+    const PaintAnimAttr* m_CurPaintAttr = nullptr;
     int m_ID = 0;
     bool m_IsLockObj = false;
     int m_Index = 0;

@@ -84,7 +84,7 @@ void PaintButtonController::PaintBtnClick() {
             Redraw();
             return;
         case State::Checked:
-            if (downloader.NeedUpdate) {
+            if (downloader.NeedUpdate()) {
                 downloader.StartDownloadResource();
                 StartDownloadEvent(true);
                 return;
@@ -109,13 +109,13 @@ void PaintButtonController::CanUpdateEvent(const Value& /*data*/) { Redraw(); }
 void PaintButtonController::Tick() {
     if (!IsTransferring()) return;
     const PaintDownloadManager& downloader = Downloader();
-    SliderSprite->FillAmount = downloader.Progress;
+    SliderSprite->FillAmount = downloader.Progress();
     if (!IsShowTipWindow && !downloader.AllNeedDownload.empty()) {
         IsShowTipWindow = true;
         tipsWindow = TipsWindow::Show(ProgressText(downloader.AllNeedDownload, 0));
     }
     if (tipsWindow && tipsWindow->Actived) {
-        tipsWindow->ChangeTip(ProgressText(downloader.AllNeedDownload, downloader.Progress));
+        tipsWindow->ChangeTip(ProgressText(downloader.AllNeedDownload, downloader.Progress()));
     }
 }
 

@@ -112,7 +112,7 @@ void PaintDownloadManager::OnVersion(const std::string& data, HttpState state) {
     const auto version = engine::ParseInt(text);
     if (!version || *version <= VersionNum()) {
         CurrentState = State::Downloaded;
-        NeedUpdate = false;
+        needUpdate = false;
         return;
     }
     if (!engine::Files::Write(UpdateDirPath() + "/" + VersionFileName, std::string(text) + "\n")) return;
@@ -129,7 +129,7 @@ void PaintDownloadManager::OnList(const std::string& data, HttpState state) {
     if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) {
         GameLog::Error("获取资源更新文件出错！");
         CurrentState = State::Downloaded;
-        NeedUpdate = false;
+        needUpdate = false;
         return;
     }
     const std::string remoteText(engine::Trim(data));
@@ -154,7 +154,7 @@ void PaintDownloadManager::OnList(const std::string& data, HttpState state) {
     AllNeedDownload = Megabytes(allUpdateSize);
     if (!engine::Files::Write(UpdateDirPath() + "/" + UpdateFileName, remoteText + "\n")) return;
     CurrentState = State::Checked;
-    NeedUpdate = true;
+    needUpdate = true;
     Main::Instance->EventBus->FireEvent(EventId::Can_Update_Resource);
 }
 
@@ -168,7 +168,7 @@ void PaintDownloadManager::StartDownloadResource() {
     if (StillWriting()) return;
     CurrentState = State::Updating;
     updateDownloadTasks.clear();
-    Progress = 0;
+    downloadProgress = 0;
     m_succeeded = 0;
     // Nothing changed: the new list alone is installed.
     if (mUpdateItem.empty()) return UpdateDone();
@@ -197,7 +197,7 @@ void PaintDownloadManager::DownloadUpdateResource(const UpdateItem& item) {
 void PaintDownloadManager::OnUpdateProgress() {
     std::int64_t received = 0;
     for (const auto& task : updateDownloadTasks) received += task->DownloadedSize;
-    Progress = allUpdateSize > 0 ? std::min(1.0f, static_cast<float>(received) / allUpdateSize) : 1.0f;
+    downloadProgress = allUpdateSize > 0 ? std::min(1.0f, static_cast<float>(received) / allUpdateSize) : 1.0f;
 }
 
 void PaintDownloadManager::OnUpdateSuccess(const std::shared_ptr<DownloadTask>& task) {
@@ -227,14 +227,14 @@ void PaintDownloadManager::UpdateDone() {
     // The installed version is the one now on disk, so the next check does not offer it again.
     versionNum = newVersionNum;
     CurrentState = State::Updated;
-    NeedUpdate = false;
+    needUpdate = false;
     Ready();
 }
 
 void PaintDownloadManager::StartDownload() {
     if (StillWriting()) return;
     updateDownloadTasks.clear();
-    Progress = 0;
+    downloadProgress = 0;
     CurrentState = State::Downloading;
     AllNeedDownload.clear();
     auto task = std::make_shared<DownloadTask>();
@@ -248,7 +248,7 @@ void PaintDownloadManager::StartDownload() {
                             task->Size = total;
                             if (AllNeedDownload.empty()) AllNeedDownload = Megabytes(total);
                             task->DownloadedSize = now;
-                            Progress = total > 0 ? static_cast<float>(now) / total : 0;
+                            downloadProgress = total > 0 ? static_cast<float>(now) / total : 0;
                         }};
     task->OnSuccess = {this, [this, weak] {
                            if (const auto task = weak.lock()) OnWholeSuccess(task);
@@ -264,17 +264,24 @@ void PaintDownloadManager::StartDownload() {
 void PaintDownloadManager::OnWholeSuccess(const std::shared_ptr<DownloadTask>& task) {
     if (CurrentState != State::Downloading) return;
     task->DownloadedSize = task->Size;
-    try {
-        ZipUtils::UnZipFile(task->SavePath, PaintDirPath());
-    } catch (const std::exception& fault) {
+    if (!StartUnzip()) {
         // A damaged archive: the button offers the download again.
-        GameLog::Error("{0}", fault.what());
         CurrentState = State::None;
         return;
     }
     versionNum = 0;
     CurrentState = State::Downloaded;
     Ready();
+}
+
+bool PaintDownloadManager::StartUnzip() {
+    try {
+        ZipUtils::UnZipFile(UpdateDirPath() + "/" + ZipName, PaintDirPath());
+        return true;
+    } catch (const std::exception& fault) {
+        GameLog::Error("{0}", fault.what());
+        return false;
+    }
 }
 
 void PaintDownloadManager::StopAllTask() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "album/paint/PaintAssetManager.h"
 #include "framework/Prelude.h"
 #include "framework/Singleton.h"
 #include "net/HttpProc.h"
@@ -30,7 +31,7 @@ public:
     static constexpr const char* VersionFileName = "Version.txt";
     static constexpr const char* UpdateFileName = "Update.txt";
     static constexpr const char* UpdateDir = "Update";
-    static constexpr const char* PaintAssetBundleOutPath = "PaintAssetBundle";
+    static constexpr const char* PaintAssetBundleOutPath = PaintAssetManager::PaintAssetBundleOutPath;
 
     // The content server's address for the book, below the game server's.
     static std::string URL();
@@ -51,11 +52,16 @@ public:
     static std::vector<UpdateItem> GetItemsFromTxt(const std::string& text);
     const std::vector<UpdateItem>& UpdateItems() const { return mUpdateItem; }
 
+    // An update list was fetched, and an update may be started.
+    bool NeedUpdate() const { return needUpdate; }
+    // Of the transfer under way, 0 to 1.
+    float Progress() const { return downloadProgress; }
+
     State CurrentState = State::None;
-    float Progress = 0;
     // In megabytes with two decimals; empty until the size is known.
     std::string AllNeedDownload;
-    bool NeedUpdate = false;
+    bool needUpdate = false;
+    float downloadProgress = 0;
 
 private:
     void OnVersion(const std::string& data, HttpState state);
@@ -66,6 +72,8 @@ private:
     void OnUpdateProgress();
     void OnUpdateSuccess(const std::shared_ptr<DownloadTask>& task);
     void OnWholeSuccess(const std::shared_ptr<DownloadTask>& task);
+    // Unpacks the staged whole book into the picture-book folder; false, logged, for a damaged archive.
+    bool StartUnzip();
     // Whether a stopped transfer may still be writing a staged file.
     bool StillWriting() const;
 

@@ -1,6 +1,7 @@
 #include "album/PaintWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "album/PaintAniObj.h"
@@ -40,6 +41,8 @@ namespace tuvo {
 
 namespace {
 
+using Color32 = PaintWindow::Color32;
+
 constexpr const char* ItemTemplate = "UI/Drawing/PaintItem";
 constexpr float FirstStepDelay = 3, AutoNextDelay = 1, CheerDelay = 2, ShareDelay = 0.5f;
 constexpr const char* NextStepCall = "DealNextStep";
@@ -47,12 +50,23 @@ constexpr const char* StepToNextCall = "StepToNext";
 constexpr float RayLength = 5000;
 // In front of the canvas's plate, toward the camera.
 constexpr float PageDepth = -50;
+constexpr std::uint8_t SolidAlpha = 25;
+constexpr Color32 White{255, 255, 255, 255};
 
 AdsManager& Ads() { return *Main::Instance->AdsManager; }
 
+// A step of `t` (0 to 1) from `from` toward `to` in each channel, cut to a byte.
+Color32 Lerp(const Color32& from, const Color32& to, float t) {
+    Color32 mixed{};
+    for (int channel = 0; channel < 4; ++channel) {
+        mixed[channel] = static_cast<std::uint8_t>(from[channel] + (to[channel] - from[channel]) * t);
+    }
+    return mixed;
+}
+
 // A brush: a round stamp, solid inside and soft at its rim.
-std::vector<PaintCanvas::Rgba> RoundBrush(int size) {
-    std::vector<PaintCanvas::Rgba> pixels;
+std::shared_ptr<Texture> RoundBrush(int size) {
+    std::vector<Color32> pixels;
     const float radius = size / 2.0f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -61,42 +75,24 @@ std::vector<PaintCanvas::Rgba> RoundBrush(int size) {
             pixels.push_back({0, 0, 0, static_cast<std::uint8_t>(alpha * 255)});
         }
     }
-    return pixels;
-}
-
-std::shared_ptr<engine::Texture> TextureOf(int width, int height, const std::vector<PaintCanvas::Rgba>& pixels) {
-    auto texture = std::make_shared<engine::Texture>(width, height);
-    texture->Filter = engine::Texture::Sampling::Sharp;
+    auto texture = std::make_shared<Texture>(size, size);
     texture->WriteColors(pixels);
     return texture;
 }
 
-// Passes a finger on the colouring page to the window, in pixels of the page.
+// Passes a finger on the colouring page to the window.
 class PaintTouch : public engine::TouchBehaviour {
 public:
     Ref<PaintWindow> Window;
 
-    void OnPress(bool pressed) override {
-        if (pressed)
-            Sample(true);
-        else if (Window)
-            Window->TouchEnded();
-    }
-    void OnDrag(Vec2 /*pixels*/) override { Sample(false); }
-    void OnDragEnd() override {
-        if (Window) Window->TouchEnded();
-    }
+    void OnPress(bool pressed) override { Pass(pressed ? TouchPhase::Began : TouchPhase::Ended); }
+    void OnDrag(Vec2 /*pixels*/) override { Pass(TouchPhase::Moved); }
+    void OnDragEnd() override { Pass(TouchPhase::Ended); }
 
 private:
-    // Where the ray through the finger meets the part being coloured, if it does.
-    void Sample(bool began) {
+    void Pass(TouchPhase phase) {
         const engine::RoutedTouch* touch = engine::TouchRouter::Current();
-        const Ref<Camera> camera = WindowManager::Instance ? WindowManager::Instance->CurUICamera : nullptr;
-        if (!Window || !touch || !camera) return;
-        const auto hit = Physics::Raycast(camera->ScreenRay(touch->Position), RayLength);
-        const PaintCanvas* canvas = Window->CurrentCanvas();
-        if (!hit || !canvas || !Window->IsCurrentPart(hit->Target->Object())) return Window->TouchMissed();
-        Window->Touch(hit->TextureCoord * Vec2(canvas->Width(), canvas->Height()), began);
+        if (Window && touch) Window->HandleTouch(touch->Position, phase);
     }
 };
 
@@ -141,23 +137,22 @@ void PaintWindow::Describe(Fields& fields) {
         .Add("AdsTagObj", AdsTagObj)
         .Add("DrawNextBtn", DrawNextBtn)
         .Add("DrawPreBtn", DrawPreBtn)
+        .Add("DeleteBtn", DeleteBtn)
         .Add("Canvas", Canvas)
         .Add("TitleLabel", TitleLabel)
         .Add("BtnLabel", BtnLabel)
         .Add("TagLabel", TagLabel)
         .Add("Pens", Pens)
         .Add("ShareBtn", ShareBtn);
-    fields.Optional("GuideHand", GuideHand).Optional("BrushSizes", BrushSizes);
+    fields.Optional("BrushSizes", BrushSizes);
     fields.Handler("GiftButtonClick", this, &PaintWindow::GiftButtonClick)
         .Handler("BuyGiftClick", this, &PaintWindow::BuyGiftClick)
         .Handler("CloseGiftClick", this, &PaintWindow::CloseGiftClick)
         .Handler("PaintCloseClick", this, &PaintWindow::PaintCloseClick)
         .Handler("MainCloseClick", this, &PaintWindow::MainCloseClick)
+        .Handler("HomeButtonClick", this, &PaintWindow::HomeButtonClick)
         .Handler("PenClick", this, &PaintWindow::PenClick)
-        .Handler("NextClick", this, &PaintWindow::NextClick)
-        .Handler("PreClick", this, &PaintWindow::PreClick)
-        .Handler("DeleteClick", this, &PaintWindow::DeleteClick)
-        .Handler("ShareClick", this, &PaintWindow::ShareClick);
+        .Handler("ButtonClick", this, &PaintWindow::ButtonClick);
 }
 
 void PaintWindow::OnCreate() {
@@ -165,8 +160,9 @@ void PaintWindow::OnCreate() {
     // Sharing is for the builds that have it.
     ShareBtn->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
     Canvas->GetOrAdd<PaintTouch>()->Window = this;
-    m_viewHolder = SceneObject::Create("PageView", Canvas);
-    m_view = std::make_unique<PaintView>(*m_viewHolder, PaintBook::PageSize);
+    m_AniCamera = SceneObject::Create("PageView", Canvas);
+    ApplyCamera();
+    for (const int size : BrushSizes) BrushTex.push_back(RoundBrush(size));
 }
 
 void PaintWindow::OnOpen(const Args& args) {
@@ -181,10 +177,11 @@ void PaintWindow::OnOpen(const Args& args) {
     } else {
         GreetFromList();
     }
-    if (!m_EraseClip) m_EraseClip = PaintBook::GetEarserAudio();
+    if (!m_EraseClip) m_EraseClip = PaintAssetManager::GetEarserAudio();
     CheckLockGift();
     MainPage->SetActive(true);
     PaintPage->SetActive(false);
+    m_AniCamera->SetActive(false);
     GiftGameobj->SetActive(false);
     if (!m_listening) {
         Main::Instance->EventBus->AddListener(EventId::Exit_Game_Click, {this, &PaintWindow::ExitButtonClick});
@@ -219,7 +216,7 @@ void PaintWindow::GreetFromList() {
     if (const Ref<Animator> animator = m_TuvoObj ? m_TuvoObj->GetInChildren<Animator>() : nullptr) {
         animator->Play("Hi");
     }
-    Say(PaintBook::GetListAudio());
+    Say(PaintAssetManager::GetListAudio());
 }
 
 Ref<AudioSource> PaintWindow::AudioSrc() {
@@ -251,15 +248,18 @@ void PaintWindow::StopEraser() {
 }
 
 void PaintWindow::BuildList() {
-    const auto& pages = PaintBook::Instance().Pages();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const int index = static_cast<int>(i);
+    PaintAssetManager& assets = PaintAssetManager::Instance();
+    assets.InitAssetBundle();
+    const auto table = assets.GetCanvasTable();
+    if (!table) return;
+    for (std::size_t i = 0; i < table->Lists.size(); ++i) {
+        const int index = static_cast<int>(i), id = table->Lists[i].Id;
         const Ref<SceneObject> item = Resources::Instantiate(ItemTemplate, ScrollViewObj);
         if (!item) return;
-        item->Name = std::to_string(pages[i]->Id);
+        item->Name = std::to_string(id);
         item->SetLocalPosition({(index % 2) * 242.0f - 121, (index / 2) * -230.0f - 38, 0});
         const Ref<PaintAniObj> view = item->Get<PaintAniObj>();
-        view->Init(this, pages[i]->Id, IsLockable(index, pages[i]->Id), index);
+        view->Init(this, id, IsLockable(index, id), index);
         m_AniObjs.push_back(view);
     }
 }
@@ -280,16 +280,19 @@ void PaintWindow::ShowGift(bool allowAds) {
     GiftGameobj->SetActive(true);
     if (allowAds && Ads().CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen)) {
         Analytics::Report("1306");
-        m_showstate = ShowState::Ads;
+        GameLog::Info("Umeng jiesuohuaben.show");
+        showstate = 0;
         BtnLabel->SetText("免费解锁");
         TagLabel->Object().SetActive(true);
+        BtnLabel->Object().SetLocalPosition({0, 10, 0});
         UnlockAllObj->SetActive(false);
         AdsTagObj->SetActive(false);
     } else {
-        m_showstate = ShowState::Purchase;
+        showstate = 1;
         UnlockAllObj->SetActive(true);
         BtnLabel->SetText("购买解锁");
         TagLabel->Object().SetActive(false);
+        BtnLabel->Object().SetLocalPosition({0, 0, 0});
         AdsTagObj->SetActive(true);
     }
     Analytics::Report("1112");
@@ -307,7 +310,7 @@ void PaintWindow::GiftButtonClick() {
 
 void PaintWindow::BuyGiftClick() {
     AudioManager::PlayClick();
-    if (m_showstate == ShowState::Purchase) {
+    if (showstate == 1) {
         PurchaseManager& purchases = *Main::Instance->PurchaseManager;
         if (!purchases.HasEnoughDiamondToSpend(UnlockPrice)) {
             WindowManager::OpenWindow(WindowType::GoldShop, {2});
@@ -322,6 +325,7 @@ void PaintWindow::BuyGiftClick() {
         return;
     }
     Analytics::Report("1307");
+    GameLog::Info("Umeng jiesuohuaben.click");
     if (!Ads().CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen)) {
         GameLog::Error("Ads 解锁画本 未准备好");
         return;
@@ -331,6 +335,7 @@ void PaintWindow::BuyGiftClick() {
 
 void PaintWindow::BuyCallBack(const Value& /*data*/) {
     Analytics::Report("1308");
+    GameLog::Info("Umeng jiesuohuaben.get");
     SetBookUnlockDateByAds(ID, ServiceTime::CurUnixTime());
     RefreshItems();
     GiftGameobj->SetActive(false);
@@ -351,6 +356,7 @@ void PaintWindow::PaintCloseClick() {
     ClearPage();
     PaintPage->SetActive(false);
     MainPage->SetActive(true);
+    m_AniCamera->SetActive(false);
     RefreshItems();
     CancelPending();
 }
@@ -359,6 +365,11 @@ void PaintWindow::MainCloseClick() {
     AudioManager::PlayClick();
     CancelPending();
     GameStateManager::Instance().FireAction(GameAction::BackButton);
+}
+
+void PaintWindow::HomeButtonClick() {
+    ClearPage();
+    MainCloseClick();
 }
 
 void PaintWindow::ExitButtonClick(const Value& /*data*/) {
@@ -376,31 +387,16 @@ void PaintWindow::ExitButtonClick(const Value& /*data*/) {
 void PaintWindow::ClearPage() {
     if (m_CurPaintAnim) m_CurPaintAnim->Destroy();
     m_CurPaintAnim = nullptr;
-    m_parts.clear();
-    m_canvas.reset();
-    m_CurPaintAttr.reset();
-}
-
-void PaintWindow::BuildPage() {
-    m_CurPaintAnim = PaintBook::Instance().GetPaintObject(m_CurID);
-    if (!m_CurPaintAnim) return;
-    m_CurPaintAnim->SetParent(m_viewHolder, Keep::LocalPose);
-    m_CurPaintAnim->SetLocalPosition({0, 0, PageDepth});
-    const PageArt& art = m_CurPaintAttr->Art;
-    for (std::size_t i = 0; i < m_CurPaintAttr->Parts.size(); ++i) {
-        PartView view;
-        view.Root = m_CurPaintAnim->FindDescendant(m_CurPaintAttr->Parts[i].Name);
-        view.Art = TextureOf(art.Width, art.Height, art.Parts[i].Pixels);
-        view.Material = view.Root->Get<ModelRenderer>()->OwnMaterial();
-        view.Material->Shader = Material::Shading::Colouring;
-        view.Material->SetTexture("_MainTex", view.Art);
-        view.Root->SetActive(false);
-        m_parts.push_back(std::move(view));
-    }
-}
-
-bool PaintWindow::IsCurrentPart(const SceneObject& object) const {
-    return m_CurStep >= 0 && m_CurStep < static_cast<int>(m_parts.size()) && m_parts[m_CurStep].Root.Get() == &object;
+    if (m_GuideObj) m_GuideObj->Destroy();
+    m_GuideObj = nullptr;
+    // A page starts from nothing: no part, texture or colouring of the one before stays.
+    m_TransFromList.clear();
+    m_AniTextures.clear();
+    m_TargetTex = m_DrawingTex = nullptr;
+    m_TargetPixels.clear();
+    m_DrawingPiexls.clear();
+    m_TargetTexWidth = m_TargetTexHeight = 0;
+    m_CurPaintAttr = nullptr;
 }
 
 Ref<Animator> PaintWindow::PageAnimator() const { return m_CurPaintAnim ? m_CurPaintAnim->Get<Animator>() : nullptr; }
@@ -414,106 +410,155 @@ void PaintWindow::PlayPage(std::string_view state) {
     if (const Ref<Animator> animator = PageAnimator()) animator->Play(state);
 }
 
-// A collider that follows the sheet, on the part being coloured only.
-void PaintWindow::SetPartTouchable(int step, bool touchable) {
-    if (step < 0 || step >= static_cast<int>(m_parts.size())) return;
-    m_parts[step].Root->GetOrAdd<MeshCollider>()->SetEnabled(touchable);
+std::shared_ptr<Material> PaintWindow::PartMaterial(int step) const {
+    if (step < 0 || step >= static_cast<int>(m_TransFromList.size()) || !m_TransFromList[step]) return nullptr;
+    const Ref<ModelRenderer> renderer = m_TransFromList[step]->Get<ModelRenderer>();
+    return renderer ? renderer->OwnMaterial() : nullptr;
+}
+
+// Only the part being coloured takes a finger: a collider that follows its sheet, and that of its child.
+void PaintWindow::SetPartCollider(int step, bool enabled) {
+    if (step < 0 || step >= static_cast<int>(m_TransFromList.size()) || !m_TransFromList[step]) return;
+    const Ref<SceneObject> part = m_TransFromList[step];
+    if (enabled) {
+        part->GetOrAdd<MeshCollider>()->SetEnabled(true);
+    } else if (const Ref<MeshCollider> collider = part->Get<MeshCollider>()) {
+        collider->SetEnabled(false);
+    }
 }
 
 void PaintWindow::StartDrawing(int id) {
     AudioManager::PlayClick();
     CancelPending();
-    ClearPage();
+    m_AniCamera->SetActive(true);
     MainPage->SetActive(false);
     PaintPage->SetActive(true);
     DrawBtns->SetActive(true);
     FinishBtns->SetActive(false);
     SetNextBtnActive(false);
-    if (GuideHand) GuideHand->SetActive(false);
+    CheckPreBtn();
+    // Whatever the page before left behind goes, its pending steps with it.
+    ClearPage();
     m_CurID = id;
     m_PaintFinish = false;
-    m_CurPaintAttr = PaintBook::Instance().Page(id);
-    if (!m_CurPaintAttr) {
+    PaintAssetManager& assets = PaintAssetManager::Instance();
+    m_CurPaintAnim = assets.GetPaintObject(id);
+    if (m_CurPaintAnim) {
+        m_CurPaintAnim->SetParent(m_AniCamera, Keep::LocalPose);
+        m_CurPaintAnim->SetLocalPosition({0, 0, PageDepth});
+    }
+    m_CurPaintAttr = assets.GetPaintAnimFromID(id);
+    if (!m_CurPaintAttr || !m_CurPaintAnim) {
         GameLog::Error("no data find!!");
         return;
     }
     TitleLabel->SetText(m_CurPaintAttr->Name);
-    BuildPage();
-    PlayPage("noclip");
+    for (const PaintAnimPartAttr& step : m_CurPaintAttr->Parts) {
+        const Ref<SceneObject> part = m_CurPaintAnim->FindDescendant(step.Name);
+        m_TransFromList.push_back(part);
+        const Ref<ModelRenderer> renderer = part ? part->Get<ModelRenderer>() : nullptr;
+        m_AniTextures.push_back(renderer ? renderer->OwnMaterial()->GetTexture("_MainTex") : nullptr);
+    }
+    m_EraserModel = false;
     m_StartDrawing = false;
     m_CurStep = -1;
-    CheckPreBtn();
-    if (m_CurPaintAttr->Parts.empty()) {
-        m_view->Move(m_CurPaintAttr->LastCameraSize, m_CurPaintAttr->LastCameraX, m_CurPaintAttr->LastCameraY, true);
-    } else {
-        MoveView(m_CurPaintAttr->Parts[0], true);
+    for (const Ref<SceneObject>& part : m_TransFromList) {
+        if (part) part->SetActive(false);
     }
-    Say(PaintBook::GetStartAudio(id));
+    PlayPage("noclip");
+    if (m_CurPaintAttr->Parts.empty()) {
+        CameraMove(m_CurPaintAttr->LastCameraSize, m_CurPaintAttr->LastCameraX, m_CurPaintAttr->LastCameraY, true);
+    } else {
+        MoveToStep(0, true);
+    }
+    Say(PaintAssetManager::GetStartAudio(id));
     CallLater(NextStepCall, FirstStepDelay, {this, &PaintWindow::DealNextStep});
 }
 
-void PaintWindow::OpenCanvas() {
-    const PageArt& art = m_CurPaintAttr->Art;
-    PartView& part = m_parts[m_CurStep];
-    m_canvas = std::make_unique<PaintCanvas>(art.Width, art.Height, art.Parts[m_CurStep].Pixels);
-    if (m_CurPenID >= 0) m_canvas->SetPen(m_CurPenID);
-    const BrushType brush = m_BrushType;
-    m_BrushType = BrushType::None;
-    ChangeBrush(brush);
-    part.Layer = TextureOf(art.Width, art.Height, m_canvas->Layer());
-    part.Material->SetTexture("_MaskTex", part.Layer);
-    SetPartTouchable(m_CurStep, true);
+void PaintWindow::SetTargetTexture(std::shared_ptr<Texture> target) {
+    m_TargetTex = std::move(target);
+    m_TargetTexWidth = m_TargetTex ? m_TargetTex->Width() : 0;
+    m_TargetTexHeight = m_TargetTex ? m_TargetTex->Height() : 0;
+    m_TargetPixels = m_TargetTex ? m_TargetTex->ReadColors() : std::vector<Color32>();
+    m_DrawingPiexls.assign(m_TargetPixels.size(), Color32{0, 0, 0, 0});
+    m_DrawingTex = std::make_shared<Texture>(std::max(1, m_TargetTexWidth), std::max(1, m_TargetTexHeight));
+    m_DrawingTex->Filter = Texture::Sampling::Sharp;
+    if (!m_DrawingPiexls.empty()) m_DrawingTex->WriteColors(m_DrawingPiexls);
 }
 
 void PaintWindow::DealNextStep() {
     if (!m_CurPaintAttr) return;
     const int steps = static_cast<int>(m_CurPaintAttr->Parts.size());
     if (m_CurStep >= steps - 1) {
-        FinishPage();
+        SaveAllImage();
+        PlayPage("finish");
+        Say(PaintAssetManager::GetEndAudio(m_CurID));
+        m_PaintFinish = true;
+        CameraMove(m_CurPaintAttr->LastCameraSize, m_CurPaintAttr->LastCameraX, m_CurPaintAttr->LastCameraY, false);
+        FinishBtns->SetActive(true);
+        DrawBtns->SetActive(false);
+        if (m_GuideObj) m_GuideObj->SetActive(false);
+        CheckPreBtn();
         return;
     }
     ++m_CurStep;
     const PaintAnimPartAttr& step = m_CurPaintAttr->Parts[m_CurStep];
-    m_parts[m_CurStep].Root->SetActive(true);
-    OpenCanvas();
-    FadeIn(m_parts[m_CurStep].Material);
-    RandomPen();
-    ChangeBrush(step.Brush);
-    if (GuideHand) {
-        GuideHand->SetActive(m_CurStep == 0);
-        PlaceGuide(step);
+    const Ref<SceneObject> part = m_TransFromList[m_CurStep];
+    if (!part) return;
+    part->SetActive(true);
+    SetTargetTexture(m_AniTextures[m_CurStep]);
+    SetPartCollider(m_CurStep, true);
+    if (const auto material = PartMaterial(m_CurStep)) {
+        material->Shader = Material::Shading::Colouring;
+        material->SetTexture("_MaskTex", m_DrawingTex);
+        material->SetTexture("_MainTex", m_TargetTex);
+        StartRoutine(FadeInAlpha(material));
     }
-    // The first step's view was set as the page opened.
-    if (m_CurStep > 0) MoveView(step, false);
-    Say(PaintBook::GetPartAudioById(m_CurID, step.Id));
+    RandomPen();
+    ChangeBrush(static_cast<BrushType>(step.Brush));
+    if (m_CurStep == 0) {
+        m_GuideObj = PaintAssetManager::Instance().GetGuideObject(m_CurID);
+        if (m_GuideObj) {
+            m_GuideObj->Name = "GuideHand";
+            m_GuideObj->SetParent(PaintPage, Keep::LocalPose);
+            m_GuideObj->SetLocalScale(1);
+            m_GuideObj->SetLocalPosition({0, 0, 0});
+            PlaceGuide();
+        }
+    } else {
+        MoveToStep(m_CurStep, false);
+    }
+    Say(PaintAssetManager::GetPartAudioById(m_CurID, step.Id));
     CheckPreBtn();
 }
 
-void PaintWindow::PlaceGuide(const PaintAnimPartAttr& step) {
-    if (step.Rects.empty()) return;
-    Vec2 middle(0);
-    for (const PaintCanvas::Cell& cell : step.Rects) middle += Vec2(cell.X + cell.Width / 2, cell.Y + cell.Height / 2);
-    middle /= static_cast<float>(step.Rects.size());
-    const PageArt& art = m_CurPaintAttr->Art;
-    const Vec2 size = Canvas->Get<engine::Widget>()->Size();
-    const Vec2 local = m_view->Show((middle / Vec2(art.Width, art.Height) - 0.5f) * size);
-    // The finger's tip, at the sprite's upper left, points at the middle of the part.
-    GuideHand->SetLocalPosition(Canvas->LocalPosition() + Vec3(local + Vec2(30, -40), 0));
+// The hand points at its part of the page wherever the view shows it.
+void PaintWindow::PlaceGuide() {
+    const Ref<SceneObject> point = m_GuideObj->Find("Point");
+    if (!point) return;
+    const Vec2 page(point->LocalPosition());
+    m_GuideObj->SetLocalPosition(Canvas->LocalPosition() + Vec3(CameraShow(page) - page, 0));
 }
 
-void PaintWindow::FadeIn(std::shared_ptr<Material> material) {
-    material->SetFloat("_Alpha", 0);
-    Tween::Number(*Canvas, 0, 1, FadeInTime, [material](float alpha) { material->SetFloat("_Alpha", alpha); });
+Routine PaintWindow::FadeInAlpha(std::shared_ptr<Material> mat) {
+    const double start = Clock::RealTime();
+    mat->SetFloat("_Alpha", 0);
+    while (true) {
+        co_await NextFrame();
+        const float alpha = static_cast<float>(Clock::RealTime() - start) / FadeInTime;
+        if (alpha >= 1) break;
+        mat->SetFloat("_Alpha", alpha);
+    }
+    mat->SetFloat("_Alpha", 1);
 }
 
 void PaintWindow::DealCurStep() {
     SetNextBtnActive(false);
-    SetPartTouchable(m_CurStep, false);
-    if (!m_canvas || m_CurStep < 0) return;
-    m_canvas->FillIn();
-    ApplyLayer();
-    m_parts[m_CurStep].Saved = m_canvas->Layer();
-    m_canvas.reset();
+    SetPartCollider(m_CurStep, false);
+    if (m_CurStep < 0 || m_DrawingPiexls.empty()) return;
+    EndToFillingPixels();
+    // The part keeps showing its lines over the player's colouring, which is what is saved.
+    if (const auto material = PartMaterial(m_CurStep)) material->SetTexture("_MaskTex", m_DrawingTex);
 }
 
 void PaintWindow::StepToNext() {
@@ -522,154 +567,259 @@ void PaintWindow::StepToNext() {
 }
 
 void PaintWindow::StepToPrevious() {
-    if (m_CurStep < 1 || m_PaintFinish) return;
-    SetPartTouchable(m_CurStep, false);
-    m_parts[m_CurStep].Root->SetActive(false);
-    m_parts[m_CurStep].Saved.clear();
+    if (m_CurStep < 1 || m_PaintFinish || !m_CurPaintAttr) return;
+    SetPartCollider(m_CurStep, false);
+    if (m_TransFromList[m_CurStep]) m_TransFromList[m_CurStep]->SetActive(false);
     --m_CurStep;
+    SetPartCollider(m_CurStep, true);
     // The step's earlier colouring is dropped: it starts again blank.
-    OpenCanvas();
+    SetTargetTexture(m_AniTextures[m_CurStep]);
+    if (const auto material = PartMaterial(m_CurStep)) {
+        material->Shader = Material::Shading::Colouring;
+        material->SetTexture("_MaskTex", m_DrawingTex);
+        material->SetTexture("_MainTex", m_TargetTex);
+    }
     CheckPreBtn();
-    ChangeBrush(m_CurPaintAttr->Parts[m_CurStep].Brush);
+    ChangeBrush(static_cast<BrushType>(m_CurPaintAttr->Parts[m_CurStep].Brush));
     SetNextBtnActive(false);
-    MoveView(m_CurPaintAttr->Parts[m_CurStep], false);
+    MoveToStep(m_CurStep, false);
 }
 
-void PaintWindow::MoveView(const PaintAnimPartAttr& step, bool immediate) {
-    m_view->Move(step.CameraSize, step.CameraX, step.CameraY, immediate);
+void PaintWindow::MoveToStep(int step, bool Imm) {
+    const PaintAnimPartAttr& attr = m_CurPaintAttr->Parts[step];
+    CameraMove(attr.CameraSize, attr.CameraX, attr.CameraY, Imm);
 }
-
-void PaintWindow::FinishPage() {
-    SaveAllImage();
-    m_PaintFinish = true;
-    Cheer();
-    Say(PaintBook::GetEndAudio(m_CurID));
-    m_view->Move(m_CurPaintAttr->LastCameraSize, m_CurPaintAttr->LastCameraX, m_CurPaintAttr->LastCameraY, false);
-    FinishBtns->SetActive(true);
-    DrawBtns->SetActive(false);
-    if (GuideHand) GuideHand->SetActive(false);
-    CheckPreBtn();
-}
-
-void PaintWindow::Cheer() { PlayPage("finish"); }
 
 void PaintWindow::SaveAllImage() {
     if (!m_CurPaintAttr) return;
-    const PageArt& art = m_CurPaintAttr->Art;
-    for (std::size_t i = 0; i < m_parts.size(); ++i) {
-        if (m_parts[i].Saved.empty()) continue;
-        const std::string path = PaintBook::GetImagePath(m_CurID, m_parts[i].Root->Name);
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-        if (!TextureOf(art.Width, art.Height, m_parts[i].Saved)->SavePng(path)) {
-            GameLog::Error("the picture book could not keep {0}", path);
+    for (std::size_t i = 0; i < m_TransFromList.size(); ++i) {
+        const auto material = PartMaterial(static_cast<int>(i));
+        const auto shown = material ? material->GetTexture("_MaskTex") : nullptr;
+        if (!shown) continue;
+        PaintAssetManager::SaveImage(std::to_string(m_CurID), m_TransFromList[i]->Name, shown->EncodePng());
+    }
+}
+
+void PaintWindow::ApplyDrawing() {
+    if (m_DrawingTex && !m_DrawingPiexls.empty()) m_DrawingTex->WriteColors(m_DrawingPiexls);
+}
+
+void PaintWindow::EndToFillingPixels() {
+    for (std::size_t i = 0; i < m_DrawingPiexls.size() && i < m_TargetPixels.size(); ++i) {
+        if (m_TargetPixels[i][0] <= 220 || m_TargetPixels[i][3] <= SolidAlpha) continue;
+        Color32& pixel = m_DrawingPiexls[i];
+        if (pixel[3] < 10) {
+            pixel = White;
+        } else if (pixel[3] < 250) {
+            pixel = Lerp(White, pixel, pixel[3] / 255.0f);
+        }
+    }
+    ApplyDrawing();
+}
+
+// Rows after the first start one pixel on, and never past the start of the top row's last pixel but one.
+int PaintWindow::RowStart(int x, int y, int row) const {
+    if (row == 0) return x + y * m_TargetTexWidth;
+    const int size = m_TargetTexWidth * m_TargetTexHeight;
+    return std::clamp(m_TargetTexWidth * (y + row) + x + 1, 0, std::max(0, size - m_TargetTexWidth - 1));
+}
+
+void PaintWindow::BlendPixel(Color32& pixel, std::uint8_t brushAlpha) const {
+    const float t = brushAlpha / 255.0f;
+    if (m_EraserModel) {
+        if (brushAlpha > SolidAlpha) pixel = Lerp(pixel, m_CurColor, t);
+        return;
+    }
+    if (pixel[0] != m_CurColor[0] && pixel[0] != 0) {
+        // Another colour is there: a solid brush covers it, a soft edge mixes into it.
+        pixel = brushAlpha > 250 ? m_CurColor : Lerp(pixel, m_CurColor, t);
+        return;
+    }
+    const std::uint8_t alpha = std::max(brushAlpha, pixel[3]);
+    pixel = m_CurColor;
+    pixel[3] = alpha;
+}
+
+void PaintWindow::DrawBrush(int px, int py) {
+    if (m_BrushPiexls.empty() || m_CurPenID < 0 || m_DrawingPiexls.empty()) return;
+    const int W = m_TargetTexWidth, H = m_TargetTexHeight;
+    const int x0 = std::clamp(px - m_BrushHalfWidth, 0, W), y0 = std::clamp(py - m_BrushHalfHeight, 0, H);
+    const int x1 = std::clamp(px + m_BrushHalfWidth, 0, W), y1 = std::clamp(py + m_BrushHalfHeight, 0, H);
+    if (y1 - y0 < 1) return;
+    const int last = W * H - 1;
+    for (int i = 0; i < y1 - y0 && i < m_BrushHeight; ++i) {
+        const int start = RowStart(x0, y0, i);
+        for (int j = 0; j < x1 - x0 && j < m_BrushWidth; ++j) {
+            const int index = std::min(start + j, last);
+            if (m_TargetPixels[index][3] <= SolidAlpha) continue;
+            BlendPixel(m_DrawingPiexls[index], m_BrushPiexls[std::size_t(i) * m_BrushWidth + j][3]);
         }
     }
 }
 
-void PaintWindow::ApplyLayer() {
-    if (!m_canvas || m_CurStep < 0) return;
-    m_parts[m_CurStep].Layer->WriteColors(m_canvas->Layer());
+void PaintWindow::DrawBrushAndSave(int px, int py) {
+    DrawBrush(px, py);
+    ApplyDrawing();
 }
 
-void PaintWindow::Touch(Vec2 pixel, bool began) {
-    if (!m_canvas || m_PaintFinish) return;
-    const int x = static_cast<int>(pixel.x), y = static_cast<int>(pixel.y);
-    // Only the part's own drawing takes colour; elsewhere the finger is off the part.
-    if (m_CurPaintAttr->Art.Parts[m_CurStep].Pixels[std::size_t(y) * m_canvas->Width() + x][3] <= 25) {
-        TouchMissed();
-        return;
+void PaintWindow::DrawLineWithBrush(Vec2 start, Vec2 end) {
+    const int every = m_BrushWidth / 4 + 1;
+    int x = static_cast<int>(start.x), y = static_cast<int>(start.y);
+    const int endX = static_cast<int>(end.x), endY = static_cast<int>(end.y);
+    const int dx = std::abs(endX - x), dy = -std::abs(endY - y);
+    const int stepX = x < endX ? 1 : -1, stepY = y < endY ? 1 : -1;
+    int error = dx + dy, visited = 0;
+    while (true) {
+        if (++visited == every) {
+            DrawBrush(x, y);
+            visited = 0;
+        }
+        if (x == endX && y == endY) break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
     }
-    m_StartDrawing = true;
-    if (GuideHand) GuideHand->SetActive(false);
-    if (m_CurPenID == PaintCanvas::EraserPen && m_EraseClip && AudioSrc() && AudioSrc()->Clip != m_EraseClip) {
-        AudioManager::PlaySound(m_EraseClip, AudioSrc(), 0, true, 1);
-    }
-    if (began) {
-        m_CurUV = m_OldUV = pixel;
-        m_canvas->DrawBrush(x, y);
-        ApplyLayer();
-        return;
-    }
-    m_OldUV = m_CurUV;
-    // After a miss the stroke starts again where the finger came back, with no line from where it left.
-    if (m_OldUV == Vec2(0)) m_OldUV = pixel;
-    m_CurUV = pixel;
-    m_canvas->DrawBrush(x, y);
-    if (m_canvas->NeedsLine(m_OldUV.x, m_OldUV.y, pixel.x, pixel.y)) {
-        m_canvas->DrawLine(static_cast<int>(m_OldUV.x), static_cast<int>(m_OldUV.y), x, y);
-    }
-    ApplyLayer();
 }
 
-void PaintWindow::TouchMissed() { m_CurUV = Vec2(0); }
-
-void PaintWindow::TouchEnded() {
-    StopEraser();
-    if (m_StartDrawing) {
-        m_StartDrawing = false;
-        CheckAutoNext();
-        return;
+bool PaintWindow::CheckPiexls(int startx, int starty, int width, int height) const {
+    // Cut to the layer, so that a cell reaching past it reads only what lies inside.
+    const int W = m_TargetTexWidth, H = m_TargetTexHeight;
+    const int x0 = std::clamp(startx, 0, W), y0 = std::clamp(starty, 0, H);
+    const int x1 = std::clamp(startx + width, 0, W), y1 = std::clamp(starty + height, 0, H);
+    if (m_DrawingPiexls.empty()) return false;
+    const int last = W * H - 1;
+    for (int i = 0; i < y1 - y0; ++i) {
+        const int start = RowStart(x0, y0, i);
+        for (int j = 0; j < x1 - x0; ++j) {
+            if (m_DrawingPiexls[std::min(start + j, last)][3] != 0) return true;
+        }
     }
-    // A finished page that is tapped cheers again, once it has stopped.
-    if (m_PaintFinish && PageAt("noclip")) {
-        Cheer();
-        Say(PaintBook::GetDoneAudio());
+    return false;
+}
+
+void PaintWindow::HandleTouch(Vec2 position, TouchPhase phase) {
+    const Ref<Camera> camera = WindowManager::Instance ? WindowManager::Instance->CurUICamera : nullptr;
+    std::optional<RayHit> hit;
+    if (camera) hit = Physics::Raycast(camera->ScreenRay(position), RayLength);
+    // Only the current part's collider is on, so a hit on the page is a hit on it.
+    const bool onPart = hit && hit->Target && m_CurStep >= 0 && m_CurStep < static_cast<int>(m_TransFromList.size()) &&
+                        m_TransFromList[m_CurStep] && hit->Target->Object().IsWithin(*m_TransFromList[m_CurStep]);
+    if (!hit) m_CurUV = Vec2(0);
+    const auto startStroke = [this] {
+        m_StartDrawing = true;
+        if (m_GuideObj && m_GuideObj->ActiveSelf()) m_GuideObj->SetActive(false);
+        if (m_EraserModel && m_EraseClip && AudioSrc() && AudioSrc()->Clip != m_EraseClip) {
+            AudioManager::PlaySound(m_EraseClip, AudioSrc(), 0, true, 1);
+        }
+    };
+    const Vec2 size(m_TargetTexWidth, m_TargetTexHeight);
+    switch (phase) {
+        case TouchPhase::Began:
+            if (!onPart) return;
+            m_CurUV = hit->TextureCoord * size;
+            DrawBrushAndSave(static_cast<int>(m_CurUV.x), static_cast<int>(m_CurUV.y));
+            startStroke();
+            m_OldUV = m_CurUV;
+            return;
+        case TouchPhase::Moved: {
+            if (!onPart) {
+                m_CurUV = Vec2(0);
+                return;
+            }
+            startStroke();
+            m_OldUV = m_CurUV;
+            const Vec2 point = hit->TextureCoord * size;
+            // After a miss the stroke starts again where the finger came back, with no line from where it left.
+            if (m_OldUV == Vec2(0)) m_OldUV = point;
+            m_CurUV = point;
+            DrawBrush(static_cast<int>(point.x), static_cast<int>(point.y));
+            if (glm::distance(m_OldUV, m_CurUV) > 0.33f * m_BrushWidth) DrawLineWithBrush(m_OldUV, m_CurUV);
+            ApplyDrawing();
+            return;
+        }
+        case TouchPhase::Ended:
+            if (m_StartDrawing) {
+                m_StartDrawing = false;
+                CheckAutoNext();
+            }
+            // A finished page that is tapped cheers again, once it has stopped.
+            if (!m_StartDrawing && m_PaintFinish && PageAt("noclip")) {
+                PlayPage("finish");
+                Say(PaintAssetManager::GetDoneAudio());
+            }
+            if (m_EraserModel) StopEraser();
+            return;
+        default: return;
     }
 }
 
 void PaintWindow::CheckAutoNext() {
-    if (!m_canvas || !m_CurPaintAttr) return;
+    if (!m_CurPaintAttr || m_CurStep < 0 || m_CurStep >= static_cast<int>(m_CurPaintAttr->Parts.size())) return;
     // A step that is about to end is not ended twice.
     if (IsCallPending(StepToNextCall) || IsCallPending(NextStepCall)) return;
     const PaintAnimPartAttr& step = m_CurPaintAttr->Parts[m_CurStep];
-    const float ratio = m_canvas->Coverage(step.Rects);
-    if (ratio > PaintCanvas::AutoNextPer) {
+    const auto table = PaintAssetManager::Instance().GetPainterTable(step.Id);
+    if (!table) return;
+    const auto counted = std::count_if(table->Rects.begin(), table->Rects.end(), [this](const PainterRectAttr& cell) {
+        return CheckPiexls(static_cast<int>(cell.Rect.x), static_cast<int>(cell.Rect.y),
+                           static_cast<int>(cell.Rect.width), static_cast<int>(cell.Rect.height));
+    });
+    // No cells give 0 / 0, which passes neither test: such a step is left only by leaving the page.
+    const float ratio = static_cast<float>(counted) / static_cast<float>(table->Rects.size());
+    if (ratio > AutoNextPer) {
         if (step.Anim) {
             DealCurStep();
             Jump();
             CallLater(NextStepCall, CheerDelay, {this, &PaintWindow::DealNextStep});
         } else {
             SetNextBtnActive(true);
+            SetPartCollider(m_CurStep, false);
             CallLater(StepToNextCall, AutoNextDelay, {this, &PaintWindow::StepToNext});
         }
-    } else if (ratio > PaintCanvas::CanDoNextPer) {
+    } else if (ratio > CanDoNextPer) {
         SetNextBtnActive(true);
     }
 }
 
 void PaintWindow::Jump() {
     PlayPage("idle");
-    Say(PaintBook::GetYellAudio(m_CurID));
+    Say(PaintAssetManager::GetYellAudio(m_CurID));
 }
 
-void PaintWindow::NextClick() {
-    if (!NextEnabled()) return;
-    AudioManager::PlayClick();
-    CancelCall(StepToNextCall);
-    const bool cheer = m_CurPaintAttr && m_CurPaintAttr->Parts[m_CurStep].Anim;
-    DealCurStep();
-    if (cheer) {
-        Jump();
-        CallLater(NextStepCall, CheerDelay, {this, &PaintWindow::DealNextStep});
+void PaintWindow::ButtonClick(Ref<SceneObject> obj) {
+    if (!obj) return;
+    if (obj == DrawNextBtn) {
+        if (!NextEnabled()) return;
+        AudioManager::PlayClick();
+        CancelCall(StepToNextCall);
+        const bool cheer = m_CurPaintAttr && m_CurStep >= 0 && m_CurPaintAttr->Parts[m_CurStep].Anim;
+        DealCurStep();
+        if (cheer) {
+            Jump();
+            CallLater(NextStepCall, CheerDelay, {this, &PaintWindow::DealNextStep});
+        } else {
+            DealNextStep();
+        }
+    } else if (obj == DrawPreBtn) {
+        CancelCall(StepToNextCall);
+        // Not while the page cheers between two steps.
+        if (IsCallPending(NextStepCall) || !PageAt("noclip")) return;
+        AudioManager::PlayClick();
+        StepToPrevious();
+    } else if (obj == ShareBtn) {
+        AudioManager::PlayClick();
+        PlayPage("noclip");
+        CallLater("SharePhoto", ShareDelay, {this, &PaintWindow::SharePhoto});
     } else {
-        DealNextStep();
+        // The delete button, and the finished page's "draw again": the page starts again from its first step.
+        StartDrawing(m_CurID);
     }
-}
-
-void PaintWindow::PreClick() {
-    CancelCall(StepToNextCall);
-    // Not while the page cheers between two steps.
-    if (IsCallPending(NextStepCall) || !PageAt("noclip")) return;
-    AudioManager::PlayClick();
-    StepToPrevious();
-}
-
-void PaintWindow::DeleteClick() { StartDrawing(m_CurID); }
-
-void PaintWindow::ShareClick() {
-    AudioManager::PlayClick();
-    CallLater("SharePhoto", ShareDelay, {this, &PaintWindow::SharePhoto});
 }
 
 std::string PaintWindow::ShareName(const DateTime& now) {
@@ -701,18 +851,22 @@ void PaintWindow::CheckPreBtn() {
     }
 }
 
-void PaintWindow::PenClick(Ref<SceneObject> pen) { PenSelected(pen, true); }
+void PaintWindow::PenClick(Ref<SceneObject> obj) { PenSelected(obj, true); }
 
-void PaintWindow::PenSelected(Ref<SceneObject> pen, bool hassound) {
-    const int index = std::atoi(pen->Name.c_str());
-    if (index == m_CurPenID) return;
+void PaintWindow::PenSelected(Ref<SceneObject> obj, bool hassound) {
+    if (!obj) return;
+    const int index = std::atoi(obj->Name.c_str());
+    if (index == m_CurPenID || index < 0 || index >= static_cast<int>(PenColors.size())) return;
     if (m_CurPenID >= 0 && m_CurPenID < static_cast<int>(Pens.size())) {
         Tween::LocalMove(*Pens[m_CurPenID], {Pens[m_CurPenID]->LocalPosition().x, 0, 0}, 0.15f);
     }
     m_CurPenID = index;
-    Tween::LocalMove(*pen, {pen->LocalPosition().x, 24, 0}, 0.15f);
-    if (hassound && PenAudioSrc()) AudioManager::PlaySound(PaintBook::GetColorAudio(index), PenAudioSrc(), 0, false, 1);
-    if (m_canvas) m_canvas->SetPen(index);
+    m_CurColor = PenColors[index];
+    Tween::LocalMove(*obj, {obj->LocalPosition().x, 24, 0}, 0.15f);
+    if (hassound && PenAudioSrc()) {
+        AudioManager::PlaySound(PaintAssetManager::GetColorAudio(index), PenAudioSrc(), 0, false, 1);
+    }
+    m_EraserModel = index == static_cast<int>(enColorSound::Earser);
 }
 
 void PaintWindow::RandomPen() {
@@ -722,10 +876,53 @@ void PaintWindow::RandomPen() {
 }
 
 void PaintWindow::ChangeBrush(BrushType type) {
-    if (type == m_BrushType || type == BrushType::None) return;
+    const auto index = static_cast<std::size_t>(type);
+    if (type == m_BrushType || index >= BrushTex.size() || !BrushTex[index]) return;
     m_BrushType = type;
-    const int size = BrushSizes.at(static_cast<std::size_t>(type));
-    if (m_canvas) m_canvas->SetBrush(size, size, RoundBrush(size));
+    const std::shared_ptr<Texture>& brush = BrushTex[index];
+    m_BrushWidth = brush->Width();
+    m_BrushHeight = brush->Height();
+    m_BrushHalfWidth = m_BrushWidth / 2;
+    m_BrushHalfHeight = m_BrushHeight / 2;
+    m_BrushPiexls = brush->ReadColors();
+}
+
+// The colouring camera.
+
+void PaintWindow::CameraMove(float size, float x, float y, bool Imm) {
+    const Vec2 middle(x, y);
+    if (Imm) {
+        m_CameraSizeTween.Kill();
+        m_CameraMoveTween.Kill();
+        m_CameraSize = size;
+        m_CameraMiddle = middle;
+        ApplyCamera();
+        return;
+    }
+    if (size != m_CameraSize) {
+        m_CameraSizeTween.Kill();
+        m_CameraSizeTween = Tween::Number(*m_AniCamera, m_CameraSize, size, CameraMoveTime, [this](float value) {
+            m_CameraSize = value;
+            ApplyCamera();
+        });
+    }
+    if (middle != m_CameraMiddle) {
+        m_CameraMoveTween.Kill();
+        const Vec2 from = m_CameraMiddle;
+        m_CameraMoveTween = Tween::Number(*m_AniCamera, 0, 1, CameraMoveTime, [this, from, middle](float part) {
+            m_CameraMiddle = glm::mix(from, middle, part);
+            ApplyCamera();
+        });
+    }
+}
+
+Vec2 PaintWindow::CameraShow(Vec2 point) const {
+    return (point - m_CameraMiddle * PaintAssetManager::PageSize) / m_CameraSize;
+}
+
+void PaintWindow::ApplyCamera() {
+    m_AniCamera->SetLocalScale(Vec3(1 / m_CameraSize));
+    m_AniCamera->SetLocalPosition({CameraShow(Vec2(0)), m_AniCamera->LocalPosition().z});
 }
 
 }  // namespace tuvo

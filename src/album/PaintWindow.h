@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "album/paint/PaintBook.h"
-#include "album/paint/PaintCanvas.h"
-#include "album/paint/PaintView.h"
+#include "album/paint/PaintAssetManager.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "ui/WindowBase.h"
 
@@ -27,12 +27,28 @@ class PaintAniObj;
 // book is bought once (a paid product), and a single page may be opened for a day by watching an advertisement.
 class PaintWindow : public WindowBase {
 public:
+    using Color32 = std::array<std::uint8_t, 4>;
+
     static constexpr const char* LockGiftKey = "Paint.lock";
     static constexpr const char* LockGiftFreeKey = "Paint.LockFree";
     // Seconds that one advertisement opens a page for.
     static constexpr std::int64_t Interval = 86400;
     static constexpr int UnlockPrice = 1000;
+    static constexpr float CameraMoveTime = 1.0f;
+    static constexpr float AutoNextPer = 0.95f;
+    static constexpr float CanDoNextPer = 0.5f;
     static constexpr float FadeInTime = 1.0f;
+    // Indexed by pen, as `enColorSound`: the eraser, then purple, orange, yellow, green, red, pink, blue and brown.
+    // The reds differ, so the red channel alone tells whether a pixel holds the current colour already.
+    static constexpr std::array<Color32, 9> PenColors{{{0, 0, 0, 0},
+                                                       {197, 104, 254, 255},
+                                                       {254, 121, 59, 255},
+                                                       {255, 238, 91, 255},
+                                                       {106, 228, 63, 255},
+                                                       {242, 69, 69, 255},
+                                                       {249, 110, 231, 255},
+                                                       {127, 231, 250, 255},
+                                                       {157, 91, 51, 255}}};
     // The page last pressed in the list.
     static inline int ID = 0;
 
@@ -50,11 +66,12 @@ public:
 
     // Set by the template.
     Ref<SceneObject> MainPage, PaintPage, ScrollViewObj, DrawBtns, FinishBtns, GiftBtn, GiftGameobj, UnlockAllObj,
-        AdsTagObj, DrawNextBtn, DrawPreBtn, Canvas, GuideHand, ShareBtn;
+        AdsTagObj, DrawNextBtn, DrawPreBtn, DeleteBtn, Canvas, ShareBtn;
     Ref<engine::Label> TitleLabel, BtnLabel, TagLabel;
     std::vector<Ref<SceneObject>> Pens;
-    // The brushes' sizes in pixels of the page, by `BrushType`.
+    // The brushes' sizes in pixels of the page, by `BrushType`; `BrushTex` are round stamps of these sizes.
     std::vector<int> BrushSizes{44, 30, 18};
+    std::vector<std::shared_ptr<engine::Texture>> BrushTex;
 
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
@@ -70,7 +87,10 @@ public:
     void CloseGiftClick();
     void PaintCloseClick();
     void MainCloseClick();
+    void HomeButtonClick();
     void ExitButtonClick(const Value& data);
+    // The window has no work of its own each frame.
+    void CheckDrawBtns() {}
 
     // The colouring page.
     void StartDrawing(int id);
@@ -79,70 +99,75 @@ public:
     void StepToNext();
     void StepToPrevious();
     void CheckAutoNext();
-    void PenClick(Ref<SceneObject> pen);
-    void PenSelected(Ref<SceneObject> pen, bool hassound);
+    void ButtonClick(Ref<SceneObject> obj);
+    void PenClick(Ref<SceneObject> obj);
+    void PenSelected(Ref<SceneObject> obj, bool hassound);
     void RandomPen();
     void ChangeBrush(BrushType type);
     void SaveAllImage();
-    void NextClick();
-    void PreClick();
-    void DeleteClick();
-    void ShareClick();
     void SharePhoto();
     // "image" and the date and time, each without leading zeros.
     static std::string ShareName(const DateTime& now);
 
-    // A finger on the page, in pixels of the page; `began` for the first sample of a stroke.
-    void Touch(Vec2 pixel, bool began);
-    void TouchMissed();
-    void TouchEnded();
+    // The brush on the current step's pixels: `DrawBrush` stamps into the buffer alone, `DrawBrushAndSave` also puts
+    // the buffer into the colouring layer, and a line stamps at every (brush width / 4 + 1)-th point of its way.
+    void DrawBrush(int px, int py);
+    void DrawBrushAndSave(int px, int py);
+    void DrawLineWithBrush(Vec2 start, Vec2 end);
+    // Whether any pixel of the cell is coloured. A cell reaching past the layer is cut to it.
+    bool CheckPiexls(int startx, int starty, int width, int height) const;
+    // At the close of a step: the light inside of the part turns white where it was left unpainted, and pales toward
+    // white where it was painted thinly.
+    void EndToFillingPixels();
+    // A new blank colouring layer over `target`, the part texture of the step.
+    void SetTargetTexture(std::shared_ptr<engine::Texture> target);
+
+    // What of the page is in view: a size (1 for all of its height), and the middle, in parts of the page from its
+    // middle, y up. At once, or with the size and the middle each gliding there over `CameraMoveTime` when it changes.
+    void CameraMove(float size, float x, float y, bool Imm);
+    float CameraSize() const { return m_CameraSize; }
+    Vec2 CameraMiddle() const { return m_CameraMiddle; }
+    // Where a point of the page, from its middle and without the view, is shown.
+    Vec2 CameraShow(Vec2 point) const;
+
+    // A finger on the colouring page, on layer 3 of the scene's touches.
+    void HandleTouch(Vec2 position, TouchPhase phase);
 
     int CurrentStep() const { return m_CurStep; }
-    // Whether a finger on this object paints the current step.
-    bool IsCurrentPart(const SceneObject& object) const;
     Ref<SceneObject> PageModel() const { return m_CurPaintAnim; }
     bool PaintFinished() const { return m_PaintFinish; }
-    const PaintCanvas* CurrentCanvas() const { return m_canvas.get(); }
+    const std::vector<Color32>& DrawingPixels() const { return m_DrawingPiexls; }
+    std::vector<Color32>& DrawingPixels() { return m_DrawingPiexls; }
     int CurrentPen() const { return m_CurPenID; }
     Ref<SceneObject> Tuvo() const { return m_TuvoObj; }
+    Ref<SceneObject> GuideObj() const { return m_GuideObj; }
     static constexpr const char* PetController = "MovrixControl/PaintControl";
     bool NextEnabled() const;
-    const PaintView* View() const { return m_view.get(); }
 
 protected:
     void OnCreate() override;
 
 private:
-    enum class ShowState { Ads, Purchase };
-
-    // A step's part: the page model's sheet, its line art and the colouring layer laid under it.
-    struct PartView {
-        Ref<SceneObject> Root;
-        std::shared_ptr<engine::Material> Material;
-        std::shared_ptr<engine::Texture> Art, Layer;
-        std::vector<PaintCanvas::Rgba> Saved;
-    };
-
     void BuildList();
     void ShowGift(bool allowAds);
     void ClearPage();
-    void BuildPage();
-    void OpenCanvas();
-    void ApplyLayer();
     void SetNextBtnActive(bool active);
     void CheckPreBtn();
-    void FadeIn(std::shared_ptr<engine::Material> material);
+    Routine FadeInAlpha(std::shared_ptr<engine::Material> mat);
     Ref<engine::Animator> PageAnimator() const;
     bool PageAt(std::string_view state) const;
     void PlayPage(std::string_view state);
-    void SetPartTouchable(int step, bool touchable);
-    void PlaceGuide(const PaintAnimPartAttr& step);
-    void FinishPage();
-    void MoveView(const PaintAnimPartAttr& step, bool immediate);
-    // The page's bounce at its end, and its hop with the page's cheer between steps.
-    void Cheer();
+    std::shared_ptr<engine::Material> PartMaterial(int step) const;
+    void SetPartCollider(int step, bool enabled);
+    void PlaceGuide();
+    void MoveToStep(int step, bool Imm);
+    void ApplyDrawing();
+    void BlendPixel(Color32& pixel, std::uint8_t brushAlpha) const;
+    int RowStart(int x, int y, int row) const;
+    // The page's hop with its cheer between steps.
     void Jump();
     void CancelPending();
+    void ApplyCamera();
     // The pet beside the list, made once: it waves, and the list's tune plays.
     void CreateTuvo();
     void GreetFromList();
@@ -152,26 +177,44 @@ private:
     void Say(std::shared_ptr<engine::AudioClip> clip);
     void StopEraser();
 
+    // The list.
     std::vector<Ref<PaintAniObj>> m_AniObjs;
     Ref<SceneObject> m_TuvoObj;
     Ref<engine::AudioSource> m_AudioSrc, m_PenAudioSrc;
     std::shared_ptr<engine::AudioClip> m_EraseClip;
-    std::shared_ptr<const PaintAnimAttr> m_CurPaintAttr;
-    Ref<SceneObject> m_CurPaintAnim;
-    std::vector<PartView> m_parts;
-    std::unique_ptr<PaintCanvas> m_canvas;
-    // Holds the page model inside `Canvas`, and frames the step's part.
-    Ref<SceneObject> m_viewHolder;
-    std::unique_ptr<PaintView> m_view;
+    Ref<SceneObject> m_GuideObj;
+    // The unlock panel's mode: 0 advertisement, 1 purchase.
+    int showstate = 1;
+    bool m_listening = false;
+
+    // The colouring page.
     int m_CurID = 0;
+    const PaintAnimAttr* m_CurPaintAttr = nullptr;
+    Ref<SceneObject> m_CurPaintAnim;
+    std::vector<Ref<SceneObject>> m_TransFromList;
+    std::vector<std::shared_ptr<engine::Texture>> m_AniTextures;
     int m_CurStep = -1;
     bool m_PaintFinish = false;
     bool m_StartDrawing = false;
+    std::shared_ptr<engine::Texture> m_TargetTex;
+    std::vector<Color32> m_TargetPixels;
+    int m_TargetTexWidth = 0, m_TargetTexHeight = 0;
+    std::shared_ptr<engine::Texture> m_DrawingTex;
+    std::vector<Color32> m_DrawingPiexls;
     BrushType m_BrushType = BrushType::None;
+    std::vector<Color32> m_BrushPiexls;
+    int m_BrushWidth = 0, m_BrushHeight = 0, m_BrushHalfWidth = 0, m_BrushHalfHeight = 0;
     int m_CurPenID = -1;
+    Color32 m_CurColor{0, 0, 0, 0};
+    bool m_EraserModel = false;
     Vec2 m_CurUV{0}, m_OldUV{0};
-    ShowState m_showstate = ShowState::Purchase;
-    bool m_listening = false;
+
+    // The colouring camera: the page model's holder inside `Canvas`, scaled and shifted so that the framed part of
+    // the page fills the canvas; whatever the holder carries, and the rays cast through it, move with the view.
+    Ref<SceneObject> m_AniCamera;
+    float m_CameraSize = 1;
+    Vec2 m_CameraMiddle{0};
+    engine::Tween m_CameraSizeTween, m_CameraMoveTween;
 };
 
 }  // namespace tuvo

@@ -60,7 +60,7 @@ TEST_F(PaintDownloadTest, TheHubDownloadsTheWholeBookAndThenEntersIt) {
     Book().CheckVersion();
     Leave(State::CheckVersion);
     EXPECT_EQ(Book().CurrentState, State::Downloaded);
-    EXPECT_FALSE(Book().NeedUpdate);
+    EXPECT_FALSE(Book().NeedUpdate());
 }
 
 TEST_F(PaintDownloadTest, AnUpdateFetchesOnlyChangedPagesAndIsNotOfferedAgainOnceInstalled) {
@@ -89,13 +89,13 @@ TEST_F(PaintDownloadTest, AnUpdateFetchesOnlyChangedPagesAndIsNotOfferedAgainOnc
     EXPECT_TRUE(fs::exists(Local("500100.svg")));
     EXPECT_TRUE(fs::exists(Local("500300.svg")));
     EXPECT_EQ(Book().VersionNum(), 1);
-    EXPECT_FLOAT_EQ(Book().Progress, 1);
+    EXPECT_FLOAT_EQ(Book().Progress(), 1);
 
     // The version just installed is not newer than itself.
     Book().CheckVersion();
     Leave(State::CheckVersion);
     EXPECT_EQ(Book().CurrentState, State::Downloaded);
-    EXPECT_FALSE(Book().NeedUpdate);
+    EXPECT_FALSE(Book().NeedUpdate());
 }
 
 TEST_F(PaintDownloadTest, AnUpdateWithNothingChangedCompletesAtOnce) {
@@ -131,7 +131,7 @@ TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEnte
     EXPECT_EQ(Book().CurrentState, State::Updating);
     Play("tap OkBtn; tap PaintBtnRef");
     EXPECT_EQ(Book().CurrentState, State::Checked);
-    EXPECT_TRUE(Book().NeedUpdate);
+    EXPECT_TRUE(Book().NeedUpdate());
     // The stopped transfer ends on its own thread, in real time; until it has, a press starts nothing.
     Play("server up");
     for (int i = 0; i < 500 && Book().CurrentState == State::Checked; ++i) {
@@ -199,7 +199,7 @@ TEST_F(DamagedBookTest, AnUpdateThatCannotBeUnpackedCanBeStartedAgain) {
     Leave(State::Updating);
     EXPECT_EQ(engine::Files::Read(Book().UpdateDirPath() + "/500100.zip"), "PK broken");
     EXPECT_EQ(Book().CurrentState, State::Checked);
-    EXPECT_TRUE(Book().NeedUpdate);
+    EXPECT_TRUE(Book().NeedUpdate());
     EXPECT_EQ(*engine::Files::Read(Local("Version.txt")), "1\n");
     Play("expect not window 3912");
 }

@@ -370,7 +370,7 @@ TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {
     download.CurrentState = PaintDownloadManager::State::None;
     Play("window 3910; wait 0.1; expect visible DownloadSprite; expect not visible SliderContainer");
     download.CurrentState = PaintDownloadManager::State::Updating;
-    download.Progress = 0.379f;
+    download.downloadProgress = 0.379f;
     Fire(EventId::Start_Download, true);
     Play("wait 0.1; expect visible UpdateSprite; expect visible SliderContainer; expect not window 3301");
     download.AllNeedDownload = "4.20";

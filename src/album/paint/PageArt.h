@@ -11,8 +11,6 @@ namespace tuvo {
 // The line art of a colouring page, drawn from the page's own SVG file: each top-level group is one part, filled and
 // outlined on a clear picture of the page's size. Only what our pages use is read: circles, ellipses, rectangles,
 // polygons, polylines and paths of straight lines and curves, with fill, stroke and stroke-width.
-// TODO(album): the book's asset manager, its table rows, the brush and the step code still carry the names of our
-// first flat design (PageArt, PaintBook, PaintCanvas); give them the design's own names, one class each.
 struct PageArt {
     using Rgba = std::array<std::uint8_t, 4>;
 

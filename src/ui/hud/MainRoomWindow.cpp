@@ -86,7 +86,7 @@ void MainRoomWindow::PaintBtnClick() {
     if (IsTransferring()) return;
     if (Downloader().CurrentState == State::None) {
         Downloader().StartDownload();
-    } else if (Downloader().CurrentState == State::Checked && Downloader().NeedUpdate) {
+    } else if (Downloader().CurrentState == State::Checked && Downloader().NeedUpdate()) {
         Downloader().StartDownloadResource();
     } else {
         return Fire(GameAction::RoleSelectToPaint);
@@ -102,9 +102,9 @@ void MainRoomWindow::StartDownloadEvent(const Value& started) {
 
 void MainRoomWindow::Tick() {
     if (!IsTransferring()) return;
-    SliderSprite->FillAmount = Downloader().Progress;
+    SliderSprite->FillAmount = Downloader().Progress();
     if (!IsShowTipWindow) ShowTip();
-    if (tipsWindow && tipsWindow->Actived) tipsWindow->ChangeTip(ProgressText(Downloader().Progress));
+    if (tipsWindow && tipsWindow->Actived) tipsWindow->ChangeTip(ProgressText(Downloader().Progress()));
 }
 
 void MainRoomWindow::ShowTip() {
