@@ -23,21 +23,16 @@ void VisitEffect::OnBegin() {
     const auto& states = GameStateManager::Instance();
     AdsManager& ads = *Main::Instance->AdsManager;
     const bool guiding = GuideManager::Instance().IsGuiding();
-    const auto show = [this] {
-        BoxEffect->SetActive(true);
-        BoxCloseEffect->SetActive(true);
-        BoxOpenEffect->SetActive(false);
-    };
     if (states.CurrentState == states.VisitTerraceState && !Main::Instance->VisitController->IsGetAward) {
-        show();
+        ShowBoxEffect();
     } else if (!guiding && states.CurrentState == states.TerraceState &&
                ads.CanShowNewAds(AdsManager::AndroidAdsType::Terrace)) {
         Analytics::Report(UmengEvents::ev_zhujiemianbox_show);
-        show();
+        ShowBoxEffect();
     } else if (!guiding && states.CurrentState == states.TravelState &&
                ads.CanShowNewAds(AdsManager::AndroidAdsType::TravelBottom)) {
         Analytics::Report(UmengEvents::ev_jiaoyoujiemianbox_show);
-        show();
+        ShowBoxEffect();
     } else {
         BoxEffect->SetActive(false);
         BoxOpenEffect->SetActive(false);
