@@ -76,10 +76,13 @@ void PlayStepsOnOneServer(const std::string& oneGame, int steps, const std::stri
             if (status != 0) break;
         }
     }
-    ::kill(server, SIGTERM);
-    int status = -1;
-    waitpid(server, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server ends well";
+    // A server that never started has no process: a kill of 0 would end this whole process group, ctest too.
+    if (server > 0) {
+        ::kill(server, SIGTERM);
+        int status = -1;
+        waitpid(server, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server ends well";
+    }
     ::close(output);
 }
 
