@@ -229,7 +229,7 @@ TEST_F(TravelAlbumTest, APhotoIsTakenOnceAndKeptAndTheStudioLetsEachFriendGo) {
 }
 
 TEST(PageturnShapes, TheBendStartsFlatAndTheTableReachesItsLastShapeEarly) {
-    const auto table = Pageturn::DataWarmup(600);
+    const auto table = Pageturn::_dataWarmup(600);
     EXPECT_FLOAT_EQ(table[0].theta, std::numbers::pi_v<float> / 2);
     EXPECT_FLOAT_EQ(table[100].Ay, -300.125f);
     for (const Vec3& point : {Vec3(0, 0, 0), Vec3(300, 440, 0), Vec3(600, 880, 0)}) {

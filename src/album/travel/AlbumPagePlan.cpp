@@ -77,7 +77,7 @@ void AlbumPagePlan::GenerateAllPageOrder(int kinds, const PhotoCompose& template
     store.Save();
 }
 
-int AlbumPagePlan::FirstPhotoOf(int page) const {
+int AlbumPagePlan::FirstPhotoOf(const std::vector<int>& pagesNumLst, int page) {
     int first = 0;
     for (int earlier = page / PagesPerKind * PagesPerKind; earlier < page; ++earlier) first += pagesNumLst.at(earlier);
     return first;

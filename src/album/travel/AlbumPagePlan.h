@@ -31,7 +31,8 @@ public:
 
     int AllPageNum() const { return static_cast<int>(pagesNumLst.size()); }
     // The place of the page's first photo among those of its kind.
-    int FirstPhotoOf(int page) const;
+    int FirstPhotoOf(int page) const { return FirstPhotoOf(pagesNumLst, page); }
+    static int FirstPhotoOf(const std::vector<int>& pagesNumLst, int page);
 
     // Leans with two decimals and a point, whatever the locale.
     static std::string WriteTilts(const std::vector<float>& tilts);

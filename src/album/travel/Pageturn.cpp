@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "album/travel/TravelPanel.h"
+#include "engine/core/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Capture.h"
 #include "engine/render/DynamicMesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -28,16 +28,16 @@ void Pageturn::Describe(Fields& fields) {
         .Add("speed", speed)
         .Add("MouseScale", MouseScale)
         .Add("Shade", Shade)
-        .Add("ApexDepth", ApexDepth)
-        .Add("BackColor", BackColor);
+        .Add("BackColor", BackColor)
+        .Optional("renderCamera", renderCamera);
 }
 
-std::array<PageConvolution, Pageturn::pageConvotionLength> Pageturn::DataWarmup(float width, float apexDepth) {
+std::array<PageConvolution, Pageturn::pageConvotionLength> Pageturn::_dataWarmup(float width) {
     std::array<PageConvolution, pageConvotionLength> table;
     for (int i = 0; i < pageConvotionLength; ++i) {
         const float f = static_cast<float>(i);
         table[i] = {0.4f * f, 0.4f * f, (90 - 0.8f * f) / 180 * std::numbers::pi_v<float>,
-                    -apexDepth * width - 0.00125f * f};
+                    -0.5f * width - 0.00125f * f};
     }
     return table;
 }
@@ -92,50 +92,69 @@ Vec3 Pageturn::Swing(Vec3 point, float degrees, Vec2 middle, float eye) {
 }
 
 void Pageturn::OnCreate() {
+    // The page is a widget inside the window, not the whole of the camera's view: the sheet covers the page.
     if (const Ref<Widget> page = Object().Get<Widget>()) {
         width = page->Width();
         height = page->Height();
     }
-    pageConvolutions = DataWarmup(width, ApexDepth);
-    BuildMesh();
+    if (!renderCamera) renderCamera = Camera::ForLayer(Object().Layer);
+    pageConvolutions = _dataWarmup(width);
+    if (!backTexture) backTexture = std::make_shared<Texture>(2, 2, BackColor);
+    BuildMesh({-width / 2, -height / 2, 0}, width, height, vertexDensity_Default, nullptr, backTexture);
     StartRoutine(ComputeFrames());
+    const Vec2 screen = Device::ScreenSize();
+    currentRenderTexture = RenderTexture(static_cast<int>(screen.x), static_cast<int>(screen.y));
     turnProcedure = TurnProcedure::None;
 }
 
-void Pageturn::BuildMesh() {
-    const int n = vertexDensity_Default;
+void Pageturn::BuildMesh(Vec3 pos, float xLength, float yLength, int n, std::shared_ptr<Texture> texture0,
+                         std::shared_ptr<Texture> texture1) {
     _current_page = SceneObject::Create("_page_0", &Object());
     _current_page->Layer = Object().Layer;
-    _current_page->SetLocalPosition({-width / 2, -height / 2, 0});
+    _current_page->SetLocalPosition(pos);
     mesh = _current_page->Add<DynamicMesh>();
-    bornVertices = GridVertices(width, height, n);
+    bornVertices = GridVertices(xLength, yLength, n);
     currentVertices = bornVertices;
-    for (const Vec3& vertex : bornVertices) mesh->TextureCoords.push_back({vertex.x / width, vertex.y / height});
+    for (const Vec3& vertex : bornVertices) mesh->TextureCoords.push_back({vertex.x / xLength, vertex.y / yLength});
     const auto parts = GridTriangles(n);
     mesh->Parts = {parts[0], parts[1]};
     m_front = std::make_shared<Material>();
+    m_front->SetTexture("_MainTex", std::move(texture0));
     m_back = std::make_shared<Material>();
-    m_back->SetColor("_Color", BackColor);
+    m_back->SetTexture("_MainTex", std::move(texture1));
     mesh->Materials = {m_front, m_back};
     mesh->Depth = 1000;
     Redraw();
-    _current_page->SetActive(false);
+    HideSquad();
 }
 
 Routine Pageturn::ComputeFrames() {
     for (int i = 0; i < pageConvotionLength; ++i) {
         if (i % 20 == 0) co_await NextFrame();
-        const PageConvolution& entry = pageConvolutions[EntryAt(pageConvolutions, static_cast<float>(i))];
-        std::vector<Vec3> frame;
-        frame.reserve(bornVertices.size());
-        for (const Vec3& vertex : bornVertices) frame.push_back(CaculatePointInCone(vertex, entry.theta, entry.Ay));
-        anchor_vertice_list.push_back(std::move(frame));
+        anchor_vertice_list.push_back(_get_vertices(static_cast<float>(i)));
     }
     initok = true;
 }
 
+std::vector<Vec3> Pageturn::_get_vertices(float angle) const {
+    const PageConvolution& entry = pageConvolutions[EntryAt(pageConvolutions, angle)];
+    std::vector<Vec3> frame;
+    frame.reserve(bornVertices.size());
+    for (const Vec3& vertex : bornVertices) frame.push_back(CaculatePointInCone(vertex, entry.theta, entry.Ay));
+    return frame;
+}
+
+const std::vector<Vec3>& Pageturn::FindCurrectVertices(float delta) const {
+    return anchor_vertice_list.at(EntryAt(pageConvolutions, delta));
+}
+
+void Pageturn::_setSquadEuler(float t) {
+    eulerY = t * 0.01f * 180;
+    Redraw();
+}
+
 void Pageturn::_updatePage(float delta, bool dontuselerp) {
-    const std::vector<Vec3>& target = anchor_vertice_list.at(EntryAt(pageConvolutions, delta));
+    const std::vector<Vec3>& target = FindCurrectVertices(delta);
     if (dontuselerp) {
         currentVertices = target;
     } else if (delta <= 41) {
@@ -160,34 +179,51 @@ void Pageturn::Redraw() {
     m_front->SetColor("_Color", {light, light, light, 1});
 }
 
-void Pageturn::ShowMesh(bool shown) { _current_page->SetActive(shown); }
+void Pageturn::_showSquad() { _current_page->SetActive(true); }
+void Pageturn::HideSquad() { _current_page->SetActive(false); }
 
 void Pageturn::SetCache2Squad(std::shared_ptr<Texture> picture) { m_front->SetTexture("_MainTex", std::move(picture)); }
 
-std::shared_ptr<Texture> Pageturn::CacheTexture() const {
-    const Ref<Camera> camera = Camera::ForLayer(Object().Layer);
-    if (!camera) return nullptr;
-    const Vec3 low = camera->WorldToScreen(Object().ToWorld({-width / 2, -height / 2, 0}));
-    const Vec3 high = camera->WorldToScreen(Object().ToWorld({width / 2, height / 2, 0}));
-    const float left = std::round(std::min(low.x, high.x)), bottom = std::round(std::min(low.y, high.y));
-    return Capture::Screen({left, bottom, std::round(std::abs(high.x - low.x)), std::round(std::abs(high.y - low.y))});
+void Pageturn::WriteScreen2Texture(RenderTexture& rt, std::shared_ptr<Texture>& tex) const {
+    if (!renderCamera) return;
+    renderCamera->targetTexture = &rt;
+    renderCamera->Render();
+    RenderTexture::active = &rt;
+    tex = CacheTexture();
+    RenderTexture::active = nullptr;
+    renderCamera->targetTexture = nullptr;
 }
 
-void Pageturn::Cache() { SetCache2Squad(CacheTexture()); }
+std::shared_ptr<Texture> Pageturn::CacheTexture() const {
+    if (!renderCamera) return nullptr;
+    const Vec3 low = renderCamera->WorldToScreen(Object().ToWorld({-width / 2, -height / 2, 0}));
+    const Vec3 high = renderCamera->WorldToScreen(Object().ToWorld({width / 2, height / 2, 0}));
+    const float left = std::round(std::min(low.x, high.x)), bottom = std::round(std::min(low.y, high.y));
+    return RenderTexture::ReadPixels(
+        {left, bottom, std::round(std::abs(high.x - low.x)), std::round(std::abs(high.y - low.y))});
+}
+
+void Pageturn::Cache() {
+    std::shared_ptr<Texture> tex;
+    WriteScreen2Texture(currentRenderTexture, tex);
+    SetCache2Squad(std::move(tex));
+}
 
 void Pageturn::_r2l() {
     Cache();
     tmp = 0;
     _updatePage(tmp, true);
     manager->Load(manager->currentIndex + 1);
-    direction = Direction::Right2Left;
+    direction = enumPageCurlDirection::Right2Left;
+    _setSquadEuler(tmp);
 }
 
 void Pageturn::_l2r() {
     StartRoutine(CapturePrevious());
     tmp = 50;
     _updatePage(tmp, true);
-    direction = Direction::Left2Right;
+    direction = enumPageCurlDirection::Left2Right;
+    _setSquadEuler(tmp);
 }
 
 Routine Pageturn::CapturePrevious() {
@@ -200,7 +236,8 @@ Routine Pageturn::CapturePrevious() {
 void Pageturn::_l2r_end() {
     tmp = 0;
     _updatePage(tmp, true);
-    ShowMesh(false);
+    _setSquadEuler(tmp);
+    HideSquad();
     dragPath.clear();
     runAuto = false;
     manager->Load(manager->currentIndex - 1);
@@ -209,8 +246,9 @@ void Pageturn::_l2r_end() {
 
 void Pageturn::_r2l_end() {
     tmp = 100;
+    _setSquadEuler(tmp);
     _updatePage(tmp, true);
-    ShowMesh(false);
+    HideSquad();
     dragPath.clear();
     turnProcedure = TurnProcedure::Over;
     runAuto = false;
@@ -223,7 +261,7 @@ void Pageturn::Left2Right() {
     dragPath.push_back(0.4f);
     runAuto = true;
     _l2r();
-    ShowMesh(true);
+    _showSquad();
 }
 
 void Pageturn::Right2Left() {
@@ -233,7 +271,7 @@ void Pageturn::Right2Left() {
     dragPath.push_back(-0.4f);
     runAuto = true;
     _r2l();
-    ShowMesh(true);
+    _showSquad();
 }
 
 void Pageturn::ApplyRate(float deltaTime) { tmp -= deltaTime * (speed + tmp * 0.01f * speed * 3) * horizontal; }
@@ -251,7 +289,7 @@ void Pageturn::Advance(float deltaTime) {
     if (turnProcedure == TurnProcedure::Over) runAuto = false;
     if (runAuto) {
         if (turnProcedure != TurnProcedure::Turnning) return;
-        horizontal = direction == Direction::Right2Left ? -0.6f : 0.6f;
+        horizontal = direction == enumPageCurlDirection::Right2Left ? -0.6f : 0.6f;
         ApplyRate(deltaTime);
         if (tmp < 0) return _l2r_end();
         if (tmp > 50) return _r2l_end();
@@ -278,7 +316,7 @@ void Pageturn::Advance(float deltaTime) {
         dragPath.push_back(horizontal);
         if (dragPath.size() == 1) {
             horizontal < 0 ? _r2l() : _l2r();
-            return ShowMesh(true);
+            return _showSquad();
         }
         if (turnProcedure != TurnProcedure::Turnning) return;
         horizontal = std::clamp(horizontal, -0.4f, 0.4f);
@@ -289,7 +327,7 @@ void Pageturn::Advance(float deltaTime) {
         _updatePage(tmp, false);
     } else if (touch.Phase == TouchPhase::Ended && !dragPath.empty()) {
         runAuto = true;
-        direction = dragPath.back() < 0 ? Direction::Right2Left : Direction::Left2Right;
+        direction = dragPath.back() < 0 ? enumPageCurlDirection::Right2Left : enumPageCurlDirection::Left2Right;
     }
 }
 

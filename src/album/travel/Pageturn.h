@@ -6,7 +6,10 @@
 
 #include "framework/Prelude.h"
 
+#include "engine/render/RenderTexture.h"
+
 namespace engine {
+class Camera;
 class DynamicMesh;
 class Material;
 class Texture;
@@ -31,7 +34,7 @@ struct PageConvolution {
 class Pageturn : public Behaviour {
 public:
     enum class TurnProcedure { None = 0, Start = 1, Turnning = 2, Over = 3 };
-    enum class Direction { Left2Right = 0, Right2Left = 1 };
+    enum class enumPageCurlDirection { Left2Right = 0, Right2Left = 1 };
     static constexpr int pageConvotionLength = 101;
 
     // Tuning that the scene may change.
@@ -41,11 +44,16 @@ public:
     float speed = 1;
     // A pixel of horizontal move, as the turn reads it.
     float MouseScale = 0.1f;
-    // How far below the page the apex of the bend lies, in page widths: the further, the gentler the bend.
-    float ApexDepth = 0.5f;
     // How much darker the front grows as it stands up.
     float Shade = 0.3f;
+    // The paper of the back face, when the scene gives no picture for it.
     Color BackColor{0.96f, 0.93f, 0.86f, 1};
+
+    // The camera that draws the album; a capture records its view. The one that shows the page's layer, unless set.
+    Ref<engine::Camera> renderCamera;
+    std::shared_ptr<engine::Texture> backTexture;
+    // Screen-sized, for the captures.
+    engine::RenderTexture currentRenderTexture;
 
     Ref<TravelPanel> manager;
     bool initok = false;
@@ -53,7 +61,7 @@ public:
     // 0 with the page flat, 50 standing edge on, 100 laid over to the left of the spine.
     float tmp = 0;
     TurnProcedure turnProcedure = TurnProcedure::None;
-    Direction direction = Direction::Left2Right;
+    enumPageCurlDirection direction = enumPageCurlDirection::Left2Right;
     float horizontal = 0;
     std::vector<float> dragPath;
     bool runAuto = false;
@@ -75,15 +83,21 @@ public:
     void Right2Left();
     // The sheet shows this picture of a page.
     void SetCache2Squad(std::shared_ptr<engine::Texture> picture);
-    // What the screen shows of the page now.
+    // The camera draws once into `rt`, and `tex` takes the page's part of what it drew.
+    void WriteScreen2Texture(engine::RenderTexture& rt, std::shared_ptr<engine::Texture>& tex) const;
+    // The page's pixels of the active target, as a new picture.
     std::shared_ptr<engine::Texture> CacheTexture() const;
     void Cache();
 
     // The shapes, as functions a test can call.
-    static std::array<PageConvolution, pageConvotionLength> DataWarmup(float width, float apexDepth = 0.5f);
+    static std::array<PageConvolution, pageConvotionLength> _dataWarmup(float width);
     static Vec3 CaculatePointInCone(Vec3 p, float theta, float Ay);
     // The entry of the table from whose step on the progress lies.
     static int EntryAt(const std::array<PageConvolution, pageConvotionLength>& table, float step);
+    // The flat page bent as the table's entry for this progress says.
+    std::vector<Vec3> _get_vertices(float angle) const;
+    // The precomputed frame for a progress.
+    const std::vector<Vec3>& FindCurrectVertices(float delta) const;
     static std::vector<Vec3> GridVertices(float width, float height, int cells);
     // Front and back triangles of the grid, the back wound the other way.
     static std::array<std::vector<std::uint16_t>, 2> GridTriangles(int cells);
@@ -92,6 +106,8 @@ public:
 
     // Shows a progress: the bend of its frame, eased towards it unless `dontuselerp`, and the swing.
     void _updatePage(float delta, bool dontuselerp);
+    // The swing about the spine for a progress.
+    void _setSquadEuler(float t);
     // Steps an automatic finish, or a drag, by one frame.
     void Advance(float deltaTime);
 
@@ -102,9 +118,11 @@ protected:
 private:
     Routine ComputeFrames();
     Routine CapturePrevious();
-    void BuildMesh();
+    void BuildMesh(Vec3 pos, float xLength, float yLength, int n, std::shared_ptr<engine::Texture> texture0,
+                   std::shared_ptr<engine::Texture> texture1);
     void ApplyRate(float deltaTime);
-    void ShowMesh(bool shown);
+    void _showSquad();
+    void HideSquad();
     void Redraw();
     void _r2l();
     void _l2r();

@@ -96,10 +96,10 @@ const TravelPhotoTable* TravelData::PhotoRow(int id) const {
     return nullptr;
 }
 
-void TravelData::SetAddEnergyTime(const std::string& unixSeconds) {
+void TravelData::SetAddEnergyTime(const std::string& val) {
     std::int64_t time = 0;
-    const auto [end, error] = std::from_chars(unixSeconds.data(), unixSeconds.data() + unixSeconds.size(), time);
-    addEnergyTime = error == std::errc() && end == unixSeconds.data() + unixSeconds.size() ? time : 0;
+    const auto [end, error] = std::from_chars(val.data(), val.data() + val.size(), time);
+    addEnergyTime = error == std::errc() && end == val.data() + val.size() ? time : 0;
 }
 
 int TravelData::LevelTime() const {
@@ -110,9 +110,9 @@ int TravelData::LevelTime() const {
 }
 
 const PhotoCompose& TravelData::GetPhotoCompose() {
-    if (!m_photoCompose) m_photoCompose = Resources::Load<PhotoCompose>(PhotoComposePath);
-    if (!m_photoCompose) m_photoCompose = std::make_shared<PhotoCompose>();
-    return *m_photoCompose;
+    if (!photoCompose) photoCompose = Resources::Load<PhotoCompose>(PhotoComposePath);
+    if (!photoCompose) photoCompose = std::make_shared<PhotoCompose>();
+    return *photoCompose;
 }
 
 void TravelManager::GetTravelData(bool stateChange) {
@@ -141,10 +141,13 @@ Ref<SceneObject> TravelManager::CreateRole(int id, Vec3 pos, Vec3 rot) {
     role->SetLocalScale(Vec3(0.77f));
     role->SetEuler(rot);
     if (const auto animator = role->GetInChildren<Animator>()) animator->Play("run_right");
-    if (const Ref<SceneObject> shadow = Resources::Instantiate("Shadow/PetRoleShadow", role)) {
-        shadow->SetLocalPosition({0, 0.05f, 0});
-    }
+    if (const Ref<SceneObject> shadow = ShadowObj()) shadow->Clone(role)->SetLocalPosition({0, 0.05f, 0});
     return role;
+}
+
+Ref<SceneObject> TravelManager::ShadowObj() {
+    if (!m_ShadowObj) m_ShadowObj = Resources::LoadTemplate(ShadowPath);
+    return m_ShadowObj;
 }
 
 void TravelManager::StartRun() {
@@ -164,9 +167,13 @@ void TravelManager::AddEnergyToService() {
     if (data.needAddEnergy > 0) Main::Instance->GameNetwork->TravelService->AddEnergy(data.needAddEnergy);
 }
 
-void TravelManager::SetDataList(const std::vector<Cmd::PhotoInfo>& photos, int total) {
-    data.photoList = photos;
-    data.allPhotoNum = total;
+void TravelManager::SetDataList(const std::vector<Cmd::PhotoInfo>& list, int all_num) {
+    data.photoList = list;
+    data.allPhotoNum = all_num;
+}
+
+void TravelManager::AddEnergyCallback(bool suc) {
+    if (suc) data.ClearNeedAddEnergy(Main::Instance->GameNetwork->TravelService->EnergyInFlight());
 }
 
 void TravelManager::TravelCallback(bool success, const std::optional<Cmd::PhotoInfo>& photo) {

@@ -23,6 +23,7 @@ public:
     static constexpr int FullCountdown = 86400;
 
     using PhotoRows = std::vector<const TravelPhotoTable*>;
+    using PhotoKinds = std::vector<std::pair<int, PhotoRows>>;
 
     TravelData();
 
@@ -36,7 +37,7 @@ public:
     // Table rows, in table order; the animal kinds in the order of their first photo.
     std::vector<const TravelPhotoTable*> photoTable;
     std::vector<const TravelRewardTable*> rewardTable;
-    std::vector<std::pair<int, PhotoRows>> allphotoDict;
+    PhotoKinds allphotoDict;
 
     // The server's count and the energy won since.
     int Energy() const { return energy + needAddEnergy; }
@@ -52,7 +53,7 @@ public:
     bool CanGetReward();
     void LoadTableData();
     void AddPhoto(const Cmd::PhotoInfo& photo) { photoList.push_back(photo); }
-    void SetAddEnergyTime(const std::string& unixSeconds);
+    void SetAddEnergyTime(const std::string& val);
     // Seconds until the next free energy, as the window counts them down.
     int LevelTime() const;
     const PhotoCompose& GetPhotoCompose();
@@ -60,9 +61,11 @@ public:
     int OwnedCount() const { return static_cast<int>(photoList.size()); }
     const TravelPhotoTable* PhotoRow(int id) const;
 
+    // Read from the game's content on first use.
+    std::shared_ptr<const PhotoCompose> photoCompose;
+
 private:
     void StoreWaiting() const;
-    std::shared_ptr<const PhotoCompose> m_photoCompose;
 };
 
 // The outings: energy, photos and rewards as the server tells them, and the two friends who run through the scene.
@@ -75,6 +78,7 @@ public:
     static constexpr float RunTime = 3;
     static constexpr int TenviId = 905201;
     static constexpr int EnergyGift = 700028;
+    static constexpr const char* ShadowPath = "Shadow/PetRoleShadow";
 
     TravelData data;
     Ref<SceneObject> TuvoObj, TenviObj;
@@ -92,11 +96,11 @@ public:
     void ChangeEnergy(int num) { data.SetEnergy(data.energy + num); }
     void AddNeedAddEnergy(int num) { data.AddNeedAddEnergy(num); }
     void AddEnergyToService();
-    // `num` is what the answered report carried; more may have been won since.
-    void AddEnergyCallback(int num) { data.ClearNeedAddEnergy(num); }
-    void SetAddEnergyTime(const std::string& unixSeconds) { data.SetAddEnergyTime(unixSeconds); }
+    // The server took the energy of the report in flight; more may have been won since it went out.
+    void AddEnergyCallback(bool suc);
+    void SetAddEnergyTime(const std::string& val) { data.SetAddEnergyTime(val); }
     int GetLeveTime() const { return data.LevelTime(); }
-    void SetDataList(const std::vector<Cmd::PhotoInfo>& photos, int total);
+    void SetDataList(const std::vector<Cmd::PhotoInfo>& list, int all_num);
     void SetCurrentRewardID(int num) { data.SetCurrentReward(num); }
 
     void TravelCallback(bool success, const std::optional<Cmd::PhotoInfo>& photo);
@@ -108,11 +112,14 @@ public:
     float CurRewardProgress();
 
     const std::vector<Cmd::PhotoInfo>& GetPhotoList() const { return data.photoList; }
-    const std::vector<std::pair<int, TravelData::PhotoRows>>& GetAllPhotoData() const { return data.allphotoDict; }
+    const TravelData::PhotoKinds& GetAllPhotoData() const { return data.allphotoDict; }
     const PhotoCompose& GetPhotoCompose() { return data.GetPhotoCompose(); }
+    // The shadow under each running friend, read on first use.
+    Ref<SceneObject> ShadowObj();
 
 private:
-    static Ref<SceneObject> CreateRole(int id, Vec3 pos, Vec3 rot);
+    Ref<SceneObject> m_ShadowObj;
+    Ref<SceneObject> CreateRole(int id, Vec3 pos, Vec3 rot);
     static void Run(Ref<SceneObject> role, float endPos, Vec3 backPos);
 };
 

@@ -1,6 +1,7 @@
 #include "album/travel/TravelPanel.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "album/travel/Pageturn.h"
 #include "album/travel/PhotoStudio.h"
@@ -27,7 +28,60 @@ Ref<T> Part(const Ref<SceneObject>& frame, std::string_view name) {
     return part ? part->Get<T>() : nullptr;
 }
 
-Vec3 Tilted(float z) { return {0, 0, z}; }
+bool Owns(const std::vector<int>& photoIDsLst, int id) {
+    return std::ranges::find(photoIDsLst, id) != photoIDsLst.end();
+}
+
+std::string Badge(const std::string& prefix, int typeID) { return Format("{}{:02}", prefix, typeID); }
+
+// Picture, caption and badge of a frame; the picture only for a photo brought back.
+void ShowItem(const Ref<SceneObject>& item, const TravelPhotoTable& row, std::shared_ptr<Texture> picture, bool owned,
+              const std::string& badge) {
+    if (const auto image = Part<Picture>(item, "img_content")) {
+        image->Image = owned ? std::move(picture) : nullptr;
+        image->Object().SetActive(owned);
+    }
+    if (const auto label = Part<Label>(item, "Label")) label->SetText(row.Name);
+    if (const auto sprite = Part<Sprite>(item, "img")) sprite->SetSpriteName(badge);
+}
+
+using UpdateItem =
+    std::function<void(const Ref<SceneObject>&, const TravelPhotoTable&, std::shared_ptr<Texture>, bool)>;
+
+// Lays out page `page` on `frames`: those past its photos are hidden, the others each show row s + k of the kind and
+// stand where the page's layout puts them, leaning as it says. The rows on the page, in frame order.
+std::vector<const TravelPhotoTable*> LayOutPage(const std::vector<Ref<SceneObject>>& frames, int page,
+                                                const std::vector<int>& pagesNumLst, const TravelData::PhotoRows& rows,
+                                                int typeID, const std::vector<int>& photoIDsLst,
+                                                const PhotoCompose& photoCompose,
+                                                const std::vector<JsonPhotoCompose>& photoComposeLst,
+                                                const UpdateItem& update) {
+    const int first = AlbumPagePlan::FirstPhotoOf(pagesNumLst, page);
+    std::vector<const TravelPhotoTable*> onPage;
+    for (int k = 0; k < pagesNumLst.at(page) && first + k < static_cast<int>(rows.size()); ++k) {
+        onPage.push_back(rows[first + k]);
+    }
+    // Only photos brought back are drawn: the others never show a picture.
+    std::vector<int> wanted;
+    for (const TravelPhotoTable* row : onPage) {
+        if (Owns(photoIDsLst, row->ID)) wanted.push_back(row->ID);
+    }
+    const auto& pictures = PhotoAlbumAssetManager::Instance().GetPhotosByAnimalID(std::to_string(typeID), wanted);
+    const JsonPhotoCompose& layout = photoComposeLst.at(page);
+    const std::vector<PhotoItem>& slots = photoCompose.list.at(layout.index).list;
+    const std::vector<float> tilts = AlbumPagePlan::ReadTilts(layout.zAxisLst);
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const Ref<SceneObject>& frame = frames[k];
+        frame->SetActive(k < onPage.size());
+        if (k >= onPage.size()) continue;
+        const TravelPhotoTable& row = *onPage[k];
+        const auto picture = pictures.find(row.ID);
+        update(frame, row, picture == pictures.end() ? nullptr : picture->second, Owns(photoIDsLst, row.ID));
+        frame->SetLocalPosition(slots.at(k).localPosition);
+        frame->SetLocalEuler({0, 0, k < tilts.size() ? tilts[k] : 0});
+    }
+    return onPage;
+}
 
 }  // namespace
 
@@ -40,56 +94,6 @@ const std::map<int, std::vector<int>> TravelPanel::animalSound{
     {9, {6015, 6016, 6029}}, {10, {6017, 6018, 6031}}, {11, {6030, 3044, 3045}},
 };
 
-std::vector<const TravelPhotoTable*> AlbumPageContent::Rows() const {
-    std::vector<const TravelPhotoTable*> onPage;
-    if (!rows || !plan) return onPage;
-    const int first = plan->FirstPhotoOf(page);
-    for (int k = 0; k < plan->pagesNumLst.at(page) && first + k < static_cast<int>(rows->size()); ++k) {
-        onPage.push_back((*rows)[first + k]);
-    }
-    return onPage;
-}
-
-bool AlbumPageContent::Owns(int id) const { return std::ranges::find(owned, id) != owned.end(); }
-
-std::string AlbumPageContent::Badge() const { return Format("{}{:02}", badgePrefix, kind); }
-
-void AlbumPageContent::FillFrames(const std::vector<Ref<SceneObject>>& frames, bool clickable,
-                                  Ref<Behaviour> clickTarget) const {
-    const std::vector<const TravelPhotoTable*> onPage = Rows();
-    std::vector<int> ownedIds;
-    for (const TravelPhotoTable* row : onPage) {
-        if (Owns(row->ID)) ownedIds.push_back(row->ID);
-    }
-    const auto& pictures = PhotoAlbumAssetManager::Instance().GetPhotosByAnimalID(std::to_string(kind), ownedIds);
-    const JsonPhotoCompose& layout = plan->photoComposeLst.at(page);
-    const std::vector<float> tilts = AlbumPagePlan::ReadTilts(layout.zAxisLst);
-    for (size_t k = 0; k < frames.size(); ++k) {
-        const Ref<SceneObject>& frame = frames[k];
-        if (k >= onPage.size()) {
-            frame->SetActive(false);
-            continue;
-        }
-        frame->SetActive(true);
-        const TravelPhotoTable& row = *onPage[k];
-        const bool owned = Owns(row.ID);
-        if (const auto picture = Part<Picture>(frame, "img_content")) {
-            const auto found = pictures.find(row.ID);
-            picture->Image = owned && found != pictures.end() ? found->second : nullptr;
-            picture->Object().SetActive(owned);
-        }
-        if (const auto label = Part<Label>(frame, "Label")) label->SetText(row.Name);
-        if (const auto badge = Part<Sprite>(frame, "img")) badge->SetSpriteName(Badge());
-        if (const auto target = Part<Widget>(frame, "img_bg"); target && clickable) {
-            target->Click = owned ? HandlerCall{"ItemClick", clickTarget} : HandlerCall{};
-            target->SetTouchable(owned);
-        }
-        const std::vector<PhotoItem>& slots = compose->list.at(layout.index).list;
-        frame->SetLocalPosition(slots.at(k).localPosition);
-        frame->SetLocalEuler(Tilted(k < tilts.size() ? tilts[k] : 0));
-    }
-}
-
 void PhotoAlbumViewOnly::Describe(Fields& fields) {
     Behaviour::Describe(fields);
     fields.Add("itemIDs", itemIDs)
@@ -100,23 +104,59 @@ void PhotoAlbumViewOnly::Describe(Fields& fields) {
         .Add("Page", Page);
 }
 
-void PhotoAlbumViewOnly::FreshUI(const AlbumPageContent& content, int nextRewardNeedPhotoNum) {
-    content.FillFrames(itemIDs, false, nullptr);
-    FreshRewardUI(nextRewardNeedPhotoNum);
+void PhotoAlbumViewOnly::OnCreate() {
+    // As many pixels as the page has on the screen.
+    const float pixelsPerUnit = static_cast<float>(Device::ScreenHeight) / 1136;
+    currentRenderTexture = RenderTexture(static_cast<int>(std::round(Page->Width() * pixelsPerUnit)),
+                                         static_cast<int>(std::round(Page->Height() * pixelsPerUnit)));
 }
 
-void PhotoAlbumViewOnly::FreshRewardUI(int nextRewardNeedPhotoNum) {
+void PhotoAlbumViewOnly::FreshUI(int pageIndex, int AllPageNum, const std::vector<int>& pagesNumLst,
+                                 const TravelData::PhotoKinds& travelPhotoDesData, int typeID,
+                                 const std::vector<int>& photoIDsLst, const PhotoCompose& photoCompose,
+                                 const std::vector<JsonPhotoCompose>& photoComposeLst, const std::string& photo_prefix,
+                                 int nextRewardNeedPhotoNum) {
+    if (AllPageNum == 0) return;
+    const int page = (pageIndex + AllPageNum) % AllPageNum;
+    const auto kind = std::ranges::find(travelPhotoDesData, typeID, &TravelData::PhotoKinds::value_type::first);
+    if (kind == travelPhotoDesData.end()) return;
+    LayOutPage(itemIDs, page, pagesNumLst, kind->second, typeID, photoIDsLst, photoCompose, photoComposeLst,
+               [&](const Ref<SceneObject>& item, const TravelPhotoTable& row, std::shared_ptr<Texture> picture,
+                   bool owned) { _updateItem(item, row, std::move(picture), owned, typeID, photo_prefix); });
+    FreshRewardUI(page, nextRewardNeedPhotoNum, page);
+}
+
+void PhotoAlbumViewOnly::_updateItem(const Ref<SceneObject>& item, const TravelPhotoTable& row,
+                                     std::shared_ptr<Texture> picture, bool owned, int typeID,
+                                     const std::string& photo_prefix) {
+    ShowItem(item, row, std::move(picture), owned, Badge(photo_prefix, typeID));
+}
+
+void PhotoAlbumViewOnly::FreshRewardUI(int, int nextRewardNeedPhotoNum, int) {
     const float progress = Travel().CurRewardProgress();
     lab_txt->SetText(progress != 1 ? Format("再搜集{0}张照片可获得", nextRewardNeedPhotoNum) : "点击领取");
     spt_icon->SetSpriteName(Travel().GetRewardIcon());
     sld_progress->FillAmount = progress;
 }
 
-std::shared_ptr<Texture> PhotoAlbumViewOnly::Cache() const {
-    // As many pixels as the page has on the screen.
-    const float pixelsPerUnit = static_cast<float>(Device::ScreenHeight) / 1136;
-    return renderCamera->Render(static_cast<int>(std::round(Page->Width() * pixelsPerUnit)),
-                                static_cast<int>(std::round(Page->Height() * pixelsPerUnit)));
+std::shared_ptr<Texture> PhotoAlbumViewOnly::Cache() {
+    std::shared_ptr<Texture> tex;
+    WriteScreen2Texture(currentRenderTexture, tex);
+    return tex;
+}
+
+void PhotoAlbumViewOnly::WriteScreen2Texture(RenderTexture& rt, std::shared_ptr<Texture>& tex) const {
+    renderCamera->targetTexture = &rt;
+    renderCamera->Render();
+    RenderTexture::active = &rt;
+    tex = CacheTexture();
+    RenderTexture::active = nullptr;
+    renderCamera->targetTexture = nullptr;
+}
+
+std::shared_ptr<Texture> PhotoAlbumViewOnly::CacheTexture() const {
+    return RenderTexture::ReadPixels(
+        {0, 0, static_cast<float>(currentRenderTexture.Width()), static_cast<float>(currentRenderTexture.Height())});
 }
 
 std::string PhotoAlbumAssetManager::GetAssetPath() { return GlobalMacro::dataPath + "/TravelAsset"; }
@@ -125,10 +165,16 @@ std::string PhotoAlbumAssetManager::GetAssetPath(const std::string& id) { return
 
 const PhotoAlbumAssetManager::Pictures& PhotoAlbumAssetManager::GetPhotosByAnimalID(const std::string& id,
                                                                                     const std::vector<int>& subIDs) {
+    auto bundle = _bundleDic.find(id);
+    if (bundle == _bundleDic.end()) {
+        bundle = _bundleDic.emplace(id, GetAssetPath(id)).first;
+        std::error_code error;
+        std::filesystem::create_directories(bundle->second, error);
+    }
     Pictures& pictures = _dic[id];
     for (int photo : subIDs) {
         if (pictures.contains(photo)) continue;
-        const std::string path = GetAssetPath(id) + "/" + std::to_string(photo) + ".png";
+        const std::string path = bundle->second + "/" + std::to_string(photo) + ".png";
         std::shared_ptr<Texture> picture = std::filesystem::exists(path) ? Texture::LoadFile(path) : nullptr;
         if (!picture) picture = PhotoStudio::Take(ParseInt(id).value_or(0), photo, path);
         if (picture) pictures[photo] = picture;
@@ -167,8 +213,14 @@ void TravelPanel::OnCreate() {
 void TravelPanel::OnActivate() { func = func0; }
 void TravelPanel::OnDeactivate() { func = 0; }
 
+const TravelData::PhotoKinds& TravelPanel::travelPhotoDesData() const { return Travel().GetAllPhotoData(); }
+
+const PhotoCompose& TravelPanel::photoCompose() const { return Travel().GetPhotoCompose(); }
+
+int TravelPanel::nextRewardNeedPhotoNum() const { return Travel().NeedNumReward(); }
+
 int TravelPanel::typeID() const {
-    const auto& kinds = Travel().GetAllPhotoData();
+    const auto& kinds = travelPhotoDesData();
     const size_t kind = static_cast<size_t>(currentIndex / AlbumPagePlan::PagesPerKind);
     return kind < kinds.size() ? kinds[kind].first : 0;
 }
@@ -181,22 +233,20 @@ std::vector<int> TravelPanel::photoIDsLst() const {
     return ids;
 }
 
-AlbumPageContent TravelPanel::ContentOf(int page) const {
-    const auto& kinds = Travel().GetAllPhotoData();
-    const auto& kind = kinds.at(static_cast<size_t>(page / AlbumPagePlan::PagesPerKind));
-    return {page, kind.first, &kind.second, &plan, &Travel().GetPhotoCompose(), photoIDsLst()};
-}
-
 void TravelPanel::_Initalize() {
     if (isInitalized) return;
     Refresh2BornState();
     DataWarmUp();
     Load(-2);
+    detailPageLoad();
+    RolePageLoad();
+    isInitalized = true;
+}
+
+void TravelPanel::detailPageLoad() {
     const Ref<SceneObject> frame = img_content->Parent();
     lab_content = Part<Label>(frame, "Label");
     spt_animal = Part<Sprite>(frame, "img_animal");
-    RolePageLoad();
-    isInitalized = true;
 }
 
 void TravelPanel::Refresh2BornState() {
@@ -209,7 +259,7 @@ void TravelPanel::DataWarmUp() {
     if (!graphicPanel) graphicPanel = Object().Get<Panel>();
     pageTurn->manager = this;
     Travel().data.LoadTableData();
-    plan.GenerateAllPageOrder(static_cast<int>(Travel().GetAllPhotoData().size()), Travel().GetPhotoCompose());
+    plan.GenerateAllPageOrder(static_cast<int>(travelPhotoDesData().size()), photoCompose());
     currentIndex = 0;
     itemIDs = _content->Children();
     const Ref<SceneObject> content = DetailContent();
@@ -234,21 +284,36 @@ void TravelPanel::Load(int pageIndex) {
 void TravelPanel::LoadOnly(int pageIndex) {
     const int page = ((pageIndex % AllPageNum()) + AllPageNum()) % AllPageNum();
     FreshRewardUI(page);
-    const AlbumPageContent content = ContentOf(page);
-    content.FillFrames(itemIDs, true, this);
+    const auto& kind = travelPhotoDesData().at(static_cast<size_t>(page / AlbumPagePlan::PagesPerKind));
     instanceIDs.clear();
     photoIDs.clear();
-    const auto rows = content.Rows();
+    const auto rows = LayOutPage(
+        itemIDs, page, plan.pagesNumLst, kind.second, kind.first, photoIDsLst(), photoCompose(), plan.photoComposeLst,
+        [this](const Ref<SceneObject>& item, const TravelPhotoTable& row, std::shared_ptr<Texture> picture,
+               bool owned) { _updateItem(item, row, std::move(picture), owned); });
     for (size_t k = 0; k < rows.size() && k < itemIDs.size(); ++k) {
         instanceIDs.push_back(itemIDs[k]->Find("img_bg"));
         photoIDs.push_back(rows[k]->ID);
     }
 }
 
+void TravelPanel::_updateItem(const Ref<SceneObject>& item, const TravelPhotoTable& row,
+                              std::shared_ptr<Texture> picture, bool owned) {
+    // The row's kind is the page's.
+    ShowItem(item, row, std::move(picture), owned, Badge(photo_prefix, row.RoleType));
+    if (const auto target = Part<Widget>(item, "img_bg")) {
+        target->Click = owned ? HandlerCall{"ItemClick", this} : HandlerCall{};
+        target->SetTouchable(owned);
+    }
+}
+
 void TravelPanel::LoadPreviousPage() {
     if (!previousPage || AllPageNum() == 0) return;
     const int page = (currentIndex + AllPageNum() - 1) % AllPageNum();
-    previousPage->FreshUI(ContentOf(page), Travel().NeedNumReward());
+    const auto& kinds = travelPhotoDesData();
+    const int kind = kinds.at(static_cast<size_t>(page / AlbumPagePlan::PagesPerKind)).first;
+    previousPage->FreshUI(page, AllPageNum(), plan.pagesNumLst, kinds, kind, photoIDsLst(), photoCompose(),
+                          plan.photoComposeLst, photo_prefix, nextRewardNeedPhotoNum());
 }
 
 std::shared_ptr<Texture> TravelPanel::CachePreviousPage() const {
@@ -258,7 +323,7 @@ std::shared_ptr<Texture> TravelPanel::CachePreviousPage() const {
 void TravelPanel::FreshRewardUI(int index) {
     if (index == -2) index = currentIndex;
     const float progress = Travel().CurRewardProgress();
-    label_rewardInfo->SetText(progress != 1 ? Format("再搜集{0}张照片可获得", Travel().NeedNumReward()) : "点击领取");
+    label_rewardInfo->SetText(progress != 1 ? Format("再搜集{0}张照片可获得", nextRewardNeedPhotoNum()) : "点击领取");
     label_pageInfo->SetText(Format("{0}/{1}", index + 1, AllPageNum()));
     spt_reward->SetSpriteName(Travel().GetRewardIcon());
     sld_reward->FillAmount = progress;
@@ -290,7 +355,7 @@ void TravelPanel::Jump(int photoID) {
     Object().SetActive(true);
     _Initalize();
     SetAlbumAlpha(0);
-    const auto& kinds = Travel().GetAllPhotoData();
+    const auto& kinds = travelPhotoDesData();
     for (size_t d = 0; d < kinds.size(); ++d) {
         const auto place = FindPhoto(kinds[d].second, static_cast<int>(d), plan, photoID);
         if (!place) continue;
@@ -350,12 +415,12 @@ void TravelPanel::ChooseRoleBtnClick() {
 
 void TravelPanel::RolePageLoad() {
     roleInstancesLst = list_content->Children();
-    const auto& kinds = Travel().GetAllPhotoData();
+    const auto& kinds = travelPhotoDesData();
     for (size_t i = 0; i < roleInstancesLst.size(); ++i) {
         roleInstancesLst[i]->SetActive(i < kinds.size());
         if (i >= kinds.size()) continue;
         if (const auto badge = Part<Sprite>(roleInstancesLst[i], "img")) {
-            badge->SetSpriteName(Format("skd_js_{:02}", kinds[i].first));
+            badge->SetSpriteName(Badge(photo_prefix, kinds[i].first));
         }
     }
 }
@@ -390,7 +455,7 @@ void TravelPanel::OpenDetailPage(int photoID) {
     closeBtn->SetActive(false);
     const int kind = typeID();
     const TravelData::PhotoRows* rows = nullptr;
-    for (const auto& [type, list] : Travel().GetAllPhotoData()) {
+    for (const auto& [type, list] : travelPhotoDesData()) {
         if (type == kind) rows = &list;
     }
     if (rows) {
@@ -406,7 +471,7 @@ void TravelPanel::OpenDetailPage(int photoID) {
     const auto picture = img_content->Get<Picture>();
     const auto found = pictures.find(photoID);
     picture->Image = owned && found != pictures.end() ? found->second : nullptr;
-    spt_animal->SetSpriteName(Format("skd_js_{:02}", kind));
+    spt_animal->SetSpriteName(Badge(photo_prefix, kind));
     func |= func1;
     detailPanel->SetActive(true);
 

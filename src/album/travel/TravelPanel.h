@@ -7,6 +7,7 @@
 
 #include "album/travel/AlbumPagePlan.h"
 #include "album/travel/TravelManager.h"
+#include "engine/render/RenderTexture.h"
 #include "framework/Prelude.h"
 
 namespace engine {
@@ -24,26 +25,6 @@ namespace tuvo {
 class Pageturn;
 class TravelWindow;
 
-// Lays out the photo frames of one album page: the pictures of owned photos, the captions and badges of all, each
-// frame where the page's layout puts it, leaning as it says.
-struct AlbumPageContent {
-    int page = 0;
-    int kind = 0;
-    const TravelData::PhotoRows* rows = nullptr;
-    const AlbumPagePlan* plan = nullptr;
-    const PhotoCompose* compose = nullptr;
-    std::vector<int> owned;
-    std::string badgePrefix = "skd_js_";
-
-    // The rows on the page, in frame order.
-    std::vector<const TravelPhotoTable*> Rows() const;
-    bool Owns(int id) const;
-    // "skd_js_03" for kind 3.
-    std::string Badge() const;
-    // Fills the frames; those past the page's photos are hidden.
-    void FillFrames(const std::vector<Ref<SceneObject>>& frames, bool clickable, Ref<Behaviour> clickTarget) const;
-};
-
 // The page before the one shown, laid out off screen with a camera of its own, so that a turn backwards can take
 // its picture at once.
 class PhotoAlbumViewOnly : public Behaviour {
@@ -51,13 +32,29 @@ public:
     std::vector<Ref<SceneObject>> itemIDs;
     Ref<engine::Label> lab_txt;
     Ref<engine::Sprite> spt_icon, sld_progress;
+    // Framed on the page alone, so a capture is the page's size in screen pixels.
     Ref<engine::Camera> renderCamera;
     Ref<engine::Widget> Page;
+    engine::RenderTexture currentRenderTexture;
 
     void Describe(Fields& fields) override;
-    void FreshUI(const AlbumPageContent& content, int nextRewardNeedPhotoNum);
-    void FreshRewardUI(int nextRewardNeedPhotoNum);
-    std::shared_ptr<engine::Texture> Cache() const;
+    void FreshUI(int pageIndex, int AllPageNum, const std::vector<int>& pagesNumLst,
+                 const TravelData::PhotoKinds& travelPhotoDesData, int typeID, const std::vector<int>& photoIDsLst,
+                 const PhotoCompose& photoCompose, const std::vector<JsonPhotoCompose>& photoComposeLst,
+                 const std::string& photo_prefix, int nextRewardNeedPhotoNum);
+    // The reward bar alone: the copy shows no page number and no glow.
+    void FreshRewardUI(int currentIndex, int nextRewardNeedPhotoNum, int index);
+    // A new picture of the page.
+    std::shared_ptr<engine::Texture> Cache();
+    void WriteScreen2Texture(engine::RenderTexture& rt, std::shared_ptr<engine::Texture>& tex) const;
+    std::shared_ptr<engine::Texture> CacheTexture() const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void _updateItem(const Ref<SceneObject>& item, const TravelPhotoTable& row,
+                     std::shared_ptr<engine::Texture> picture, bool owned, int typeID, const std::string& photo_prefix);
 };
 
 // The photo pictures, by animal kind. Each is drawn from the game's own models the first time it is wanted, kept in
@@ -71,6 +68,8 @@ public:
     const Pictures& GetPhotosByAnimalID(const std::string& id, const std::vector<int>& subIDs);
 
 private:
+    // The folder of each animal kind's pictures, made when the kind is first asked for.
+    std::map<std::string, std::string> _bundleDic;
     std::map<std::string, Pictures> _dic;
 };
 
@@ -84,6 +83,7 @@ public:
     static constexpr const char* effect_path = "Effect/3006";
     static constexpr const char* FlashPath = "Travel/travel_prefab/flash";
     static constexpr const char* PreviousPagePath = "Travel/travel_ui/Camera_Book_NotInSign";
+    static constexpr const char* photo_prefix = "skd_js_";
     static const std::map<int, std::vector<int>> animalSound;
 
     Ref<SceneObject> _content, closeBtn, detailPanel, img_content, rolePanel, list_content, flashObj, effect_3006;
@@ -107,8 +107,11 @@ public:
     void Describe(Fields& fields) override;
 
     int AllPageNum() const { return plan.AllPageNum(); }
+    const TravelData::PhotoKinds& travelPhotoDesData() const;
     int typeID() const;
     std::vector<int> photoIDsLst() const;
+    const PhotoCompose& photoCompose() const;
+    int nextRewardNeedPhotoNum() const;
 
     void _Initalize();
     void Load(int pageIndex);
@@ -141,8 +144,10 @@ protected:
     void OnDeactivate() override;
 
 private:
-    AlbumPageContent ContentOf(int page) const;
+    void _updateItem(const Ref<SceneObject>& item, const TravelPhotoTable& row,
+                     std::shared_ptr<engine::Texture> picture, bool owned);
     void DataWarmUp();
+    void detailPageLoad();
     void Refresh2BornState();
     void RolePageLoad();
     void CloseChooser();

@@ -8,6 +8,7 @@
 #include "engine/core/Device.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/ActiveList.h"
 
 namespace engine {
@@ -118,6 +119,10 @@ DrawList Camera::Collect(Rect pixels) const {
 
 std::shared_ptr<Texture> Camera::Render(int width, int height) const {
     return Graphics::Render(Collect({0, 0, float(width), float(height)}), width, height);
+}
+
+void Camera::Render() const {
+    if (targetTexture) targetTexture->SetDrawn(Render(targetTexture->Width(), targetTexture->Height()));
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Texture;
 struct DrawList;
 
@@ -37,6 +38,7 @@ public:
     Color Background = Color::Clear();  // a clear one leaves what lies behind
     Color Light = Color::White();       // colours the models, bar glowing shapes
     bool DrawsToScreen = true;          // otherwise it is only there for `Render`
+    RenderTexture* targetTexture = nullptr;
 
     Rect PixelRect() const;
     float Aspect() const;
@@ -55,6 +57,8 @@ public:
 
     // What this camera sees, as a new picture. Where nothing can draw, the picture holds the background only.
     std::shared_ptr<Texture> Render(int width, int height) const;
+    // Draws once into `targetTexture`, at its size; nothing without one.
+    void Render() const;
     // The same for these pixels, still to be drawn.
     DrawList Collect(Rect pixels) const;
 

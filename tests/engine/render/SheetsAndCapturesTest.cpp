@@ -8,6 +8,7 @@
 #include "engine/render/Capture.h"
 #include "engine/render/DynamicMesh.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 
@@ -77,6 +78,32 @@ TEST_F(SheetsAndCaptures, AMeshShowsEachPartOnItsOwnSideAndFollowsItsNewCorners)
 
     page->Parts[0].push_back(7);
     EXPECT_THROW(camera->Render(32, 32), std::out_of_range);
+}
+
+TEST_F(SheetsAndCaptures, ACameraDrawsIntoItsTargetAndPixelsAreReadFromTheActiveOne) {
+    const Ref<Camera> camera = FlatCamera();
+    Page();
+    RenderTexture target(32, 32);
+    camera->Render();
+    EXPECT_FALSE(target.Drawn());
+    camera->targetTexture = &target;
+    camera->Render();
+    ASSERT_TRUE(target.Drawn());
+    EXPECT_EQ(target.Drawn()->Size(), Vec2(32, 32));
+
+    RenderTexture::active = &target;
+    // The lower right quarter, from the bottom left: red on the page's front.
+    const auto part = RenderTexture::ReadPixels({16, 0, 16, 16});
+    const auto outside = RenderTexture::ReadPixels({40, 40, 8, 8});
+    const auto cut = RenderTexture::ReadPixels({24, 24, 100, 100});
+    RenderTexture::active = nullptr;
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->Size(), Vec2(16, 16));
+    EXPECT_EQ(SeenAt(*part, {0, 0}), Red);
+    EXPECT_FALSE(outside);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Size(), Vec2(8, 8));
+    EXPECT_EQ(SeenAt(*cut, {0, 0}), Yellow);
 }
 
 TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictures) {

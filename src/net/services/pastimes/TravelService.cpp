@@ -59,7 +59,7 @@ void TravelService::OnTravelled(const std::string& data, HttpState state) {
 
 void TravelService::OnEnergyAdded(const std::string& data, HttpState state) {
     if (!IsAccepted(ReadReply<Cmd::ReturnAddEnergy>(data, state))) return GameLog::Warn("No travel energy was added");
-    TravelManager::Instance().AddEnergyCallback(m_energyInFlight);
+    TravelManager::Instance().AddEnergyCallback(true);
 }
 
 void TravelService::OnRewarded(const std::string& data, HttpState state) {

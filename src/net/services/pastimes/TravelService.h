@@ -14,6 +14,8 @@ public:
     void GetReward(int reward);
 
     bool IsLoadState = false;
+    // What the report now on its way carries.
+    int EnergyInFlight() const { return m_energyInFlight; }
 
 private:
     void OnTravelData(const std::string& data, HttpState state);
