@@ -114,12 +114,13 @@ void BuyRoleWindow::Describe(Fields& fields) {
 void BuyRoleWindow::WindowInit() {
     SelectEffect->SetActive(false);
     if (IsInit) return;
+    for (const ArphotographTable& row : Main::Instance->TableManager->GetTable<ArphotographTable>()) {
+        ARphotoDatas.push_back(&row);
+    }
     OriginTuvo = OwnRole();
     SelectedRole = static_cast<ARRole>(ARDataControl::Instance().AvatarIndex);
     std::vector<int> ids;
-    for (const ArphotographTable& row : Main::Instance->TableManager->GetTable<ArphotographTable>()) {
-        ids.push_back(row.ID);
-    }
+    for (const ArphotographTable* row : ARphotoDatas) ids.push_back(row->ID);
     TableIDList = DisplayOrder(UserRole(), ids);
     for (std::size_t i = 0; i < TableIDList.size(); ++i) {
         const Ref<SceneObject> cell = Resources::Instantiate(ItemTemplate, Cells);

@@ -12,6 +12,7 @@ class Label;
 
 namespace tuvo {
 
+struct ArphotographTable;
 class BuyRoleWindow;
 class CameraPhotoWin;
 
@@ -45,6 +46,7 @@ public:
     ARRole OriginTuvo = ARRole::Big;
     ARRole SelectedRole = ARRole::Big;
     bool IsInit = false;
+    std::vector<const ArphotographTable*> ARphotoDatas;
     std::vector<int> TableIDList;
     std::vector<Ref<BuyRoleChildCtrl>> Roles;
 

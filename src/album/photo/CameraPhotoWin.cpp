@@ -41,33 +41,14 @@ constexpr const char* CellTemplate = "UI/ARPhotograph/ActionItem";
 constexpr float RoleScale = 320;
 
 // In table order.
-std::vector<PhotoFrameTable> Frames() {
-    const auto& table = Main::Instance->TableManager->GetTable<PhotoFrameTable>();
-    return {table.begin(), table.end()};
-}
-
-const ArphotographTable* RoleRow(ARRole role) {
-    return Main::Instance->TableManager->GetTableData<ArphotographTable>(static_cast<int>(role));
+template <class Row>
+std::vector<const Row*> RowsOf() {
+    std::vector<const Row*> rows;
+    for (const Row& row : Main::Instance->TableManager->GetTable<Row>()) rows.push_back(&row);
+    return rows;
 }
 
 int UserRole() { return static_cast<int>(Main::Instance->UserManager->GetUserRole()); }
-
-// The interface's size in its own units: the logical height, and the width of the screen's shape.
-Vec2 InterfaceSize() {
-    const Vec2 screen = Device::ScreenSize();
-    const float height = WidgetRoot::First() ? WidgetRoot::First()->ContentHeight() : WidgetRoot::DefaultHeight;
-    return {height * screen.x / screen.y, height};
-}
-
-// The size the camera is asked for, landscape, no taller than the largest picture worth showing.
-Vec2 WebCamTexSize() {
-    const Vec2 screen = Device::ScreenSize();
-    if (screen.y > CameraPhotoWin::CamTexMaxHeight) {
-        return {static_cast<float>(CameraPhotoWin::CamTexMaxHeight),
-                screen.x / screen.y * CameraPhotoWin::CamTexMaxHeight};
-    }
-    return {screen.y, screen.x};
-}
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -105,9 +86,23 @@ void ActionControl::FrameInit(int id, const std::string& icon, const std::string
 }
 
 void ActionScrollView::Describe(Fields& fields) {
-    fields.Add("CenterOnChild", CenterOnChild).Add("SelectMask", SelectMask).Optional("CameraWin", CameraWin);
+    fields.Add("CenterOnChild", CenterOnChild)
+        .Add("SelectMask", SelectMask)
+        .Add("LeftButton", LeftButton)
+        .Add("RightButton", RightButton)
+        .Optional("CameraWin", CameraWin);
     fields.Handler("LeftClick", this, &ActionScrollView::LeftClick)
         .Handler("RightClick", this, &ActionScrollView::RightClick);
+}
+
+void ActionScrollView::OnCreate() {
+    LeftButton->Click = HandlerCall{"LeftClick", this};
+    RightButton->Click = HandlerCall{"RightClick", this};
+}
+
+void ActionScrollView::LoadTables() {
+    if (ARActionDatas.empty()) ARActionDatas = RowsOf<ArphotographTable>();
+    if (PhotoFrameDatas.empty()) PhotoFrameDatas = RowsOf<PhotoFrameTable>();
 }
 
 void ActionScrollView::EnsureCells(int count) {
@@ -124,18 +119,20 @@ void ActionScrollView::EnsureCells(int count) {
 }
 
 void ActionScrollView::Init(ARRole role, ActionControl::ViewType type) {
+    LoadTables();
     CenterOnChild->SetLocalPosition({0, 0, 0});
     if (type == ActionControl::ViewType::PhotoFrame) {
-        const auto frames = Frames();
-        ItemCounts = static_cast<int>(frames.size()) + 1;
+        ItemCounts = static_cast<int>(PhotoFrameDatas.size()) + 1;
         EnsureCells(ItemCounts);
         ActionLists[0]->FrameInit(0, "", "");
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            ActionLists[i + 1]->FrameInit(static_cast<int>(i + 1), frames[i].IconID, frames[i].PicID);
+        for (std::size_t i = 0; i < PhotoFrameDatas.size(); ++i) {
+            ActionLists[i + 1]->FrameInit(static_cast<int>(i + 1), PhotoFrameDatas[i]->IconID,
+                                          PhotoFrameDatas[i]->PicID);
         }
         Highlight(ARDataControl::Instance().PhotoIndex);
     } else {
-        const ArphotographTable* row = RoleRow(role);
+        const auto found = std::ranges::find(ARActionDatas, static_cast<int>(role), &ArphotographTable::ID);
+        const ArphotographTable* row = found == ARActionDatas.end() ? nullptr : *found;
         EnsureCells(row ? std::max(std::atoi(row->SkinID.c_str()), PhotoRules::PoseCount) : PhotoRules::PoseCount);
         const std::string sprites[] = {row ? row->SkinID1 : "", row ? row->SkinID2 : "", row ? row->SkinID3 : "",
                                        row ? row->SkinID4 : "", row ? row->SkinID5 : "", row ? row->SkinID6 : ""};
@@ -177,9 +174,9 @@ void ActionScrollView::ChangeFrame(int frameid, const std::string& sprite) {
 }
 
 void ActionScrollView::FrameInit(int id) {
-    const PhotoFrameTable* row =
-        id == 0 ? nullptr : Main::Instance->TableManager->GetTableData<PhotoFrameTable>(1000 + id);
-    CameraWin->ShowFrame(row ? row->PicID : "");
+    LoadTables();
+    const auto row = std::ranges::find(PhotoFrameDatas, 1000 + id, &PhotoFrameTable::ID);
+    CameraWin->ShowFrame(id != 0 && row != PhotoFrameDatas.end() ? (*row)->PicID : "");
 }
 
 void ActionScrollView::LeftClick() {
@@ -240,8 +237,7 @@ void CameraPhotoWin::OnOpen(const Args& args) {
     ARDataControl& data = ARDataControl::Instance();
     data.AvatarIndex = PhotoRules::OpeningRole(UserRole(), data.AvatarIndex, data.CheckRoleStatus(data.AvatarIndex));
     ShowRole(static_cast<ARRole>(data.AvatarIndex));
-    const Vec2 size = InterfaceSize();
-    FrameSprite->SetSize(size);
+    FrameSprite->SetSize({ScreenSize().y, ScreenSize().x});
     ScrollView->FrameInit(data.PhotoIndex);
     oldPosition = oldPosition1 = oldPosition2 = Vec2(0);
     Show(ChangeRoleWin, false);
@@ -253,6 +249,28 @@ void CameraPhotoWin::OnOpen(const Args& args) {
     Show(GuidePanel, guide);
     Show(Guide1, guide);
     Show(Guide2, false);
+}
+
+Vec2 CameraPhotoWin::GetTexSize() {
+    const Vec2 screen = Device::ScreenSize();
+    const float height = WidgetRoot::First() ? WidgetRoot::First()->ContentHeight() : WidgetRoot::DefaultHeight;
+    return {height, height * screen.x / screen.y};
+}
+
+Vec2 CameraPhotoWin::ScreenSize() {
+    if (!screensize) screensize = GetTexSize();
+    return *screensize;
+}
+
+Vec2 CameraPhotoWin::GetWebCamTexSize() {
+    const Vec2 screen = Device::ScreenSize();
+    if (screen.y > CamTexMaxHeight) return {static_cast<float>(CamTexMaxHeight), screen.x / screen.y * CamTexMaxHeight};
+    return {screen.y, screen.x};
+}
+
+const std::vector<const PhotoFrameTable*>& CameraPhotoWin::PhotoFrameDatas() {
+    if (m_photoFrameDatas.empty()) m_photoFrameDatas = RowsOf<PhotoFrameTable>();
+    return m_photoFrameDatas;
 }
 
 void CameraPhotoWin::OnClose() {
@@ -280,15 +298,14 @@ Routine CameraPhotoWin::OpenCamera(int whichOne) {
     if (!engine::CameraFeed::HasPermission()) co_return;
     if (!m_webCameraTexture || whichOne != m_current) {
         const auto devices = engine::CameraFeed::Devices();
-        const std::string device = devices.at(whichOne < static_cast<int>(devices.size()) ? whichOne : 0);
-        const Vec2 request = WebCamTexSize();
-        m_webCameraTexture =
-            std::make_unique<engine::CameraFeed>(device, static_cast<int>(request.x), static_cast<int>(request.y), 30);
+        m_cameraName = devices.at(whichOne < static_cast<int>(devices.size()) ? whichOne : 0);
+        const Vec2 request = GetWebCamTexSize();
+        m_webCameraTexture = std::make_unique<engine::CameraFeed>(m_cameraName, static_cast<int>(request.x),
+                                                                  static_cast<int>(request.y), 30);
         m_webCameraTexture->Play();
         CameraQuad->Image = m_webCameraTexture->Picture();
         m_current = whichOne;
-        const Vec2 size = InterfaceSize();
-        CameraQuad->SetSize({std::floor(size.y), std::floor(size.x)});
+        CameraQuad->SetSize({std::floor(ScreenSize().x), std::floor(ScreenSize().y)});
         CameraQuad->Object().SetLocalEuler({0, 0, whichOne == 0 ? 270.0f : 90.0f});
     } else {
         m_webCameraTexture->Stop();
@@ -379,7 +396,7 @@ void CameraPhotoWin::ShowFrame(const std::string& sprite) {
 void CameraPhotoWin::ChangeFrameOnClick() {
     AudioManager::PlayClick();
     ARDataControl& data = ARDataControl::Instance();
-    const int n = static_cast<int>(Frames().size());
+    const int n = static_cast<int>(PhotoFrameDatas().size());
     const int next = PhotoRules::NextFrame(data.PhotoIndex, n);
     ScrollView->FrameInit(next);
     data.PhotoIndex = next;
@@ -440,8 +457,8 @@ void CameraPhotoWin::HandleTouches() {
     }
     const engine::Touch& finger = touches.front();
     const Vec2 screen = Device::ScreenSize();
-    const Vec2 ui = InterfaceSize();
-    const Vec2 position{finger.Position.x / screen.x * ui.x, finger.Position.y / screen.y * ui.y};
+    const Vec2 ui = ScreenSize();
+    const Vec2 position{finger.Position.x / screen.x * ui.y, finger.Position.y / screen.y * ui.x};
     if (finger.Phase == engine::TouchPhase::Ended) {
         oldPosition = Vec2(0);
         return;

@@ -12,9 +12,13 @@ namespace engine {
 class CameraFeed;
 class Picture;
 class Sprite;
+class Widget;
 }  // namespace engine
 
 namespace tuvo {
+
+struct ArphotographTable;
+struct PhotoFrameTable;
 
 class ActionScrollView;
 class CameraPhotoWin;
@@ -45,6 +49,10 @@ public:
 
     Ref<CameraPhotoWin> CameraWin;
     Ref<SceneObject> CenterOnChild, SelectMask;
+    Ref<engine::Widget> LeftButton, RightButton;
+    // Read from the tables on first use.
+    std::vector<const ArphotographTable*> ARActionDatas;
+    std::vector<const PhotoFrameTable*> PhotoFrameDatas;
     std::vector<Ref<ActionControl>> ActionLists;
     int Focus = 0;
     int ItemCounts = 0;
@@ -58,7 +66,11 @@ public:
     void LeftClick();
     void RightClick();
 
+protected:
+    void OnCreate() override;
+
 private:
+    void LoadTables();
     void EnsureCells(int count);
     void Highlight(int index);
 };
@@ -110,15 +122,27 @@ public:
     Ref<SceneObject> CurRole;
     // The last photo's file, once saved.
     std::optional<std::string> path;
+    // The frames of the table, read on first use.
+    const std::vector<const PhotoFrameTable*>& PhotoFrameDatas();
+    // The interface's size in its own units, worked out once: (height, width).
+    Vec2 ScreenSize();
+    const std::string& CameraName() const { return m_cameraName; }
 
 private:
+    // The logical height of the interface, and the width of the screen's shape at that height.
+    static Vec2 GetTexSize();
+    // What the camera is asked for, landscape, no taller than the largest picture worth showing.
+    static Vec2 GetWebCamTexSize();
     Routine OpenCamera(int whichOne);
     Routine GetPhtographTexture();
     Ref<SceneObject> MakeRole(ARRole role);
     void HandleTouches();
 
+    std::string m_cameraName;
     int m_current = 0;
     ARRole m_curRole = ARRole::Big;
+    std::vector<const PhotoFrameTable*> m_photoFrameDatas;
+    std::optional<Vec2> screensize;
     std::map<ARRole, Ref<SceneObject>> RoleDict;
     Vec2 oldPosition{0}, oldPosition1{0}, oldPosition2{0};
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "album/photo/ARDataControl.h"
@@ -92,6 +93,31 @@ protected:
 TEST_F(CameraWindow, ARefusedCameraShowsNothing) { EXPECT_FALSE(ShowsCamera(false)); }
 
 TEST_F(CameraWindow, AnAllowedCameraShowsItsPicture) { EXPECT_TRUE(ShowsCamera(true)); }
+
+// Both kinds of strip share their cells; the arrows move by a cell while cells lie beyond the five in view.
+TEST_F(CameraWindow, TheStripsShareTheirCellsAndTheArrowsStopAtTheirEnds) {
+    NewGame();
+    Play("tap ARBtn; until window 3104; tap GuideCollider; tap GuideCollider; tap ActionBtn");
+    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const ActionScrollView& strip = *window->ScrollView;
+    const auto shown = [&strip] {
+        return std::ranges::count_if(strip.ActionLists, [](const auto& cell) { return cell->Object().ActiveSelf(); });
+    };
+    EXPECT_EQ(shown(), 6);
+    Play("tap RightButton; tap RightButton; tap RightButton");
+    EXPECT_FLOAT_EQ(strip.CenterOnChild->LocalPosition().x, -2 * ActionScrollView::CellWidth);
+    Play("tap LeftButton");
+    EXPECT_FLOAT_EQ(strip.CenterOnChild->LocalPosition().x, -ActionScrollView::CellWidth);
+
+    // Three frames: the cell for none and one a frame, all in view, so the strip stays.
+    Play("tap \"好了\"; tap FrameBtn; until visible StripPanel");
+    EXPECT_EQ(strip.ActionLists.size(), 6u);
+    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(strip.ActionLists[0]->FrameID, 0);
+    EXPECT_EQ(strip.ActionLists[3]->FrameName, "frame_bubbles");
+    Play("tap RightButton; tap LeftButton");
+    EXPECT_FLOAT_EQ(strip.CenterOnChild->LocalPosition().x, 0);
+}
 
 }  // namespace
 }  // namespace tuvo
