@@ -5,7 +5,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "server/Commands.h"
 #include "server/PaintBook.h"
 #include "server/WebSite.h"
+#include "server/WorkerPool.h"
 
 namespace tuvo {
 namespace {
@@ -29,101 +29,16 @@ constexpr int InternalError = 500;
 constexpr int Unavailable = 503;
 
 // Each connection has a thread of its own, so that one that opens and says nothing keeps nobody else waiting until
-// it times out. Threads are kept for the next connections and never outnumber MaxThreads.
+// it times out.
 class ConnectionThreads : public httplib::TaskQueue {
 public:
     static constexpr size_t MaxThreads = 1024;
 
-    void enqueue(std::function<void()> job) override {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-        if (m_jobs.size() > m_idle && m_threads.size() < MaxThreads) {
-            m_threads.emplace_back([this] { Work(); });
-        } else {
-            m_wake.notify_one();
-        }
-    }
-
-    void shutdown() override {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& thread : m_threads) thread.join();
-    }
+    void enqueue(std::function<void()> job) override { m_pool.Post(std::move(job)); }
+    void shutdown() override { m_pool.Stop(); }
 
 private:
-    void Work() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            --m_idle;
-            if (m_jobs.empty()) return;
-            std::function<void()> job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
-    std::vector<std::thread> m_threads;
-    size_t m_idle = 0;
-    bool m_stopping = false;
-};
-
-// One thread gives every answer, one after another, so the commands and the database need no locks of their own.
-// Connections hand it their work and wait: a lock passed from one connection thread to the next spent longer waking
-// the next than answering, while this thread takes the next job without sleeping.
-class Answerer {
-public:
-    Answerer() : m_thread([this] { Work(); }) {}
-
-    ~Answerer() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
-    }
-
-    // Runs `job` on the answering thread and rethrows what it threw.
-    void Answer(const std::function<void()>& job) {
-        std::packaged_task<void()> task(job);
-        std::future<void> done = task.get_future();
-        {
-            std::lock_guard lock(m_mutex);
-            m_jobs.push_back(std::move(task));
-        }
-        m_wake.notify_one();
-        done.get();
-    }
-
-private:
-    void Work() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_jobs.empty()) return;
-            std::packaged_task<void()> job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::packaged_task<void()>> m_jobs;
-    bool m_stopping = false;
-    std::thread m_thread;
+    WorkerPool m_pool{MaxThreads};
 };
 
 int64_t SystemUnixTime() {
@@ -234,7 +149,7 @@ private:
             }
         }
         try {
-            m_answerer.Answer(answer);
+            m_answerer.Run(answer);
         } catch (const ProtocolError&) {
             response.status = BadRequest;
         } catch (const std::exception&) {
@@ -277,7 +192,10 @@ private:
     Commands m_commands;
     WebSite m_site;
     PaintBook m_paint;
-    Answerer m_answerer;
+    // One thread gives every answer, one after another, so the commands and the database need no locks of their
+    // own. Connections hand it their work and wait: a lock passed from one connection thread to the next spent
+    // longer waking the next than answering, while this thread takes the next job without sleeping.
+    WorkerPool m_answerer{1};
 
     mutable std::mutex m_mutex;
     std::condition_variable m_healthChanged;
