@@ -179,7 +179,7 @@ void FarmMsgWindow::Describe(Fields& fields) {
 
 void FarmMsgWindow::OnCreate() {
     WindowBase::OnCreate();
-    mItemTemplate = ResourceMgr::LoadAsset(ItemViewId::FarmMessageItem);
+    mItemTemplate = ResourceMgr::LoadAsset(ItemViewId::FarmMailItem);
 }
 
 void FarmMsgWindow::OnOpen(const Args& args) {

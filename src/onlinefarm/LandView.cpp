@@ -83,6 +83,7 @@ void LandView::OnCreate() {
     GrowUpEffect = MakeEffect(Pb_GrowUpEffect);
     HarvestEffect = MakeEffect(Pb_HarvestEffect);
     MatureEffect = MakeEffect(Pb_MatureEffect);
+    UnlockEffect = GrowUpEffect;
     TipsPanel->SetActive(false);
     CropCollider = CropRender->Object().Get<Collider>();
 }
@@ -233,7 +234,7 @@ void LandView::PlayFlyCoinAnim(int gain) {
 }
 
 void LandView::OnUnlock() {
-    PlayEffect(0, GrowUpEffect, 1);
+    PlayEffect(0, UnlockEffect, 1);
     UpdateView();
     AudioManager::PlaySound(AudioEnum::FARM_UNLOCK);
 }

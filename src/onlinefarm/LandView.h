@@ -91,6 +91,8 @@ private:
     Ref<SceneObject> GrowUpEffect;
     Ref<SceneObject> HarvestEffect;
     Ref<SceneObject> MatureEffect;
+    // Opening a land plays the growth sparkle.
+    Ref<SceneObject> UnlockEffect;
 
     std::shared_ptr<Land> _land;
     std::string m_picture;

@@ -183,4 +183,8 @@ private:
     Ref<TweenAlpha> tweenAlpha;
 };
 
+// Marks the warning that a visitor reads over someone else's farm. It sits in the owner's panel, which shows only
+// on a visit, so it needs no behaviour of its own.
+class FarmVisitWarnPanel : public Behaviour {};
+
 }  // namespace tuvo

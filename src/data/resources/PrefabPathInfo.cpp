@@ -11,7 +11,7 @@ namespace {
 constexpr std::pair<int, std::string_view> ItemViews[] = {
     {ItemViewId::ARItem, "UI/ARPhotograph/ItemView.ui"},
     {ItemViewId::LinkItem, "MiniGame/Link/Item.prefab"},
-    {ItemViewId::FarmMessageItem, "Farm/Prefabs/FarmMessageItem.prefab"},
+    {ItemViewId::FarmMailItem, "Farm/Prefabs/FarmMessageItem.prefab"},
     {ItemViewId::KursaalDeviceView, "UI/Park/KursaalDeviceView.prefab"},
     {ItemViewId::FriendItemView, "UI/FriendWin/FriendItemView.prefab"},
     {ItemViewId::MessageItemView, "UI/FriendWin/MessageItemView.prefab"},

@@ -7,7 +7,7 @@ struct ItemViewId {
     enum : int {
         ARItem = 5001,
         LinkItem,
-        FarmMessageItem,
+        FarmMailItem,
         KursaalDeviceView,
         FriendItemView,
         MessageItemView,
