@@ -460,20 +460,17 @@ void FarmGameControler::OnDrag(Ref<SceneObject>, Vec2 delta) {
 }
 
 void FarmGameControler::OnWaterPress(Ref<SceneObject> button, bool isPress) {
-    if (isPress) {
-        HoldPicture(button, "game_farm_icon_jsh", true);
-        mOpReady = static_cast<int>(OpType::Water);
-        return;
-    }
-    HandleTouch();
-    mOpReady = static_cast<int>(OpType::None);
-    DragSprite->Object().SetActive(false);
+    HoldTool(button, isPress, OpType::Water, "game_farm_icon_jsh");
 }
 
 void FarmGameControler::OnDDTPress(Ref<SceneObject> button, bool isPress) {
+    HoldTool(button, isPress, OpType::DDT, "game_farm_icon_scj");
+}
+
+void FarmGameControler::HoldTool(Ref<SceneObject> button, bool isPress, OpType tool, const std::string& sprite) {
     if (isPress) {
-        HoldPicture(button, "game_farm_icon_scj", true);
-        mOpReady = static_cast<int>(OpType::DDT);
+        HoldPicture(button, sprite, true);
+        mOpReady = static_cast<int>(tool);
         return;
     }
     HandleTouch();

@@ -93,6 +93,8 @@ private:
     Ref<SceneObject> CastRay(Vec2 screenPoint) const;
     bool BlocksTouches() const;
     void HoldPicture(Ref<SceneObject> from, const std::string& sprite, bool show);
+    // The watering can or the insecticide, from press to release.
+    void HoldTool(Ref<SceneObject> button, bool isPress, OpType tool, const std::string& sprite);
     bool PlayTool(Ref<SceneObject> land, Ref<SceneObject> sprite, Vec3 offset);
     void Debug(const std::string& text);
     void EndTouch();
