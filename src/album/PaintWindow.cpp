@@ -25,13 +25,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
-#include "engine/widgets/touch/TouchBehaviour.h"
-#include "engine/widgets/touch/TouchRouter.h"
 #include "framework/EventBus.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "pet/Avatar.h"
+#include "pet/touch/SceneTouchController.h"
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
@@ -79,22 +78,6 @@ std::shared_ptr<Texture> RoundBrush(int size) {
     texture->WriteColors(pixels);
     return texture;
 }
-
-// Passes a finger on the colouring page to the window.
-class PaintTouch : public engine::TouchBehaviour {
-public:
-    Ref<PaintWindow> Window;
-
-    void OnPress(bool pressed) override { Pass(pressed ? TouchPhase::Began : TouchPhase::Ended); }
-    void OnDrag(Vec2 /*pixels*/) override { Pass(TouchPhase::Moved); }
-    void OnDragEnd() override { Pass(TouchPhase::Ended); }
-
-private:
-    void Pass(TouchPhase phase) {
-        const engine::RoutedTouch* touch = engine::TouchRouter::Current();
-        if (Window && touch) Window->HandleTouch(touch->Position, phase);
-    }
-};
 
 }  // namespace
 
@@ -159,7 +142,6 @@ void PaintWindow::OnCreate() {
     WindowBase::OnCreate();
     // Sharing is for the builds that have it.
     ShareBtn->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
-    Canvas->GetOrAdd<PaintTouch>()->Window = this;
     m_AniCamera = SceneObject::Create("PageView", Canvas);
     ApplyCamera();
     for (const int size : BrushSizes) BrushTex.push_back(RoundBrush(size));
@@ -187,6 +169,10 @@ void PaintWindow::OnOpen(const Args& args) {
         Main::Instance->EventBus->AddListener(EventId::Exit_Game_Click, {this, &PaintWindow::ExitButtonClick});
         m_listening = true;
     }
+    // The canvas hands its touches to the scene, where this layer takes them from whatever held it.
+    SceneTouchController& touches = *Main::Instance->SceneTouchController;
+    touches.UnregisterTouchLayer(TouchLayer);
+    touches.RegisterTouchLayer(TouchLayer, {this, &PaintWindow::HandleTouch});
 }
 
 void PaintWindow::OnClose() {
@@ -196,6 +182,9 @@ void PaintWindow::OnClose() {
     if (m_listening) {
         Main::Instance->EventBus->RemoveListener(EventId::Exit_Game_Click, {this, &PaintWindow::ExitButtonClick});
         m_listening = false;
+    }
+    if (Main::Instance->SceneTouchController) {
+        Main::Instance->SceneTouchController->UnregisterTouchLayer({this, &PaintWindow::HandleTouch});
     }
 }
 
@@ -703,7 +692,13 @@ bool PaintWindow::CheckPiexls(int startx, int starty, int width, int height) con
     return false;
 }
 
-void PaintWindow::HandleTouch(Vec2 position, TouchPhase phase) {
+bool PaintWindow::HandleTouch(const TouchData& touch) {
+    Touch(Vec2(touch.Position), touch.Phase);
+    // Whatever lies below on the scene's other layers hears of it too.
+    return false;
+}
+
+void PaintWindow::Touch(Vec2 position, TouchPhase phase) {
     const Ref<Camera> camera = WindowManager::Instance ? WindowManager::Instance->CurUICamera : nullptr;
     std::optional<RayHit> hit;
     if (camera) hit = Physics::Raycast(camera->ScreenRay(position), RayLength);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "album/paint/PaintAssetManager.h"
-#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
+#include "pet/touch/TouchRemapper.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -130,8 +130,9 @@ public:
     // Where a point of the page, from its middle and without the view, is shown.
     Vec2 CameraShow(Vec2 point) const;
 
-    // A finger on the colouring page, on layer 3 of the scene's touches.
-    void HandleTouch(Vec2 position, TouchPhase phase);
+    // A finger on the colouring page, on the scene's touch layer 3 while the window is open; never takes the touch.
+    static constexpr int TouchLayer = 3;
+    bool HandleTouch(const TouchData& touch);
 
     int CurrentStep() const { return m_CurStep; }
     Ref<SceneObject> PageModel() const { return m_CurPaintAnim; }
@@ -161,6 +162,7 @@ private:
     void SetPartCollider(int step, bool enabled);
     void PlaceGuide();
     void MoveToStep(int step, bool Imm);
+    void Touch(Vec2 position, TouchPhase phase);
     void ApplyDrawing();
     void BlendPixel(Color32& pixel, std::uint8_t brushAlpha) const;
     int RowStart(int x, int y, int row) const;

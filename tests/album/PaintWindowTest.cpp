@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
+#include "pet/touch/SceneTouchController.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 
@@ -260,6 +261,24 @@ TEST_F(PaintWindowTest, MoreThanHalfTheCellsColouredLightsNextAndAllOfThemMoveOn
     colour(cells->Rects.size());
     Play("wait 1.2");
     EXPECT_EQ(window.CurrentStep(), 1);
+}
+
+TEST_F(PaintWindowTest, TheBookHoldsTheScenesColouringTouchLayerOnlyWhileItIsOpen) {
+    NewGame();
+    SceneTouchController& touches = *Main::Instance->SceneTouchController;
+    const auto other = [](const TouchData&) { return false; };
+    Enter();
+    EXPECT_THROW(touches.RegisterTouchLayer(PaintWindow::TouchLayer, other), std::exception);
+    Play("tap MainPage/Button; until state Terrace");
+    touches.RegisterTouchLayer(PaintWindow::TouchLayer, other);
+    // Whatever holds the layer gives way to the book, which still colours.
+    Enter();
+    Play("tap 500000; wait 3.5; drag 295,498 420,425");
+    EXPECT_TRUE(std::any_of(Window()->DrawingPixels().begin(), Window()->DrawingPixels().end(),
+                            [](const PaintWindow::Color32& pixel) { return pixel[3] != 0; }));
+    Play("tap PaintPage/Button; tap MainPage/Button; until state Terrace");
+    touches.RegisterTouchLayer(PaintWindow::TouchLayer, other);
+    touches.UnregisterTouchLayer(PaintWindow::TouchLayer);
 }
 
 TEST_F(PaintWindowTest, FirstEnteredFromTheFrontOfTheHouseBackGoesThereAgain) {
