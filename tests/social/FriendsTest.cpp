@@ -1,3 +1,4 @@
+#include "core/UserManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
@@ -190,6 +191,41 @@ TEST_F(FriendsTest, TheFriendsWindowShowsPlacesNoticesAndConfirmsADelete) {
     // A notice of a kind without a text shows none, not the text of the row it reuses.
     EXPECT_EQ(MessageItemView::TextOf(Notice(static_cast<FriendMsgType>(9), 40)), "");
     Play("expect not visible EmptyMessGo; expect visible ClearBtnGo");
+}
+
+TEST_F(FriendsTest, TheFindWindowOffersAFollowOnlyForAStrangerAndTheFollowWindowForgetsItsNotices) {
+    Start();
+    Friends().InitData({Player(7, "5")}, 0, 0, 0, 0);
+    const auto search = [&](Cmd::Status status, int id) {
+        Cmd::FriendInfo found = Player(id, "");
+        Prepare("search_friend", Cmd::ReturnFriendInfo{status, {}, found});
+        Play("tap LookUpBtn; wait 0.5");
+    };
+    Play("window 3604; wait 0.5; expect not visible OtherPlayerGo; expect not visible NotFindGo");
+    search(Status::FAILURE, 0);
+    Play("expect visible NotFindGo; expect not visible OtherPlayerGo");
+    // Neither the player nor a friend can be followed again; an empty experience is the first level.
+    const int self = std::stoi(Main::Instance->UserManager->GetUserId());
+    for (const int known : {self, 7}) {
+        search(Status::SUCCESS, known);
+        Play("expect visible OtherPlayerGo; expect not visible AddAddBtn; expect not visible NotFindGo");
+    }
+    search(Status::SUCCESS, 8);
+    Play("expect visible AddAddBtn; expect text \"玩家8\"; expect text \"1级\"");
+    Prepare("follow_friend", Cmd::Default_out{Status::SUCCESS});
+    Play("tap AddAddBtn; wait 0.5; expect not visible AddAddBtn");
+    EXPECT_TRUE(Friends().IsFriend(8));
+    Play("tap FindFriendWindow/CloseBtn; wait 0.3");
+    EXPECT_FALSE(Friends().FindFriendWin);
+
+    // Three followers fill three rows; closing the window, with no one followed back, is done with them.
+    Notices().DealMsg({Notice(FriendMsgType::F_FOLLOW, 20), Notice(FriendMsgType::F_FOLLOW, 21),
+                       Notice(FriendMsgType::F_FOLLOW, 22)});
+    Play("window 3603; wait 0.5; expect visible FollowWindow/2/AddBtn; expect not visible FollowWindow/3");
+    Play("tap FollowWindow/CloseBtn; wait 0.3");
+    EXPECT_TRUE(Notices().GetFollowMsgs().empty());
+    Notices().Init();
+    EXPECT_TRUE(Notices().GetFollowMsgs().empty());
 }
 
 }  // namespace
