@@ -8,6 +8,7 @@
 #include "album/travel/TravelWindow.h"
 #include "core/GlobalMacro.h"
 #include "data/audio/AudioManager.h"
+#include "data/resources/AssetManager.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -179,6 +180,8 @@ const PhotoAlbumAssetManager::Pictures& PhotoAlbumAssetManager::GetPhotosByAnima
         if (!picture) picture = PhotoStudio::Take(ParseInt(id).value_or(0), photo, path);
         if (picture) pictures[photo] = picture;
     }
+    // What the studio read to take the photos is let go at the end of the frame.
+    AssetManager::Instance().UnloadUnusedAssets();
     return pictures;
 }
 
