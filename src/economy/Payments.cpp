@@ -3,6 +3,7 @@
 #include "album/PaintWindow.h"
 #include "album/photo/ARDataControl.h"
 #include "core/Main.h"
+#include "core/UserManager.h"
 #include "economy/GiftContents.h"
 #include "economy/GiftManager.h"
 #include "economy/ItemId.h"
@@ -37,6 +38,11 @@ RewardList Grant(int product) {
     }
     if (product == SDKProduct::BuyPaint) {
         PaintWindow::BuyPaintSuc();
+        return {};
+    }
+    // The mini-game's payout panel that sold it shows the doubled coins itself.
+    if (product == SDKProduct::DoubleCoin) {
+        main.UserManager->BuyDoubleCoin();
         return {};
     }
 

@@ -41,6 +41,8 @@ const OrderedMap<int, SDKProduct::ProductData> SDKProduct::Products = {
     {GiftWeekGold, {"112", "Morsk0017", 30.0, "金币周卡", 1, "", 30, "common", "jbzk_icon", "", true}},
     {ARTenvi, {"119", "Morsk0010", 5.0, "Tenvik", 1, "1082", 6, "common", "tvkpz", "Tenvik", true}},
     {BuyAnyCloth, {"117", "Morsk0021", 10.0, "一键拥有", 1, "", 10, "pet", "cwyklb-icon", "", false}},
+    // Doubles the coins of every mini-game round from the one it is bought on.
+    {DoubleCoin, {"124", "Morsk0023", 30.0, "至尊金币翻倍", 1, "", 30, "pet", "icon_jb03", "", true}},
 };
 
 std::string SDKProduct::PriceText(int id) { return Format("{}元", Products.at(id).Price); }

@@ -32,6 +32,7 @@ struct SDKProduct {
         BuyPaint = 700026,
         GiftjidiPet = 700027,
         GiftEnergy = 700028,
+        DoubleCoin = 700029,
         Dog = 906101,
     };
 

@@ -2,6 +2,7 @@
 
 #include "album/PaintWindow.h"
 #include "album/photo/ARDataControl.h"
+#include "core/UserManager.h"
 #include "economy/GiftManager.h"
 #include "economy/Holdings.h"
 #include "economy/PetOnceLockManager.h"
@@ -55,6 +56,7 @@ const Goods Catalogue[] = {
     {1001, {}, [] { return ARDataControl::Instance().CheckRoleStatus(1001); }},
     {2001, {}, [] { return ARDataControl::Instance().CheckRoleStatus(2001); }},
     {3001, {}, [] { return ARDataControl::Instance().CheckRoleStatus(3001); }},
+    {700029, {}, [] { return Main::Instance->UserManager->IsDoubleCoin(); }},
 };
 
 class PaymentsTest : public GameFixture {

@@ -8,7 +8,9 @@
 #include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
 #include "economy/GiftManager.h"
+#include "economy/Payments.h"
 #include "economy/PurchaseManager.h"
+#include "economy/SDKProduct.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -285,15 +287,7 @@ void CommonSmallGameUIWindow::OnUpdateClearingUIWindow() {
     const int game = static_cast<int>(board.GameType);
     board.HightScore = std::max(records.GetTopScore(game), board.ScoreNumber);
 
-    const bool doubled = Main::Instance->UserManager->IsDoubleCoin();
-    Clear_GoldNumber->SetNumber(board.GoldNumber);
-    Clear_DoubleGoldNumber->SetNumber(board.GoldNumber);
-    Clear_DoubleGoldNumber->Object().SetActive(doubled);
-    const int coinDigits = Digits(board.GoldNumber);
-    GoldIcon2->SetLocalPosition({25.f * coinDigits + 25, 0, 0});
-    GoldIcon01->SetLocalPosition({40.f * coinDigits + 40, 0, 0});
-    Clear_BuyInfo->SetText(std::to_string(board.RmbBuyNumber) + Localization::Get("ZHIZUN"));
-    Clear_BtnDoubleGold->SetActive(!doubled);
+    ShowDoubleCoin(board.GoldNumber);
 
     Clear_HightScore->SetNumber(board.HightScore);
     if (!Clear_ScoreNumberPosX.empty()) {
@@ -397,13 +391,30 @@ void CommonSmallGameUIWindow::ClearingBtnFenXiangOnClick() {
 
 void CommonSmallGameUIWindow::ClearingBtnBuyDoubleGoldOnClick() {
     AudioManager::PlayClick();
-    EventBus& events = *Main::Instance->EventBus;
-    events.RemoveListener(EventId::SDK_PAY, {this, &CommonSmallGameUIWindow::OnDoubleGoldPaid});
-    events.AddListener(EventId::SDK_PAY, {this, &CommonSmallGameUIWindow::OnDoubleGoldPaid});
+    // The round on the panel is the one whose coins the privilege doubles at once.
+    m_roundCoins = Board().GoldNumber;
+    Main::Instance->EventBus->RemoveListener(EventId::SDK_PAY, {this, &CommonSmallGameUIWindow::OnDoubleGoldPaid});
+    Payments::Start(SDKProduct::DoubleCoin, {this, &CommonSmallGameUIWindow::OnDoubleGoldPaid});
 }
 
-void CommonSmallGameUIWindow::OnDoubleGoldPaid() {
-    Main::Instance->EventBus->RemoveListener(EventId::SDK_PAY, {this, &CommonSmallGameUIWindow::OnDoubleGoldPaid});
+void CommonSmallGameUIWindow::OnDoubleGoldPaid(const Value& payBackData) {
+    const int paid = Payments::Finish({this, &CommonSmallGameUIWindow::OnDoubleGoldPaid}, payBackData);
+    if (paid != SDKProduct::DoubleCoin) return;
+    // The payout of this round was made single before the panel opened: its second half comes now.
+    Main::Instance->PurchaseManager->BuyCoin(m_roundCoins);
+    ShowDoubleCoin(m_roundCoins);
+}
+
+void CommonSmallGameUIWindow::ShowDoubleCoin(int coins) {
+    const bool doubled = Main::Instance->UserManager->IsDoubleCoin();
+    Clear_GoldNumber->SetNumber(coins);
+    Clear_DoubleGoldNumber->SetNumber(coins);
+    Clear_DoubleGoldNumber->Object().SetActive(doubled);
+    const int coinDigits = Digits(coins);
+    GoldIcon2->SetLocalPosition({25.f * coinDigits + 25, 0, 0});
+    GoldIcon01->SetLocalPosition({40.f * coinDigits + 40, 0, 0});
+    Clear_BuyInfo->SetText(std::to_string(Board().RmbBuyNumber) + Localization::Get("ZHIZUN"));
+    Clear_BtnDoubleGold->SetActive(!doubled);
 }
 
 void CommonSmallGameUIWindow::GameStartBtnRankOnClickSucceed() {

@@ -75,7 +75,9 @@ private:
     void GoToShop();
     void BackFromShop();
     void StartCountDown();
-    void OnDoubleGoldPaid();
+    void OnDoubleGoldPaid(const Value& payBackData);
+    // The payout's coins, and the double-coin privilege: its extra line, or the button that sells it.
+    void ShowDoubleCoin(int coins);
 
     Ref<SceneObject> GameStartWin, GameWindowUIWin, ExitGameWin, GameOverWin, ClearingWin, RankingListWin, BatterWin;
     Ref<Label> ScoreNumber, GoldNumber, GameOverZuanShi, CountdownTime, BatterCount, CountDownLabel;
@@ -103,6 +105,7 @@ private:
     double m_startTime = 0;
     bool m_startShowScore = false;
     float m_curValue = 0;
+    int m_roundCoins = 0;
 
     static constexpr std::array<const char*, 7> names{"排行榜",         "打地鼠排行榜", "飞翔的Pipsa排行榜",
                                                       "迷你赛车排行榜", "点点消排行榜", "连连看排行榜",
