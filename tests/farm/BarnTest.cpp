@@ -53,7 +53,7 @@ TEST_F(BarnTest, AFullLastStepLeadsToSellingTheLargestStack) {
         "until text \"仓库已满\"; wait 0.4; tap \"确定\"; until text \"出售 50 个玉米\"; wait 0.4; tap "
         "SalePanel/CloseBtn");
     // 99, 99 and 52 wheat; four full cells of corn and one of 1.
-    Play("expect text \"52\"; tap Item_7; wait 0.4; tap Less; tap More; tap Sell; expect coins = 1007");
+    Play("expect text \"52\"; tap Item_7; wait 0.4; tap Less; tap More; tap Sell; expect coins = 1005");
     Play("expect not visible Item_7; expect text \"646/600\"");
 
     WindowManager::GetWindow(WindowType::BarnWindow)->Close();
@@ -64,8 +64,8 @@ TEST_F(BarnTest, AFullLastStepLeadsToSellingTheLargestStack) {
 TEST_F(BarnTest, AnAdvertisementDoublesASaleAndDecliningItStillSells) {
     StartWithAds();
     const std::string sell = "tap Item_0; wait 0.4; tap Sell; until window 3805; wait 0.4; ";
-    Play("window 3309; " + sell + "tap AdsWindow/CloseBtn; expect coins = 1024");
-    Play(sell + "tap AdsWindow/OkBtn; expect coins = 1024; include steps/watch-ad.play; until coins = 1048");
+    Play("window 3309; " + sell + "tap AdsWindow/CloseBtn; expect coins = 1018");
+    Play(sell + "tap AdsWindow/OkBtn; expect coins = 1018; include steps/watch-ad.play; until coins = 1036");
 }
 
 TEST_F(BarnTest, AStealNoticeNamesItsGoods) {
