@@ -204,6 +204,8 @@ std::shared_ptr<Texture> Pageturn::CacheTexture() const {
 }
 
 void Pageturn::Cache() {
+    // The interface camera may have gone with a scene since the album was made.
+    if (!renderCamera) renderCamera = Camera::ForLayer(Object().Layer);
     std::shared_ptr<Texture> tex;
     WriteScreen2Texture(currentRenderTexture, tex);
     SetCache2Squad(std::move(tex));
