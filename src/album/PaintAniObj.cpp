@@ -1,7 +1,5 @@
 #include "album/PaintAniObj.h"
 
-#include <filesystem>
-
 #include "album/PaintWindow.h"
 #include "core/Main.h"
 #include "engine/render/Material.h"

@@ -141,7 +141,6 @@ public:
     std::vector<Color32>& DrawingPixels() { return m_DrawingPiexls; }
     int CurrentPen() const { return m_CurPenID; }
     Ref<SceneObject> Tuvo() const { return m_TuvoObj; }
-    Ref<SceneObject> GuideObj() const { return m_GuideObj; }
     static constexpr const char* PetController = "MovrixControl/PaintControl";
     bool NextEnabled() const;
 
