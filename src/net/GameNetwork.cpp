@@ -61,6 +61,7 @@ void GameNetwork::Init() {
         NewMailService->GetMailInfo(false);
         ChannelSerivce->GetDollShow();
         InitDataService->InitDatas();
+        TravelService->SettleClaimedReward();
     }
     RequestMsg();
 }

@@ -106,6 +106,7 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "ArPhotograph",
         "ARPhotoGuide",
         "Travel.AddEnergyKey",
+        "TravelService.ClaimedReward",
         "photoPageOrder",
         "PhotoCompose",
         "Farm.FarmGameEntity",

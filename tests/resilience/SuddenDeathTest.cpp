@@ -97,26 +97,29 @@ struct Moment {
 // Stored things that show that a purchase of the newer spree was made, whatever else their values hold.
 const std::pair<const char*, const char*> NewerGoods[] = {
     {"MiniGameManager.Info", "<ID>1</ID><PropNum>0</PropNum>"},
+    {"MiniGameManager.Info", "<ID>3</ID><PropNum>0</PropNum>"},
+    {"MiniGameManager.Info", "<ID>6</ID><PropNum>0</PropNum>"},
     {"Paint.lock", "0"},
     {"Farm.FarmGameEntity", "<IsForceActive>true</IsForceActive>"},
     {"ArPhotograph", "<IsBuy>true</IsBuy>"},
 };
 
-// The gifts that the server has counted for all its players.
-int ServerGifts(const SavedGame& game) {
+// A number that the server's database gives for all its players; -1 when it cannot be read.
+int ServerFigure(const SavedGame& game, const char* sql) {
     sqlite3* db = nullptr;
-    int count = -1;
+    int figure = -1;
     if (sqlite3_open_v2(game.File("server.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT total(count) FROM gifts", -1, &query, nullptr) == SQLITE_OK &&
-            sqlite3_step(query) == SQLITE_ROW) {
-            count = sqlite3_column_int(query, 0);
+        if (sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW) {
+            figure = sqlite3_column_int(query, 0);
         }
         sqlite3_finalize(query);
     }
     sqlite3_close(db);
-    return count;
+    return figure;
 }
+
+int ServerGifts(const SavedGame& game) { return ServerFigure(game, "SELECT total(count) FROM gifts"); }
 
 // A stored value as text, unwrapped; empty when there is none.
 std::string StoredText(const KeyValueStore::Values& values, const std::string& key) {
@@ -132,7 +135,8 @@ std::string StoredText(const KeyValueStore::Values& values, const std::string& k
         found->second);
 }
 
-// The balances, each purchase, and the eggs: held, free or bought, or given to the host, where the server counts them.
+// The balances, each purchase, the outings' photos and rewards that the server keeps, and the eggs: held, free or
+// bought, or given to the host, where the server counts them.
 // A gift whose answer a kill cut off goes back to the stock at the next start, as one whose answer never came does
 // when the player leaves, so that egg may be both held and given then: it costs the player nothing.
 std::vector<std::string> Held(const SavedGame& game) {
@@ -143,6 +147,8 @@ std::vector<std::string> Held(const SavedGame& game) {
     std::vector<std::string> held = {"coins " + game.Coins(), "diamonds " + game.Unwrapped("UserManager.UserDiamond")};
     for (const auto& [key, sign] : NewerGoods)
         held.push_back(key + std::string(text(key).find(sign) != std::string::npos ? " bought" : " not bought"));
+    held.push_back(Format("{} photos, reward {}", ServerFigure(game, "SELECT count(*) FROM photos"),
+                          ServerFigure(game, "SELECT total(reward) FROM travel")));
     held.push_back(std::to_string(eggs));  // last, held or given
     return held;
 }
@@ -188,16 +194,18 @@ std::vector<Moment> RehearseNewer(SavedGame game) {
     return moments;
 }
 
-// Kills in the middle of a mini-game's prop and revive, the picture book's pages, an online field, a photo friend
-// and a paid egg: the next start holds what the undisturbed spree held at one of its moments, so each purchase is
-// there whole or not at all. For the long run of 200 kills: --gtest_filter=*Newer* --gtest_repeat=40.
+// Kills in the middle of the mini-games' props and revives, the picture book's pages, an online field, a photo
+// friend, a paid egg, an outing and its reward: the next start holds what the undisturbed spree held at one of its
+// moments, so each purchase is there whole or not at all. For the long run of 200 kills: --gtest_filter=*Newer*
+// --gtest_repeat=10.
 TEST(SuddenDeathTest, ANewerPurchaseIsThereWholeOrNotAtAll) {
     SavedGame start;
     start.Play("include steps/new-game.play; set coins 5000; set diamonds 2000; restart; wait 1");
     const std::vector<Moment> moments = RehearseNewer(start);
     std::set<std::vector<std::string>> seen = {Held(start)};
     for (const Moment& moment : moments) seen.insert(moment.Held);
-    ASSERT_GE(moments.size(), std::size(NewerGoods) + 5);  // and the revive and four eggs
+    // and three revives, four eggs, five outings and their reward
+    ASSERT_GE(moments.size(), std::size(NewerGoods) + 13);
 
     std::random_device chance;
     const std::vector<ScriptLine> lines = NewerSpree();

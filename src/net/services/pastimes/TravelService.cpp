@@ -2,6 +2,10 @@
 
 #include "album/travel/TravelManager.h"
 #include "core/GameAction.h"
+#include "core/Main.h"
+#include "data/tables/TableManager.h"
+#include "economy/PurchaseManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/GameLog.h"
 #include "ui/common/TipsWindow.h"
 
@@ -31,6 +35,10 @@ void TravelService::AddEnergy(int num) {
 
 void TravelService::GetReward(int reward) {
     if (!HasUserId()) return;
+    // On the disk before the server can grant it, so that a kill in between cannot lose a granted reward.
+    KeyValueStore& store = KeyValueStore::Instance();
+    store.SetInt(ClaimedRewardKey, reward);
+    store.Commit();
     SendData("delivery/reward", Cmd::DeliveryReward{UserId(), reward}, {this, &TravelService::OnRewarded});
 }
 
@@ -38,6 +46,7 @@ void TravelService::OnTravelData(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::ReturnDeliveryData>(data, state);
     if (!IsAccepted(reply)) return TravelDataError();
 
+    Settle(reply->reward_id);
     TravelManager& travel = TravelManager::Instance();
     travel.SetDataList(reply->my_photo_info, reply->total_photo_num);
     travel.SetAddEnergyTime(reply->bonus_energy_time);
@@ -63,8 +72,35 @@ void TravelService::OnEnergyAdded(const std::string& data, HttpState state) {
 }
 
 void TravelService::OnRewarded(const std::string& data, HttpState state) {
+    // A refusal may also answer a second claim of a reward granted once already: the server's record settles it.
     if (!IsAccepted(ReadReply<Cmd::Default_out>(data, state))) return GameLog::Warn("No travel reward was granted");
+    // Cleared in the same commit as the reward's goods.
+    KeyValueStore::Instance().DeleteKey(ClaimedRewardKey);
     TravelManager::Instance().GetRewardSuc();
+}
+
+void TravelService::SettleClaimedReward() {
+    if (HasUserId() && KeyValueStore::Instance().GetInt(ClaimedRewardKey) > 0) {
+        SendData("delivery/init_data", Cmd::InitDeliveryData{UserId()}, {this, &TravelService::OnClaimChecked});
+    }
+}
+
+void TravelService::OnClaimChecked(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::ReturnDeliveryData>(data, state);
+    if (IsAccepted(reply)) Settle(reply->reward_id);
+}
+
+void TravelService::Settle(int granted) {
+    KeyValueStore& store = KeyValueStore::Instance();
+    const int claimed = store.GetInt(ClaimedRewardKey);
+    if (claimed <= 0 || HttpLite::IsPending({this, &TravelService::OnRewarded})) return;
+    store.DeleteKey(ClaimedRewardKey);
+    if (granted >= claimed) {
+        for (const TravelRewardTable& row : Main::Instance->TableManager->GetTable<TravelRewardTable>()) {
+            if (row.ID == claimed) Main::Instance->PurchaseManager->GetRewardItem(row.Reward_ID, row.Reward_Num);
+        }
+    }
+    store.Save();
 }
 
 }  // namespace tuvo

@@ -12,16 +12,23 @@ public:
     void Travel();
     void AddEnergy(int num);
     void GetReward(int reward);
+    // Pays a reward that the server granted while its answer was lost, as by a kill; at the start.
+    void SettleClaimedReward();
 
     bool IsLoadState = false;
     // What the report now on its way carries.
     int EnergyInFlight() const { return m_energyInFlight; }
+    // The reward asked for until the server's answer is known.
+    static constexpr const char* ClaimedRewardKey = "TravelService.ClaimedReward";
 
 private:
     void OnTravelData(const std::string& data, HttpState state);
     void OnTravelled(const std::string& data, HttpState state);
     void OnEnergyAdded(const std::string& data, HttpState state);
     void OnRewarded(const std::string& data, HttpState state);
+    void OnClaimChecked(const std::string& data, HttpState state);
+    // Given the last reward that the server holds as granted. A claim still waiting for its answer settles itself.
+    void Settle(int granted);
 
     void TravelDataError();
 
