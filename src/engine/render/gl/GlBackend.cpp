@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/KeptScenery.h"
 #include "engine/render/ScreenChanges.h"
+#include "engine/render/SmoothedAreas.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObjects.h"
 #include "engine/render/gl/Shaders.h"
@@ -149,6 +150,11 @@ public:
     GlBackend() {
         using Vertex = DrawList::Vertex;
         glGenVertexArrays(1, &m_smoothingArray);
+        glGenBuffers(1, &m_smoothingBuffer);
+        glBindVertexArray(m_smoothingArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_smoothingBuffer);
+        glVertexAttribPointer(0, 2, GL_FLOAT, false, sizeof(Vec2), Offset(0));
+        glEnableVertexAttribArray(0);
         glGenVertexArrays(1, &m_canvasArray);
         glGenBuffers(2, m_canvasBuffers);
         glBindVertexArray(m_canvasArray);
@@ -167,6 +173,7 @@ public:
     ~GlBackend() override {
         glDeleteVertexArrays(1, &m_canvasArray);
         glDeleteVertexArrays(1, &m_smoothingArray);
+        glDeleteBuffers(1, &m_smoothingBuffer);
         glDeleteBuffers(2, m_canvasBuffers);
     }
 
@@ -215,8 +222,8 @@ private:
             SwitchFor(Pass::Triangles, false);
             glDisable(GL_BLEND);
             Use(Smoothing);
-            glBindVertexArray(m_smoothingArray);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
+            const PixelBox nothing;
+            DrawBoxes({&nothing, 1}, 1, 1);
             return;
         }
         if (rehearsal.Kind == Pass::Triangles) {
@@ -293,6 +300,12 @@ private:
         }
         m_skipping = true;
         glDisable(GL_SCISSOR_TEST);
+        // Where nothing is drawn over it, the finished picture is the kept one smoothed.
+        target.BindSmoothedKept();
+        target.BindKeptPicture();
+        const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
+        SmoothInto(width, height, {&whole, 1});
+        target.RememberKept();
     }
 
     // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing.
@@ -318,7 +331,7 @@ private:
             }
             DrawItems(list, index, first, lastModel->Item + 1);
             drawing = finished;
-            Smooth(target, width, height);
+            Smooth(target, width, height, from != DrawPlace{});
             AimCamera(list);
             DrawItems(list, index, lastModel->Item + 1, list.Items.size());
         }
@@ -369,22 +382,45 @@ private:
         }
     }
 
-    // Into the finished picture, which stays bound.
-    // TODO(engine): over a kept picture this pass is still about half of a frame's processor time, since a breathing
-    // pet's box is smoothed whole. Smoothing only within reach of what was drawn anew needs a mask of those pixels,
-    // widened by the reach, and a smoothed copy of the kept picture for the rest.
-    void Smooth(const GlTarget& target, int width, int height) {
+    // Into the finished picture, which stays bound. Over the kept picture, only near the pixels that differ from it:
+    // the rest is copied from the kept picture smoothed.
+    void Smooth(const GlTarget& target, int width, int height, bool overKept) {
+        const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
+        std::vector<PixelBox> boxes{whole};
+        if (overKept && !target.KeptPixels().empty()) {
+            const PixelBox read = drawing.Grown(SmoothingReach).Within(whole);
+            boxes = AreasToSmooth(target.RoughPixels(read), read, target.KeptPixels(), width, drawing, SmoothingReach);
+            target.CopySmoothedKept(drawing);
+        }
         target.BindFinished();
-        glViewport(0, 0, width, height);
         Scissor(Vec2(0), Vec2(width, height));
+        target.BindRoughPicture();
+        SmoothInto(width, height, boxes);
+    }
+
+    // Smooths the edges of the picture bound for sampling, inside the boxes, into the frame bound for drawing.
+    void SmoothInto(int width, int height, std::span<const PixelBox> boxes) {
+        glViewport(0, 0, width, height);
         glDisable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         GlProgram& program = Use(Smoothing);
         glUniform2f(program.Uniform("texel"), 1.0f / width, 1.0f / height);
-        target.BindRoughPicture();
+        DrawBoxes(boxes, width, height);
+    }
+
+    void DrawBoxes(std::span<const PixelBox> boxes, int width, int height) {
+        m_corners.clear();
+        const Vec2 size(width, height);
+        for (const PixelBox& box : boxes) {
+            const Vec2 low = Vec2(box.Low) / size, high = Vec2(box.High) / size;
+            m_corners.insert(m_corners.end(),
+                             {low, {high.x, low.y}, {low.x, high.y}, {low.x, high.y}, {high.x, low.y}, high});
+        }
         glBindVertexArray(m_smoothingArray);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindBuffer(GL_ARRAY_BUFFER, m_smoothingBuffer);
+        glBufferData(GL_ARRAY_BUFFER, std::span(m_corners).size_bytes(), m_corners.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_corners.size()));
     }
 
     void DrawTriangles(const DrawList& list, const DrawList::Item& item) {
@@ -483,6 +519,8 @@ private:
     std::optional<GlTarget> m_pictureTarget;
     GLuint m_canvasArray = 0;
     GLuint m_smoothingArray = 0;
+    GLuint m_smoothingBuffer = 0;
+    std::vector<Vec2> m_corners;
     std::optional<DrawOrder> m_depthOf;
     std::size_t m_rehearsed = 0;
     std::optional<GlTarget> m_rehearsalTarget;

@@ -202,7 +202,10 @@ GlTarget::GlTarget(int width, int height) : m_width(width), m_height(height) {
 
 GlTarget::~GlTarget() {
     glDeleteFramebuffers(1, &m_keptFrame);
-    glDeleteRenderbuffers(2, m_keptBuffers);
+    glDeleteRenderbuffers(1, &m_keptDepth);
+    glDeleteTextures(1, &m_keptPicture);
+    glDeleteFramebuffers(1, &m_smoothedFrame);
+    glDeleteRenderbuffers(1, &m_smoothedColour);
     glDeleteFramebuffers(2, m_frames);
     glDeleteTextures(1, &m_roughPicture);
     glDeleteRenderbuffers(2, m_buffers);
@@ -216,24 +219,68 @@ void GlTarget::ReadFinished() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, m_f
 void GlTarget::BindKept() {
     if (!m_keptFrame) {
         glGenFramebuffers(1, &m_keptFrame);
-        glGenRenderbuffers(2, m_keptBuffers);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_keptBuffers[0]);
+        glGenRenderbuffers(1, &m_keptDepth);
+        glGenTextures(1, &m_keptPicture);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_keptDepth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_width, m_height);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_keptBuffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_width, m_height);
+        glBindTexture(GL_TEXTURE_2D, m_keptPicture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_width, m_height);
+        SetSampling(Texture::Sampling::Smooth);
         glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_keptBuffers[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_keptBuffers[1]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_keptDepth);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_keptPicture, 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
 }
 
+void GlTarget::BindKeptPicture() const { glBindTexture(GL_TEXTURE_2D, m_keptPicture); }
+
+namespace {
+
+// A copy under the scissor would be drawn pixel by pixel by the software rasteriser, and not copied row by row.
+void CopyBox(GLuint from, GLuint to, int lowX, int lowY, int highX, int highY, GLbitfield what) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(lowX, lowY, highX, highY, lowX, lowY, highX, highY, what, GL_NEAREST);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
+std::vector<std::uint32_t> ReadPixels(GLuint frame, const PixelBox& box) {
+    const glm::ivec2 size = glm::max(box.High - box.Low, 0);
+    std::vector<std::uint32_t> pixels(std::size_t(size.x) * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    glReadPixels(box.Low.x, box.Low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace
+
 void GlTarget::CopyKept(int lowX, int lowY, int highX, int highY) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_keptFrame);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_frames[0]);
-    glBlitFramebuffer(lowX, lowY, highX, highY, lowX, lowY, highX, highY, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    CopyBox(m_keptFrame, m_frames[0], lowX, lowY, highX, highY, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     BindRough();
 }
+
+void GlTarget::BindSmoothedKept() {
+    if (!m_smoothedFrame) {
+        glGenFramebuffers(1, &m_smoothedFrame);
+        glGenRenderbuffers(1, &m_smoothedColour);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_smoothedColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_width, m_height);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_smoothedFrame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_smoothedColour);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_smoothedFrame);
+}
+
+void GlTarget::CopySmoothedKept(const PixelBox& box) const {
+    CopyBox(m_smoothedFrame, m_frames[1], box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT);
+    BindFinished();
+}
+
+void GlTarget::RememberKept() { m_keptPixels = ReadPixels(m_keptFrame, {glm::ivec2(0), {m_width, m_height}}); }
+
+std::vector<std::uint32_t> GlTarget::RoughPixels(const PixelBox& box) const { return ReadPixels(m_frames[0], box); }
 
 }  // namespace engine

@@ -2,8 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "engine/render/ScreenChanges.h"
 
 namespace engine {
 
@@ -59,8 +64,20 @@ public:
     void ReadFinished() const;
     // A rough picture with a depth of its own that stays as it was drawn, made on first use.
     void BindKept();
+    // Binds the kept picture for sampling.
+    void BindKeptPicture() const;
     // Into the rough picture and its depth, inside the box from `low` up to `high`; leaves the rough picture bound.
     void CopyKept(int lowX, int lowY, int highX, int highY) const;
+    // The kept picture with its edges smoothed, made on first use.
+    void BindSmoothedKept();
+    // Into the finished picture, inside the box, from the smoothed kept picture; leaves the finished picture bound.
+    void CopySmoothedKept(const PixelBox& box) const;
+    // Reads the kept picture into memory, to be compared with the rough one.
+    void RememberKept();
+    // The kept picture as last remembered, row by row from the bottom; empty before that.
+    std::span<const std::uint32_t> KeptPixels() const { return m_keptPixels; }
+    // The rough picture inside the box, row by row from the bottom.
+    std::vector<std::uint32_t> RoughPixels(const PixelBox& box) const;
 
 private:
     int m_width;
@@ -69,7 +86,11 @@ private:
     GLuint m_roughPicture;
     GLuint m_buffers[2];  // depth, finished colour
     GLuint m_keptFrame = 0;
-    GLuint m_keptBuffers[2] = {};  // depth, colour
+    GLuint m_keptDepth = 0;
+    GLuint m_keptPicture = 0;
+    GLuint m_smoothedFrame = 0;
+    GLuint m_smoothedColour = 0;
+    std::vector<std::uint32_t> m_keptPixels;
 };
 
 }  // namespace engine

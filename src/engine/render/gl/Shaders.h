@@ -154,13 +154,11 @@ void main() {
     result = vec4((base + emission.rgb) * alpha, alpha * (1.0 - emission.a));
 })";
 
-// One triangle over the whole picture.
+// Boxes of the picture, given from 0 to 1 across it.
 inline constexpr const char* SmoothingVertex = R"(
-out vec2 vUv;
-void main() {
-    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-})";
+layout(location = 0) in vec2 corner;
+void main() { gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0); }
+)";
 
 // Blurs each pixel along the edge that it lies on, found from four taps between it and its diagonal neighbours (each
 // the mean of four pixels), and as far as the edge runs flat: a stair of long steps gets a long blur. Where the wider
@@ -168,11 +166,11 @@ void main() {
 inline constexpr const char* SmoothingFragment = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
-in vec2 vUv;
 out vec4 result;
 // Brightness; see-through counts as bright, so that edges against nothing are found too.
 float Key(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)) + 0.6 * (1.0 - colour.a); }
-vec4 At(vec2 offset) { return textureLod(picture, vUv + offset * texel, 0.0); }
+// From the pixel's own place, so that every box that covers a pixel smooths it alike.
+vec4 At(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * texel, 0.0); }
 void main() {
     float nw = Key(At(vec2(-0.5, 0.5))), ne = Key(At(vec2(0.5, 0.5)));
     float sw = Key(At(vec2(-0.5, -0.5))), se = Key(At(vec2(0.5, -0.5)));
