@@ -1,6 +1,7 @@
 #include "engine/render/SmoothedAreas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -24,10 +25,15 @@ std::vector<PixelBox> AreasToSmooth(std::span<const std::uint32_t> now, const Pi
         if (row < 0 || row >= down) continue;
         const std::uint32_t* seen = &now[std::size_t(y - read.Low.y) * readWidth];
         const std::uint32_t* was = &before[std::size_t(y) * width + read.Low.x];
-        for (int x = 0; x < readWidth; ++x) {
-            if (seen[x] == was[x]) continue;
+        // A cell's pixels of the row at once.
+        for (int x = 0; x < readWidth;) {
             const int column = CellOf(read.Low.x + x - area.Low.x, reach) + 1;
-            if (column >= 0 && column < across) differs[std::size_t(row) * across + column] = 1;
+            const int end = std::min(readWidth, area.Low.x - read.Low.x + column * reach);
+            if (column >= 0 && column < across &&
+                std::memcmp(seen + x, was + x, std::size_t(end - x) * sizeof *seen) != 0) {
+                differs[std::size_t(row) * across + column] = 1;
+            }
+            x = end;
         }
     }
     const auto near = [&](int column, int row) {
