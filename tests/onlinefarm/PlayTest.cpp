@@ -121,8 +121,10 @@ TEST_F(PlayTest, ImpatienceShowsAtTheThirdTapOnUnripeCrops) {
 TEST_F(PlayTest, ALockedLandOffersTheNextOneForCoins) {
     Enter();
     Play(Format("tap {0}; wait 0.5; expect text \"开垦荒地\"", At(9)));
-    Play(Format("expect text \"{0}\"; tap \"开垦\"; wait 0.5", Own(3).Table->Num));
+    Play(Format("expect not visible Land3/GrowUp; expect text \"{0}\"; tap \"开垦\"; wait 0.5", Own(3).Table->Num));
     EXPECT_TRUE(Own(3).IsForceActive);
+    // The land that opens sparkles for a second.
+    Play("expect visible Land3/GrowUp; wait 0.7; expect not visible Land3/GrowUp");
     Play(Format("expect coins = {0}; expect text \"开荒地!广种粮!\"; expect sound 2010", 1000 - Own(3).Table->Num));
     Play(Format("set coins 5; tap {0}; wait 0.5; tap \"开垦\"; until window 3002; expect text \"开垦荒地\"", At(4)));
     EXPECT_FALSE(Own(4).IsForceActive);
