@@ -234,7 +234,8 @@ void SeedShopWin::Describe(Fields& fields) {
         .Handler("OnTabClick", this, &SeedShopWin::OnTabClick);
 }
 
-// Every seed is a vegetable or a grain, so all stand on that page, which opens first; a blank item would sell nothing.
+// Every seed is a vegetable or a grain, so all stand on that page; the fruit page, which opens first, says that its
+// seeds are still to come instead of showing blank items that would sell nothing.
 void SeedShopWin::Build() {
     if (m_built) return;
     m_built = true;
@@ -245,9 +246,9 @@ void SeedShopWin::Build() {
         view->UpdateView();
         ItemViews.push_back(view);
     }
-    FruitKind->SetActive(false);
-    VegeKind->SetActive(true);
-    SetTabs(false);
+    FruitKind->SetActive(true);
+    VegeKind->SetActive(false);
+    SetTabs(true);
 }
 
 void SeedShopWin::UpdateViews() {

@@ -18,10 +18,11 @@ protected:
 
 TEST_F(PlayTest, ASeedIsBoughtAndDraggedOntoALand) {
     Enter();
-    Play("expect not visible BagItemView0; tap ShopBtn; wait 0.5; expect text \"小麦\"");
-    // The shop opens on the page of its seeds and holds no item without one.
+    Play("expect not visible BagItemView0; tap ShopBtn; wait 0.5");
+    // The shop opens on its fruit page, which has no seeds yet, and holds no item without one.
     const SeedShopWin& shop = *SeedShop::Instance().Window();
-    EXPECT_FALSE(shop.IsFruitShown());
+    EXPECT_TRUE(shop.IsFruitShown());
+    Play("expect text \"果树种子还在路上，先种些蔬菜吧！\"; expect not visible ShopItemView");
     EXPECT_EQ(shop.ItemViews.size(), 6u);
     EXPECT_TRUE(std::ranges::all_of(shop.ItemViews, [](const auto& item) { return item->Row() != nullptr; }));
     // Seeds above the player's level are dark shadows of themselves.
@@ -30,9 +31,8 @@ TEST_F(PlayTest, ASeedIsBoughtAndDraggedOntoALand) {
         const Color seed = item->Object().FindDescendant("SeedSpr")->Get<Widget>()->Tint;
         EXPECT_EQ(seed, locked ? Color::Black().WithAlpha(1 - 80.0f / 255) : Color::White()) << item->Row()->Name;
     }
-    Play(
-        "tap ToFruit; wait 0.2; tap ToFruit; wait 0.2; expect text \"果树种子还在路上，先种些蔬菜吧！\"; tap ToVege; "
-        "wait 0.2");
+    Play("tap ToVege; wait 0.2; expect text \"小麦\"; tap ToFruit; wait 0.2; tap ToFruit; wait 0.2");
+    Play("expect text \"果树种子还在路上，先种些蔬菜吧！\"; tap ToVege; wait 0.2");
     // A held tab glows warm when its page shows and cool when it would change the page, and pales back on release.
     const auto tint = [&](const char* tab) { return shop.Object().FindDescendant(tab)->Get<Widget>()->Tint; };
     Play("press ToVege; wait 0.1");
@@ -59,7 +59,8 @@ TEST_F(PlayTest, ASeedIsBoughtAndDraggedOntoALand) {
 // holds the strip still learns when it is gone.
 TEST_F(PlayTest, SeedsDraggedOutOfTheStripLeaveItSoundToItsEnd) {
     Enter();
-    Play("tap ShopBtn; wait 0.5; tap ShopItemView/BuyButton; wait 0.3; tap SeedShop/CloseBtn; wait 0.3");
+    Play("tap ShopBtn; wait 0.5; tap ToVege; wait 0.2; tap ShopItemView/BuyButton; wait 0.3; tap SeedShop/CloseBtn");
+    Play("wait 0.3");
     Play(Format("tap {0}; wait 0.5; expect visible BagItemView0", At(0)));
     const Ref<SeedBagWin> strip = Window().Object().FindDescendant("SeedBag")->Get<SeedBagWin>();
     ASSERT_TRUE(strip);
