@@ -302,8 +302,9 @@ private:
 
         ShowMiniGame("BubbleBtn");
         Entering("bubble shooter", "BubbleBtn", [] { return IsShown("GameStartWin"); });
-        // Shots to the left, up and to the right in turn, with bursts, falls and bounces off the walls.
-        Play("tap StartBtn; wait 0.5");
+        // Shots to the left, up and to the right in turn, with bursts, falls and bounces off the walls. The board only
+        // starts to creep after the first shot, so one goes before the measured frames, which a filter may skip.
+        Play("tap StartBtn; wait 0.5; tap 320,300; wait 0.5");
         frame = 0;
         Time("drawn frame, 95th percentile: bubble shooter", 33, [&] {
             return Percentile(95, 100, [&] {
