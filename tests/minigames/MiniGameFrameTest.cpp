@@ -41,4 +41,15 @@ TEST_F(MiniGameFrameTest, LeavingAGameLandsOnTheTerraceFromAnyRoom) {
     Play("until visible GameStartWin; tap GameStartWin/CloseBtn; until state Terrace; expect fun > 0");
 }
 
+// Neither the selection window nor the common window may stay on the stack, hidden under the room's main window,
+// once the game they led to is over; and the next game's common window opens on its start panel.
+TEST_F(MiniGameFrameTest, NoWindowOfAGameOutlivesIt) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; expect not window 3009");
+    Play("until visible GameStartWin; tap StartBtn; tap PauseBtn; until visible QuitBtn; tap QuitBtn");
+    Play("until state Terrace; expect not window 3202; expect not window 3009");
+    Play("tap MiniGameBtn; until window 3009; tap LinkBtn; until scene MiniGameLink; until visible GameStartWin");
+    Play("expect not visible ExitGameWin; tap GameStartWin/CloseBtn; until state Terrace; expect not window 3202");
+}
+
 }  // namespace tuvo

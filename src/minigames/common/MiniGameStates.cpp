@@ -17,6 +17,9 @@ void MiniGameState::OnEnter(BaseGameState* previousState, const Value& data) {
         Needs().RecalculateMeters(false);
         Needs().SetMakingFunState(Fun::PlayingMiniGame, false);
     }
+    // The selection window belonged to the room that was left: kept on the stack, it would lie hidden under the room's
+    // main window when the player comes back.
+    WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::MiniGameWindow));
     WindowManager::OpenWindow(WindowType::CommonSmallGameWindow);
     OnEnterExtra();
     CommonSmallGameUIDataManager::Instance().GameType = GameValue();
@@ -25,6 +28,8 @@ void MiniGameState::OnEnter(BaseGameState* previousState, const Value& data) {
 void MiniGameState::OnExit(BaseGameState* nextState, const Value& data) {
     BaseGameState::OnExit(nextState, data);
     Needs().SetMakingFunState(MainGameLogic::MakingFunStateEnum::NotMakingFun, true);
+    // The common window goes with its game, so the next game opens it afresh on its start panel.
+    WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::CommonSmallGameWindow));
 }
 
 void MiniGameState::OnAction(GameAction gameAction, const Value& data) {
