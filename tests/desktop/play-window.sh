@@ -80,6 +80,11 @@ is_coloured() {
     awk '{ high = $1 > $2 ? $1 : $2; high = high > $3 ? high : $3; low = $1 < $2 ? $1 : $2; low = low < $3 ? low : $3
            exit !(high - low > 60) }' <<<"$(pixel "$1")"
 }
+# A mole's face in its hole, brown or golden, from the point where it stands up; an empty hole is dark, and the
+# mole that takes points away is blue.
+is_mole() { awk '{ exit !($1 > 200 && $2 > 180 && $3 < 190 && $1 > $3 + 50) }' <<<"$(pixel "$1")"; }
+# The cream of a card over the holes.
+is_card() { awk '{ exit !($1 > 240 && $3 > 200) }' <<<"$(pixel "$1")"; }
 # A press held over a few frames, so that a busy game sees the finger down before it lifts.
 hold() {
     local x y
@@ -156,7 +161,6 @@ start_button=$(place "$start_card" StartBtn)
 start_close=$(place "$start_card" CloseBtn)
 holes=()
 for hole in 0 1 2 3 4 5 6 8; do holes+=("$(place "$(nth_look "$looks" 4)" Diglett$hole)"); done
-guided=${holes[4]}
 over_close=$(place "$(nth_look "$looks" 5)" CloseBtn)
 clearing_close=$(place "$(nth_look "$looks" 6)" CloseBtn)
 first_page=$(place "$(nth_look "$looks" 7)" 500000)
@@ -188,14 +192,23 @@ start_round() {
 
 if [[ $rounds == *" mole "* ]]; then
     click_until_load "$data.log" MiniGameMole 0 "$mini_games" "$mole"
-    # The first mole is the guided one; the hole by the revive button is not hit.
+    # Only a mole whose face shows is hit: the first is the guided one in the middle, and the blue one that takes
+    # points away is left alone, as are the holes once the game-over card covers them. The hole by the revive button
+    # is not hit, in case the card comes up under the press. After 40 seconds the moles are let go, and the round ends.
     start_round
-    for _ in $(seq 3); do
-        hold "$guided"
-        sleep 1
-    done
-    for _ in $(seq 15); do
-        for hole in "${holes[@]}"; do hold "$hole"; done
+    hitting=$((SECONDS + 40))
+    while [ "$SECONDS" -lt "$hitting" ]; do
+        over=false
+        for hole in "${holes[@]}"; do
+            read -r x y <<<"$hole"
+            face="$x $((y + 10))"
+            if is_card "$face"; then
+                over=true
+                break
+            fi
+            is_mole "$face" && hold "$hole"
+        done
+        $over && break
     done
     end_round
 fi
@@ -245,12 +258,17 @@ fi
 
 wmctrl -i -c "$window"
 wait "$game" || { echo "the game did not end well when its window was closed"; exit 1; }
-# Each round played was started by its card and played out to the end.
-# TODO(whole): on a busy machine a mole round played by the mouse sometimes ends with no score kept; until the cause
-# is found, only its start and its end are checked.
+# Each round played was started by its card and played out to the end; the mole round, whose guided mole always
+# pays and in which no blue one was hit, kept its score.
 for round in mole bubble; do
     [[ $rounds == *" $round "* ]] || continue
     for line in "startLevel level_$round" "finishLevel level_$round"; do
         grep -q "native $line" "$data.log" || { echo "the game's log has no $line"; exit 1; }
     done
 done
+if [[ $rounds == *" mole "* ]]; then
+    drive "$data" <<'END'
+expect pref MiniGameManager.Info has "<ID>1</ID><PropNum>1</PropNum><TopScore>"
+expect not pref MiniGameManager.Info has "<ID>1</ID><PropNum>1</PropNum><TopScore>0<"
+END
+fi
