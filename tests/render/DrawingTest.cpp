@@ -81,6 +81,17 @@ TEST_F(Drawing, AClosingWindowLeavesNothingBehind) {
     ExpectFramesLikeWhole("settings closing", 20);
 }
 
+// The coin shop's panel hides the breathing pet wholly, which is then not drawn; once the shop goes, the pet is there
+// as it is now.
+TEST_F(Drawing, APetHiddenByAWindowShowsAsItIsWhenTheWindowCloses) {
+    NewGame();
+    Play("tap CoinRef; until window GoldShopWindow; wait 1");
+    ExpectFramesLikeWhole("coin shop");
+    Play("tap GoldShopWindow/CloseBtn");
+    ExpectFramesLikeWhole("coin shop closing", 20);
+    ExpectFramesLikeWhole("after the coin shop");
+}
+
 TEST_F(Drawing, TheBuiltWorldAndAWalkingPetLookAsWhenDrawnWhole) {
     Play("include steps/first-pet.play; include steps/quiet-world.play; include steps/built-world.play");
     Play("include steps/go-outdoors.play");

@@ -1,5 +1,7 @@
 #include "engine/render/ScreenChanges.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -139,6 +141,115 @@ PixelBox BoundsOf(const DrawList& list, const DrawList::Item& item) {
     return projector.Box(item, static_cast<int>(std::ceil(model.OutlinePixels * 4)) + 2);
 }
 
+// The pixels inside an area that the opaque plain triangles above the last model paint over, whatever lay there: those
+// whose centres lie inside such a triangle by a margin, so that no rounding of the rasteriser can leave them out.
+class Cover {
+public:
+    // From the items of the lists that lie above the last model; `seen` holds their bounds.
+    template <class Seen>
+    static Cover Over(std::span<const DrawList> lists, const std::vector<Seen>& seen, const PixelBox& area) {
+        Cover cover(area);
+        std::vector<std::pair<std::size_t, std::size_t>> over;
+        std::int64_t reached = 0;
+        for (std::size_t list = 0; list < seen.size() && !area.Empty(); ++list) {
+            for (std::size_t item = seen[list].Rough; item < lists[list].Items.size(); ++item) {
+                const PixelBox box = seen[list].Items[item].Bounds.Within(area);
+                if (box.Empty() || !Paints(lists[list].Items[item])) continue;
+                over.emplace_back(list, item);
+                reached += Area(box);
+            }
+        }
+        // Too little to hide much: not worth finding out.
+        if (reached < Area(area) / 2) return cover;
+        for (const auto& [list, item] : over) cover.Add(lists[list], lists[list].Items[item]);
+        return cover;
+    }
+
+    bool Hides(const PixelBox& box) const {
+        if (box.Empty()) return true;
+        if (box.Within(m_area) != box) return false;
+        for (int y = box.Low.y; y < box.High.y; ++y) {
+            const std::uint8_t* row = Row(y);
+            if (std::find(row + box.Low.x, row + box.High.x, 0) != row + box.High.x) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr float Margin = 0.05f;  // of a pixel
+
+    explicit Cover(const PixelBox& area) : m_area(area), m_painted(std::size_t(Area(area)), 0) {}
+
+    static std::int64_t Area(const PixelBox& box) {
+        return box.Empty() ? 0 : std::int64_t(box.High.x - box.Low.x) * (box.High.y - box.Low.y);
+    }
+    static bool Paints(const DrawList::Item& item) {
+        const Brush& brush = item.Style;
+        return item.Kind == Pass::Triangles && !brush.Picture && !brush.BehindModels && !brush.FrontOnly;
+    }
+    // Indexed by the x of the picture.
+    std::uint8_t* Row(int y) {
+        return m_painted.data() + std::ptrdiff_t(y - m_area.Low.y) * (m_area.High.x - m_area.Low.x) - m_area.Low.x;
+    }
+    const std::uint8_t* Row(int y) const { return const_cast<Cover*>(this)->Row(y); }
+
+    void Add(const DrawList& list, const DrawList::Item& item) {
+        // As the back end clips it, less a pixel.
+        const Projector projector(list);
+        PixelBox within = projector.View().Within(m_area);
+        if (const std::optional<Rect>& clip = item.Style.Clip) {
+            Projector corners(list);
+            if (!corners.Add(Vec3(clip->Min(), 0)) || !corners.Add(Vec3(clip->Max(), 0))) return;
+            within = within.Within(corners.Box(item, 0).Grown(-1));
+        }
+        for (int i = item.First; i + 2 < item.First + item.Count; i += 3) {
+            std::array<Vec2, 3> corners;
+            bool opaque = true;
+            for (int corner = 0; corner < 3; ++corner) {
+                const DrawList::Vertex& vertex = list.Vertices[list.Indices[i + corner]];
+                const Vec4 seen = list.ViewProjection * Vec4(vertex.Position, 1);
+                opaque = opaque && vertex.Tint[3] == 255 && seen.w > 1e-6f;
+                corners[corner] = list.Viewport.Center() + Vec2(seen) / seen.w * list.Viewport.Size() / 2.0f;
+            }
+            if (opaque) Fill(corners, within);
+        }
+    }
+
+    void Fill(const std::array<Vec2, 3>& corners, const PixelBox& within) {
+        const Vec2 a = corners[0], b = corners[1], c = corners[2];
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::abs(area) < 1) return;
+        const float side = area > 0 ? 1.0f : -1.0f;
+        const float low = std::min({a.y, b.y, c.y}), high = std::max({a.y, b.y, c.y});
+        const int firstRow = std::max(within.Low.y, int(std::ceil(low - 0.5f)));
+        const int endRow = std::min(within.High.y, int(std::floor(high - 0.5f)) + 1);
+        for (int y = firstRow; y < endRow; ++y) {
+            // The centres of pixels inside, from `left` to `right`.
+            const float centre = float(y) + 0.5f;
+            float left = float(within.Low.x) + 0.5f, right = float(within.High.x) - 0.5f;
+            for (int edge = 0; edge < 3; ++edge) {
+                const Vec2 from = corners[edge], to = corners[(edge + 1) % 3];
+                // Inside where side * ((to - from) x (point - from)) is at least the margin times the edge's length.
+                const float across = (to.x - from.x) * (centre - from.y) * side;
+                const float perX = -(to.y - from.y) * side;
+                const float need = Margin * glm::length(to - from);
+                if (std::abs(perX) < 1e-6f) {
+                    if (across < need) right = left - 1;
+                    continue;
+                }
+                const float bound = from.x + (need - across) / perX;
+                if (perX > 0) left = std::max(left, bound);
+                if (perX < 0) right = std::min(right, bound);
+            }
+            const int first = int(std::ceil(left - 0.5f)), end = int(std::floor(right - 0.5f)) + 1;
+            if (end > first) std::memset(Row(y) + first, 1, std::size_t(end - first));
+        }
+    }
+
+    PixelBox m_area;
+    std::vector<std::uint8_t> m_painted;
+};
+
 // Joins the boxes that lie nearer than `apart` to one another, and then the pairs that waste the least, until a few
 // are left.
 std::vector<PixelBox> Apart(std::vector<PixelBox> boxes, int apart, const PixelBox& whole) {
@@ -199,7 +310,10 @@ void PixelBox::Add(const PixelBox& other) {
     High = glm::max(High, other.High);
 }
 
-void ScreenChanges::Forget() { m_known = false; }
+void ScreenChanges::Forget() {
+    m_known = false;
+    m_hidden = {};
+}
 
 std::vector<PixelBox> ScreenChanges::Compare(std::span<const DrawList> lists, glm::ivec2 size, Color background,
                                              int apart) {
@@ -225,7 +339,16 @@ std::vector<PixelBox> ScreenChanges::Compare(std::span<const DrawList> lists, gl
     const auto changed = [&](const PixelBox& box) {
         if (!box.Empty()) boxes.push_back(box);
     };
-    if (!comparable) changed(whole);
+    // Changes under the last model, which may be painted over.
+    std::vector<PixelBox> under;
+    const auto changedUnder = [&](const PixelBox& box, bool rough) {
+        if (box.Empty()) return;
+        rough ? under.push_back(box) : changed(box);
+    };
+    if (!comparable) {
+        changed(whole);
+        m_hidden = {};
+    }
     for (std::size_t index = 0; comparable && index < now.size(); ++index) {
         const std::vector<Seen>&before = m_lists[index].Items, &after = now[index].Items;
         std::size_t old = 0, fresh = 0;
@@ -246,16 +369,39 @@ std::vector<PixelBox> ScreenChanges::Compare(std::span<const DrawList> lists, gl
                 ++old;
                 ++fresh;
             } else if (const std::size_t found = findAhead(after, fresh, before[old].Look); found < after.size()) {
-                for (; fresh < found; ++fresh) changed(after[fresh].Bounds);
+                for (; fresh < found; ++fresh) changedUnder(after[fresh].Bounds, fresh < now[index].Rough);
             } else if (const std::size_t gone = findAhead(before, old, after[fresh].Look); gone < before.size()) {
-                for (; old < gone; ++old) changed(before[old].Bounds);
+                for (; old < gone; ++old) changedUnder(before[old].Bounds, old < m_lists[index].Rough);
             } else {
-                changed(before[old++].Bounds);
-                changed(after[fresh++].Bounds);
+                changedUnder(before[old].Bounds, old < m_lists[index].Rough);
+                changedUnder(after[fresh].Bounds, fresh < now[index].Rough);
+                ++old;
+                ++fresh;
             }
         }
-        for (; old < before.size(); ++old) changed(before[old].Bounds);
-        for (; fresh < after.size(); ++fresh) changed(after[fresh].Bounds);
+        for (; old < before.size(); ++old) changedUnder(before[old].Bounds, old < m_lists[index].Rough);
+        for (; fresh < after.size(); ++fresh) changedUnder(after[fresh].Bounds, fresh < now[index].Rough);
+    }
+    // What changes under the last model where opaque panels above it paint over it all, with the pixels that its
+    // edges' smoothing reads, is not drawn until it may show: the rough picture there is old until then.
+    PixelBox near;
+    if (!m_hidden.Empty()) near = m_hidden.Grown(apart);
+    for (const PixelBox& box : under) near.Add(box.Grown(apart));
+    const Cover cover = Cover::Over(lists, now, near.Within(whole));
+    for (const PixelBox& box : under) {
+        if (cover.Hides(box.Grown(apart).Within(whole))) {
+            m_hidden.Add(box);
+        } else {
+            changed(box);
+        }
+    }
+    // Once anything is drawn near what was left old, or where it may show, that is drawn anew too.
+    if (!m_hidden.Empty() &&
+        (!cover.Hides(m_hidden.Grown(apart).Within(whole)) || std::ranges::any_of(boxes, [&](const PixelBox& box) {
+            return !box.Grown(2 * apart).Within(m_hidden).Empty();
+        }))) {
+        changed(m_hidden);
+        m_hidden = {};
     }
     m_lists = std::move(now);
     m_size = size;

@@ -58,6 +58,7 @@ private:
     Color m_background = Color::Clear();
     bool m_hadModels = false;
     bool m_known = false;
+    PixelBox m_hidden;  // changes painted over, whose rough picture is old
 };
 
 }  // namespace engine
