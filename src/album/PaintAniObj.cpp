@@ -1,7 +1,14 @@
 #include "album/PaintAniObj.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <vector>
+
 #include "album/PaintWindow.h"
+#include "album/paint/PageArt.h"
 #include "core/Main.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Texture.h"
@@ -19,11 +26,39 @@ namespace {
 // The width of the model copy on the item.
 constexpr float ThumbSize = 164;
 
+// The built-in pictures are drawings of the content folder, under their path in lower case; their parts lie one over
+// the other.
+std::shared_ptr<Texture> ReadPicture(const std::string& path) {
+    std::string file = path + ".svg";
+    std::ranges::transform(file, file.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::optional<PageArt> art;
+    try {
+        art = PageArt::FromSvg(Resources::ReadFile(file), file);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    std::vector<Rgba> pixels(std::size_t(art->Width) * art->Height, Rgba{0, 0, 0, 0});
+    for (const PageArt::Part& part : art->Parts) {
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const float a = part.Pixels[i][3] / 255.0f, below = pixels[i][3] / 255.0f * (1 - a), alpha = a + below;
+            if (alpha <= 0) continue;
+            for (int channel = 0; channel < 3; ++channel) {
+                pixels[i][channel] =
+                    static_cast<std::uint8_t>((part.Pixels[i][channel] * a + pixels[i][channel] * below) / alpha);
+            }
+            pixels[i][3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
+        }
+    }
+    auto texture = std::make_shared<Texture>(art->Width, art->Height);
+    texture->WriteColors(pixels);
+    return texture;
+}
+
 }  // namespace
 
 void PaintAniObj::Describe(Fields& fields) {
     Behaviour::Describe(fields);
-    fields.Add("LockObj", LockObj).Add("AdsLock", AdsLock).Add("Thumb", Thumb).Add("NameLabel", NameLabel);
+    fields.Add("LockObj", LockObj).Add("Thumb", Thumb).Add("NameLabel", NameLabel);
     fields.Handler("Click", this, &PaintAniObj::Click);
 }
 
@@ -76,10 +111,31 @@ bool PaintAniObj::AndroidAdsLock() const {
 
 bool PaintAniObj::LockShown() const { return LockObj && LockObj->ActiveSelf(); }
 
+std::shared_ptr<Texture> PaintAniObj::GetTexture(const std::string& path) {
+    if (const auto found = texturesDic.find(path); found != texturesDic.end()) return found->second;
+    std::shared_ptr<Texture> texture = ReadPicture(path);
+    if (texture) texturesDic.emplace(path, texture);
+    return texture;
+}
+
+Ref<ModelRenderer> PaintAniObj::LockCover() const {
+    return LockObj ? LockObj->GetInChildren<ModelRenderer>() : nullptr;
+}
+
+std::shared_ptr<Texture> PaintAniObj::LockPicture() const {
+    const Ref<ModelRenderer> cover = LockCover();
+    return cover && !cover->Materials.empty() && cover->Materials[0] ? cover->Materials[0]->GetTexture("_MainTex")
+                                                                     : nullptr;
+}
+
 void PaintAniObj::ShowLock(bool shown) {
-    if (LockObj) LockObj->SetActive(shown);
-    const bool ads = shown && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen);
-    if (AdsLock) AdsLock->SetActive(ads);
+    if (!LockObj) return;
+    LockObj->SetActive(shown);
+    const bool ads =
+        AndroidAdsLock() && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen);
+    if (const Ref<ModelRenderer> cover = LockCover()) {
+        cover->OwnMaterial()->SetTexture("_MainTex", GetTexture(std::string(LockTexture) + (ads ? "2" : "")));
+    }
 }
 
 void PaintAniObj::AdsDoneDel(const Value& /*data*/) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "album/paint/PaintAssetManager.h"
 #include "framework/Prelude.h"
 
 namespace engine {
 class Label;
-class Picture;
+class ModelRenderer;
+class Texture;
 }  // namespace engine
 
 namespace tuvo {
@@ -16,9 +21,18 @@ class PaintWindow;
 // page is not to be had.
 class PaintAniObj : public Behaviour {
 public:
-    // Set by the template: the lock cover, its advertisement badge, the place for the page's model and its name.
-    Ref<SceneObject> LockObj, AdsLock, Thumb;
+    // The lock cover's pictures: a veil with a padlock, and with "2" the same with a play mark, for a page that a
+    // video would open now.
+    static constexpr const char* LockTexture = "Textures/toumingceng";
+
+    // Set by the template: the lock cover (a sheet whose material shows the lock's picture), the place for the
+    // page's model and its name.
+    Ref<SceneObject> LockObj, Thumb;
     Ref<engine::Label> NameLabel;
+
+    // A picture among the built-in ones, read once and kept; null, and not kept, when there is none of that name.
+    static std::shared_ptr<engine::Texture> GetTexture(const std::string& path);
+    static inline std::map<std::string, std::shared_ptr<engine::Texture>> texturesDic;
 
     void Describe(Fields& fields) override;
 
@@ -26,6 +40,8 @@ public:
     void Refresh();
     bool AndroidAdsLock() const;
     bool LockShown() const;
+    // The picture that the lock cover shows; null when it has none.
+    std::shared_ptr<engine::Texture> LockPicture() const;
     int Id() const { return m_ID; }
     void Click();
     // What a watched advertisement does for the item, should one ever be offered here: the free lock is gone.
@@ -35,6 +51,7 @@ public:
 
 private:
     void ShowLock(bool shown);
+    Ref<ModelRenderer> LockCover() const;
     // Each part of the model copy shows the player's saved colouring under its lines, or its lines alone.
     void PaintParts();
 

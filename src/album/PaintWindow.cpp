@@ -770,15 +770,21 @@ void PaintWindow::CheckAutoNext() {
         if (step.Anim) {
             DealCurStep();
             Jump();
+            PlayNextBtn("Ani");
             CallLater(NextStepCall, CheerDelay, {this, &PaintWindow::DealNextStep});
         } else {
             SetNextBtnActive(true);
             SetPartCollider(m_CurStep, false);
             CallLater(StepToNextCall, AutoNextDelay, {this, &PaintWindow::StepToNext});
+            PlayNextBtn("Play");
         }
     } else if (ratio > CanDoNextPer) {
         SetNextBtnActive(true);
     }
+}
+
+void PaintWindow::PlayNextBtn(std::string_view state) {
+    if (const Ref<Animator> animator = DrawNextBtn->Get<Animator>()) animator->Play(state);
 }
 
 void PaintWindow::Jump() {

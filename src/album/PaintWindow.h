@@ -167,6 +167,9 @@ private:
     int RowStart(int x, int y, int row) const;
     // The page's hop with its cheer between steps.
     void Jump();
+    // The next button's own way of saying that the page goes on: "Ani" while the page cheers, "Play" before it
+    // moves on by itself.
+    void PlayNextBtn(std::string_view state);
     void CancelPending();
     void ApplyCamera();
     // The pet beside the list, made once: it waves, and the list's tune plays.

@@ -244,7 +244,9 @@ TEST_F(PaintWindowTest, MoreThanHalfTheCellsColouredLightsNextAndAllOfThemMoveOn
     PaintWindow& window = *Window();
     const PaintAnimPartAttr& tail = PaintAssetManager::Instance().GetPaintAnimFromID(500000)->Parts[0];
     ASSERT_FALSE(tail.Anim);
-    const auto cells = PaintAssetManager::Instance().GetPainterTable(tail.Id);
+    auto cells = PaintAssetManager::Instance().GetPainterTable(tail.Id);
+    const Ref<Animator> next = window.DrawNextBtn->Get<Animator>();
+    ASSERT_TRUE(next);
     const auto colour = [&](std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             const PainterRectAttr& cell = cells->Rects[i];
@@ -258,9 +260,24 @@ TEST_F(PaintWindowTest, MoreThanHalfTheCellsColouredLightsNextAndAllOfThemMoveOn
     EXPECT_TRUE(window.NextEnabled());
     Play("wait 1.5");
     EXPECT_EQ(window.CurrentStep(), 0);
+    EXPECT_TRUE(next->IsIn("Rest"));
+    // The button beats before the page moves on by itself, and hops while a cheering step ends.
     colour(cells->Rects.size());
+    Play("wait 0.1");
+    EXPECT_TRUE(next->IsIn("Play"));
     Play("wait 1.2");
     EXPECT_EQ(window.CurrentStep(), 1);
+    const PaintAnimPartAttr& body = PaintAssetManager::Instance().GetPaintAnimFromID(500000)->Parts[1];
+    ASSERT_TRUE(body.Anim);
+    cells = PaintAssetManager::Instance().GetPainterTable(body.Id);
+    Play("wait 1");
+    EXPECT_TRUE(next->IsIn("Rest"));
+    colour(cells->Rects.size());
+    Play("wait 0.1");
+    EXPECT_TRUE(next->IsIn("Ani"));
+    EXPECT_TRUE(window.PageModel()->Get<Animator>()->IsIn("idle"));
+    Play("wait 2.1");
+    EXPECT_EQ(window.CurrentStep(), 2);
 }
 
 TEST_F(PaintWindowTest, TheBookHoldsTheScenesColouringTouchLayerOnlyWhileItIsOpen) {
@@ -317,6 +334,36 @@ TEST_F(PaintWindowTest, TheFifthPageIsLockedUntilTheBookIsBoughtOrAnAdvertisemen
     EXPECT_FALSE(Window()->GiftBtn->ActiveSelf());
     // With the gift gone, the pet stands in the middle.
     EXPECT_EQ(Window()->Tuvo()->LocalPosition(), Vec3(0, -550, -500));
+}
+
+TEST_F(PaintWindowTest, TheLockCoverShowsAPlayMarkOnlyWhileAVideoWouldOpenThePage) {
+    NewGame();
+    // Pictures are read once; a missing one is not kept, so it is looked for again.
+    const auto veil = PaintAniObj::GetTexture(PaintAniObj::LockTexture);
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(PaintAniObj::GetTexture("textures/TOUMINGCENG"), PaintAniObj::GetTexture("textures/TOUMINGCENG"));
+    EXPECT_EQ(PaintAniObj::GetTexture(PaintAniObj::LockTexture), veil);
+    EXPECT_FALSE(PaintAniObj::GetTexture("Textures/none"));
+    EXPECT_FALSE(PaintAniObj::texturesDic.contains("Textures/none"));
+    const auto marked = PaintAniObj::GetTexture(std::string(PaintAniObj::LockTexture) + "2");
+    ASSERT_TRUE(marked);
+    EXPECT_NE(marked, veil);
+    // A soft veil: the picture shows through its corner, not through the padlock in its middle.
+    const Color corner = veil->Pixel(12, 180), middle = veil->Pixel(200, 200);
+    EXPECT_GT(corner.a, 0.3f);
+    EXPECT_LT(corner.a, 0.8f);
+    EXPECT_GT(middle.a, 0.95f);
+
+    Play("set option native.isAdsReady true; set option native.getAdsServerConfig 2");
+    Enter();
+    const Ref<PaintAniObj> fifth = Window()->ScrollViewObj->Find("500400")->Get<PaintAniObj>();
+    ASSERT_TRUE(fifth->LockShown());
+    EXPECT_EQ(fifth->LockPicture(), marked);
+    Play("set option native.getAdsServerConfig 0");
+    Window()->RefreshItems();
+    EXPECT_EQ(fifth->LockPicture(), veil);
+    // The cover lies in front of the page's picture, where a finger on the item meets it.
+    EXPECT_LT(fifth->LockObj->Position().z, fifth->Model()->Position().z);
 }
 
 TEST_F(PaintWindowTest, ThePetBesideTheListIsMadeOnceAndGreetsOnEveryOpening) {

@@ -231,13 +231,20 @@ void DrawShape(const ContentNode& shape, const ContentNode& group, int width, in
     };
     const std::vector<Outline> runs = ShapeOutlines(shape);
     std::vector<float> coverage(picture.size());
+    // A see-through shape covers each pixel only so far.
+    const float opacity = std::clamp(std::stof(attribute("opacity", "1")), 0.0f, 1.0f);
+    const auto fade = [&] {
+        for (float& covered : coverage) covered *= opacity;
+    };
     if (const auto fill = ParseColor(attribute("fill", shape.Name == "polyline" ? "none" : "#000000"))) {
         FillCoverage(runs, width, height, coverage);
+        fade();
         Composite(picture, coverage, *fill);
     }
     if (const auto stroke = ParseColor(attribute("stroke", "none"))) {
         std::fill(coverage.begin(), coverage.end(), 0.0f);
         StrokeCoverage(runs, std::stof(attribute("stroke-width", "1")), width, height, coverage);
+        fade();
         Composite(picture, coverage, *stroke);
     }
 }

@@ -10,7 +10,7 @@ namespace tuvo {
 
 // The line art of a colouring page, drawn from the page's own SVG file: each top-level group is one part, filled and
 // outlined on a clear picture of the page's size. Only what our pages use is read: circles, ellipses, rectangles,
-// polygons, polylines and paths of straight lines and curves, with fill, stroke and stroke-width.
+// polygons, polylines and paths of straight lines and curves, with fill, stroke, stroke-width and opacity.
 struct PageArt {
     using Rgba = std::array<std::uint8_t, 4>;
 
