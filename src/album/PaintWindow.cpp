@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Device.h"
 #include "engine/core/Random.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
@@ -125,7 +127,8 @@ void PaintWindow::Describe(Fields& fields) {
         .Add("BtnLabel", BtnLabel)
         .Add("TagLabel", TagLabel)
         .Add("Pens", Pens)
-        .Add("ShareBtn", ShareBtn);
+        .Add("ShareBtn", ShareBtn)
+        .Add("ShareCamera", ShareCamera);
     fields.Optional("BrushSizes", BrushSizes);
     fields.Handler("GiftButtonClick", this, &PaintWindow::GiftButtonClick)
         .Handler("BuyGiftClick", this, &PaintWindow::BuyGiftClick)
@@ -337,6 +340,7 @@ void PaintWindow::CloseGiftClick() {
 void PaintWindow::CancelPending() {
     CancelAllCalls();
     StopAllRoutines();
+    ShareCamera->Object().SetActive(false);
 }
 
 void PaintWindow::PaintCloseClick() {
@@ -815,6 +819,7 @@ void PaintWindow::ButtonClick(Ref<SceneObject> obj) {
     } else if (obj == ShareBtn) {
         AudioManager::PlayClick();
         PlayPage("noclip");
+        ShareCamera->Object().SetActive(true);
         CallLater("SharePhoto", ShareDelay, {this, &PaintWindow::SharePhoto});
     } else {
         // The delete button, and the finished page's "draw again": the page starts again from its first step.
@@ -826,8 +831,34 @@ std::string PaintWindow::ShareName(const DateTime& now) {
     return Format("image{}{}{}{}{}{}.png", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
 }
 
+std::shared_ptr<Texture> PaintWindow::ShareCameraPicture() const {
+    // It sees what the interface's camera sees, from where that one stands.
+    if (const Ref<Camera> shown = Camera::ForLayer(UILayer)) {
+        ShareCamera->Object().SetPosition(shown->Object().Position());
+        ShareCamera->Object().SetRotation(shown->Object().Rotation());
+    }
+    const Vec2 screen = Device::ScreenSize();
+    RenderTexture target(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    ShareCamera->targetTexture = &target;
+    ShareCamera->Render();
+    RenderTexture::active = &target;
+    const std::shared_ptr<Texture> picture = RenderTexture::ReadPixels({0, 0, screen.x, screen.y});
+    RenderTexture::active = nullptr;
+    ShareCamera->targetTexture = nullptr;
+    if (!picture) return nullptr;
+    // A photo has no alpha: what is see-through lies on black.
+    std::vector<Color32> pixels = picture->ReadColors();
+    for (Color32& pixel : pixels) {
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * pixel[3] / 255;
+        pixel[3] = 255;
+    }
+    picture->WriteColors(pixels);
+    return picture;
+}
+
 void PaintWindow::SharePhoto() {
-    const auto picture = Capture::Screen();
+    const auto picture = ShareCameraPicture();
+    ShareCamera->Object().SetActive(false);
     if (!picture) return;
     // A name that is taken gets a number of its own, so an older photo is never replaced.
     const std::string path = Capture::SavePng(*picture, GlobalMacro::dataPath, ShareName(Clock::Now()));

@@ -15,6 +15,7 @@ class Animator;
 class AudioClip;
 class Material;
 class AudioSource;
+class Camera;
 class Label;
 class Texture;
 }  // namespace engine
@@ -68,6 +69,8 @@ public:
     Ref<SceneObject> MainPage, PaintPage, ScrollViewObj, DrawBtns, FinishBtns, GiftBtn, GiftGameobj, UnlockAllObj,
         AdsTagObj, DrawNextBtn, DrawPreBtn, DeleteBtn, Canvas, ShareBtn;
     Ref<engine::Label> TitleLabel, BtnLabel, TagLabel;
+    // Draws only when asked, into a picture of the screen's size.
+    Ref<engine::Camera> ShareCamera;
     std::vector<Ref<SceneObject>> Pens;
     // The brushes' sizes in pixels of the page, by `BrushType`; `BrushTex` are round stamps of these sizes.
     std::vector<int> BrushSizes{44, 30, 18};
@@ -105,7 +108,10 @@ public:
     void RandomPen();
     void ChangeBrush(BrushType type);
     void SaveAllImage();
+    // The photo of the book that is shared: shown by the share camera half a second after it is asked for.
     void SharePhoto();
+    // What the share camera sees, the size of the screen, with no see-through pixels.
+    std::shared_ptr<engine::Texture> ShareCameraPicture() const;
     // "image" and the date and time, each without leading zeros.
     static std::string ShareName(const DateTime& now);
 

@@ -10,7 +10,10 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Device.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Texture.h"
@@ -363,7 +366,45 @@ TEST_F(PaintWindowTest, TheLockCoverShowsAPlayMarkOnlyWhileAVideoWouldOpenThePag
     Window()->RefreshItems();
     EXPECT_EQ(fifth->LockPicture(), veil);
     // The cover lies in front of the page's picture, where a finger on the item meets it.
-    EXPECT_LT(fifth->LockObj->Position().z, fifth->Model()->Position().z);
+    EXPECT_LT(fifth->LockObj->Find("Cover")->Position().z, fifth->Model()->Position().z);
+}
+
+TEST_F(PaintWindowTest, TheSharedPhotoIsWhatTheShareCameraSeesHalfASecondLaterAsLargeAsTheScreen) {
+    NewGame();
+    Enter();
+    Play("tap 500000; wait 3.2");
+    PaintWindow& window = *Window();
+    const auto photos = [] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(GlobalMacro::dataPath)) {
+            if (entry.path().filename().string().starts_with("image")) found.push_back(entry.path());
+        }
+        return found;
+    };
+    window.ButtonClick(window.ShareBtn);
+    Play("wait 0.3");
+    EXPECT_TRUE(window.ShareCamera->Object().ActiveSelf());
+    EXPECT_TRUE(photos().empty());
+    Play("wait 0.3");
+    EXPECT_FALSE(window.ShareCamera->Object().ActiveSelf());
+    Capture::FinishSaving();
+    ASSERT_EQ(photos().size(), 1u);
+    const auto photo = Texture::LoadFile(photos()[0].string());
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->Size(), Device::ScreenSize());
+    // The book's warm backdrop, with no see-through pixels.
+    const Color corner = photo->Pixel(0, 0);
+    EXPECT_GT(corner.r, 0.9f);
+    EXPECT_GT(corner.g, corner.b);
+    EXPECT_EQ(corner.a, 1);
+
+    // Leaving the page before the photo is taken takes none.
+    Play("tap SheetCancel");
+    window.ButtonClick(window.ShareBtn);
+    Play("tap PaintPage/Button; wait 1");
+    EXPECT_FALSE(window.ShareCamera->Object().ActiveSelf());
+    Capture::FinishSaving();
+    EXPECT_EQ(photos().size(), 1u);
 }
 
 TEST_F(PaintWindowTest, ThePetBesideTheListIsMadeOnceAndGreetsOnEveryOpening) {
