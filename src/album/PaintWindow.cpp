@@ -483,6 +483,9 @@ void PaintWindow::DealNextStep() {
     const int steps = static_cast<int>(m_CurPaintAttr->Parts.size());
     if (m_CurStep >= steps - 1) {
         SaveAllImage();
+        std::vector<std::shared_ptr<Material>> parts;
+        for (int i = 0; i < steps; ++i) parts.push_back(PartMaterial(i));
+        UseCullShaders(m_CurID, parts);
         PlayPage("finish");
         Say(PaintAssetManager::GetEndAudio(m_CurID));
         m_PaintFinish = true;
@@ -589,6 +592,18 @@ void PaintWindow::SaveAllImage() {
         const auto shown = material ? material->GetTexture("_MaskTex") : nullptr;
         if (!shown) continue;
         PaintAssetManager::SaveImage(std::to_string(m_CurID), m_TransFromList[i]->Name, shown->EncodePng());
+    }
+}
+
+void PaintWindow::UseCullShaders(int id, const std::vector<std::shared_ptr<Material>>& parts) {
+    if (id != CullPage) return;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto shader =
+            Resources::Find<Material>(i == 0 || i == 3 ? "Unlit/Transparent_Cull" : "Unlit/Transparent_Cull_Up");
+        if (!parts[i] || !shader) continue;
+        const auto colouring = parts[i]->GetTexture("_MaskTex");
+        *parts[i] = *shader;
+        parts[i]->SetTexture("_MainTex", colouring);
     }
 }
 

@@ -108,6 +108,11 @@ public:
     void RandomPen();
     void ChangeBrush(BrushType type);
     void SaveAllImage();
+    // One page brings shaders of its own for its finished parts: "Unlit/Transparent_Cull" for its first and fourth
+    // parts, "Unlit/Transparent_Cull_Up" for the others. Each is a material of that name among the content, which
+    // then shows the part's colouring; without it a part keeps its look.
+    static constexpr int CullPage = 501500;
+    static void UseCullShaders(int id, const std::vector<std::shared_ptr<engine::Material>>& parts);
     // The photo of the book that is shared: shown by the share camera half a second after it is asked for.
     void SharePhoto();
     // What the share camera sees, the size of the screen, with no see-through pixels.

@@ -10,6 +10,7 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Device.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
@@ -71,6 +72,43 @@ TEST(PaintAssetManagerDrawing, PartsComeFromGroupsWithIdsClearOfThePageSoundsAnd
 
 TEST(PaintAssetManagerDrawing, ASharedPhotoIsNamedByTheDateAndTimeWithoutLeadingZeros) {
     EXPECT_EQ(PaintWindow::ShareName(DateTime::From(2024, 3, 5, 9, 7, 3)), "image202435973.png");
+}
+
+TEST(PaintWindowCulling, OnePageTakesItsOwnShadersForItsFinishedPartsAndTheOthersKeepTheirs) {
+    Resources::AddFile("Unlit/Transparent_Cull",
+                       R"(<material resource="Unlit/Transparent_Cull" shader="Flat" _Alpha="0.25"/>)");
+    Resources::AddFile("Unlit/Transparent_Cull_Up",
+                       R"(<material resource="Unlit/Transparent_Cull_Up" shader="Flat" _Alpha="0.5"/>)");
+    // A page of five finished parts, each showing the lines over the player's colouring.
+    const auto page = [] {
+        std::vector<std::shared_ptr<Material>> parts;
+        for (int i = 0; i < 5; ++i) {
+            auto part = std::make_shared<Material>();
+            part->Shader = Material::Shading::Colouring;
+            part->SetTexture("_MainTex", std::make_shared<Texture>(2, 2));
+            part->SetTexture("_MaskTex", std::make_shared<Texture>(2, 2));
+            parts.push_back(part);
+        }
+        return parts;
+    };
+    const auto parts = page();
+    const auto colourings = [&] {
+        std::vector<std::shared_ptr<Texture>> layers;
+        for (const auto& part : parts) layers.push_back(part->GetTexture("_MaskTex"));
+        return layers;
+    }();
+    PaintWindow::UseCullShaders(PaintWindow::CullPage, parts);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->GetFloat("_Alpha", 1), i == 0 || i == 3 ? 0.25f : 0.5f) << i;
+        EXPECT_EQ(parts[i]->Shader, Material::Shading::Flat);
+        EXPECT_EQ(parts[i]->GetTexture("_MainTex"), colourings[i]) << "the part shows its colouring alone";
+        EXPECT_FALSE(parts[i]->Has("_MaskTex"));
+    }
+
+    const auto other = page();
+    PaintWindow::UseCullShaders(500000, other);
+    EXPECT_EQ(other[0]->Shader, Material::Shading::Colouring);
+    EXPECT_FALSE(other[0]->Has("_Alpha"));
 }
 
 class PaintWindowTest : public GameFixture {
