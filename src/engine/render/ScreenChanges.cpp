@@ -395,11 +395,9 @@ std::vector<PixelBox> ScreenChanges::Compare(std::span<const DrawList> lists, gl
             changed(box);
         }
     }
-    // Once anything is drawn near what was left old, or where it may show, that is drawn anew too.
-    if (!m_hidden.Empty() &&
-        (!cover.Hides(m_hidden.Grown(apart).Within(whole)) || std::ranges::any_of(boxes, [&](const PixelBox& box) {
-            return !box.Grown(2 * apart).Within(m_hidden).Empty();
-        }))) {
+    // Old rough pixels are read only by the smoothing of pixels that the panels paint over; once any of them may
+    // show, they are drawn anew.
+    if (!m_hidden.Empty() && !cover.Hides(m_hidden.Grown(apart).Within(whole))) {
         changed(m_hidden);
         m_hidden = {};
     }

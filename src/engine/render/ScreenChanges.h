@@ -31,7 +31,7 @@ public:
     // A few boxes, at least `apart` pixels from one another, that hold all changes; none when nothing changed, and
     // the whole picture the first time, after `Forget`, and when a camera, the size or the background changed.
     // Changes under the last model that opaque panels above it paint over, for `apart` pixels around, are left out
-    // while they stay hidden: their place is given with the first box that comes near it or once it may show.
+    // while they stay hidden: their place is given once any of it may show.
     std::vector<PixelBox> Compare(std::span<const DrawList> lists, glm::ivec2 size, Color background, int apart);
     void Forget();
 
