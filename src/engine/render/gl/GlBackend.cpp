@@ -437,6 +437,8 @@ private:
         DrawIndices(item.First, item.Count);
     }
 
+    // TODO(engine): in a room the breathing pet is now the most of a drawn frame's processor time: left out, its lit
+    // shapes took a third of it away and their outlines a tenth, in triangles of a few dozen pixels each.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
