@@ -18,6 +18,16 @@ public:
     }
 
 private:
+    // Covered by a full window, it would stop rising and so never close: a hidden toast has nothing left to say. It
+    // closes a frame later, out of the window manager's hands, unless it is shown again by then.
+    void OnDeactivate() override {
+        WindowBase::OnDeactivate();
+        if (Closed) return;
+        CallLater("Hidden", 0, [this] {
+            if (!Object().ActiveInScene()) Close();
+        });
+    }
+
     // 0.17 of a screen half-height a second: it is gone after about a second, at any scale of the interface.
     static constexpr float RisePerSecond = 0.17f * 1136 / 2;
     static constexpr float Top = 100;

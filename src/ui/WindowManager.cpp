@@ -7,6 +7,8 @@
 #include "engine/widgets/touch/TouchRouter.h"
 #include "ui/helpers/ScreenAdapter.h"
 
+#include <ranges>
+
 namespace tuvo {
 namespace {
 
@@ -312,6 +314,16 @@ void WindowManager::CloseAllWindow() {
 void WindowManager::CloseAllWindowReturnToFirst() {
     CloseAllWindow();
     if (Instance && static_cast<int>(Instance->FirstWindow) > 0) OpenWindow(Instance->FirstWindow);
+}
+
+void WindowManager::CloseWindowsAbove(Ref<WindowBase> window, std::initializer_list<WindowType> kept) {
+    if (!Instance) return;
+    const int index = Instance->IndexOf(window);
+    if (index < 0) return;
+    const WindowList above(Instance->m_windowGoList.begin() + index + 1, Instance->m_windowGoList.end());
+    for (const Ref<WindowBase>& other : above | std::views::reverse) {
+        if (other && !IsAlwaysTop(other) && std::ranges::count(kept, other->WinType) == 0) CloseWindow(other);
+    }
 }
 
 Ref<WindowBase> WindowManager::GetWindow(const SceneObject& object) { return object.GetInParents<WindowBase>(); }

@@ -40,6 +40,9 @@ public:
     static void CloseCurrentWindow();
     static void CloseAllWindow();
     static void CloseAllWindowReturnToFirst();
+    // Closes, from the top down, the windows above this one in the stack, except those that are always on top and
+    // those of the kept types.
+    static void CloseWindowsAbove(Ref<WindowBase> window, std::initializer_list<WindowType> kept = {});
 
     // The window that an object lies in, and the lowest open window of a type.
     static Ref<WindowBase> GetWindow(const SceneObject& object);

@@ -352,6 +352,27 @@ TEST_F(MainWindowTest, TheCurtainClosedAgainStartsTheLaterChange) {
     }
 }
 
+// A window left open above the display when a room is entered would lie hidden under it for ever: it closes, while
+// the curtain stays to part when the change is done and a toast hidden by a full window closes by itself.
+TEST_F(MainWindowTest, NothingIsLeftHiddenUnderTheDisplayOfARoom) {
+    NewGame();
+    GameStateManager& states = *Main::Instance->GameStateManager;
+    WindowManager::OpenWindow(WindowType::TipsWindow, {"还开着"});
+    StateLoadWindow::OpenWindow(false, [&] { states.ChangeState(states.KitchenState); });
+    Play("until state Kitchen; expect not window 3301; expect window 3306");
+    Fire(EventId::STATE_LOAD_DONE);
+    Play("wait 0.3; expect not window 3306; expect touchable TerraceBtn");
+    EXPECT_EQ(WindowManager::GetCurrentWindow(), WindowType::MainNormalWin);
+
+    WindowManager::OpenWindow(WindowType::FlyCharacterWin, {"添加好友成功"});
+    Play("wait 0.2; expect text \"添加好友成功\"");
+    const Ref<WindowBase> cover = WindowManager::OpenWindow(WindowType::BackUserInfoWindow);
+    Play("wait 0.1; expect not window 3605; expect window 3204");
+    WindowManager::CloseWindow(cover);
+    WindowManager::OpenWindow(WindowType::FlyCharacterWin, {"删除好友成功"});
+    Play("wait 0.5; expect window 3605; expect text \"删除好友成功\"; wait 1.5; expect not window 3605");
+}
+
 // A touch that takes the frame's one action just as the door has opened does not leave the pet at the door.
 TEST_F(MainWindowTest, TheWayHomeFromTheHubOutlastsATouchInItsFrame) {
     NewGame();

@@ -185,7 +185,13 @@ void MainWindow::OnCommonRoomStatePreEnter(const CommonRoomState* state) {
 }
 
 void MainWindow::OnCommonRoomStateEnter() {
-    if (!Actived) WindowManager::OpenWindow(WindowType::MainNormalWin);
+    if (!Actived) {
+        // The display comes back on top. What was left open above it belonged to the place that was left, and once
+        // covered nobody could see or close it; only the curtain and the wait overlay go by themselves, when the
+        // change or the request behind them is done.
+        WindowManager::CloseWindowsAbove(this, {WindowType::StateLoadWindow, WindowType::WaitWin});
+        WindowManager::OpenWindow(WindowType::MainNormalWin);
+    }
     ToggleAllButtons(true);
     ZzzEffectTrans->SetActive(!IsCurrent(&GameStateManager::BedroomState) && IsAsleep());
     HideWechatAds();
