@@ -159,8 +159,8 @@ public:
                 reached += Area(box);
             }
         }
-        // Too little to hide much: not worth finding out.
-        if (reached < Area(area) / 2) return cover;
+        // Panels that paint all of the area over reach as far as it together, at the least.
+        if (reached < Area(area)) return cover;
         for (const auto& [list, item] : over) cover.Add(lists[list], lists[list].Items[item]);
         return cover;
     }
