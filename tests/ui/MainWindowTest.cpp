@@ -364,11 +364,14 @@ TEST_F(MainWindowTest, NothingIsLeftHiddenUnderTheDisplayOfARoom) {
     Play("wait 0.3; expect not window 3306; expect touchable TerraceBtn");
     EXPECT_EQ(WindowManager::GetCurrentWindow(), WindowType::MainNormalWin);
 
-    WindowManager::OpenWindow(WindowType::FlyCharacterWin, {"添加好友成功"});
-    Play("wait 0.2; expect text \"添加好友成功\"");
-    const Ref<WindowBase> cover = WindowManager::OpenWindow(WindowType::BackUserInfoWindow);
-    Play("wait 0.1; expect not window 3605; expect window 3204");
-    WindowManager::CloseWindow(cover);
+    for (const float shown : {0.f, 0.2f}) {
+        SCOPED_TRACE(shown);
+        WindowManager::OpenWindow(WindowType::FlyCharacterWin, {"添加好友成功"});
+        Wait(shown);
+        const Ref<WindowBase> cover = WindowManager::OpenWindow(WindowType::BackUserInfoWindow);
+        Play("wait 0.1; expect not window 3605; expect window 3204");
+        WindowManager::CloseWindow(cover);
+    }
     WindowManager::OpenWindow(WindowType::FlyCharacterWin, {"删除好友成功"});
     Play("wait 0.5; expect window 3605; expect text \"删除好友成功\"; wait 1.5; expect not window 3605");
 }
