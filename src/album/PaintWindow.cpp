@@ -854,12 +854,9 @@ std::shared_ptr<Texture> PaintWindow::ShareCameraPicture() const {
     }
     const Vec2 screen = Device::ScreenSize();
     RenderTexture target(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    ShareCamera->targetTexture = &target;
-    ShareCamera->Render();
-    RenderTexture::active = &target;
-    const std::shared_ptr<Texture> picture = RenderTexture::ReadPixels({0, 0, screen.x, screen.y});
-    RenderTexture::active = nullptr;
-    ShareCamera->targetTexture = nullptr;
+    const std::shared_ptr<Texture> picture = ShareCamera->RenderInto(target, [&] {
+        return RenderTexture::ReadPixels({0, 0, screen.x, screen.y});
+    });
     if (!picture) return nullptr;
     // A photo has no alpha: what is see-through lies on black.
     std::vector<Color32> pixels = picture->ReadColors();

@@ -5,20 +5,7 @@
 # Needs a display, the programs on the path, and an empty folder as its argument.
 set -euo pipefail
 folder=$1
-# The driver's zone.
-export TZ=CST-8
-export SDL_AUDIODRIVER=dummy
-# Libraries that a real window loads leak a little, and are unloaded before a suppression could name them.
-export ASAN_OPTIONS=detect_leaks=0
-
-drive() { tuvo-drive --data "$1" --now "$(date +%FT%T)" -; }
-# Prints "X Y" of a touchable object in a look, in window points: the view is half the size of a screenshot.
-place() {
-    local x y
-    IFS=, read -r x y <<<"$(grep -o " $2@[0-9,]*" <<<"$1" | head -1 | cut -d@ -f2)"
-    [ -n "$y" ] || { echo "no $2 in the look" >&2; return 1; }
-    echo "$((${3:-0} + x / 2)) $((y / 2))"
-}
+source "$(dirname "$0")/window-common.sh"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 start() {

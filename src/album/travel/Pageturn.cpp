@@ -185,13 +185,7 @@ void Pageturn::HideSquad() { _current_page->SetActive(false); }
 void Pageturn::SetCache2Squad(std::shared_ptr<Texture> picture) { m_front->SetTexture("_MainTex", std::move(picture)); }
 
 void Pageturn::WriteScreen2Texture(RenderTexture& rt, std::shared_ptr<Texture>& tex) const {
-    if (!renderCamera) return;
-    renderCamera->targetTexture = &rt;
-    renderCamera->Render();
-    RenderTexture::active = &rt;
-    tex = CacheTexture();
-    RenderTexture::active = nullptr;
-    renderCamera->targetTexture = nullptr;
+    if (renderCamera) tex = renderCamera->RenderInto(rt, [this] { return CacheTexture(); });
 }
 
 std::shared_ptr<Texture> Pageturn::CacheTexture() const {

@@ -147,12 +147,7 @@ std::shared_ptr<Texture> PhotoAlbumViewOnly::Cache() {
 }
 
 void PhotoAlbumViewOnly::WriteScreen2Texture(RenderTexture& rt, std::shared_ptr<Texture>& tex) const {
-    renderCamera->targetTexture = &rt;
-    renderCamera->Render();
-    RenderTexture::active = &rt;
-    tex = CacheTexture();
-    RenderTexture::active = nullptr;
-    renderCamera->targetTexture = nullptr;
+    tex = renderCamera->RenderInto(rt, [this] { return CacheTexture(); });
 }
 
 std::shared_ptr<Texture> PhotoAlbumViewOnly::CacheTexture() const {

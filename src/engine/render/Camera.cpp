@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <utility>
 
 #include "engine/content/ObjectLoader.h"
 #include "engine/core/Device.h"
@@ -123,6 +124,17 @@ std::shared_ptr<Texture> Camera::Render(int width, int height) const {
 
 void Camera::Render() const {
     if (targetTexture) targetTexture->SetDrawn(Render(targetTexture->Width(), targetTexture->Height()));
+}
+
+std::shared_ptr<Texture> Camera::RenderInto(RenderTexture& target,
+                                            const std::function<std::shared_ptr<Texture>()>& read) {
+    RenderTexture* const ownTarget = std::exchange(targetTexture, &target);
+    Render();
+    targetTexture = ownTarget;
+    RenderTexture* const wasActive = std::exchange(RenderTexture::active, &target);
+    std::shared_ptr<Texture> picture = read();
+    RenderTexture::active = wasActive;
+    return picture;
 }
 
 }  // namespace engine

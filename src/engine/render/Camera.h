@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     std::shared_ptr<Texture> Render(int width, int height) const;
     // Draws once into `targetTexture`, at its size; nothing without one.
     void Render() const;
+    // Draws once into `target` and runs `read` while it is the active target, so that pixel reads come from what was
+    // drawn; the camera's own target and the active one are as before afterwards.
+    std::shared_ptr<Texture> RenderInto(RenderTexture& target, const std::function<std::shared_ptr<Texture>()>& read);
     // The same for these pixels, still to be drawn.
     DrawList Collect(Rect pixels) const;
 

@@ -106,6 +106,22 @@ TEST_F(SheetsAndCaptures, ACameraDrawsIntoItsTargetAndPixelsAreReadFromTheActive
     EXPECT_EQ(SeenAt(*cut, {0, 0}), Yellow);
 }
 
+// A capture into a passing target leaves the camera's own target and the active one as they were.
+TEST_F(SheetsAndCaptures, ACaptureReadsFromItsTargetAndPutsBothTargetsBack) {
+    const Ref<Camera> camera = FlatCamera();
+    Page();
+    RenderTexture own(8, 8), active(8, 8), passing(32, 32);
+    camera->targetTexture = &own;
+    RenderTexture::active = &active;
+    const auto picture = camera->RenderInto(passing, [] { return RenderTexture::ReadPixels({16, 0, 16, 16}); });
+    EXPECT_EQ(camera->targetTexture, &own);
+    EXPECT_EQ(RenderTexture::active, &active);
+    RenderTexture::active = nullptr;
+    EXPECT_FALSE(own.Drawn());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(SeenAt(*picture, {0, 0}), Red);
+}
+
 TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictures) {
     FlatCamera();
     const Ref<DynamicMesh> page = Page();
