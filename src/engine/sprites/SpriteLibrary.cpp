@@ -131,6 +131,10 @@ AtlasRegion PaintIntoAtlas(const SpriteInfo& sprite, int step) {
 }
 
 // By sprite and scale step.
+// TODO(engine): regions stay for the process's life and the atlas keeps every page, so a drawn game's memory grows
+// through a day of play (about 40 MB of atlas for 22 MB of painted pixels); forget the regions of sprites no longer
+// shown when unused assets are unloaded, start fresh pages once a page holds nothing live, and paint a sprite once for
+// a scale animation rather than once per step.
 std::map<std::pair<const SpriteInfo*, int>, AtlasRegion>& Painted() {
     static std::map<std::pair<const SpriteInfo*, int>, AtlasRegion> painted;
     return painted;
