@@ -15,18 +15,6 @@ source "$(dirname "$0")/window-common.sh"
 # The Nth look of a rehearsal, from its "scene:" line to the next one.
 nth_look() { awk -v n="$2" '/^scene: / { ++seen } seen == n' <<<"$1"; }
 
-start() {
-    tuvo --data "$1" --verbose >"$1.log" 2>&1 &
-    game=$!
-    # On a busy machine the first window found may be gone before it is sized: look again until one takes the size.
-    # A window that goes while the search asks about it ends the search with an X error: that too is looked at again.
-    for _ in $(seq 20); do
-        window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" --name '^Tuvo$' 2>/dev/null | tail -1) ||
-            { sleep 0.5; continue; }
-        timeout 10 xdotool windowsize --sync "$window" 320 568 2>/dev/null && break
-        sleep 0.5
-    done
-}
 click() {
     local x y
     read -r x y <<<"$1"

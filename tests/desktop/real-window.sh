@@ -8,18 +8,6 @@ folder=$1
 source "$(dirname "$0")/window-common.sh"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-start() {
-    tuvo --data "$1" --verbose >"$1.log" 2>&1 &
-    game=$!
-    # On a busy machine the first window found may be gone before it is sized: look again until one takes the size.
-    # A window that goes while the search asks about it ends the search with an X error: that too is looked at again.
-    for _ in $(seq 20); do
-        window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" --name '^Tuvo$' 2>/dev/null | tail -1) ||
-            { sleep 0.5; continue; }
-        timeout 10 xdotool windowsize --sync "$window" "$2" 568 2>/dev/null && break
-        sleep 0.5
-    done
-}
 # Clicks at each place ("X Y") in turn, again and again, until the game's log names the scene.
 click_until() {
     local log=$1 scene=$2 place x y

@@ -16,3 +16,18 @@ place() {
     [ -n "$y" ] || { echo "no $2 in the look" >&2; return 1; }
     echo "$((${3:-0} + x / 2)) $((y / 2))"
 }
+
+# Starts the game on a data folder and sizes its window: `game` holds the process, `window` the window. A second
+# argument gives the window's width in points (320 by default).
+start() {
+    tuvo --data "$1" --verbose >"$1.log" 2>&1 &
+    game=$!
+    # On a busy machine the first window found may be gone before it is sized: look again until one takes the size.
+    # A window that goes while the search asks about it ends the search with an X error: that too is looked at again.
+    for _ in $(seq 20); do
+        window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" --name '^Tuvo$' 2>/dev/null | tail -1) ||
+            { sleep 0.5; continue; }
+        timeout 10 xdotool windowsize --sync "$window" "${2:-320}" 568 2>/dev/null && break
+        sleep 0.5
+    done
+}
