@@ -300,16 +300,10 @@ private:
         }
         m_skipping = true;
         glDisable(GL_SCISSOR_TEST);
-        // Where nothing is drawn over it, the finished picture is the kept one smoothed.
-        target.BindSmoothedKept();
-        target.BindKeptPicture();
-        const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
-        SmoothInto(width, height, {&whole, 1});
-        target.RememberKept();
     }
 
     // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing.
-    void DrawChanged(const GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
+    void DrawChanged(GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
                      const PixelBox& finished, DrawPlace from) {
         const std::optional<DrawPlace> lastModel = LastModel(lists);
         lastModel ? target.BindRough() : target.BindFinished();
@@ -382,20 +376,40 @@ private:
         }
     }
 
-    // Into the finished picture, which stays bound. Over the kept picture, only near the pixels that differ from it:
-    // the rest is copied from the kept picture smoothed.
-    void Smooth(const GlTarget& target, int width, int height, bool overKept) {
+    // Into the finished picture, which stays bound. Over the kept picture, only near the pixels that differ from the
+    // last frame's rough picture: the rest smooths as it did then, and is copied from the last frame's smoothed one.
+    // Elsewhere nothing is remembered, since a moving camera changes most pixels.
+    void Smooth(GlTarget& target, int width, int height, bool overKept) {
         const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
         std::vector<PixelBox> boxes{whole};
-        if (overKept && !target.KeptPixels().empty()) {
+        if (!overKept) target.ForgetLast();
+        if (overKept) {
+            if (target.LastPixels().empty()) RememberWhole(target, width, height);
             const PixelBox read = drawing.Grown(SmoothingReach).Within(whole);
-            boxes = AreasToSmooth(target.RoughPixels(read), read, target.KeptPixels(), width, drawing, SmoothingReach);
-            target.CopySmoothedKept(drawing);
+            const std::vector<std::uint32_t> rough = target.RoughPixels(read);
+            boxes = AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
+            target.RememberLast(read, rough);
+            target.CopyLastSmoothed(drawing);
         }
         target.BindFinished();
         Scissor(Vec2(0), Vec2(width, height));
         target.BindRoughPicture();
         SmoothInto(width, height, boxes);
+        if (!overKept || boxes.empty()) return;
+        PixelBox smoothed = boxes.front();
+        for (const PixelBox& box : boxes) smoothed.Add(box);
+        target.RememberLastSmoothed(smoothed.Within(drawing));
+    }
+
+    // The whole rough picture as the last frame's, and its smoothed copy.
+    void RememberWhole(GlTarget& target, int width, int height) {
+        const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
+        target.RememberLast(target.RoughPixels(whole));
+        target.BindLastSmoothed();
+        glDisable(GL_SCISSOR_TEST);
+        target.BindRoughPicture();
+        SmoothInto(width, height, {&whole, 1});
+        glEnable(GL_SCISSOR_TEST);
     }
 
     // Smooths the edges of the picture bound for sampling, inside the boxes, into the frame bound for drawing.

@@ -204,8 +204,8 @@ GlTarget::~GlTarget() {
     glDeleteFramebuffers(1, &m_keptFrame);
     glDeleteRenderbuffers(1, &m_keptDepth);
     glDeleteTextures(1, &m_keptPicture);
-    glDeleteFramebuffers(1, &m_smoothedFrame);
-    glDeleteRenderbuffers(1, &m_smoothedColour);
+    glDeleteFramebuffers(1, &m_lastSmoothedFrame);
+    glDeleteRenderbuffers(1, &m_lastSmoothedColour);
     glDeleteFramebuffers(2, m_frames);
     glDeleteTextures(1, &m_roughPicture);
     glDeleteRenderbuffers(2, m_buffers);
@@ -215,6 +215,23 @@ void GlTarget::BindRough() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[0]
 void GlTarget::BindFinished() const { glBindFramebuffer(GL_FRAMEBUFFER, m_frames[1]); }
 void GlTarget::BindRoughPicture() const { glBindTexture(GL_TEXTURE_2D, m_roughPicture); }
 void GlTarget::ReadFinished() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[1]); }
+
+namespace {
+
+// A frame with a colour picture of its own, made on first use.
+void BindColourFrame(GLuint& frame, GLuint& colour, int width, int height) {
+    if (!frame) {
+        glGenFramebuffers(1, &frame);
+        glGenRenderbuffers(1, &colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+}
+
+}  // namespace
 
 void GlTarget::BindKept() {
     if (!m_keptFrame) {
@@ -232,8 +249,6 @@ void GlTarget::BindKept() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_keptFrame);
 }
-
-void GlTarget::BindKeptPicture() const { glBindTexture(GL_TEXTURE_2D, m_keptPicture); }
 
 namespace {
 
@@ -262,25 +277,26 @@ void GlTarget::CopyKept(int lowX, int lowY, int highX, int highY) const {
     BindRough();
 }
 
-void GlTarget::BindSmoothedKept() {
-    if (!m_smoothedFrame) {
-        glGenFramebuffers(1, &m_smoothedFrame);
-        glGenRenderbuffers(1, &m_smoothedColour);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_smoothedColour);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_width, m_height);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_smoothedFrame);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_smoothedColour);
+std::vector<std::uint32_t> GlTarget::RoughPixels(const PixelBox& box) const { return ReadPixels(m_frames[0], box); }
+
+void GlTarget::BindLastSmoothed() { BindColourFrame(m_lastSmoothedFrame, m_lastSmoothedColour, m_width, m_height); }
+
+void GlTarget::RememberLast(const PixelBox& box, std::span<const std::uint32_t> pixels) {
+    const int width = box.High.x - box.Low.x;
+    for (int y = box.Low.y; y < box.High.y; ++y) {
+        std::memcpy(&m_lastPixels[std::size_t(y) * m_width + box.Low.x], &pixels[std::size_t(y - box.Low.y) * width],
+                    std::size_t(width) * sizeof pixels[0]);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, m_smoothedFrame);
 }
 
-void GlTarget::CopySmoothedKept(const PixelBox& box) const {
-    CopyBox(m_smoothedFrame, m_frames[1], box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT);
+void GlTarget::CopyLastSmoothed(const PixelBox& box) const {
+    CopyBox(m_lastSmoothedFrame, m_frames[1], box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT);
     BindFinished();
 }
 
-void GlTarget::RememberKept() { m_keptPixels = ReadPixels(m_keptFrame, {glm::ivec2(0), {m_width, m_height}}); }
-
-std::vector<std::uint32_t> GlTarget::RoughPixels(const PixelBox& box) const { return ReadPixels(m_frames[0], box); }
+void GlTarget::RememberLastSmoothed(const PixelBox& box) const {
+    CopyBox(m_frames[1], m_lastSmoothedFrame, box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT);
+    BindFinished();
+}
 
 }  // namespace engine

@@ -64,20 +64,27 @@ public:
     void ReadFinished() const;
     // A rough picture with a depth of its own that stays as it was drawn, made on first use.
     void BindKept();
-    // Binds the kept picture for sampling.
-    void BindKeptPicture() const;
     // Into the rough picture and its depth, inside the box from `low` up to `high`; leaves the rough picture bound.
     void CopyKept(int lowX, int lowY, int highX, int highY) const;
-    // The kept picture with its edges smoothed, made on first use.
-    void BindSmoothedKept();
-    // Into the finished picture, inside the box, from the smoothed kept picture; leaves the finished picture bound.
-    void CopySmoothedKept(const PixelBox& box) const;
-    // Reads the kept picture into memory, to be compared with the rough one.
-    void RememberKept();
-    // The kept picture as last remembered, row by row from the bottom; empty before that.
-    std::span<const std::uint32_t> KeptPixels() const { return m_keptPixels; }
     // The rough picture inside the box, row by row from the bottom.
     std::vector<std::uint32_t> RoughPixels(const PixelBox& box) const;
+
+    // The last frame's rough picture, row by row from the bottom, as the smoothed copy of it was made from; empty
+    // while there is none.
+    std::span<const std::uint32_t> LastPixels() const { return m_lastPixels; }
+    // The smoothed copy of the last frame's rough picture, made on first use.
+    void BindLastSmoothed();
+    // Takes the whole rough picture as the last frame's; its smoothed copy must be made anew.
+    void RememberLast(std::vector<std::uint32_t> pixels) { m_lastPixels = std::move(pixels); }
+    // The rough picture inside the box, row by row from the bottom, as the last frame's.
+    void RememberLast(const PixelBox& box, std::span<const std::uint32_t> pixels);
+    // Into the finished picture, inside the box, from the last frame's smoothed copy; leaves the finished picture
+    // bound.
+    void CopyLastSmoothed(const PixelBox& box) const;
+    // The finished picture inside the box, which must be smoothed from the rough one and nothing else yet, into the
+    // last frame's smoothed copy.
+    void RememberLastSmoothed(const PixelBox& box) const;
+    void ForgetLast() { m_lastPixels = {}; }
 
 private:
     int m_width;
@@ -88,9 +95,9 @@ private:
     GLuint m_keptFrame = 0;
     GLuint m_keptDepth = 0;
     GLuint m_keptPicture = 0;
-    GLuint m_smoothedFrame = 0;
-    GLuint m_smoothedColour = 0;
-    std::vector<std::uint32_t> m_keptPixels;
+    GLuint m_lastSmoothedFrame = 0;
+    GLuint m_lastSmoothedColour = 0;
+    std::vector<std::uint32_t> m_lastPixels;
 };
 
 }  // namespace engine
