@@ -123,6 +123,17 @@ TEST_F(VisitTest, TheOwnWorldsAnswerInAVisitLeadsThereAndLiftsTheCurtain) {
     EXPECT_FALSE(Visits().VisitFurItem);
 }
 
+// A server that offers only worlds with nothing to take is asked a few times, and then the curtain lifts.
+TEST_F(VisitTest, APetVisitThatFindsNothingToTakeGivesUp) {
+    Start();
+    Prepare("pet_visit", Host(9, R"({"Data":[]})"));
+    StateLoadWindow::OpenWindow(true, [] { Main::Instance->GameNetwork->VisitService->NewVisit(-1, 1, VType::Pet); });
+    Play("until text \"网络异常，请重试！\" within 10; until not window StateLoadWindow within 1; tap \"确定\"");
+    EXPECT_LE(Sent<Cmd::GetVisitUserInfo>("pet_visit").size(), 11u);
+    Play("wait 2; expect state TerraceState");
+    EXPECT_TRUE(Sent<Cmd::GetVisitUserInfo>("pet_visit").empty());
+}
+
 TEST_F(VisitTest, AHostThatCannotBeReadLeavesTheVisitAsItWas) {
     Start();
     VisitFromTerrace(Host(9, R"({"Data":[]})"));

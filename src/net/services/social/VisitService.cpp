@@ -15,6 +15,8 @@ namespace {
 
 constexpr int RandomPetWorld = 2;
 constexpr float AskAgainSeconds = 0.2f;
+// A server that offers only worlds in which the game sees nothing to take would keep the curtain down for ever.
+constexpr int MostWorldsPassedOver = 10;
 
 VisitController& Visits() { return *Main::Instance->VisitController; }
 
@@ -25,12 +27,17 @@ bool AnyBuild(const std::vector<Cmd::PetLandInfo>& lands, bool (*test)(const Cmd
 }  // namespace
 
 void VisitService::NewVisit(int id, int type, VisitController::VType visitType) {
+    m_worldsPassedOver = 0;
+    AskForHome(id, type, visitType);
+}
+
+void VisitService::VisitComputer() { AskForHome(-1, RandomPetWorld, VisitController::VType::Pet); }
+
+void VisitService::AskForHome(int id, int type, VisitController::VType visitType) {
     m_visitType = visitType;
     SendDataNew("pet_visit", Cmd::GetVisitUserInfo{UserId(), std::max(id, 0), std::max(type, 0)},
                 {this, &VisitService::VisitNewCallBack});
 }
-
-void VisitService::VisitComputer() { NewVisit(-1, RandomPetWorld, VisitController::VType::Pet); }
 
 void VisitService::Visit(int id, int type) {
     if (!Main::Instance->MainGameLogic->CanVisitUser()) {
@@ -70,6 +77,7 @@ void VisitService::VisitNewCallBack(const std::string& data, HttpState state) {
     if (!HasData(reply) || !reply->userInfo || !reply->petInfo) return NetWorkError();
 
     if (m_visitType == VisitController::VType::Pet && !CanSteal(*reply)) {
+        if (++m_worldsPassedOver > MostWorldsPassedOver) return NetWorkError();
         return TimerManager::StartTimer({this, &VisitService::VisitComputer}, AskAgainSeconds);
     }
     // The kind of visit changes only with the host: a refused one leaves the player where they are.

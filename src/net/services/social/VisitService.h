@@ -11,8 +11,10 @@ class VisitService : public BaseService {
 public:
     enum class Gift { Egg, Flower };
 
-    // Type 0 visits `id`, 1 a random player, 2 a random pet world.
+    // Type 0 visits `id`, 1 a random player, 2 a random pet world. A visit to a pet world passes over those with
+    // nothing to take, a few times, and then gives up.
     void NewVisit(int id, int type, VisitController::VType visitType);
+    // Asks once more for a random pet world.
     void VisitComputer();
     // The older visit, to the rooms alone.
     void Visit(int id, int type);
@@ -33,12 +35,14 @@ public:
     void ReturnUnconfirmed();
 
 private:
+    void AskForHome(int id, int type, VisitController::VType visitType);
     void VisitNewCallBack(const std::string& data, HttpState state);
     void VisitCallBack(const std::string& data, HttpState state);
     void GiftCallBack(const std::string& data, HttpState state);
     void KeepUnconfirmed() const;
 
     VisitController::VType m_visitType = VisitController::VType::Normal;
+    int m_worldsPassedOver = 0;
 };
 
 }  // namespace tuvo
