@@ -333,16 +333,18 @@ TEST_F(MainWindowTest, TheCurtainStartsOnlyItsLatestChangeAndPartsWhenThatIsDone
     EXPECT_THAT(started, testing::ElementsAre(2));
 }
 
-// A change asked for once the screen is covered, or while the curtain parts, is started too, and lifts it.
+// A change asked for once the screen is covered, or while the curtain parts, is started too, and lifts it; also when
+// the window of the place that the first change led to has opened above the curtain.
 TEST_F(MainWindowTest, TheCurtainClosedAgainStartsTheLaterChange) {
     NewGame();
     std::vector<int> started;
-    for (const float late : {1.5f, 1.1f}) {
-        SCOPED_TRACE(late);
+    for (const auto& [late, windowAbove] : {std::pair{1.5, false}, {1.1, false}, {1.5, true}, {1.1, true}}) {
+        SCOPED_TRACE(testing::Message() << late << (windowAbove ? " under a window" : ""));
         started.clear();
         StateLoadWindow::OpenWindow(false, [&] { started.push_back(1); });
         Wait(late);
-        if (late < 1.5f) Fire(EventId::STATE_LOAD_DONE);
+        if (late < 1.5) Fire(EventId::STATE_LOAD_DONE);
+        if (windowAbove) WindowManager::OpenWindow(WindowType::MainNormalWin);
         StateLoadWindow::OpenWindow(false, [&] { started.push_back(2); });
         Wait(1.1);
         EXPECT_THAT(started, testing::ElementsAre(1, 2));

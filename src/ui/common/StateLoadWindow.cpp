@@ -15,9 +15,10 @@ REGISTER_BEHAVIOUR(StateLoadWindow);
 
 void StateLoadWindow::OpenWindow(bool, AnimPlayEnd callback) {
     endDelegate = std::move(callback);
-    const Ref<WindowBase> current = WindowManager::Instance ? WindowManager::Instance->CurrentWindow() : nullptr;
-    const Ref<StateLoadWindow> open = current.As<StateLoadWindow>();
-    // On top already, it is not opened again: a curtain whose callback has run would wait for a change never started.
+    // An open curtain is not opened again, only brought back on top, also when the window of the place it leads to
+    // lies above it while it parts: one whose callback has run would wait for a change never started, or part
+    // without it.
+    const Ref<StateLoadWindow> open = WindowManager::GetWindow(WindowType::StateLoadWindow).As<StateLoadWindow>();
     if (open && !open->IsCallPending("Covered")) {
         open->CancelCall("Finish");
         open->Object().Get<Animator>()->Play("Cover");
