@@ -14,6 +14,7 @@
 #include "pet/CharacterController.h"
 #include "platform/ads/AdsManager.h"
 #include "social/FriendControl.h"
+#include "social/FriendMsgController.h"
 #include "social/SocialFixture.h"
 #include "social/VisitController.h"
 #include "social/VisitRoomState.h"
@@ -132,6 +133,34 @@ TEST_F(VisitTest, APetVisitThatFindsNothingToTakeGivesUp) {
     EXPECT_LE(Sent<Cmd::GetVisitUserInfo>("pet_visit").size(), 11u);
     Play("wait 2; expect state TerraceState");
     EXPECT_TRUE(Sent<Cmd::GetVisitUserInfo>("pet_visit").empty());
+}
+
+// A row of the friends window asks for the visit and closes the window on the way: the curtain is gone once the
+// player is in the host's home, or back with a tip when the server fails.
+TEST_F(VisitTest, AVisitFromARowOfTheFriendsWindowEndsWithoutTheCurtain) {
+    Start();
+    FriendControl::Instance().InitData({Friend(21, "30"), Friend(22, "20")}, 0, 0, 0, 0);
+    Cmd::FriendMessage egg;
+    egg.type = Cmd::FriendMsgType::F_EGG;
+    egg.visitId = 21;
+    egg.time = std::to_string(ServiceTime::CurUnixTime());
+    for (const auto& [row, answered] : {std::pair{"FriendInfoGo/1", true},
+                                        {"FriendInfoGo/1", false},
+                                        {"MessageInfoGo/0/VisitBtn", true},
+                                        {"MessageInfoGo/0/VisitBtn", false}}) {
+        SCOPED_TRACE(testing::Message() << row << (answered ? "" : ", failed"));
+        answered ? Prepare("pet_visit", Host(21, R"({"Data":[]})")) : Fail("pet_visit");
+        Main::Instance->FriendMsgController->DealMsg({egg});
+        Play("window 3601; wait 1");
+        if (std::string_view(row).starts_with("Message")) Play("tap MessageTab; wait 0.5");
+        Play(Format("tap {}; until not window StateLoadWindow within 5; wait 0.5; expect not window 3601", row));
+        if (answered) {
+            Play("expect state VisitTerraceState; expect window 3007");
+            Play("tap ReturnBtn; until state TerraceState within 5; until not window StateLoadWindow within 2");
+        } else {
+            Play("expect state TerraceState; expect text \"网络异常，请重试！\"; tap \"确定\"; wait 0.5");
+        }
+    }
 }
 
 TEST_F(VisitTest, AHostThatCannotBeReadLeavesTheVisitAsItWas) {
