@@ -320,6 +320,8 @@ TEST_F(MainWindowTest, ADialogOpenedByADialogsButtonStaysOpen) {
 TEST_F(MainWindowTest, TheCurtainStartsOnlyItsLatestChangeAndPartsWhenThatIsDone) {
     NewGame();
     std::vector<int> started;
+    // Twice in the frame that opens it, before it has started.
+    StateLoadWindow::OpenWindow(false, [&] { started.push_back(1); });
     StateLoadWindow::OpenWindow(false, [&] { started.push_back(1); });
     Wait(0.5);
     StateLoadWindow::OpenWindow(false, [&] { started.push_back(2); });

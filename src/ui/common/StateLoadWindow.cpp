@@ -17,9 +17,9 @@ void StateLoadWindow::OpenWindow(bool, AnimPlayEnd callback) {
     endDelegate = std::move(callback);
     // An open curtain is not opened again, only brought back on top, also when the window of the place it leads to
     // lies above it while it parts: one whose callback has run would wait for a change never started, or part
-    // without it.
+    // without it. One that has not started yet covers at its start.
     const Ref<StateLoadWindow> open = WindowManager::GetWindow(WindowType::StateLoadWindow).As<StateLoadWindow>();
-    if (open && !open->IsCallPending("Covered")) {
+    if (open && open->Started && !open->IsCallPending("Covered")) {
         open->CancelCall("Finish");
         open->Object().Get<Animator>()->Play("Cover");
         open->Cover();
