@@ -106,8 +106,9 @@ void DesktopWindow::ListJoysticks() {
 }
 
 void DesktopWindow::Draw() {
-    Graphics::DrawFrame(static_cast<int>(m_viewCorner.x), static_cast<int>(m_viewCorner.y));
-    SDL_GL_SwapWindow(m_window);
+    if (Graphics::DrawFrame(glm::ivec2(m_viewCorner), m_drawableSize, std::exchange(m_exposed, false))) {
+        SDL_GL_SwapWindow(m_window);
+    }
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {
@@ -145,13 +146,18 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: FitView(); break;
+        // What the window showed may be gone.
+        case SDL_WINDOWEVENT_EXPOSED: m_exposed = true; break;
         // Its key comes up elsewhere.
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::HoldPinchKey(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: m_minimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: m_minimised = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+            m_minimised = false;
+            m_exposed = true;
+            break;
         default: break;
     }
 }
@@ -216,6 +222,7 @@ void DesktopWindow::FitView() {
     SDL_GetWindowSize(m_window, &width, &height);
     m_windowSize = Vec2(width, height);
     SDL_GL_GetDrawableSize(m_window, &width, &height);
+    m_drawableSize = {width, height};
     m_pixelsPerPoint = height / m_windowSize.y;
 
     Device::ScreenHeight = std::max<int>(1, std::min<long>(height, std::lround(width / Aspect)));

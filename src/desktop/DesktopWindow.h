@@ -47,10 +47,12 @@ private:
     void* m_context = nullptr;
     engine::Vec2 m_windowSize{1};
     engine::Vec2 m_viewCorner{0};  // in pixels, from the window's bottom left
+    glm::ivec2 m_drawableSize{1};  // in pixels
     float m_pixelsPerPoint = 1;
     std::vector<std::optional<std::int64_t>> m_fingers;  // the system's ids, by the game's
     bool m_closed = false;
     bool m_minimised = false;
+    bool m_exposed = false;
     bool m_takesInput = true;
     bool m_hasJoysticks = false;
 };

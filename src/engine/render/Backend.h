@@ -14,7 +14,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    virtual void DrawWindow(std::span<const DrawList> lists, Rect pixels) = 0;
+    // Into a window `window` pixels large, at `pixels`. True when the window's buffers are to be swapped.
+    virtual bool DrawWindow(std::span<const DrawList> lists, Rect pixels, glm::ivec2 window, bool again) = 0;
     virtual void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) = 0;
     // Draws every picture whole, and not only where it changed since the last one: for comparing the two. Pictures
     // in memory are then drawn apart, so that the window's next frame still changes only what changed.

@@ -35,8 +35,10 @@ std::vector<DrawList> CollectScreen() {
 }
 
 std::shared_ptr<Texture> Picture(std::span<const DrawList> lists, int width, int height, Color background) {
-    auto picture = std::make_shared<Texture>(width, height, background);
-    if (Current() || OpenOffscreen()) Current()->DrawPicture(lists, background, *picture);
+    if (!Current() && !OpenOffscreen()) return std::make_shared<Texture>(width, height, background);
+    // The back end draws every pixel.
+    auto picture = std::make_shared<Texture>(width, height);
+    Current()->DrawPicture(lists, background, *picture);
     return picture;
 }
 
@@ -88,9 +90,10 @@ bool OpenOffscreen() {
 void Close() { Current().reset(); }
 bool IsOpen() { return Current() != nullptr; }
 
-void DrawFrame(int x, int y) {
+bool DrawFrame(glm::ivec2 corner, glm::ivec2 window, bool again) {
     const std::vector<DrawList> lists = CollectScreen();
-    if (Current()) Current()->DrawWindow(lists, {float(x), float(y), Device::ScreenSize().x, Device::ScreenSize().y});
+    const Rect pixels{float(corner.x), float(corner.y), Device::ScreenSize().x, Device::ScreenSize().y};
+    return Current() && Current()->DrawWindow(lists, pixels, window, again);
 }
 
 void DrawWholeFrames(bool whole) {

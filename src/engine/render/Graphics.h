@@ -22,9 +22,10 @@ void Close();
 // Whether pictures are being drawn, by a window or off screen.
 bool IsOpen();
 
-// Draws all cameras at `Device::ScreenSize()` into the window, with the picture's bottom left corner at this pixel.
-// The rest of the window is black; the host swaps the buffers.
-void DrawFrame(int x = 0, int y = 0);
+// Draws all cameras at `Device::ScreenSize()` into a window of `window` pixels, with the picture's bottom left corner
+// at `corner`; the rest of the window is black. True when the host is to swap the buffers: a frame in which nothing
+// changed since the last one shown is not shown again, unless `again`, as when the window was uncovered.
+bool DrawFrame(glm::ivec2 corner, glm::ivec2 window, bool again = false);
 // Spends about `seconds` on making ahead what the first frames of scenes would otherwise wait for, as on a logo.
 // False once nothing is left, or with no back end open.
 bool Prepare(double seconds);

@@ -1,6 +1,11 @@
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/content/ObjectLoader.h"
+#include "engine/core/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -60,6 +65,78 @@ public:
 class Render : public ::testing::Test {
     void TearDown() override { Frame::Clear(); }
 };
+
+// A context with a picture of its own to draw on, as a window has, made current while it lasts.
+class WindowContext {
+public:
+    explicit WindowContext(glm::ivec2 size) {
+        m_display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES3_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_NONE};
+        const EGLint extent[] = {EGL_WIDTH, size.x, EGL_HEIGHT, size.y, EGL_NONE};
+        const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint found = 0;
+        if (!eglInitialize(m_display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API) ||
+            !eglChooseConfig(m_display, wanted, &config, 1, &found) || found == 0) {
+            return;
+        }
+        m_surface = eglCreatePbufferSurface(m_display, config, extent);
+        m_context = eglCreateContext(m_display, config, EGL_NO_CONTEXT, version);
+        m_current = m_surface != EGL_NO_SURFACE && m_context != EGL_NO_CONTEXT &&
+                    eglMakeCurrent(m_display, m_surface, m_surface, m_context);
+    }
+    ~WindowContext() {
+        Graphics::Close();
+        eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (m_context != EGL_NO_CONTEXT) eglDestroyContext(m_display, m_context);
+        if (m_surface != EGL_NO_SURFACE) eglDestroySurface(m_display, m_surface);
+    }
+    explicit operator bool() const { return m_current; }
+
+    // Of the window's own picture, from its bottom left.
+    static Color Pixel(int x, int y) {
+        std::array<std::uint8_t, 4> rgba{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return Color(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, 1);
+    }
+
+private:
+    EGLDisplay m_display = EGL_NO_DISPLAY;
+    EGLSurface m_surface = EGL_NO_SURFACE;
+    EGLContext m_context = EGL_NO_CONTEXT;
+    bool m_current = false;
+};
+
+// What a swap leaves in the window's buffer is undefined, so a frame that is shown is drawn there whole.
+TEST_F(Render, AWindowIsShownAgainOnlyWhenItsPictureChangedOrItWasUncovered) {
+    const glm::ivec2 view(Device::ScreenSize()), window = view + glm::ivec2(0, 40);
+    const WindowContext context(window);
+    if (!context) GTEST_SKIP() << "no window can be drawn here";
+    Graphics::OpenOnCurrentContext();
+    const Ref<Camera> camera = FlatCamera();
+    EXPECT_TRUE(Graphics::DrawFrame(glm::ivec2(0), view));
+    EXPECT_FALSE(Graphics::DrawFrame(glm::ivec2(0), view));
+    EXPECT_TRUE(Graphics::DrawFrame(glm::ivec2(0), view, true));
+    // In a taller window the picture moves up, with black below and above it.
+    EXPECT_TRUE(Graphics::DrawFrame({0, 20}, window));
+    for (const int y : {5, window.y - 5}) EXPECT_EQ(WindowContext::Pixel(view.x / 2, y), Color::Black()) << y;
+    EXPECT_EQ(Hue(WindowContext::Pixel(view.x / 2, window.y / 2)), 'g');
+    EXPECT_FALSE(Graphics::DrawFrame({0, 20}, window));
+    camera->Background = Color::Hex(0x0000ff);
+    EXPECT_TRUE(Graphics::DrawFrame({0, 20}, window));
+    EXPECT_EQ(Hue(WindowContext::Pixel(view.x / 2, window.y / 2)), 'b');
+}
 
 TEST_F(Render, AWriteOnlyTextureKeepsWhatWasDrawnWhileMoreIsWritten) {
     const Ref<Camera> camera = FlatCamera();

@@ -177,13 +177,19 @@ public:
         glDeleteBuffers(2, m_canvasBuffers);
     }
 
-    void DrawWindow(std::span<const DrawList> lists, Rect pixels) override {
+    // The window's buffer is drawn whole each time that it is shown, since what a swap leaves in it is undefined.
+    bool DrawWindow(std::span<const DrawList> lists, Rect pixels, glm::ivec2 window, bool again) override {
         const glm::ivec2 at(pixels.Min()), size(pixels.Size());
-        Draw(m_windowTarget, size.x, size.y, lists, Color::Black(), true);
+        const bool changed = Draw(m_windowTarget, size.x, size.y, lists, Color::Black(), true);
+        const PixelBox shown{at, at + size};
+        if (!changed && !again && shown == m_shown && window == m_window) return false;
+        m_shown = shown;
+        m_window = window;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        ClearTo(Color::Black());
+        if (shown != PixelBox{glm::ivec2(0), window}) ClearTo(Color::Black());
         glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
+        return true;
     }
 
     void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
@@ -257,7 +263,8 @@ private:
     // In the window's picture only what changed since the last frame is drawn again: the rough picture where items
     // changed, and the finished one as far around as the smoothing reaches. There the still scenery under the
     // moving models is not drawn again either, but copied from the picture kept of it.
-    void Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back,
+    // False when nothing changed since the last picture.
+    bool Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back,
               bool kept) {
         const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
         const bool fresh = !target || !target->HasSize(width, height);
@@ -284,6 +291,7 @@ private:
         }
         drawing = whole;
         target->ReadFinished();
+        return !changes.empty();
     }
 
     // The whole picture of the items before `end`, which all lie under the last model.
@@ -530,6 +538,8 @@ private:
     DrawingOrder m_order;
     bool m_whole = false;
     bool m_skipping = false;
+    PixelBox m_shown;  // where the window last showed the picture
+    glm::ivec2 m_window{0};
     std::map<int, GlProgram> m_programs;
     std::optional<GlTarget> m_windowTarget;
     std::optional<GlTarget> m_pictureTarget;
