@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/sprites/SpriteLibrary.h"
 
 namespace engine::Resources {
 namespace {
@@ -109,6 +110,7 @@ void ReportMissing(std::string_view path) { Log::Fault(Format("Missing resource 
 
 void UnloadUnused() {
     std::erase_if(TheState().assets, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    SpriteLibrary::ForgetUnshown();
 }
 
 }  // namespace engine::Resources

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <ranges>
 #include <sstream>
 #include <stdexcept>
 
@@ -73,8 +74,11 @@ bool Texture::SavePng(const std::string& path) const {
 }
 
 Color Texture::Pixel(int x, int y) const {
-    for (const auto& [left, top, picture] : m_patches) {
-        if (const Color color = picture->Pixel(x - left, y - top); color.a > 0) return color;
+    // The latest patch is the one that shows, as it is uploaded last.
+    for (const auto& [left, top, picture] : std::views::reverse(m_patches)) {
+        if (x >= left && y >= top && x < left + picture->Width() && y < top + picture->Height()) {
+            return picture->Pixel(x - left, y - top);
+        }
     }
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return Color::Clear();
     const std::uint8_t* pixel = &m_pixels[(std::size_t(y) * m_width + x) * 4];

@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
+#include "engine/sprites/SpriteLibrary.h"
 
 namespace engine::Scenes {
 namespace {
@@ -31,6 +32,7 @@ Ref<SceneObject> Build(const std::string& name) {
 void Activate(const Request& request) {
     Stage& stage = Stage::Instance();
     stage.DestroyScene();
+    SpriteLibrary::ForgetUnshown();
     current = request.name;
     stage.BringOnChildren(*request.built);
     *request.load = {.Progress = 1, .Done = true};

@@ -1,6 +1,7 @@
 #include "engine/sprites/Atlas.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/render/Texture.h"
 #include "engine/sprites/Bitmap.h"
@@ -46,7 +47,26 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     const Vec2 corner = Vec2(shelf.Filled + 1, shelf.Top + 1) / Vec2(PageSize);
     const Vec2 size = picture.Size() / Vec2(PageSize);
     shelf.Filled += width;
-    return {shelf.Page, {corner.x, corner.y, size.x, size.y}};
+    return {shelf.Page, {corner.x, corner.y, size.x, size.y}, shelf.Held};
+}
+
+void Atlas::Trim() {
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.Empty()) shelf.Filled = 0;
+    }
+    std::set<const Texture*> inUse;
+    for (const Shelf& shelf : m_shelves) {
+        if (!shelf.Empty()) inUse.insert(shelf.Page.get());
+    }
+    std::erase_if(m_shelves, [&](const Shelf& shelf) { return !inUse.contains(shelf.Page.get()); });
+}
+
+std::size_t Atlas::PageBytes() const {
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < m_shelves.size(); ++i) {
+        if (i == 0 || m_shelves[i].Page != m_shelves[i - 1].Page) bytes += std::size_t(PageSize.x) * PageSize.y * 4;
+    }
+    return bytes;
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

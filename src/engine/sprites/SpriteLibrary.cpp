@@ -4,11 +4,14 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/content/ContentNode.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Frame.h"
 #include "engine/sprites/Atlas.h"
 #include "engine/sprites/SpritePainter.h"
 #include "engine/text/Fonts.h"
@@ -115,30 +118,51 @@ private:
     std::map<std::string, std::vector<SpriteInfo*>, std::less<>> m_byName;
 };
 
+// Pixels to the interface unit.
+float LargestScale(const SpriteInfo& sprite) {
+    return std::max(Atlas::PixelsPerUnit, LargestEnlargement / std::max(sprite.Size.x, sprite.Size.y));
+}
+
 // Scales go up in steps of the square root of two, so a sprite that grows or shrinks is painted only a few times.
-// The nearest step will do: the atlas has pixels to spare for half of one.
+// The nearest step will do: the atlas has pixels to spare for half of one. The steps beyond the largest enlargement
+// would paint the same picture again, and so are one.
 int ScaleStep(const SpriteInfo& sprite, Vec2 drawnSize) {
     const float wanted = std::max(std::abs(drawnSize.x) / sprite.Size.x, std::abs(drawnSize.y) / sprite.Size.y);
-    return static_cast<int>(std::lround(2 * std::log2(std::clamp(wanted, 0.125f, 8.f))));
+    const int step = static_cast<int>(std::lround(2 * std::log2(std::clamp(wanted, 0.125f, 8.f))));
+    return std::min(step, static_cast<int>(std::ceil(2 * std::log2(LargestScale(sprite) / Atlas::PixelsPerUnit))));
 }
 
 AtlasRegion PaintIntoAtlas(const SpriteInfo& sprite, int step) {
-    const float largest = std::max(Atlas::PixelsPerUnit, LargestEnlargement / std::max(sprite.Size.x, sprite.Size.y));
-    const float scale = std::min(std::exp2(step / 2.f) * Atlas::PixelsPerUnit, largest);
+    const float scale = std::min(std::exp2(step / 2.f) * Atlas::PixelsPerUnit, LargestScale(sprite));
     Bitmap picture(1, 1);
     Log::Guard("sprite " + sprite.Name, [&] { picture = PaintSprite(sprite, scale); });
     return Atlas::Shared().Add(picture);
 }
 
+struct PaintedSprite {
+    AtlasRegion Region;
+    int LastDrawn = 0;  // the frame
+};
+
 // By sprite and scale step.
-// TODO(engine): regions stay for the process's life and the atlas keeps every page, so a drawn game's memory grows
-// through a day of play (about 40 MB of atlas for 22 MB of painted pixels); forget the regions of sprites no longer
-// shown when unused assets are unloaded, start fresh pages once a page holds nothing live, and paint a sprite once for
-// a scale animation rather than once per step.
-std::map<std::pair<const SpriteInfo*, int>, AtlasRegion>& Painted() {
-    static std::map<std::pair<const SpriteInfo*, int>, AtlasRegion> painted;
+std::map<std::pair<const SpriteInfo*, int>, PaintedSprite>& Painted() {
+    static std::map<std::pair<const SpriteInfo*, int>, PaintedSprite> painted;
     return painted;
 }
+
+// The frame in which `ForgetUnshown` was last asked for, while it waits.
+std::optional<int> forgetAfter;
+
+void ForgetWhatTheLastFrameDidNotShow() {
+    // The frame of the call may have been drawn already; the one after it is drawn whole.
+    if (!forgetAfter || Clock::FrameCount() < *forgetAfter + 2) return;
+    forgetAfter.reset();
+    const int lastDrawn = Clock::FrameCount() - 1;
+    std::erase_if(Painted(), [&](const auto& entry) { return entry.second.LastDrawn < lastDrawn; });
+    Atlas::Shared().Trim();
+}
+
+[[maybe_unused]] const bool registered = Frame::AddSystem(Frame::Phase::Input, &ForgetWhatTheLastFrameDidNotShow);
 
 }  // namespace
 
@@ -155,15 +179,18 @@ const SpriteInfo* SpriteLibrary::Get(std::string_view name, std::string_view atl
 std::vector<const SpriteInfo*> SpriteLibrary::All() { return Catalogue::Instance().All(); }
 
 const AtlasRegion& SpriteLibrary::Region(const SpriteInfo& sprite, Vec2 drawnSize) {
-    AtlasRegion& region = Painted()[{&sprite, ScaleStep(sprite, drawnSize)}];
-    if (!region.Page) region = PaintIntoAtlas(sprite, ScaleStep(sprite, drawnSize));
-    return region;
+    PaintedSprite& painted = Painted()[{&sprite, ScaleStep(sprite, drawnSize)}];
+    if (!painted.Region.Page) painted.Region = PaintIntoAtlas(sprite, ScaleStep(sprite, drawnSize));
+    painted.LastDrawn = Clock::FrameCount();
+    return painted.Region;
 }
 
 bool SpriteLibrary::IsPainted(const SpriteInfo& sprite, Vec2 drawnSize) {
     const auto found = Painted().find({&sprite, ScaleStep(sprite, drawnSize)});
-    return found != Painted().end() && found->second.Page;
+    return found != Painted().end() && found->second.Region.Page;
 }
+
+void SpriteLibrary::ForgetUnshown() { forgetAfter = Clock::FrameCount(); }
 
 void SpriteLibrary::AddSheet(const ContentNode& sheet) { Catalogue::Instance().AddSheet(sheet); }
 

@@ -26,10 +26,12 @@ struct SpriteInfo {
     std::shared_ptr<const ContentNode> Source;
 };
 
-// A picture on an atlas page. As in any texture, `Uv.Min()` is its top-left corner.
+// A picture on an atlas page. As in any texture, `Uv.Min()` is its top-left corner. While a copy of it lives, no other
+// picture is painted over its place.
 struct AtlasRegion {
     std::shared_ptr<Texture> Page;
     Rect Uv;
+    std::shared_ptr<const void> Place;
 };
 
 // The sprites of all sheets under content/sprites. Each is painted when it is first drawn, at about the size it is
@@ -43,10 +45,15 @@ const SpriteInfo* Find(std::string_view name, std::string_view atlas = {});
 const SpriteInfo* Get(std::string_view name, std::string_view atlas = {});
 std::vector<const SpriteInfo*> All();
 
-// `drawnSize` is in interface units; a sliced sprite passes its natural size.
+// `drawnSize` is in interface units; a sliced sprite passes its natural size. The region stays until the sprite goes
+// unshown for a frame after `ForgetUnshown`; a copy keeps its picture for as long as the copy lives.
 const AtlasRegion& Region(const SpriteInfo& sprite, Vec2 drawnSize);
 // Whether `Region` has its picture already, or would paint it.
 bool IsPainted(const SpriteInfo& sprite, Vec2 drawnSize);
+
+// Once the frame after this one has been drawn, forgets the pictures of sprites that it did not show, and gives their
+// atlas space back. For a change of scene, after which what the last one showed is unlikely to be seen again soon.
+void ForgetUnshown();
 
 // Adds a <sprites> element that is not a file of the sprites folder.
 void AddSheet(const ContentNode& sheet);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/content/ContentNode.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Graphics.h"
@@ -199,6 +201,32 @@ TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDra
     EXPECT_GT(picture->Pixel(320 + 100, 568).r, 0.9f);
     EXPECT_LT(picture->Pixel(320 + 100, 568).g, 0.1f);
     EXPECT_GT(picture->Pixel(320 - 100, 568).g, 0.9f);
+}
+
+TEST_F(LayoutTest, ASpriteForgottenWithItsSceneLooksTheSameWhenShownAgain) {
+    if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
+    // Of a size of their own, so that they share a shelf with nothing else and each takes the other's place.
+    AddSquares({150, 150}, {{"again_red", "#f00"}, {"again_green", "#0f0"}});
+    std::vector<Rect> places;
+    const auto show = [&](const char* sprite) {
+        const Ref<SceneObject> shown = Show(Format(R"(<sprite sprite="{}" size="150 150"/>)", sprite));
+        const auto picture = Graphics::Screenshot();
+        places.push_back(SpriteLibrary::Region(*SpriteLibrary::Get(sprite), {150, 150}).Uv);
+        shown->Destroy();
+        SpriteLibrary::ForgetUnshown();
+        Step();
+        Graphics::Screenshot();
+        Step();
+        return picture;
+    };
+    const auto first = show("again_red");
+    EXPECT_FALSE(SpriteLibrary::IsPainted(*SpriteLibrary::Get("again_red"), {150, 150})) << "forgotten once unshown";
+    EXPECT_GT(show("again_green")->Pixel(320, 568).g, 0.9f);
+    const auto again = show("again_red");
+    EXPECT_GT(again->Pixel(320, 568).r, 0.9f);
+    EXPECT_TRUE(std::ranges::equal(first->Pixels(), again->Pixels()));
+    EXPECT_EQ(places[1], places[0]) << "painted over the place of the one forgotten";
+    EXPECT_EQ(places[2], places[0]);
 }
 
 }  // namespace
