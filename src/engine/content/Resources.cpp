@@ -12,7 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/sprites/SpriteLibrary.h"
+#include "engine/sprites/Atlas.h"
 
 namespace engine::Resources {
 namespace {
@@ -110,7 +110,7 @@ void ReportMissing(std::string_view path) { Log::Fault(Format("Missing resource 
 
 void UnloadUnused() {
     std::erase_if(TheState().assets, [](const auto& entry) { return entry.second.use_count() <= 1; });
-    SpriteLibrary::ForgetUnshown();
+    Atlas::ForgetUnshown();
 }
 
 }  // namespace engine::Resources

@@ -53,7 +53,7 @@ std::shared_ptr<T> Load(std::string_view path) {
     return asset;
 }
 
-// Forgets the assets that nothing else holds, and the painted sprites that the next frame does not show.
+// Forgets the assets that nothing else holds, and the painted pictures that the next frame does not show.
 void UnloadUnused();
 
 }  // namespace engine::Resources

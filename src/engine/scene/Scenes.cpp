@@ -6,7 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
-#include "engine/sprites/SpriteLibrary.h"
+#include "engine/sprites/Atlas.h"
 
 namespace engine::Scenes {
 namespace {
@@ -32,7 +32,7 @@ Ref<SceneObject> Build(const std::string& name) {
 void Activate(const Request& request) {
     Stage& stage = Stage::Instance();
     stage.DestroyScene();
-    SpriteLibrary::ForgetUnshown();
+    Atlas::ForgetUnshown();
     current = request.name;
     stage.BringOnChildren(*request.built);
     *request.load = {.Progress = 1, .Done = true};

@@ -1,9 +1,12 @@
 #include "engine/sprites/Atlas.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "engine/core/Clock.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Frame.h"
 #include "engine/sprites/Bitmap.h"
 
 namespace engine {
@@ -32,7 +35,32 @@ AtlasRegion OnPageOfItsOwn(const Bitmap& picture) {
     return {page, {0, 0, 1, 1}};
 }
 
+std::vector<Atlas::Forgetter>& Forgetters() {
+    static std::vector<Atlas::Forgetter> forgetters;
+    return forgetters;
+}
+
+// The frame in which `ForgetUnshown` was last called, while it waits.
+std::optional<int> forgetAfter;
+
+void ForgetWhenDue() {
+    // The frame of the call may have been drawn already; the one after it is drawn whole.
+    if (!forgetAfter || Clock::FrameCount() < *forgetAfter + 2) return;
+    forgetAfter.reset();
+    for (const Atlas::Forgetter forget : Forgetters()) forget(Clock::FrameCount() - 1);
+    Atlas::Shared().Trim();
+}
+
+[[maybe_unused]] const bool registered = Frame::AddSystem(Frame::Phase::Input, &ForgetWhenDue);
+
 }  // namespace
+
+bool Atlas::AddForgetter(Forgetter forget) {
+    Forgetters().push_back(forget);
+    return true;
+}
+
+void Atlas::ForgetUnshown() { forgetAfter = Clock::FrameCount(); }
 
 Atlas& Atlas::Shared() {
     static Atlas atlas;

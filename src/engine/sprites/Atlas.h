@@ -19,6 +19,15 @@ public:
     static Atlas& Shared();
 
     AtlasRegion Add(const Bitmap& picture);
+
+    // Those who paint into the shared atlas keep their regions by what they are pictures of, each with the frame that
+    // last drew it. Once the frame after a call to `ForgetUnshown` has been drawn, each is asked to forget what was
+    // last drawn before that frame, and what they let go is given back. For a change of scene, after which what the
+    // last one showed is unlikely to be seen again soon.
+    using Forgetter = void (*)(int drawnSince);
+    static bool AddForgetter(Forgetter forget);
+    static void ForgetUnshown();
+
     // Shelves that no region holds any more take pictures from their start again, and a page with nothing left on it
     // is given back.
     void Trim();

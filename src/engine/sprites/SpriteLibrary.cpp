@@ -4,14 +4,12 @@
 #include <cmath>
 #include <deque>
 #include <map>
-#include <optional>
 
 #include "engine/content/ContentNode.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/Frame.h"
 #include "engine/sprites/Atlas.h"
 #include "engine/sprites/SpritePainter.h"
 #include "engine/text/Fonts.h"
@@ -150,19 +148,9 @@ std::map<std::pair<const SpriteInfo*, int>, PaintedSprite>& Painted() {
     return painted;
 }
 
-// The frame in which `ForgetUnshown` was last asked for, while it waits.
-std::optional<int> forgetAfter;
-
-void ForgetWhatTheLastFrameDidNotShow() {
-    // The frame of the call may have been drawn already; the one after it is drawn whole.
-    if (!forgetAfter || Clock::FrameCount() < *forgetAfter + 2) return;
-    forgetAfter.reset();
-    const int lastDrawn = Clock::FrameCount() - 1;
-    std::erase_if(Painted(), [&](const auto& entry) { return entry.second.LastDrawn < lastDrawn; });
-    Atlas::Shared().Trim();
-}
-
-[[maybe_unused]] const bool registered = Frame::AddSystem(Frame::Phase::Input, &ForgetWhatTheLastFrameDidNotShow);
+[[maybe_unused]] const bool forgets = Atlas::AddForgetter([](int drawnSince) {
+    std::erase_if(Painted(), [&](const auto& entry) { return entry.second.LastDrawn < drawnSince; });
+});
 
 }  // namespace
 
@@ -189,8 +177,6 @@ bool SpriteLibrary::IsPainted(const SpriteInfo& sprite, Vec2 drawnSize) {
     const auto found = Painted().find({&sprite, ScaleStep(sprite, drawnSize)});
     return found != Painted().end() && found->second.Region.Page;
 }
-
-void SpriteLibrary::ForgetUnshown() { forgetAfter = Clock::FrameCount(); }
 
 void SpriteLibrary::AddSheet(const ContentNode& sheet) { Catalogue::Instance().AddSheet(sheet); }
 

@@ -45,15 +45,11 @@ const SpriteInfo* Find(std::string_view name, std::string_view atlas = {});
 const SpriteInfo* Get(std::string_view name, std::string_view atlas = {});
 std::vector<const SpriteInfo*> All();
 
-// `drawnSize` is in interface units; a sliced sprite passes its natural size. The region stays until the sprite goes
-// unshown for a frame after `ForgetUnshown`; a copy keeps its picture for as long as the copy lives.
+// `drawnSize` is in interface units; a sliced sprite passes its natural size. The region stays until a frame after
+// `Atlas::ForgetUnshown` does not draw it; a copy keeps its picture for as long as the copy lives.
 const AtlasRegion& Region(const SpriteInfo& sprite, Vec2 drawnSize);
 // Whether `Region` has its picture already, or would paint it.
 bool IsPainted(const SpriteInfo& sprite, Vec2 drawnSize);
-
-// Once the frame after this one has been drawn, forgets the pictures of sprites that it did not show, and gives their
-// atlas space back. For a change of scene, after which what the last one showed is unlikely to be seen again soon.
-void ForgetUnshown();
 
 // Adds a <sprites> element that is not a file of the sprites folder.
 void AddSheet(const ContentNode& sheet);

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/sprites/Atlas.h"
 #include "engine/text/Fonts.h"
@@ -22,8 +23,18 @@ constexpr float EmojiDrop = 0.19f;
 
 struct PaintedGlyph {
     AtlasRegion Region;
-    Rect Area;  // from the glyph's origin, in pixels
+    Rect Area;          // from the glyph's origin, in pixels
+    int LastDrawn = 0;  // the frame
 };
+
+std::map<std::tuple<char32_t, int, int>, PaintedGlyph>& Known() {
+    static std::map<std::tuple<char32_t, int, int>, PaintedGlyph> known;
+    return known;
+}
+
+[[maybe_unused]] const bool forgets = Atlas::AddForgetter([](int drawnSince) {
+    std::erase_if(Known(), [&](const auto& entry) { return entry.second.LastDrawn < drawnSince; });
+});
 
 int PixelSizeFor(float fontSize) {
     const auto fitting = std::ranges::lower_bound(PixelSizes, static_cast<int>(fontSize * Atlas::PixelsPerUnit));
@@ -34,8 +45,7 @@ int PixelSizeFor(float fontSize) {
 int paintings = 0;
 
 const PaintedGlyph& Painted(char32_t character, int pixelSize, int outline) {
-    static std::map<std::tuple<char32_t, int, int>, PaintedGlyph> known;
-    const auto [entry, isNew] = known.try_emplace({character, pixelSize, outline});
+    const auto [entry, isNew] = Known().try_emplace({character, pixelSize, outline});
     if (isNew) {
         ++paintings;
         const auto [picture, offset] = Fonts::RenderGlyph(character, pixelSize, outline);
@@ -43,6 +53,7 @@ const PaintedGlyph& Painted(char32_t character, int pixelSize, int outline) {
             entry->second = {Atlas::Shared().Add(picture), {offset.x, offset.y, picture.Size().x, picture.Size().y}};
         }
     }
+    entry->second.LastDrawn = Clock::FrameCount();
     return entry->second;
 }
 

@@ -14,7 +14,7 @@ struct TextPaint {
 };
 
 struct TextQuad {
-    const AtlasRegion* Region = nullptr;  // lives as long as the program
+    const AtlasRegion* Region = nullptr;  // lives at least until the frame is drawn
     Rect Area;                            // in the layout's box
     Color Colour;
 };

@@ -99,7 +99,7 @@ TEST(SpriteLibrary, ForgetsOnlyWhatTheFrameAfterwardsDidNotShow) {
     const std::weak_ptr<Texture> ownPage = SpriteLibrary::Region(*SpriteLibrary::Get("backdrop"), {1000, 1000}).Page;
     Frame::Step(1 / 30.f);
 
-    SpriteLibrary::ForgetUnshown();
+    Atlas::ForgetUnshown();
     Frame::Step(1 / 30.f);
     SpriteLibrary::Region(shown, {40, 40});
     EXPECT_TRUE(SpriteLibrary::IsPainted(unshown, {40, 40})) << "not before a whole frame has been drawn";

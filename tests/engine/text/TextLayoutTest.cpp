@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Frame.h"
+#include "engine/sprites/Atlas.h"
 #include "engine/text/TextQuads.h"
 
 namespace engine {
@@ -72,6 +74,19 @@ TEST(TextQuads, OutlinesSurroundTheirCharactersAndEmojiKeepTheirColours) {
     EXPECT_NEAR(character.Center().y, layout.Size.y / 2, 2);
     EXPECT_EQ(quads[1].Colour, brown);
     EXPECT_EQ(quads[2].Colour, Color::White());
+}
+
+TEST(TextQuads, GlyphsThatTheFrameAfterAChangeOfSceneDoesNotDrawAreForgotten) {
+    const TextLayout shown = LayoutText("早", {.FontSize = 40}), unshown = LayoutText("晚", {.FontSize = 40});
+    EXPECT_TRUE(PaintText(shown, {}));
+    EXPECT_TRUE(PaintText(unshown, {}));
+    Frame::Step(1 / 30.f);
+    Atlas::ForgetUnshown();
+    Frame::Step(1 / 30.f);
+    TextQuads(shown, {});
+    Frame::Step(1 / 30.f);
+    EXPECT_FALSE(PaintText(shown, {}));
+    EXPECT_TRUE(PaintText(unshown, {})) << "painted again";
 }
 
 }  // namespace

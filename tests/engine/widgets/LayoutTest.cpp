@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/sprites/Atlas.h"
 #include "engine/sprites/SpriteLibrary.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -213,7 +214,7 @@ TEST_F(LayoutTest, ASpriteForgottenWithItsSceneLooksTheSameWhenShownAgain) {
         const auto picture = Graphics::Screenshot();
         places.push_back(SpriteLibrary::Region(*SpriteLibrary::Get(sprite), {150, 150}).Uv);
         shown->Destroy();
-        SpriteLibrary::ForgetUnshown();
+        Atlas::ForgetUnshown();
         Step();
         Graphics::Screenshot();
         Step();
