@@ -356,6 +356,24 @@ TEST_F(MainWindowTest, TheCurtainClosedAgainStartsTheLaterChange) {
     }
 }
 
+// Another request's failure parts the curtain before it has covered the screen; asked for again, it starts only the
+// later change, once, when it has covered the screen again.
+TEST_F(MainWindowTest, ACurtainPartedBeforeItCoveredStartsTheLaterChangeOnce) {
+    NewGame();
+    std::vector<int> started;
+    StateLoadWindow::OpenWindow(false, [&] { started.push_back(1); });
+    Wait(0.3);
+    Fire(EventId::STATE_LOAD_DONE);
+    Play("wait 0.3; expect not window 3306");
+    StateLoadWindow::OpenWindow(false, [&] { started.push_back(2); });
+    Wait(0.6);
+    EXPECT_TRUE(started.empty());
+    Wait(0.6);
+    EXPECT_THAT(started, testing::ElementsAre(2));
+    Fire(EventId::STATE_LOAD_DONE);
+    Play("wait 0.3; expect not window 3306; expect touchable KitchenBtn");
+}
+
 // A window left open above the display when a room is entered would lie hidden under it for ever: it closes, while
 // the curtain stays to part when the change is done and a toast hidden by a full window closes by itself.
 TEST_F(MainWindowTest, NothingIsLeftHiddenUnderTheDisplayOfARoom) {

@@ -33,6 +33,8 @@ void StateLoadWindow::OnOpen(const Args& args) {
 }
 
 void StateLoadWindow::Cover() {
+    // A curtain that parted before it covered, for another request's failure, may still wait to start a change.
+    CancelCall("Covered");
     CallLater("Covered", CoverTime, [] { endDelegate(); });
     StopListening();
     Main::Instance->EventBus->AddListener(EventId::STATE_LOAD_DONE, {this, &StateLoadWindow::OnStateLoadDone});
