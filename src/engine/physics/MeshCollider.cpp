@@ -56,7 +56,7 @@ void MeshCollider::Follow() const {
         }
         const float size = low.x > high.x ? 1 : std::max({high.x - low.x, high.y - low.y, high.z - low.z, 1e-3f});
         m_mesh = model->Shapes;
-        m_geometry = &m_mesh->GeometryFor(PixelsAcross / size);
+        m_geometry = &m_mesh->GeometryFor(PixelsAcross / size).Readable();
     }
     m_poses = std::move(poses);
     m_corners.clear();

@@ -55,7 +55,8 @@ void PoseAll(const SceneObject& object, std::vector<ModelDraw>& models) {
 Mat4 FitAround(const std::vector<ModelDraw>& models, const Mat4& turn, float aspect) {
     Vec3 low(1e9f), high(-1e9f);
     for (const ModelDraw& model : models) {
-        for (const Geometry::Vertex& vertex : model.Shapes->GeometryFor(40 * model.Scale / model.Radius).Vertices) {
+        for (const Geometry::Vertex& vertex :
+             model.Shapes->GeometryFor(40 * model.Scale / model.Radius).Readable().Vertices) {
             const Mat4& pose = model.Bones[static_cast<int>(vertex.Bone)];
             if (glm::determinant(glm::mat3(pose)) == 0) continue;
             const Vec3 point(turn * (pose * Vec4(vertex.Position, 1)));

@@ -367,5 +367,25 @@ TEST_F(Render, ParticlesEndWithTheirLifetimeAndStartAnewWhenShown) {
     EXPECT_EQ(countAfter(8), 5);
 }
 
+TEST_F(Render, TheTrianglesOfADrawnModelAreKeptByTheBackEndAloneUntilSomethingReadsThem) {
+    const Ref<Camera> camera = FlatCamera();
+    const auto mesh = Show(R"(<model><ball size="1" color="#ff0000"/></model>)")->Get<ModelRenderer>()->Shapes;
+    const std::string first = camera->Render(64, 64)->EncodePng();
+    const Geometry* drawn = nullptr;
+    for (float pixelsPerUnit = 1; pixelsPerUnit <= 4096 && !drawn; pixelsPerUnit *= 2) {
+        if (mesh->GeometryFor(pixelsPerUnit).LetGo) drawn = &mesh->GeometryFor(pixelsPerUnit);
+    }
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Vertices.capacity() + drawn->Indices.capacity(), 0u);
+
+    Graphics::Close();
+    ASSERT_TRUE(Graphics::OpenOffscreen());
+    EXPECT_EQ(camera->Render(64, 64)->EncodePng(), first) << "made again for a new context";
+    EXPECT_TRUE(drawn->Vertices.empty());
+    EXPECT_FALSE(drawn->Readable().Vertices.empty());
+    EXPECT_EQ(camera->Render(64, 64)->EncodePng(), first);
+    EXPECT_FALSE(drawn->Vertices.empty()) << "what has been read stays";
+}
+
 }  // namespace
 }  // namespace engine

@@ -136,6 +136,7 @@ void BindGeometry(const Geometry& geometry) {
     glBindVertexArray(upload.vertexArray);
     if (!fresh) return;
 
+    geometry.RestoreTriangles();
     using Vertex = Geometry::Vertex;
     glGenBuffers(2, upload.buffers);
     glBindBuffer(GL_ARRAY_BUFFER, upload.buffers[0]);
@@ -158,6 +159,7 @@ void BindGeometry(const Geometry& geometry) {
         glVertexAttribPointer(i, layout[i].size, layout[i].type, layout[i].type != GL_FLOAT, sizeof(Vertex),
                               reinterpret_cast<const void*>(layout[i].offset));
     }
+    geometry.LetGoOfTriangles();
 }
 
 GlProgram::GlProgram(const std::string& defines, const char* vertex, const char* fragment)

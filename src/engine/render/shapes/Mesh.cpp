@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/Texture.h"
 #include "engine/render/shapes/Surface.h"
@@ -72,6 +73,26 @@ int Geometry::DrawnTriangles() const {
     return indices / 3;
 }
 
+const Geometry& Geometry::Readable() const {
+    RestoreTriangles();
+    Read = true;
+    return *this;
+}
+
+void Geometry::LetGoOfTriangles() const {
+    if (!Source || Read) return;
+    Vertices = std::vector<Vertex>();
+    Indices = std::vector<std::uint32_t>();
+    LetGo = true;
+}
+
+void Geometry::RestoreTriangles() const {
+    if (!std::exchange(LetGo, false)) return;
+    Geometry again = Source->Build(Tolerance);
+    Vertices = std::move(again.Vertices);
+    Indices = std::move(again.Indices);
+}
+
 int Mesh::LimbOf(const Shape& shape) const {
     return static_cast<int>(std::ranges::find(m_limbs, shape.Bone, &Limb::Bone) - m_limbs.begin());
 }
@@ -117,6 +138,8 @@ Geometry Mesh::Build(float tolerance) const {
     }
     geometry.Vertices.shrink_to_fit();
     geometry.Indices.shrink_to_fit();
+    geometry.Source = this;
+    geometry.Tolerance = tolerance;
     return geometry;
 }
 

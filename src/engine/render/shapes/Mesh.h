@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Mesh;
+
 // A mesh's triangles at one level of detail, as the back end takes them. Seen from outside they run clockwise.
 struct Geometry {
     struct Vertex {
@@ -29,13 +31,24 @@ struct Geometry {
         int Outlined = 0;
     };
 
-    std::vector<Vertex> Vertices;
-    std::vector<std::uint32_t> Indices;
+    // Once the back end holds them, they are let go of, unless something has read them through `Readable`.
+    mutable std::vector<Vertex> Vertices;
+    mutable std::vector<std::uint32_t> Indices;
     std::vector<Range> Ranges;
     mutable std::shared_ptr<void> Uploaded;
+    // What they are made again from when they are wanted after that; without a mesh, they stay.
+    const Mesh* Source = nullptr;
+    float Tolerance = 0;
+    mutable bool Read = false;
+    mutable bool LetGo = false;
 
     // Those with an outline are drawn twice.
     int DrawnTriangles() const;
+    // With `Vertices` and `Indices`, for code that reads them; they stay from then on.
+    const Geometry& Readable() const;
+    // For the back end: once it holds them, and when it needs them again for a new context.
+    void LetGoOfTriangles() const;
+    void RestoreTriangles() const;
 };
 
 // The shapes of a model. Triangles are made only once somebody looks, as finely as that look needs.
@@ -60,6 +73,8 @@ public:
     const Geometry& GeometryFor(float pixelsPerUnit) const;
 
 private:
+    friend struct Geometry;
+
     int LimbOf(const Shape& shape) const;
     Geometry Build(float tolerance) const;
 
