@@ -385,28 +385,31 @@ private:
     }
 
     // Into the finished picture, which stays bound. Over the kept picture, only near the pixels that differ from the
-    // last frame's rough picture: the rest smooths as it did then, and is copied from the last frame's smoothed one.
-    // Elsewhere nothing is remembered, since a moving camera changes most pixels.
+    // last frame's rough picture, into the last frame's smoothed picture, which then holds this frame's and is copied:
+    // the rest smooths as it did then. Elsewhere nothing is remembered, since a moving camera changes most pixels.
     void Smooth(GlTarget& target, int width, int height, bool overKept) {
-        const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
-        std::vector<PixelBox> boxes{whole};
-        if (!overKept) target.ForgetLast();
-        if (overKept) {
-            if (target.LastPixels().empty()) RememberWhole(target, width, height);
-            const PixelBox read = drawing.Grown(SmoothingReach).Within(whole);
-            const std::vector<std::uint32_t> rough = target.RoughPixels(read);
-            boxes = AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
-            target.RememberLast(read, rough);
-            target.CopyLastSmoothed(drawing);
+        if (!overKept) {
+            target.ForgetLast();
+            target.BindFinished();
+            const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
+            return SmoothFrom(target, width, height, {&whole, 1});
         }
-        target.BindFinished();
+        if (target.LastPixels().empty()) RememberWhole(target, width, height);
+        const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
+        const std::vector<std::uint32_t> rough = target.RoughPixels(read);
+        const std::vector<PixelBox> boxes =
+            AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
+        target.RememberLast(read, rough);
+        target.BindLastSmoothed();
+        SmoothFrom(target, width, height, boxes);
+        target.CopyLastSmoothed(drawing);
+    }
+
+    // From the rough picture, inside the boxes and `drawing`, into the frame that is bound.
+    void SmoothFrom(const GlTarget& target, int width, int height, std::span<const PixelBox> boxes) {
         Scissor(Vec2(0), Vec2(width, height));
         target.BindRoughPicture();
         SmoothInto(width, height, boxes);
-        if (!overKept || boxes.empty()) return;
-        PixelBox smoothed = boxes.front();
-        for (const PixelBox& box : boxes) smoothed.Add(box);
-        target.RememberLastSmoothed(smoothed.Within(drawing));
     }
 
     // The whole rough picture as the last frame's, and its smoothed copy.

@@ -296,9 +296,4 @@ void GlTarget::CopyLastSmoothed(const PixelBox& box) const {
     BindFinished();
 }
 
-void GlTarget::RememberLastSmoothed(const PixelBox& box) const {
-    CopyBox(m_frames[1], m_lastSmoothedFrame, box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT);
-    BindFinished();
-}
-
 }  // namespace engine

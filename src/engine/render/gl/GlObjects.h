@@ -81,9 +81,6 @@ public:
     // Into the finished picture, inside the box, from the last frame's smoothed copy; leaves the finished picture
     // bound.
     void CopyLastSmoothed(const PixelBox& box) const;
-    // The finished picture inside the box, which must be smoothed from the rough one and nothing else yet, into the
-    // last frame's smoothed copy.
-    void RememberLastSmoothed(const PixelBox& box) const;
     void ForgetLast() { m_lastPixels = {}; }
 
 private:
