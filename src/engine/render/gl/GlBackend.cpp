@@ -462,8 +462,10 @@ private:
         DrawIndices(item.First, item.Count);
     }
 
-    // TODO(engine): in a room the breathing pet is now the most of a drawn frame's processor time: left out, its lit
-    // shapes took a third of it away and their outlines a tenth, in triangles of a few dozen pixels each.
+    // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and two thirds of
+    // an idle window's. What costs is filling its triangles, not shading them: lit as flat, it took only a twentieth
+    // less, and a pass of its depth ahead cost more than it saved. Its outlines cost a seventh. Half the triangles, or
+    // outlines from them, save about as much, but show: eye whites turn to polygons and outlines thin out.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
