@@ -197,9 +197,10 @@ public:
         const bool wholeScreen = picture.Size() == Device::ScreenSize();
         const bool kept = wholeScreen && !m_whole;
         Draw(kept ? m_windowTarget : m_pictureTarget, width, height, lists, background, kept);
-        std::vector<std::uint8_t> rows(picture.Pixels().size());
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        picture.Write(0, 0, width, height, rows.data() + rows.size() - pitch, -pitch);
+        // Kept from picture to picture, so that a screenshot a frame costs no fresh memory.
+        m_rows.resize(std::size_t(pitch) * height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, m_rows.data());
+        picture.Write(0, 0, width, height, m_rows.data() + m_rows.size() - pitch, -pitch);
     }
 
     void DrawWhole(bool whole) override { m_whole = whole; }
@@ -558,6 +559,7 @@ private:
     Geometry m_nothing{.Vertices = std::vector<Geometry::Vertex>(3), .Indices = {0, 1, 2}};
     GLuint m_canvasBuffers[2] = {};
     std::vector<Vec4> m_boneRows;
+    std::vector<std::uint8_t> m_rows;  // read back from a picture
 };
 
 }  // namespace
