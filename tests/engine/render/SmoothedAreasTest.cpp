@@ -14,13 +14,18 @@ struct Changed {
     std::vector<std::uint32_t> now = before;
 
     void Change(int x, int y) { now[y * Width + x] = 0xff000000; }
-    std::vector<PixelBox> Areas(const PixelBox& area) const {
+    SmoothingAreas Split(const PixelBox& area) const {
         const PixelBox read = area.Grown(Reach).Within(Picture);
         std::vector<std::uint32_t> box;
         for (int y = read.Low.y; y < read.High.y; ++y) {
             for (int x = read.Low.x; x < read.High.x; ++x) box.push_back(now[y * Width + x]);
         }
         return AreasToSmooth(box, read, before, Width, area, Reach);
+    }
+    std::vector<PixelBox> Areas(const PixelBox& area) const {
+        SmoothingAreas split = Split(area);
+        split.Edges.insert(split.Edges.end(), split.Flat.begin(), split.Flat.end());
+        return split.Edges;
     }
 };
 
@@ -68,14 +73,59 @@ TEST(AreasToSmooth, AChangeBeyondReachIsLeftOut) {
     EXPECT_THAT(picture.Areas({{Reach + 1, 5}, {30, 25}}), testing::IsEmpty());
 }
 
-// A column of changes gives one tall box, not one box in each row of cells.
+// A column of changes gives one tall box of edges, not one box in each row of cells, with the flat cells beside it.
 TEST(AreasToSmooth, RowsOfTheSameColumnsAreJoined) {
     Changed picture;
     for (int y = 0; y < Height; ++y) picture.Change(20, y);
-    const std::vector<PixelBox> areas = picture.Areas(Picture);
-    ASSERT_THAT(areas, testing::SizeIs(1));
-    EXPECT_EQ(areas[0].Low.y, 0);
-    EXPECT_EQ(areas[0].High.y, Height);
+    const SmoothingAreas areas = picture.Split(Picture);
+    ASSERT_THAT(areas.Edges, testing::SizeIs(1));
+    EXPECT_EQ(areas.Edges[0], (PixelBox{{16, 0}, {24, Height}}));
+    EXPECT_THAT(areas.Flat, testing::ElementsAre(PixelBox{{24, 0}, {28, Height}}));
+}
+
+// A cell is flat only when no pixel of it, nor one beside it, differs from another in brightness by as much as the
+// smoothing looks for, short of the rounding of its means; see-through counts as bright.
+TEST(AreasToSmooth, FlatCellsAreThoseWithoutContrastNearby) {
+    const auto grey = [](int level, int alpha = 255) {
+        return std::uint32_t(alpha) << 24 | std::uint32_t(level) * 0x010101u;
+    };
+    struct Case {
+        std::uint32_t beside;  // a pixel just outside the cell at (8, 8)
+        bool flat;
+    } const cases[] = {
+        {grey(100), true}, {grey(110), true},      {grey(113), false},
+        {grey(85), false}, {grey(100, 250), true}, {grey(100, 230), false},
+    };
+    for (const Case& test : cases) {
+        Changed picture;
+        std::ranges::fill(picture.before, grey(100));
+        picture.now = picture.before;
+        picture.now[8 * Width + 7] = test.beside;
+        picture.before[9 * Width + 9] = grey(0);
+        const SmoothingAreas areas = picture.Split({{8, 8}, {12, 12}});
+        EXPECT_EQ(areas.Flat.size(), test.flat ? 1u : 0u) << std::hex << test.beside;
+        EXPECT_EQ(areas.Edges.size(), test.flat ? 0u : 1u) << std::hex << test.beside;
+    }
+}
+
+// With nothing to compare with, all of the area is smoothed or copied, in cells of the picture's own grid.
+TEST(AreasToSmooth, WithoutAPictureBeforeAllOfTheAreaCounts) {
+    Changed picture;
+    picture.Change(20, 14);
+    const PixelBox area{{3, 2}, {37, 29}};
+    const SmoothingAreas areas = AreasToSmooth(picture.now, Picture, {}, Width, area, Reach);
+    int covered = 0;
+    for (const auto* boxes : {&areas.Edges, &areas.Flat}) {
+        for (const PixelBox& box : *boxes) {
+            covered += (box.High.x - box.Low.x) * (box.High.y - box.Low.y);
+            for (const glm::ivec2& corner : {box.Low, box.High}) {
+                EXPECT_TRUE(corner.x % Reach == 0 || corner.x == area.Low.x || corner.x == area.High.x) << corner.x;
+                EXPECT_TRUE(corner.y % Reach == 0 || corner.y == area.Low.y || corner.y == area.High.y) << corner.y;
+            }
+        }
+    }
+    EXPECT_EQ(covered, 34 * 27);
+    EXPECT_THAT(areas.Edges, testing::ElementsAre(PixelBox{{16, 12}, {24, 16}}));
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ enum Feature {
     Spotlight = 128,
     Smoothing = 256,
     Colours = 512,
+    Unsmoothed = 1024,
 };
-constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE", "GREY",      "OUTLINE",   "PATTERN",
-                                        "SOIL",   "LIT",     "SPOTLIGHT", "SMOOTHING", "COLOURS"};
+constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE",   "GREY",      "OUTLINE", "PATTERN",   "SOIL",
+                                        "LIT",    "SPOTLIGHT", "SMOOTHING", "COLOURS", "UNSMOOTHED"};
 
 // The sun is fixed to the viewer, so that a model looks the same in a room, outdoors and in a window.
 constexpr Vec3 TowardsSun{-0.42f, 0.66f, -0.62f};
@@ -135,6 +136,7 @@ const Rehearsal Rehearsals[] = {
     {0, Pass::OpaqueModel},
     {Spotlight, Pass::OpaqueModel},
     {Smoothing, Pass::Triangles, Smooth, false},
+    {Smoothing | Unsmoothed, Pass::Triangles, Smooth, false},
     {Lit, Pass::SeeThroughModel},
     {Lit, Pass::SeeThroughModel, {}, true, true},
     {Lit | Picture, Pass::SeeThroughModel, Smooth},
@@ -228,7 +230,7 @@ private:
         if (rehearsal.Features & Smoothing) {
             SwitchFor(Pass::Triangles, false);
             glDisable(GL_BLEND);
-            Use(Smoothing);
+            Use(rehearsal.Features);
             const PixelBox nothing;
             DrawBoxes({&nothing, 1}, 1, 1);
             return;
@@ -392,47 +394,62 @@ private:
         if (!overKept) {
             target.ForgetLast();
             target.BindFinished();
-            const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
-            return SmoothFrom(target, width, height, {&whole, 1});
+            return SmoothFrom(target, width, height, Everywhere(target, width, height));
         }
         if (target.LastPixels().empty()) RememberWhole(target, width, height);
         const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
         const std::vector<std::uint32_t> rough = target.RoughPixels(read);
-        const std::vector<PixelBox> boxes =
-            AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
+        const SmoothingAreas areas = AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
         target.RememberLast(read, rough);
         target.BindLastSmoothed();
-        SmoothFrom(target, width, height, boxes);
+        SmoothFrom(target, width, height, areas);
         target.CopyLastSmoothed(drawing);
     }
 
-    // From the rough picture, inside the boxes and `drawing`, into the frame that is bound.
-    void SmoothFrom(const GlTarget& target, int width, int height, std::span<const PixelBox> boxes) {
+    // All of `drawing`. Drawn whole for comparison, it is smoothed without looking for flat areas, so that a
+    // comparison shows whether leaving them out changes the picture.
+    SmoothingAreas Everywhere(const GlTarget& target, int width, int height) const {
+        if (m_whole) return {{drawing}, {}};
+        const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
+        return AreasToSmooth(target.RoughPixels(read), read, {}, width, drawing, SmoothingReach);
+    }
+
+    // From the rough picture, inside the areas and `drawing`, into the frame that is bound.
+    void SmoothFrom(const GlTarget& target, int width, int height, const SmoothingAreas& areas) {
         Scissor(Vec2(0), Vec2(width, height));
         target.BindRoughPicture();
-        SmoothInto(width, height, boxes);
+        SmoothInto(width, height, areas);
     }
 
     // The whole rough picture as the last frame's, and its smoothed copy.
     void RememberWhole(GlTarget& target, int width, int height) {
         const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
-        target.RememberLast(target.RoughPixels(whole));
+        std::vector<std::uint32_t> rough = target.RoughPixels(whole);
+        const SmoothingAreas areas = AreasToSmooth(rough, whole, {}, width, whole, SmoothingReach);
+        target.RememberLast(std::move(rough));
         target.BindLastSmoothed();
         glDisable(GL_SCISSOR_TEST);
         target.BindRoughPicture();
-        SmoothInto(width, height, {&whole, 1});
+        SmoothInto(width, height, areas);
         glEnable(GL_SCISSOR_TEST);
     }
 
-    // Smooths the edges of the picture bound for sampling, inside the boxes, into the frame bound for drawing.
-    void SmoothInto(int width, int height, std::span<const PixelBox> boxes) {
+    // Smooths the edges of the picture bound for sampling, inside the areas, into the frame bound for drawing. The
+    // software rasteriser runs every line of a program for every pixel, so the flat areas are only copied.
+    void SmoothInto(int width, int height, const SmoothingAreas& areas) {
         glViewport(0, 0, width, height);
         glDisable(GL_BLEND);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
-        GlProgram& program = Use(Smoothing);
-        glUniform2f(program.Uniform("texel"), 1.0f / width, 1.0f / height);
-        DrawBoxes(boxes, width, height);
+        if (!areas.Flat.empty()) {
+            Use(Smoothing | Unsmoothed);
+            DrawBoxes(areas.Flat, width, height);
+        }
+        if (!areas.Edges.empty()) {
+            GlProgram& program = Use(Smoothing);
+            glUniform2f(program.Uniform("texel"), 1.0f / width, 1.0f / height);
+            DrawBoxes(areas.Edges, width, height);
+        }
     }
 
     void DrawBoxes(std::span<const PixelBox> boxes, int width, int height) {
@@ -524,7 +541,8 @@ private:
     GlProgram& Use(int features) {
         auto found = m_programs.find(features);
         if (found == m_programs.end()) {
-            std::string defines = "#define MAX_BONES " + std::to_string(Mesh::MaxBones) + "\n";
+            std::string defines = "#define MAX_BONES " + std::to_string(Mesh::MaxBones) + "\n" +
+                                  "#define SMOOTHING_CONTRAST " + std::to_string(SmoothingContrast) + "\n";
             for (std::size_t bit = 0; bit < std::size(FeatureNames); ++bit) {
                 if (features >> bit & 1) defines += std::string("#define ") + FeatureNames[bit] + "\n";
             }

@@ -163,11 +163,16 @@ void main() { gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0); }
 // Blurs each pixel along the edge that it lies on, found from four taps between it and its diagonal neighbours (each
 // the mean of four pixels), and as far as the edge runs flat: a stair of long steps gets a long blur. Where the wider
 // blur brings in colours from beyond the edge, the narrow one is taken. In flat areas all taps fall on the pixel.
+// UNSMOOTHED only copies the pixel, for areas that the back end found flat.
 inline constexpr const char* SmoothingFragment = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 out vec4 result;
-// Brightness; see-through counts as bright, so that edges against nothing are found too.
+#ifdef UNSMOOTHED
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }
+#else
+// Brightness, weighed as SmoothingBrightness does; see-through counts as bright, so that edges against nothing are
+// found too.
 float Key(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)) + 0.6 * (1.0 - colour.a); }
 // From the pixel's own place, so that every box that covers a pixel smooths it alike.
 vec4 At(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * texel, 0.0); }
@@ -178,7 +183,7 @@ void main() {
     float m = Key(middle);
     float low = min(m, min(min(nw, ne), min(sw, se))), high = max(m, max(max(nw, ne), max(sw, se)));
     // What the blurs below would give there, with fewer taps.
-    if (high - low < 0.06) {
+    if (high - low < SMOOTHING_CONTRAST) {
         result = middle;
         return;
     }
@@ -191,6 +196,8 @@ void main() {
     vec4 wide = 0.5 * narrow + 0.25 * (At(along * -0.5) + At(along * 0.5));
     float seen = Key(wide);
     result = seen < low || seen > high ? narrow : wide;
-})";
+}
+#endif
+)";
 
 }  // namespace engine::shaders
