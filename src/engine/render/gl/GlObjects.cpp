@@ -268,6 +268,9 @@ std::vector<std::uint32_t> ReadPixels(GLuint frame, const PixelBox& box) {
     const glm::ivec2 size = glm::max(box.High - box.Low, 0);
     std::vector<std::uint32_t> pixels(std::size_t(size.x) * size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    // The software rasteriser reads at once what it has filled of a picture that is also a texture, even while it
+    // still fills drawings handed over before; it waits only for those not yet handed over.
+    glFinish();
     glReadPixels(box.Low.x, box.Low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
