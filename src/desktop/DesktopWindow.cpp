@@ -61,7 +61,8 @@ DesktopWindow::DesktopWindow() {
     SDL_SetWindowMinimumSize(m_window, std::lround(SmallestHeight * Aspect), SmallestHeight);
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) Fail("cannot draw with OpenGL ES 3");
-    Graphics::OpenOnCurrentContext();
+    m_boxCopy = FindBoxCopy(m_context);
+    Graphics::OpenOnCurrentContext(m_boxCopy.has_value());
     SDL_StopTextInput();
     FitView();
     // Controllers are a nicety: without them the game plays on.
@@ -105,10 +106,49 @@ void DesktopWindow::ListJoysticks() {
     }
 }
 
+// A swap leaves the back buffer undefined, while a copy of a box leaves it as it is; and a box is always drawn whole
+// into the back buffer before it is copied. So whatever the window shows was drawn there, whichever came before.
 void DesktopWindow::Draw() {
-    if (Graphics::DrawFrame(glm::ivec2(m_viewCorner), m_drawableSize, std::exchange(m_exposed, false))) {
-        SDL_GL_SwapWindow(m_window);
+    const WindowChanges changes =
+        Graphics::DrawFrame(glm::ivec2(m_viewCorner), m_drawableSize, std::exchange(m_exposed, false));
+    if (changes.Boxes.empty()) return;
+    if (changes.Whole || !m_boxCopy) return SDL_GL_SwapWindow(m_window);
+    for (const PixelBox& box : changes.Boxes) {
+        const glm::ivec2 size = box.High - box.Low;
+        m_boxCopy->Copy(m_boxCopy->Display, m_boxCopy->Drawable, box.Low.x, box.Low.y, size.x, size.y);
     }
+}
+
+// Only through GLX, whose copy of a box of the back buffer flushes the drawing first, as a swap does. Its functions are
+// found at run time, and looked for only once SDL is known to draw through GLX: the current GLX context must be the
+// window's.
+std::optional<DesktopWindow::BoxCopy> DesktopWindow::FindBoxCopy(void* context) {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return {};
+    const auto find = [](const char* name, auto& function) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+        return function != nullptr;
+    };
+    void* (*currentContext)() = nullptr;
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    int (*queryContext)(void*, void*, int, int*) = nullptr;
+    const char* (*extensions)(void*, int) = nullptr;
+    BoxCopy copy{};
+    if (!find("glXGetCurrentContext", currentContext) || currentContext() != context) return {};
+    if (!find("glXGetCurrentDisplay", currentDisplay) || !find("glXGetCurrentDrawable", currentDrawable) ||
+        !find("glXQueryContext", queryContext) || !find("glXQueryExtensionsString", extensions) ||
+        !find("glXCopySubBufferMESA", copy.Copy)) {
+        return {};
+    }
+    constexpr int ScreenOfContext = 0x800C;
+    int screen = 0;
+    copy.Display = currentDisplay();
+    copy.Drawable = currentDrawable();
+    if (!copy.Display || !copy.Drawable || queryContext(copy.Display, context, ScreenOfContext, &screen) != 0)
+        return {};
+    const char* names = extensions(copy.Display, screen);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return {};
+    return copy;
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {

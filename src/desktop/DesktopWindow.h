@@ -43,8 +43,17 @@ private:
     void ListJoysticks();
     engine::Vec2 ToScreen(engine::Vec2 windowPoint) const;
 
+    // Copies a box of the back buffer into the window, where the platform can; the rest of the window stays as shown.
+    struct BoxCopy {
+        void (*Copy)(void* display, unsigned long drawable, int x, int y, int width, int height);
+        void* Display;
+        unsigned long Drawable;
+    };
+    static std::optional<BoxCopy> FindBoxCopy(void* context);
+
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    std::optional<BoxCopy> m_boxCopy;
     engine::Vec2 m_windowSize{1};
     engine::Vec2 m_viewCorner{0};  // in pixels, from the window's bottom left
     glm::ivec2 m_drawableSize{1};  // in pixels

@@ -73,9 +73,9 @@ Mat4 FitAround(const std::vector<ModelDraw>& models, const Mat4& turn, float asp
 
 }  // namespace
 
-void OpenOnCurrentContext() {
+void OpenOnCurrentContext(bool showsBoxes) {
     Close();
-    Current() = MakeGlBackend();
+    Current() = MakeGlBackend(showsBoxes);
     Current()->DrawWhole(drawWhole);
 }
 
@@ -91,10 +91,10 @@ bool OpenOffscreen() {
 void Close() { Current().reset(); }
 bool IsOpen() { return Current() != nullptr; }
 
-bool DrawFrame(glm::ivec2 corner, glm::ivec2 window, bool again) {
+WindowChanges DrawFrame(glm::ivec2 corner, glm::ivec2 window, bool again) {
     const std::vector<DrawList> lists = CollectScreen();
     const Rect pixels{float(corner.x), float(corner.y), Device::ScreenSize().x, Device::ScreenSize().y};
-    return Current() && Current()->DrawWindow(lists, pixels, window, again);
+    return Current() ? Current()->DrawWindow(lists, pixels, window, again) : WindowChanges{};
 }
 
 void DrawWholeFrames(bool whole) {

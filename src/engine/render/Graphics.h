@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/render/Backend.h"
 
 namespace engine {
 
@@ -14,8 +15,10 @@ struct DrawList;
 namespace Graphics {
 
 // Draws with the GL ES 3 context that is current, until `Close`. The window needs neither depth nor multisampling.
-// Throws when the context is of no use.
-void OpenOnCurrentContext();
+// `showsBoxes`: the host can show boxes of the window's back buffer and keep the rest as shown, so that a frame draws
+// only its changed boxes there; otherwise each frame that is shown is drawn there whole, as a swap leaves the buffer
+// undefined. Throws when the context is of no use.
+void OpenOnCurrentContext(bool showsBoxes = false);
 // Draws without a display. False when this machine cannot.
 bool OpenOffscreen();
 void Close();
@@ -23,9 +26,9 @@ void Close();
 bool IsOpen();
 
 // Draws all cameras at `Device::ScreenSize()` into a window of `window` pixels, with the picture's bottom left corner
-// at `corner`; the rest of the window is black. True when the host is to swap the buffers: a frame in which nothing
-// changed since the last one shown is not shown again, unless `again`, as when the window was uncovered.
-bool DrawFrame(glm::ivec2 corner, glm::ivec2 window, bool again = false);
+// at `corner`; the rest of the window is black. Gives what the host is to show: a frame in which nothing changed since
+// the last one shown gives nothing, unless `again`, as when the window was uncovered, which gives the whole window.
+WindowChanges DrawFrame(glm::ivec2 corner, glm::ivec2 window, bool again = false);
 // Spends about `seconds` on making ahead what the first frames of scenes would otherwise wait for, as on a logo.
 // False once nothing is left, or with no back end open.
 bool Prepare(double seconds);

@@ -125,17 +125,100 @@ TEST_F(Render, AWindowIsShownAgainOnlyWhenItsPictureChangedOrItWasUncovered) {
     if (!context) GTEST_SKIP() << "no window can be drawn here";
     Graphics::OpenOnCurrentContext();
     const Ref<Camera> camera = FlatCamera();
-    EXPECT_TRUE(Graphics::DrawFrame(glm::ivec2(0), view));
-    EXPECT_FALSE(Graphics::DrawFrame(glm::ivec2(0), view));
-    EXPECT_TRUE(Graphics::DrawFrame(glm::ivec2(0), view, true));
+    const auto shown = [](const WindowChanges& changes) {
+        EXPECT_EQ(changes.Whole, !changes.Boxes.empty());
+        return changes.Whole;
+    };
+    EXPECT_TRUE(shown(Graphics::DrawFrame(glm::ivec2(0), view)));
+    EXPECT_FALSE(shown(Graphics::DrawFrame(glm::ivec2(0), view)));
+    EXPECT_TRUE(shown(Graphics::DrawFrame(glm::ivec2(0), view, true)));
     // In a taller window the picture moves up, with black below and above it.
-    EXPECT_TRUE(Graphics::DrawFrame({0, 20}, window));
+    EXPECT_TRUE(shown(Graphics::DrawFrame({0, 20}, window)));
     for (const int y : {5, window.y - 5}) EXPECT_EQ(WindowContext::Pixel(view.x / 2, y), Color::Black()) << y;
     EXPECT_EQ(Hue(WindowContext::Pixel(view.x / 2, window.y / 2)), 'g');
-    EXPECT_FALSE(Graphics::DrawFrame({0, 20}, window));
+    EXPECT_FALSE(shown(Graphics::DrawFrame({0, 20}, window)));
     camera->Background = Color::Hex(0x0000ff);
-    EXPECT_TRUE(Graphics::DrawFrame({0, 20}, window));
+    EXPECT_TRUE(shown(Graphics::DrawFrame({0, 20}, window)));
     EXPECT_EQ(Hue(WindowContext::Pixel(view.x / 2, window.y / 2)), 'b');
+}
+
+// An opaque panel over part of the view, above the world.
+class Panel : public Drawable {
+public:
+    Rect Area{-0.6f, -0.6f, 1.2f, 1.2f};
+
+    void Draw(Canvas& canvas) override { canvas.Quad({.Order = {0, 40, 0}}, Mat4(1), Area, {}, Color::Hex(0x0000ff)); }
+};
+
+// A host that shows boxes keeps what the window showed outside them, and its back buffer holds anything there, as
+// after a swap. Each frame must show what the same frame drawn whole shows, with the bars.
+TEST_F(Render, AWindowShownBoxByBoxLooksAsOneShownWhole) {
+    const glm::ivec2 view(Device::ScreenSize()), window = view + glm::ivec2(0, 40), corner(0, 20);
+    const WindowContext context(window);
+    if (!context) GTEST_SKIP() << "no window can be drawn here";
+    Graphics::OpenOnCurrentContext(true);
+    FlatCamera();
+    const Ref<SceneObject> ball = Show(R"(<model><ball size="0.3" color="#ff6040"/></model>)");
+    const int pixels = window.x * window.y;
+    std::vector<Rgba> screen(pixels), back(pixels);
+    const auto show = [&](bool again = false) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const WindowChanges changes = Graphics::DrawFrame(corner, window, again);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, window.x, window.y, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+        for (const PixelBox& box : changes.Boxes) {
+            for (int y = box.Low.y; y < box.High.y; ++y) {
+                const auto row = y * window.x;
+                std::copy(back.begin() + row + box.Low.x, back.begin() + row + box.High.x,
+                          screen.begin() + row + box.Low.x);
+            }
+        }
+        return changes;
+    };
+    // The first pixel that differs from the same frame drawn whole, with the bars black.
+    const auto firstWrong = [&]() -> std::optional<glm::ivec2> {
+        Graphics::DrawWholeFrames(true);
+        const std::vector<Rgba> whole = Graphics::Screenshot()->ReadColors();
+        Graphics::DrawWholeFrames(false);
+        for (int y = 0; y < window.y; ++y) {
+            for (int x = 0; x < window.x; ++x) {
+                const glm::ivec2 at = glm::ivec2(x, y) - corner;
+                const bool inside = at.y >= 0 && at.y < view.y;
+                Rgba expected = inside ? whole[at.y * view.x + at.x] : Rgba{0, 0, 0, 255};
+                Rgba seen = screen[y * window.x + x];
+                expected[3] = seen[3] = 255;
+                if (seen != expected) return glm::ivec2(x, y);
+            }
+        }
+        return {};
+    };
+    const auto expectAsWhole = [&](const WindowChanges& changes, const std::string& step) {
+        EXPECT_FALSE(changes.Boxes.empty()) << step;
+        const std::optional<glm::ivec2> wrong = firstWrong();
+        EXPECT_FALSE(wrong) << step << ": " << wrong->x << "," << wrong->y;
+    };
+
+    const WindowChanges first = show();
+    EXPECT_TRUE(first.Whole);
+    expectAsWhole(first, "first");
+    const Ref<SceneObject> panel = SceneObject::Create("Panel");
+    for (int step = 1; step <= 6; ++step) {
+        ball->SetPosition({0.15f * step - 0.5f, 0.1f * step, 0});
+        if (step == 3) panel->Add<Panel>();
+        if (step == 5) panel->DestroyNow();
+        // What a screenshot drew is shown too.
+        if (step == 2) Graphics::Screenshot();
+        const WindowChanges changes = show();
+        EXPECT_FALSE(changes.Whole) << step;
+        expectAsWhole(changes, Format("step {}", step));
+    }
+    EXPECT_TRUE(show().Boxes.empty());
+    const WindowChanges again = show(true);
+    EXPECT_TRUE(again.Whole);
+    EXPECT_EQ(again.Boxes, (std::vector{PixelBox{glm::ivec2(0), window}}));
+    expectAsWhole(again, "again");
 }
 
 TEST_F(Render, AWriteOnlyTextureKeepsWhatWasDrawnWhileMoreIsWritten) {

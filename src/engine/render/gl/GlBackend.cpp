@@ -47,6 +47,8 @@ constexpr int IndicesPerHandover = 3 * 8000;
 // How far from a pixel the smoothing reads, with a pixel to spare: four taps of half a pixel and blurs of up to two.
 constexpr int SmoothingReach = 4;
 int indicesSinceHandover = 0;
+// Boxes of the window's picture drawn by screenshots and not shown yet, beyond which they are joined into one.
+constexpr std::size_t MostUnshown = 16;
 
 void DrawIndices(int first, int count) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * 4));
@@ -54,6 +56,29 @@ void DrawIndices(int first, int count) {
     if (indicesSinceHandover < IndicesPerHandover) return;
     indicesSinceHandover = 0;
     glFlush();
+}
+
+// Showing a box in the window costs about as much as showing 60000 pixels more, in the copy into its back buffer and
+// in the copy onto the screen; so boxes whose joined box holds fewer than that besides them are shown as one.
+constexpr long JoinedWaste = 60'000;
+
+long Area(const PixelBox& box) { return box.Empty() ? 0 : long(box.High.x - box.Low.x) * (box.High.y - box.Low.y); }
+
+std::vector<PixelBox> Joined(std::vector<PixelBox> boxes) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < boxes.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j) {
+                PixelBox both = boxes[i];
+                both.Add(boxes[j]);
+                if (Area(both) - Area(boxes[i]) - Area(boxes[j]) > JoinedWaste) continue;
+                boxes[i] = both;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+        }
+    }
+    return boxes;
 }
 
 // Where this frame draws anew; the rest of the picture stays as the last frame left it.
@@ -149,7 +174,7 @@ const Rehearsal Rehearsals[] = {
 
 class GlBackend final : public Backend {
 public:
-    GlBackend() {
+    explicit GlBackend(bool showsBoxes) : m_showsBoxes(showsBoxes) {
         using Vertex = DrawList::Vertex;
         glGenVertexArrays(1, &m_smoothingArray);
         glGenBuffers(1, &m_smoothingBuffer);
@@ -179,26 +204,37 @@ public:
         glDeleteBuffers(2, m_canvasBuffers);
     }
 
-    // The window's buffer is drawn whole each time that it is shown, since what a swap leaves in it is undefined.
-    bool DrawWindow(std::span<const DrawList> lists, Rect pixels, glm::ivec2 window, bool again) override {
+    WindowChanges DrawWindow(std::span<const DrawList> lists, Rect pixels, glm::ivec2 window, bool again) override {
         const glm::ivec2 at(pixels.Min()), size(pixels.Size());
-        const bool changed = Draw(m_windowTarget, size.x, size.y, lists, Color::Black(), true);
-        const PixelBox shown{at, at + size};
-        if (!changed && !again && shown == m_shown && window == m_window) return false;
+        std::vector<PixelBox> changed = std::exchange(m_unshown, {});
+        for (const PixelBox& box : Draw(m_windowTarget, size.x, size.y, lists, Color::Black(), true)) {
+            changed.push_back({box.Low + at, box.High + at});
+        }
+        const PixelBox shown{at, at + size}, all{glm::ivec2(0), window};
+        const bool moved = shown != m_shown || window != m_window;
+        if (changed.empty() && !again && !moved) return {};
         m_shown = shown;
         m_window = window;
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        if (shown != PixelBox{glm::ivec2(0), window}) ClearTo(Color::Black());
-        glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        return true;
+        if (again || moved || m_whole || !m_showsBoxes) {
+            if (shown != all) ClearTo(Color::Black());
+            ShowInWindow(shown);
+            return {{all}, true};
+        }
+        WindowChanges changes{Joined(std::move(changed))};
+        for (const PixelBox& box : changes.Boxes) ShowInWindow(box);
+        changes.Whole = changes.Boxes == std::vector{all};
+        return changes;
     }
 
     void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
         const int width = picture.Width(), height = picture.Height(), pitch = width * 4;
         const bool wholeScreen = picture.Size() == Device::ScreenSize();
         const bool kept = wholeScreen && !m_whole;
-        Draw(kept ? m_windowTarget : m_pictureTarget, width, height, lists, background, kept);
+        const std::vector<PixelBox> drawn =
+            Draw(kept ? m_windowTarget : m_pictureTarget, width, height, lists, background, kept);
+        // The window still shows what was there before.
+        if (kept) RememberUnshown(drawn);
         // Kept from picture to picture, so that a screenshot a frame costs no fresh memory.
         m_rows.resize(std::size_t(pitch) * height);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, m_rows.data());
@@ -217,6 +253,22 @@ public:
     }
 
 private:
+    // From the finished picture, read from where it is shown in the window's back buffer.
+    void ShowInWindow(const PixelBox& box) const {
+        const glm::ivec2 from = box.Low - m_shown.Low, to = box.High - m_shown.Low;
+        glBlitFramebuffer(from.x, from.y, to.x, to.y, box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+
+    void RememberUnshown(std::span<const PixelBox> boxes) {
+        for (const PixelBox& box : boxes) m_unshown.push_back({box.Low + m_shown.Low, box.High + m_shown.Low});
+        // Screenshots without a window to show them in would gather boxes without end.
+        if (m_unshown.size() <= MostUnshown) return;
+        PixelBox all;
+        for (const PixelBox& box : m_unshown) all.Add(box);
+        m_unshown = {all};
+    }
+
     // One triangle without area, which builds the code and draws nothing.
     void Rehearse(const Rehearsal& rehearsal) {
         glViewport(0, 0, 4, 4);
@@ -266,9 +318,9 @@ private:
     // In the window's picture only what changed since the last frame is drawn again: the rough picture where items
     // changed, and the finished one as far around as the smoothing reaches. There the still scenery under the
     // moving models is not drawn again either, but copied from the picture kept of it.
-    // False when nothing changed since the last picture.
-    bool Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists, Color back,
-              bool kept) {
+    // Gives the boxes of the finished picture that were drawn anew, none when nothing changed since the last picture.
+    std::vector<PixelBox> Draw(std::optional<GlTarget>& target, int width, int height, std::span<const DrawList> lists,
+                               Color back, bool kept) {
         const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
         const bool fresh = !target || !target->HasSize(width, height);
         if (fresh) target.emplace(width, height);
@@ -287,14 +339,15 @@ private:
             drawing = whole;
             DrawKept(*target, width, height, lists, back, scenery->From);
         }
+        std::vector<PixelBox> finished;
         for (const PixelBox& changed : changes) {
             drawing = changed;
-            DrawChanged(*target, width, height, lists, back, changed.Grown(SmoothingReach).Within(whole),
-                        scenery ? scenery->From : DrawPlace{});
+            finished.push_back(changed.Grown(SmoothingReach).Within(whole));
+            DrawChanged(*target, width, height, lists, back, finished.back(), scenery ? scenery->From : DrawPlace{});
         }
         drawing = whole;
         target->ReadFinished();
-        return !changes.empty();
+        return finished;
     }
 
     // The whole picture of the items before `end`, which all lie under the last model.
@@ -557,6 +610,8 @@ private:
     }
 
     GlLifetime m_lifetime;
+    bool m_showsBoxes;
+    std::vector<PixelBox> m_unshown;  // drawn into the window's picture, in the window's pixels, but not shown yet
     ScreenChanges m_changes;
     KeptScenery m_scenery;
     DrawingOrder m_order;
@@ -582,6 +637,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeGlBackend() { return std::make_unique<GlBackend>(); }
+std::unique_ptr<Backend> MakeGlBackend(bool showsBoxes) { return std::make_unique<GlBackend>(showsBoxes); }
 
 }  // namespace engine

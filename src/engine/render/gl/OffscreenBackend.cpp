@@ -21,7 +21,7 @@ public:
         eglDestroyContext(m_display, m_context);
     }
 
-    bool DrawWindow(std::span<const DrawList>, Rect, glm::ivec2, bool) override { return false; }
+    WindowChanges DrawWindow(std::span<const DrawList>, Rect, glm::ivec2, bool) override { return {}; }
     void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
         m_gl->DrawPicture(lists, background, picture);
     }
