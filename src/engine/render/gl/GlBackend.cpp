@@ -204,6 +204,8 @@ public:
         glDeleteBuffers(2, m_canvasBuffers);
     }
 
+    // Only the boxes that changed are copied into the window's back buffer when the host shows boxes: what the buffer
+    // holds elsewhere is never shown. A host that swaps gets each frame whole, as a swap leaves the buffer undefined.
     WindowChanges DrawWindow(std::span<const DrawList> lists, Rect pixels, glm::ivec2 window, bool again) override {
         const glm::ivec2 at(pixels.Min()), size(pixels.Size());
         std::vector<PixelBox> changed = std::exchange(m_unshown, {});
