@@ -535,10 +535,13 @@ private:
         DrawIndices(item.First, item.Count);
     }
 
-    // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and two thirds of
-    // an idle window's. What costs is filling its triangles, not shading them: lit as flat, it took only a twentieth
-    // less, and a pass of its depth ahead cost more than it saved. Its outlines cost a seventh. Half the triangles, or
-    // outlines from them, save about as much, but show: eye whites turn to polygons and outlines thin out.
+    // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time (about 26 of 31 ms
+    // in the kitchen), and most of an idle window's. What costs is filling its triangles, not shading them: lit as
+    // flat, it took only a twentieth less, and a pass of its depth ahead cost more than it saved; a depth of 16 bits
+    // gained nothing. Its outlines cost about 5 ms, the smoothing of its edges 2 to 3, and the rasteriser's own work on
+    // its vertices on this thread about 4. Half the triangles, or outlines from them, save about as much, but show:
+    // eye whites turn to polygons and outlines thin out. Holding a pose until it moves half a pixel saved a tenth of an
+    // idle window, but moves the pet in steps.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
