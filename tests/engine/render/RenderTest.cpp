@@ -395,6 +395,9 @@ TEST_F(Render, NamedValuesOfAMaterialShowOnItsOwnerAlone) {
         renderer->SetMaterial(Material::FromContent(ContentNode::Parse(Format("<material {}/>", value), "m.xml")));
         EXPECT_TRUE(camera->Render(64, 64)->EncodePng() != plain) << value;
     }
+    // Specks begin at a hundredth of dirt.
+    renderer->SetMaterial(Material::FromContent(ContentNode::Parse(R"(<material _PickClean="0.995"/>)", "m.xml")));
+    EXPECT_TRUE(camera->Render(64, 64)->EncodePng() == plain);
     renderer->SetMaterial(shared);
     renderer->OwnMaterial()->SetFloat("_Pulse", 1);
     EXPECT_FALSE(shared->Has("_Pulse"));

@@ -26,15 +26,17 @@ enum Feature {
     Grey = 4,
     Outline = 8,
     Pattern = 16,
-    Soil = 32,
+    Mud = 32,
     Lit = 64,
     Spotlight = 128,
     Smoothing = 256,
     Colours = 512,
     Unsmoothed = 1024,
+    Stain = 2048,
+    Specks = 4096,
 };
-constexpr const char* FeatureNames[] = {"CANVAS", "PICTURE",   "GREY",      "OUTLINE", "PATTERN",   "SOIL",
-                                        "LIT",    "SPOTLIGHT", "SMOOTHING", "COLOURS", "UNSMOOTHED"};
+constexpr const char* FeatureNames[] = {"CANVAS",    "PICTURE",   "GREY",    "OUTLINE",    "PATTERN", "MUD",   "LIT",
+                                        "SPOTLIGHT", "SMOOTHING", "COLOURS", "UNSMOOTHED", "STAIN",   "SPECKS"};
 
 // The sun is fixed to the viewer, so that a model looks the same in a room, outdoors and in a window.
 constexpr Vec3 TowardsSun{-0.42f, 0.66f, -0.62f};
@@ -125,9 +127,19 @@ std::optional<DrawOrder> DepthBefore(const DrawList& list, const std::vector<std
     return {};
 }
 
+// Less dirt of the teeth shows no specks at all.
+constexpr float SpecksFrom = 0.01f;
+
+// Each kind of soil only where it can show. The noise of mud and of specks is the dearest part of a model's shading,
+// and the fur only ever carries mud, the teeth stain and specks.
+int SoilOf(const Coating& coating) {
+    const Vec3& soil = coating.Soil;
+    return (soil.x > 0 ? Mud : 0) | (soil.y > 0 ? Stain : 0) | (soil.z >= SpecksFrom ? Specks : 0);
+}
+
 int FeaturesOf(const Coating& coating) {
     const int picture = coating.Picture.Page ? Picture : coating.Pattern ? Pattern : 0;
-    return picture | (coating.Picture.Page && coating.Colours ? Colours : 0) | (coating.Soil != Vec3(0) ? Soil : 0) |
+    return picture | (coating.Picture.Page && coating.Colours ? Colours : 0) | SoilOf(coating) |
            (coating.Shader == Shading::Lit ? Lit : 0) | (coating.Shader == Shading::Spotlight ? Spotlight : 0);
 }
 
@@ -156,8 +168,9 @@ const Rehearsal Rehearsals[] = {
     {Outline, Pass::OpaqueModel},
     {Lit | Pattern, Pass::OpaqueModel, Tiled},
     {Lit | Picture, Pass::OpaqueModel, Smooth},
-    {Lit | Soil, Pass::OpaqueModel},
-    {Lit | Pattern | Soil, Pass::OpaqueModel, Tiled},
+    {Lit | Mud, Pass::OpaqueModel},
+    {Lit | Pattern | Mud, Pass::OpaqueModel, Tiled},
+    {Lit | Stain | Specks, Pass::OpaqueModel},
     {0, Pass::OpaqueModel},
     {Spotlight, Pass::OpaqueModel},
     {Smoothing, Pass::Triangles, Smooth, false},

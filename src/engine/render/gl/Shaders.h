@@ -55,7 +55,7 @@ out vec3 vLight;
 out vec2 vUv;
 out vec3 vSecond;
 #endif
-#ifdef SOIL
+#if defined(MUD) || defined(SPECKS)
 out vec3 vPlace;
 #endif
 // A bone may be scaled to nothing.
@@ -84,7 +84,7 @@ void main() {
     vUv = region.xy + uv * region.zw;
     vSecond = second.rgb * tint.rgb;
 #endif
-#ifdef SOIL
+#if defined(MUD) || defined(SPECKS)
     vPlace = position + bone * vec3(0.37, 0.11, 0.23);
 #endif
 })";
@@ -106,7 +106,7 @@ in vec3 vLight;
 in vec2 vUv;
 in vec3 vSecond;
 #endif
-#ifdef SOIL
+#if defined(MUD) || defined(SPECKS)
 in vec3 vPlace;
 float Blotches(vec3 p) {
     p += 0.55 * sin(p.yzx * 1.7 + 1.3);
@@ -131,13 +131,17 @@ void main() {
     vec4 colour = texture(colours, vUv);
     base *= 1.0 - colour.a + colour.rgb;
 #endif
-#ifdef SOIL
+#ifdef MUD
     float edge = mix(1.0, 0.62, soil.x);
     float mud = smoothstep(edge, edge + 0.04, Blotches(vPlace * 19.0)) * min(soil.x * 1.6, 0.72);
     base = mix(base, vec3(0.52, 0.38, 0.25), max(mud, soil.x * 0.12));
+#endif
+#ifdef STAIN
     base *= mix(vec3(1.0), vec3(0.93, 0.78, 0.32), soil.y);
-    edge = mix(1.05, 0.62, soil.z);
-    base = mix(base, vec3(0.33, 0.5, 0.16), smoothstep(edge, edge + 0.04, Blotches(vPlace * 130.0)) * step(0.01, soil.z));
+#endif
+#ifdef SPECKS
+    float speckEdge = mix(1.05, 0.62, soil.z);
+    base = mix(base, vec3(0.33, 0.5, 0.16), smoothstep(speckEdge, speckEdge + 0.04, Blotches(vPlace * 130.0)));
 #endif
 #ifdef SPOTLIGHT
     alpha *= smoothstep(spot.z - spot.w, spot.z, distance(gl_FragCoord.xy, spot.xy));
