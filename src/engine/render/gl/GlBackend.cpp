@@ -548,13 +548,14 @@ private:
         DrawIndices(item.First, item.Count);
     }
 
-    // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time (about 26 of 31 ms
-    // in the kitchen), and most of an idle window's. What costs is filling its triangles, not shading them: lit as
-    // flat, it took only a twentieth less, and a pass of its depth ahead cost more than it saved; a depth of 16 bits
-    // gained nothing. Its outlines cost about 5 ms, the smoothing of its edges 2 to 3, and the rasteriser's own work on
-    // its vertices on this thread about 4. Half the triangles, or outlines from them, save about as much, but show:
-    // eye whites turn to polygons and outlines thin out. Holding a pose until it moves half a pixel saved a tenth of an
-    // idle window, but moves the pet in steps.
+    // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and of an idle
+    // window's. On one rasteriser thread, where a frame of the terrace costs about 25 ms, its head and body take about
+    // 12 (a dirty pet's mud about 3 of them, its outlines 2.5; with a constant colour for all shading 6.5 would be
+    // left), the smoothing of its edges about 4, its eyes 1 and the interface 1.5. Eight threads cost about a quarter
+    // more for the same frame, but four miss the 95th percentile with other work on the machine. Tried and dropped:
+    // half the triangles save a seventh, but eye whites turn to polygons; shapes drawn front to back save a thirtieth,
+    // and shapes that touch could swap; a pass of depth ahead cost more than it saved; a depth of 16 bits gained
+    // nothing; holding a pose until it moves half a pixel moves the pet in steps.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
