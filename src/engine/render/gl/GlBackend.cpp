@@ -170,7 +170,10 @@ const Rehearsal Rehearsals[] = {
     {Lit | Picture, Pass::OpaqueModel, Smooth},
     {Lit | Mud, Pass::OpaqueModel},
     {Lit | Pattern | Mud, Pass::OpaqueModel, Tiled},
+    // Brushing and picking each take one kind of the teeth's dirt away.
     {Lit | Stain | Specks, Pass::OpaqueModel},
+    {Lit | Stain, Pass::OpaqueModel},
+    {Lit | Specks, Pass::OpaqueModel},
     {0, Pass::OpaqueModel},
     {Spotlight, Pass::OpaqueModel},
     {Smoothing, Pass::Triangles, Smooth, false},
