@@ -10,10 +10,11 @@ namespace tuvo {
 
 class CommonSmallGameUIWindowTest : public GameFixture {
 protected:
-    // A round of whack-a-mole that ends with these coins on the payout panel.
-    void PlayRoundWith(int coins, const std::string& start) {
+    // A round of whack-a-mole that ends with these coins (and this score, when given) on the payout panel.
+    void PlayRoundWith(int coins, const std::string& start, std::optional<int> score = {}) {
         Play(start + "; until visible Wink_Mole; tap Diglett4; until visible GameOverWin within 120");
         CommonSmallGameUIDataManager::Instance().GoldNumber = coins;
+        if (score) CommonSmallGameUIDataManager::Instance().ScoreNumber = *score;
         Play("tap GameOverWin/CloseBtn; until visible ClearingWin");
     }
     static Ref<SceneObject> Part(const char* name) {
@@ -49,6 +50,34 @@ TEST_F(CommonSmallGameUIWindowTest, TheDoubleCoinPrivilegeIsBoughtOnThePayoutAnd
     PlayRoundWith(5, "tap AgainBtn");
     EXPECT_EQ(user.GetCoin(), 1024);
     EXPECT_FALSE(Shown("Clear_BtnDoubleGold"));
+}
+
+TEST_F(CommonSmallGameUIWindowTest, ThePayoutShowsTheRankLinesOnlyAfterAClimbAndTheBadgeAloneForTheFirst) {
+    NewGame();
+    MiniGameManager& records = *Main::Instance->MiniGameManager;
+    const int mole = static_cast<int>(MiniGameManager::Game::Mole);
+    records.SaveTopRank(mole, 300);
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; until visible GameStartWin");
+    PlayRoundWith(0, "tap StartBtn");
+    EXPECT_TRUE(Shown("Top"));
+    EXPECT_TRUE(Shown("Bottom"));
+    EXPECT_FALSE(Shown("FirstRank"));
+    const int climbed = 300 - records.GetTopRank(mole);
+    EXPECT_EQ(Part("Clear_RankInfo01")->Get<Label>()->Text(), std::to_string(climbed));
+
+    // The same score again beats nothing: no line at all.
+    PlayRoundWith(0, "tap AgainBtn");
+    EXPECT_FALSE(Shown("Top"));
+    EXPECT_FALSE(Shown("Bottom"));
+    EXPECT_FALSE(Shown("FirstRank"));
+
+    // Already first: the badge, and no place beside it.
+    records.SaveTopRank(mole, 1);
+    PlayRoundWith(0, "tap AgainBtn", 500);
+    EXPECT_TRUE(Shown("FirstRank"));
+    EXPECT_FALSE(Shown("Top"));
+    EXPECT_FALSE(Shown("Bottom"));
+    EXPECT_EQ(records.GetTopRank(mole), 1);
 }
 
 }  // namespace tuvo
