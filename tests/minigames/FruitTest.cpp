@@ -46,13 +46,40 @@ TEST_F(FruitTest, AStrokeFromTheBackgroundSmashesOnlyTheFruitItCrosses) {
     EXPECT_GT(ThrowFruitManager::Instance().Score, 0);
 }
 
-// With this seed the first fruit is an orange and the second an apple; a built-in friend of the server answers.
+TEST_F(FruitTest, ASmashedFruitScoresTheKindItShows) {
+    NewGame();
+    Play("tap FruitBtn; until window 3900");
+    const Ref<ThrowFruitWindow> window =
+        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    ThrowFruitManager& run = ThrowFruitManager::Instance();
+    const Ref<FruitItem> fruit = window->Fruits().front();
+    for (int kind = 0; kind < 5; ++kind) {
+        fruit->fruitType = kind;
+        fruit->InUse = fruit->canTouch = true;
+        const int before = run.Score;
+        fruit->DealTouch();
+        EXPECT_EQ(run.Score - before, run.Scores.at(static_cast<std::size_t>(kind))) << FruitItem::Names.at(kind);
+    }
+}
+
+// With this seed the swipes meet the first two fruits, made an orange and an apple; a built-in friend of the server
+// answers.
 TEST_F(FruitTest, AnOrangeAndAnAppleScoreTwentyFourAndAChallengedFriendAnswersThroughTheServer) {
     Options.Seed = 65;
     NewGame();
+    const auto fruitInTheAirIs = [](int kind) {
+        const Ref<ThrowFruitWindow> window =
+            WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+        for (const Ref<FruitItem>& fruit : window->Fruits()) {
+            if (fruit->InUse) fruit->fruitType = kind;
+        }
+    };
     Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.7");
+    fruitInTheAirIs(1);
     Play("swipe 20,1100 FruitItemPref 4000; expect text \"14\"");
-    Play("until visible FruitItemPref within 3; wait 0.7; swipe 20,1100 FruitItemPref 4000; expect text \"24\"");
+    Play("until visible FruitItemPref within 3; wait 0.7");
+    fruitInTheAirIs(2);
+    Play("swipe 20,1100 FruitItemPref 4000; expect text \"24\"");
     Play("until window 3903 within 70; expect text \"分数: 24\"; until request upload_result");
     Play("tap ChallengeBtnObj; until window 3902; forget; tap 0/ChallengeBtn; until request game_challenge");
     Play("tap ToChanllengeWindow/CloseBtn; until not window 3902; tap GameDoneWindow/CloseBtn; until not window 3903");

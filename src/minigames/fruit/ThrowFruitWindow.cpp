@@ -70,9 +70,11 @@ void FruitItem::ThrowDone() {
 void FruitItem::DealTouch() {
     if (!InUse || !canTouch) return;
     InUse = false;
+    // The points are the smashed fruit's: Init draws the next kind.
+    const int kind = fruitType;
     const Vec3 at = Object().LocalPosition();
     Init();
-    if (m_window) m_window->PlayEffect(fruitType, at);
+    if (m_window) m_window->PlayEffect(kind, at);
 }
 
 void FruitEffect::Play(Vec3 pos) {
