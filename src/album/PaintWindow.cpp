@@ -112,6 +112,7 @@ void PaintWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
     fields.Add("MainPage", MainPage)
         .Add("PaintPage", PaintPage)
+        .Add("PetPlace", PetPlace)
         .Add("ScrollViewObj", ScrollViewObj)
         .Add("DrawBtns", DrawBtns)
         .Add("FinishBtns", FinishBtns)
@@ -194,7 +195,7 @@ void PaintWindow::CreateTuvo() {
     m_TuvoObj =
         Avatar::Create(static_cast<int>(UserManager::Role::Big), static_cast<int>(UserManager::Role::Two), false, "UI");
     if (!m_TuvoObj) return;
-    m_TuvoObj->SetParent(MainPage, Keep::LocalPose);
+    m_TuvoObj->SetParent(PetPlace, Keep::LocalPose);
     m_TuvoObj->Get<Avatar>()->SetMovrixControl(PetController);
     m_TuvoObj->SetLocalPosition({-120, -550, -500});
     m_TuvoObj->SetLocalEuler({5, 180, 0});

@@ -68,6 +68,9 @@ public:
     // Set by the template.
     Ref<SceneObject> MainPage, PaintPage, ScrollViewObj, DrawBtns, FinishBtns, GiftBtn, GiftGameobj, UnlockAllObj,
         AdsTagObj, DrawNextBtn, DrawPreBtn, DeleteBtn, Canvas, ShareBtn;
+    // The list page's place for the pet: a model is drawn over all of the widget it lies in, so the pet has one of
+    // its own, and the unlock panel, which comes later, covers it.
+    Ref<SceneObject> PetPlace;
     Ref<engine::Label> TitleLabel, BtnLabel, TagLabel;
     // Draws only when asked, into a picture of the screen's size.
     Ref<engine::Camera> ShareCamera;

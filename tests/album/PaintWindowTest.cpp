@@ -462,6 +462,19 @@ TEST_F(PaintWindowTest, ThePetBesideTheListIsMadeOnceAndGreetsOnEveryOpening) {
     EXPECT_TRUE(pet->GetInChildren<Animator>()->IsIn("Hi"));
 }
 
+TEST_F(PaintWindowTest, TheUnlockPanelCoversThePet) {
+    NewGame();
+    Enter();
+    Play("scroll List -4; tap 500400; until visible GiftGameobj; wait 0.5");
+    // The panel's green button, where the pet's head stands behind it.
+    const auto screen = Capture::Screen();
+    ASSERT_TRUE(screen);
+    const float scale = static_cast<float>(screen->Height()) / 1136;
+    const Color button = screen->Pixel(static_cast<int>(215 * scale), static_cast<int>(748 * scale));
+    EXPECT_GT(button.g, button.r + 0.2f);
+    EXPECT_GT(button.g, button.b + 0.2f);
+}
+
 TEST_F(PaintWindowTest, StartingAPageAgainDropsTheOldPartsAndThePendingStep) {
     NewGame();
     Enter();
