@@ -64,6 +64,7 @@ void Announce(int product, bool paid) {
     Main::Instance->EventBus->FireEvent(EventId::SDK_PAY, SDKManager::PayBackData{product, paid});
 }
 
+// A success for something that is not sold is no purchase: the waiting window hears a failure and nothing is granted.
 void Succeed(int product) {
     if (!SDKProduct::Products.contains(product)) return Announce(product, false);
     PaySuccWindow(product, true);
