@@ -65,13 +65,18 @@ void FarmGameData::Load() {
     }
     InitSeedBag(Entity.SeedBag);
     Lands.clear();
-    for (const LandEntity& entry : Entity.Lands) {
+    // Every place keeps its own land: a record with gaps, repeats or strangers fills only the places it names.
+    for (int place = 0; place < LAND_COUNT; ++place) {
+        const auto entry = std::ranges::find(Entity.Lands, place, &LandEntity::LandId);
         std::unique_ptr<Crop> crop;
-        if (const auto& stored = entry.Crop) {
-            crop = Crop::Rebuild(stored->CropId, FarmMode::Self, stored->SowTime, stored->NextTrySickTime,
-                                 stored->States, false, stored->StolenTimes);
+        const bool found = entry != Entity.Lands.end();
+        if (found && entry->Crop) {
+            const CropEntity& stored = *entry->Crop;
+            crop = Crop::Rebuild(stored.CropId, FarmMode::Self, stored.SowTime, stored.NextTrySickTime, stored.States,
+                                 false, stored.StolenTimes);
         }
-        Lands.push_back(std::make_shared<Land>(entry.LandId + 1, FarmMode::Self, entry.IsForceActive, std::move(crop)));
+        Lands.push_back(
+            std::make_shared<Land>(place + 1, FarmMode::Self, found && entry->IsForceActive, std::move(crop)));
     }
     Message = std::make_unique<FarmMessage>();
     Message->Load();

@@ -119,6 +119,37 @@ TEST_F(ModelTest, AStoredCropWithoutASowingTimeOrARowLeavesItsLandEmpty) {
     EXPECT_EQ(Farm().Bag->Seeds[0].Count, 2);
 }
 
+TEST_F(ModelTest, AStoredRecordOfOtherLandsStillGivesSixteenInTheirPlaces) {
+    // Out of order, a place twice, one beyond the farm and most of them missing.
+    std::string lands;
+    for (const int id : {3, 0, 3, 20, 1}) {
+        const std::string grown = Format(
+            "<Crop><CropId>{0}</CropId><SowTime>2030-01-01T00:00:00</SowTime>"
+            "<NextTrySickTime>2030-01-01T00:00:00</NextTrySickTime><States/><StolenTimes>0</StolenTimes></Crop>",
+            id == 3 ? Corn : Wheat);
+        lands +=
+            Format("<LandEntity><LandId>{0}</LandId><IsForceActive>false</IsForceActive>{1}</LandEntity>", id, grown);
+    }
+    Play(Format("set record {0} \"<FarmGameEntity><SeedBag/><Lands>{1}</Lands></FarmGameEntity>\"",
+                FarmGameData::PrefPath, lands));
+    Start();
+    ASSERT_EQ(Farm().Lands.size(), 16u);
+    for (int place = 0; place < 16; ++place) {
+        ASSERT_TRUE(Own(place).Table) << place;
+        EXPECT_EQ(Own(place).Table->Id, place + 1);
+    }
+    EXPECT_EQ(Own(3).Crops->Table.Id, Corn) << "the first entry of a place holds";
+    EXPECT_TRUE(Own(0).Crops);
+    EXPECT_TRUE(Own(1).Crops);
+    EXPECT_FALSE(Own(2).Crops);
+    EXPECT_FALSE(Own(15).Crops);
+
+    // Every land can be opened in turn, to the last.
+    Play("set level 1; give coins 100000");
+    while (Land* locked = Farm().GetLockingLand()) Farm().TryForceOpen(*locked);
+    EXPECT_TRUE(Own(15).IsActive());
+}
+
 TEST_F(ModelTest, ASickCropDrawsNoSecondTroubleAndIsNotSaved) {
     Start();
     Sow(0, Wheat, 30, {CropBuff::Thirsty});
