@@ -24,6 +24,7 @@ constexpr int PlateLayer = -3;
 constexpr int LeftWait = 0;
 constexpr int RightWait = 4;
 
+// Every owned food, not only the potions: what the food shop sells for coins must reach the pet's mouth somewhere.
 std::vector<FoodEntity> FoodsToShow() {
     std::vector<FoodEntity> foods;
     for (const FoodEntity& owned : FoodShopData::Instance().Entity.value().Data) {
