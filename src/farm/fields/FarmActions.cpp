@@ -10,6 +10,7 @@
 #include "farm/fields/FarmManager.h"
 #include "farm/fields/windows/FarmWindow.h"
 #include "framework/EventBus.h"
+#include "framework/GameLog.h"
 #include "net/ServiceTime.h"
 #include "pet/MainGameLogic.h"
 #include "platform/Analytics.h"
@@ -80,8 +81,10 @@ void FarmManager::OnExpendConfirmClick() {
 }
 
 void FarmManager::OnAdsExpendConfirmClick() {
-    RewardAfterAd(AdsType::JieSuoTuDi, UmengEvents::ev_jiesuotudi_click, UmengEvents::ev_jiesuotudi_get,
-                  {this, &FarmManager::OpenFirstLockedField});
+    RewardAfterAd(AdsType::JieSuoTuDi, UmengEvents::ev_jiesuotudi_click, UmengEvents::ev_jiesuotudi_get, [this] {
+        GameLog::Info("解锁土地广告 回调.");
+        OpenFirstLockedField();
+    });
 }
 
 // A level-up may have opened the last plot while the offer stood.
@@ -124,11 +127,13 @@ void FarmManager::OnSeedClick(int seedId) {
 }
 
 void FarmManager::OnSeedAdsBtnClick(int seedId) {
+    GameLog::Info("OnSeedAdsBtnClick..");
     RewardAfterAd(AdsType::JieSuoZhongZi, UmengEvents::ev_jiesuozhongzi_click, UmengEvents::ev_jiesuozhongzi_get,
                   [this, seedId] { SeedAdsSucCallback(seedId); });
 }
 
 void FarmManager::SeedAdsSucCallback(int seedId) {
+    GameLog::Info("SeedAdsSucCallback");
     for (int index; (index = GetFirstAvailabldFieldId()) >= 0;) {
         FocusField(index);
         Plant(index, SeedRow(seedId));

@@ -9,6 +9,7 @@
 #include "farm/fields/windows/FarmDetailWindow.h"
 #include "farm/fields/windows/FarmSeedShopWindow.h"
 #include "framework/EventBus.h"
+#include "framework/GameLog.h"
 #include "net/ServiceTime.h"
 #include "pet/MainGameLogic.h"
 #include "platform/Analytics.h"
@@ -282,7 +283,10 @@ void FarmWindow::CloseExpendConfirmWindow() {
     Main::Instance->EventBus->FireEvent(EventId::Pet_Once_Lock_Window_Close);
 }
 
-void FarmWindow::ShowTips(const std::string& tips) { TipsWindow::Show(tips); }
+void FarmWindow::ShowTips(const std::string& tips) {
+    GameLog::Info("Tips : {0}", tips);
+    TipsWindow::Show(tips);
+}
 
 void FarmWindow::ShowDetail(int index, const FarmCrop& crop) {
     if (GuideManager::Instance().IsGuiding()) return;

@@ -36,6 +36,8 @@ void KursaaAccelerateWin::OnOpen(const Args& args) {
     Tick();
 }
 
+// A diamond for each full share of the whole minutes left, and one more for the rest, so that no moment of a
+// construction is free, not even one that leaves whole minutes short of a share.
 int KursaaAccelerateWin::PriceOf(TimeSpan left) {
     if (left <= TimeSpan()) return 0;
     return static_cast<int>(left.TotalMinutes()) / Main::Instance->GameConfig->GetPetSpeed() + 1;
