@@ -120,6 +120,16 @@ TEST_F(WorldTest, TheCameraPansAndZoomsWithinItsLimits) {
     EXPECT_FLOAT_EQ(camera.FieldOfView, 30);
     move(2, 520);
     EXPECT_FLOAT_EQ(camera.FieldOfView, 30);
+
+    // A finger that comes back after leaving a pinch starts a new one from where the fingers are now.
+    Input::ReleaseFinger(2, {520, 500});
+    Input::ReleaseFinger(1, {450, 500});
+    Wait(0.1);
+    Input::PressFinger(1, {380, 500});
+    move(1, 430);
+    move(0, 160);
+    move(1, 440);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, 29.5f);
 }
 
 TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {

@@ -40,6 +40,8 @@ void PetTouchController::OnPress(bool pressed) {
         m_clickedOnPress = openPressClick;
         if (openPressClick) DispatchClick();
     } else if (TouchRouter::TouchCount() <= 1) {
+        // The lifted finger is no longer counted, so lifting either finger of a pinch ends it: one that comes back
+        // would otherwise be measured against where the fingers were before, and the view would leap.
         posArray = {};
         preDis.reset();
     }
