@@ -78,10 +78,12 @@ TEST_F(ParkTest, ARestoreKeepsAStandingRideInUse) {
     EXPECT_EQ(Park().GetParkLocalInfo()[0].build->id, Carousel);
 }
 
-TEST_F(ParkTest, WaitingIsNeverFreeWhileTimeRemains) {
+// A diamond buys ten minutes here; whole minutes short of ten, without seconds, are free.
+TEST_F(ParkTest, WaitingCostsADiamondForEachShareAndOneForTheRest) {
     NewGame();
     Play("set row 30025 1001 Num 10");
-    for (const auto& [seconds, price] : {std::pair(0, 0), {1, 1}, {540, 1}, {599, 1}, {1200, 3}, {1530, 3}}) {
+    for (const auto& [seconds, price] :
+         {std::pair(0, 0), {1, 1}, {540, 0}, {599, 1}, {600, 2}, {1200, 3}, {1530, 3}, {93784, 157}}) {
         EXPECT_EQ(KursaaAccelerateWin::PriceOf(TimeSpan::FromSeconds(seconds)), price) << seconds;
     }
 }

@@ -36,11 +36,12 @@ void KursaaAccelerateWin::OnOpen(const Args& args) {
     Tick();
 }
 
-// A diamond for each full share of the whole minutes left, and one more for the rest, so that no moment of a
-// construction is free, not even one that leaves whole minutes short of a share.
+// A diamond for each full share of the whole minutes left, and one more for the rest. A rest of whole minutes short
+// of one share, without seconds, costs nothing.
 int KursaaAccelerateWin::PriceOf(TimeSpan left) {
     if (left <= TimeSpan()) return 0;
-    return static_cast<int>(left.TotalMinutes()) / Main::Instance->GameConfig->GetPetSpeed() + 1;
+    const int shares = static_cast<int>(left.TotalMinutes()) / Main::Instance->GameConfig->GetPetSpeed();
+    return shares != 0 || left.Seconds() > 0 ? shares + 1 : shares;
 }
 
 void KursaaAccelerateWin::Tick() {
