@@ -268,6 +268,9 @@ void FriendMainWindow::PlacePanel(Ref<ScrollView> scroll) {
     const bool follows = !Notices().GetFollowMsgs().empty();
     FoloowGo->SetActive(follows);
     Panel& panel = scroll->View();
+    // The panel moves against its clip offset as it scrolls: both start afresh, or the clip is left where the last
+    // placement scrolled it and the rows overlap what lies around the list.
+    panel.ClipOffset = Vec2(0);
     panel.SetSize(follows ? PanelClipSize1 : PanelClipSize2);
     scroll->Object().SetLocalPosition(follows ? PanelPos1 : PanelPos2);
 }

@@ -1,4 +1,6 @@
 #include "core/UserManager.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/layout/ScrollView.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
@@ -7,6 +9,7 @@
 #include "social/FriendMsgController.h"
 #include "social/FriendWindows.h"
 #include "social/SocialFixture.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -191,6 +194,24 @@ TEST_F(FriendsTest, TheFriendsWindowShowsPlacesNoticesAndConfirmsADelete) {
     // A notice of a kind without a text shows none, not the text of the row it reuses.
     EXPECT_EQ(MessageItemView::TextOf(Notice(static_cast<FriendMsgType>(9), 40)), "");
     Play("expect not visible EmptyMessGo; expect visible ClearBtnGo");
+}
+
+TEST_F(FriendsTest, TheListStaysInItsPlaceWhenTheFollowBarComesAndGoes) {
+    Start();
+    std::vector<Cmd::FriendInfo> list;
+    for (int i = 1; i <= 8; ++i) list.push_back(Player(i, std::to_string(100 - i).c_str()));
+    Friends().InitData(list, 0, 0, 0, 0);
+    Notices().DealMsg({Notice(FriendMsgType::F_FOLLOW, 20)});
+    Play("window 3601; wait 0.5; expect visible FoloowGo");
+    const auto window = WindowManager::GetWindow(WindowType::FriendMainWindow).As<FriendMainWindow>();
+    const Ref<ScrollView> scroll = window->Object().FindDescendant("FriendScrllView")->Get<ScrollView>();
+    // Where the clipped view lies in the page: the panel's place, and how far it has scrolled.
+    const auto viewAt = [&] { return scroll->Object().LocalPosition().y + scroll->View().ClipOffset.y; };
+    EXPECT_FLOAT_EQ(viewAt(), window->PanelPos1.y);
+    Notices().ClearFollowMsg();
+    Play("tap FansTab; tap FriendTab; wait 0.5; expect not visible FoloowGo");
+    EXPECT_FLOAT_EQ(viewAt(), window->PanelPos2.y);
+    EXPECT_EQ(scroll->View().Size(), window->PanelClipSize2);
 }
 
 TEST_F(FriendsTest, TheFindWindowOffersAFollowOnlyForAStrangerAndTheFollowWindowForgetsItsNotices) {
