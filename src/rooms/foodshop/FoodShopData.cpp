@@ -42,6 +42,7 @@ void FoodShopData::Load() {
     if (!Entity) InitEntity();
 }
 
+// Stored at once, so that a restored stock outlives a kill before the next meal.
 void FoodShopData::Load(std::vector<FoodEntity> list) {
     Entity = FoodShopEntity{std::move(list)};
     Save();
