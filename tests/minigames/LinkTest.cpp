@@ -1,4 +1,6 @@
+#include "core/Main.h"
 #include "engine/scene/Scenes.h"
+#include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/link/LinkGame.h"
 #include "support/GameFixture.h"
@@ -99,6 +101,23 @@ TEST_F(LinkTest, TakingEveryPairOfTheFirstBoardByTapsDealsTwentyTwoTilesASecondL
     EXPECT_EQ(Game->m_noClearFurit, 0);
     Play("wait 1");
     EXPECT_EQ(Game->m_noClearFurit, 22);
+}
+
+TEST_F(LinkTest, AReshuffleDealsNothingOntoATileThatIsStillBursting) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    // Two fruits that cannot meet, and a third cell whose tile was just taken and still bursts.
+    Only({{2, 2}, {4, 4}});
+    Game->Tile(4, 4)->FruitTypeState = FruitType::Type2;
+    Game->Tile(5, 6)->FruitTypeState = FruitType::Type3;
+    Game->Tile(5, 6)->ClearAway();
+    Play("wait 0.3");
+    ASSERT_TRUE(Game->Tile(5, 6)->IsEmpty());
+    ASSERT_TRUE(Game->Tile(5, 6)->IsClearing());
+    Main::Instance->EventBus->FireEvent(EventId::Message_Again_Level);
+    EXPECT_TRUE(Game->Tile(5, 6)->IsEmpty());
+    EXPECT_EQ(std::ranges::count(Game->m_currentUnusedGrid, Game->Tile(5, 6)->ID), 0);
+    EXPECT_EQ(Game->m_currentUnusedGrid.size(), 39u);
 }
 
 TEST_F(LinkTest, ARestartRunsTheClockAgain) {

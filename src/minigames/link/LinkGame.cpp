@@ -584,6 +584,9 @@ void LinkGameWindow::AgainLevel() {
         tile->Init();
     }
     RefillFree();
+    // A tile still bursting hides its picture when the burst ends, so a fruit dealt onto it would be lost from view.
+    std::erase_if(m_currentUnusedGrid,
+                  [this](int id) { return m_gameAllItem[static_cast<std::size_t>(id)]->IsClearing(); });
     for (const FruitType kind : kinds) {
         const Ref<LinkGameItem>& tile = m_gameAllItem[static_cast<std::size_t>(TakeFree())];
         tile->FruitTypeState = kind;
