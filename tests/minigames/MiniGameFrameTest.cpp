@@ -33,6 +33,17 @@ TEST_F(MiniGameFrameTest, ARankRowShowsAnIconForTheFirstThreeAndADefaultName) {
     EXPECT_EQ(row->Name->Text(), "小河马");
 }
 
+TEST_F(MiniGameFrameTest, TheGuideFingerShowsItsPressOnThePressedPictureOnly) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; tap StartBtn");
+    const Ref<MiniGameFingerAnim> finger = Scenes::FindFirst<MiniGameFingerAnim>();
+    for (int frame = 0; frame < 30; ++frame) {
+        Play("wait 0.05");
+        EXPECT_EQ(finger->Sprite->ActiveSelf(), finger->mSprite->SpriteName() == "xs_img_figer02");
+    }
+    Play("until visible GuideWin/Press within 1; until not visible GuideWin/Press within 1");
+}
+
 TEST_F(MiniGameFrameTest, LeavingAGameLandsOnTheTerraceFromAnyRoom) {
     NewGame();
     Play(
