@@ -42,7 +42,9 @@ void MailManager::SetMailList(const std::vector<Cmd::EmailInfo>& list) {
         mail->ReceiverID = received.receiver_id;
         mail->Title = received.title.value_or("");
         mail->Content = received.content.value_or("");
-        mail->RewardInfos = received.bonusExtra;
+        // A mail only gives: a count below one would take from the player.
+        std::ranges::copy_if(received.bonusExtra, std::back_inserter(mail->RewardInfos),
+                             [](const Cmd::Bonus& bonus) { return bonus.num >= 1; });
         mails.push_back(std::move(mail));
     }
     // The box keeps the newest fifty.

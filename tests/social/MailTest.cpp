@@ -71,7 +71,7 @@ TEST_F(MailTest, TheBoxKeepsTheNewestFiftyAndTellsOfUnreadMail) {
 
 TEST_F(MailTest, ClaimingPaysOnceAndReadingTurnsTheIcon) {
     Start();
-    Box().SetMailList({Mail(1), Mail(2, {{990001, 100}, {990004, 3}}), Mail(3, {{990001, 5}})});
+    Box().SetMailList({Mail(1), Mail(2, {{990001, 100}, {990004, 3}}), Mail(3, {{990001, -500}, {990001, 5}})});
     Play("window 3103; wait 1");
     Play("expect text \"来信3\"; expect text \"领取\"; expect text \"查看\"");
     // The newest mail is on top.
