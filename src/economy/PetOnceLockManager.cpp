@@ -59,6 +59,7 @@ void PetOnceLockManager::OnOnceCallback() {
 void PetOnceLockManager::OnUnlockAllCallback(Ref<WindowBase> window) {
     Main& main = *Main::Instance;
     const OnEvent offerAgain{this, &PetOnceLockManager::DiamondGiftClose};
+    // Once everything is open, the offer asks for nothing more.
     if (!isUnlockAll && !main.PurchaseManager->HasEnoughDiamondToSpend(UnlockAllPrice)) {
         WindowManager::CloseWindow(window);
         main.EventBus->AddListener(EventId::GIFT_WIN_CLOSE, offerAgain);
