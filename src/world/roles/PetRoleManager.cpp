@@ -148,6 +148,7 @@ void PetRoleManager::CreateNewRole(int id, int playid, RoleTimeType type) {
     const Ref<SceneObject> role = Role(id);
     if (!role) return;
     PetTouchController::Instance->MoveTo(role->Position());
+    // One that is on a ride stays seated, and runs about once the ride lets it go.
     if (std::ranges::count(m_PlayRolelist, role) == 0) {
         const Vec3 ride = ParkControl::Instance().GetCurCharacterPos(playid);
         role->Get<RoleActionControl>()->SwitchToState(RoleStateType::Run, {ride, RoleRunType::RoleRunIn});
@@ -164,6 +165,8 @@ void PetRoleManager::SummonAllHere() {
     std::vector<RoleEntity> arrivals;
     for (const int id : Guests()) {
         const Ref<RoleActionControl> here = Role(id) ? Role(id)->Get<RoleActionControl>() : nullptr;
+        // A summon that was paid for counts from now: from its first arrival, a guest who came long ago would leave
+        // at once.
         if (here && here->CurrentStateType() != RoleStateType::GoHome) {
             here->ChangeTimeType(RoleTimeType::GiftSummon);
             here->RoleCreattime = ServiceTime::CurUnixTime();
