@@ -97,6 +97,13 @@ TEST_F(MoleTest, APropWithoutTheDiamondsGoesToTheShopAndTheGameResumesAfterThree
     EXPECT_FALSE(Game->m_isOverGoldDiShu);
 }
 
+TEST_F(MoleTest, WithoutAFreePropThePriceShowsFromTheStartCard) {
+    NewGame();
+    Main::Instance->MiniGameManager->UseProp(static_cast<int>(MiniGameManager::Game::Mole));
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; until visible GameStartWin");
+    Play("expect visible PropUseNumber; expect not visible PropCount; expect text \"10\"");
+}
+
 TEST_F(MoleTest, PauseWaitsForTheGameOverPanel) {
     StartGame();
     LoseAllLives();

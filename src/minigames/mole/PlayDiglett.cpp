@@ -379,9 +379,6 @@ void PlayDiglettWindow::OnUpdateGameUIWindow() {
         Fire(EventId::Message_UpdateUI_SmallGame);
         if (over) GameOverCall();
     }
-    if (m_minigametable && m_minigametable->ItemBuyType == DiamondBuy) {
-        PropUseNumber->SetNumber(m_buyPropCount * m_minigametable->ItemPrice);
-    }
     GuideWin->SetActive(Moles().IsGuide);
     RefreshPropLabels();
 }
@@ -490,6 +487,10 @@ void PlayDiglettWindow::CreateGopher(bool isDorve) {
 }
 
 void PlayDiglettWindow::RefreshPropLabels() {
+    // The price shows from the scene's start, so that the panel under the start card is never without it.
+    if (m_minigametable && m_minigametable->ItemBuyType == DiamondBuy) {
+        PropUseNumber->SetNumber(m_buyPropCount * m_minigametable->ItemPrice);
+    }
     const int owned = Main::Instance->MiniGameManager->GetPropNum(Game);
     PropCount->SetText(std::to_string(owned) + Localization::Get("Ge"));
     PropCount->Object().SetActive(owned > 0);
