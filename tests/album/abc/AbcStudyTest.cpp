@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "album/AlbumStates.h"
 #include "album/abc/AbcAssetManager.h"
@@ -8,6 +9,7 @@
 #include "core/GlobalMacro.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Files.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 
@@ -76,6 +78,11 @@ TEST_F(AbcStudyTest, TheBubbleGameScoresTheLetterAskedForAndHasItsOwnWayOut) {
     Play("tap \"吹泡泡\"; until not window 3913");
     const Ref<AbcBubbles> game = Scenes::FindFirst<AbcBubbles>();
     ASSERT_TRUE(game);
+    // The sign with the letter asked for and the score stand side by side.
+    std::map<std::string, Rect> top;
+    for (const auto& shown : engine::TouchRouter::ShownWidgets()) top[shown.Target->Object().Name] = shown.Area;
+    ASSERT_TRUE(top.contains("Sign") && top.contains("Score"));
+    EXPECT_LT(top["Sign"].x + top["Sign"].width, top["Score"].x);
     const char asked = game->Target();
     const std::string wanted = std::string("Bubble_") + asked;
     Play("until visible " + wanted + " within 20; tap " + wanted + "; wait 0.3");
