@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "album/PaintAniObj.h"
+#include "album/photo/PhotoRules.h"
 #include "core/GameStateManager.h"
-#include "core/GlobalMacro.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
@@ -874,7 +874,8 @@ void PaintWindow::SharePhoto() {
     ShareCamera->Object().SetActive(false);
     if (!picture) return;
     // A name that is taken gets a number of its own, so an older photo is never replaced.
-    const std::string path = Capture::SavePng(*picture, GlobalMacro::dataPath, ShareName(Clock::Now()));
+    // Among the camera's photos, where the phone's gallery shows them.
+    const std::string path = Capture::SavePng(*picture, PhotoRules::PhotoFolder(), ShareName(Clock::Now()));
     if (path.empty()) return;
     Main::Instance->SDKManager->ReflashPhoto(path);
     Main::Instance->SDKManager->ShareImage(path);

@@ -414,7 +414,8 @@ TEST_F(PaintWindowTest, TheSharedPhotoIsWhatTheShareCameraSeesHalfASecondLaterAs
     PaintWindow& window = *Window();
     const auto photos = [] {
         std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(GlobalMacro::dataPath)) {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(GlobalMacro::dataPath + "/TuvoARPhoto", missing)) {
             if (entry.path().filename().string().starts_with("image")) found.push_back(entry.path());
         }
         return found;

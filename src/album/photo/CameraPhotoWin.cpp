@@ -5,7 +5,6 @@
 #include "album/photo/BuyRoleWindow.h"
 #include "album/photo/PhotoRules.h"
 #include "core/GameStateManager.h"
-#include "core/GlobalMacro.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
@@ -496,8 +495,8 @@ Routine CameraPhotoWin::GetPhtographTexture() {
     const auto picture = Capture::Screen();
     if (picture) {
         ShareTextrue->Image = picture;
-        const std::string folder = GlobalMacro::dataPath + "/" + PhotoFolder;
-        const std::string saved = Capture::SavePng(*picture, folder, PhotoRules::PhotoName(Clock::Now()));
+        const std::string saved =
+            Capture::SavePng(*picture, PhotoRules::PhotoFolder(), PhotoRules::PhotoName(Clock::Now()));
         if (!saved.empty()) {
             path = saved;
             Main::Instance->SDKManager->ReflashPhoto(saved);

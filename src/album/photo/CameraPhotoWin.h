@@ -82,8 +82,6 @@ public:
     static constexpr const char* GuidePath = "ARPhotoGuide";
     static constexpr int CamTexMaxHeight = 960;
     static constexpr float ZoomRate = 1.05f;
-    // Where photos go under the data folder.
-    static constexpr const char* PhotoFolder = "TuvoARPhoto";
 
     Ref<engine::Picture> CameraQuad, ShareTextrue;
     Ref<engine::Sprite> FrameSprite;

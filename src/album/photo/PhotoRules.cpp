@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "album/photo/ARDataControl.h"
+#include "core/Main.h"
 #include "core/UserManager.h"
 #include "framework/Prelude.h"
+#include "platform/SDKManager.h"
 
 namespace tuvo::PhotoRules {
+
+std::string PhotoFolder() { return Main::Instance->SDKManager->GetSdcardPath() + "/TuvoARPhoto"; }
 
 std::string PhotoName(const DateTime& now) {
     return Format("image{}{}{}{}{}{}.png", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());

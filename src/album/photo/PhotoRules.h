@@ -11,6 +11,8 @@ constexpr float MinScale = 320;
 constexpr float MaxScale = 800;
 constexpr int PoseCount = 6;
 
+// The folder of the phone's pictures where photos of the game go, made when missing: what the gallery shows.
+std::string PhotoFolder();
 // "image" and the local year, month, day, hour, minute and second, without leading zeros, then ".png".
 std::string PhotoName(const DateTime& now);
 // Where the character may stand in the window.
