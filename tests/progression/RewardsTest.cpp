@@ -200,6 +200,28 @@ TEST_F(RewardsTest, AClaimThatEarnsAPieceOfTheSecondPuzzleShowsTheTaskAndThenThe
     EXPECT_EQ(piece->SpriteName(), "pintu1-1");
 }
 
+TEST_F(RewardsTest, EachTaskShowsTheIconOfWhatItPays) {
+    std::string tasks;
+    for (const int type : {TaskEntity::Coins, TaskEntity::Experience, TaskEntity::Diamonds}) {
+        tasks += Format(
+            "<TaskEntity><TaskID>{}</TaskID><RewardType>{}</RewardType><RewardNum>10</RewardNum>"
+            "<TaskNeedNum>1</TaskNeedNum></TaskEntity>",
+            type + 3, type);
+    }
+    Play(
+        Format("set record DailyTaskManagerEntity \"<AllTaskEntity><Data>{}</Data><LastTaskTime>2030-01-07T08:00:00"
+               "</LastTaskTime></AllTaskEntity>\"",
+               tasks));
+    Start();
+    Play("tap TaskBtn; until visible TaskItem2");
+    const auto icon = [](int row) {
+        return Scenes::Find(Format("TaskItem{}/RewardSprite", row))->Get<Sprite>()->SpriteName();
+    };
+    EXPECT_EQ(icon(0), "icon_01");
+    EXPECT_EQ(icon(1), "icon_03");
+    EXPECT_EQ(icon(2), "icon_02");
+}
+
 TEST_F(RewardsTest, AnOnlineRewardIsPaidOnceHoweverOftenItIsCollected) {
     Start();
     OnlineManager& online = *Main::Instance->OnlineManager;

@@ -4,7 +4,6 @@
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "data/tables/TableManager.h"
-#include "economy/PurchaseManager.h"
 #include "farm/barn/BarnManager.h"
 #include "framework/GameLog.h"
 #include "progression/tasks/DailyTaskWindow.h"
@@ -23,6 +22,15 @@ GameAction GoAction(DailyTaskID task) {
         case DailyTaskID::WashTeeth: return GameAction::OpenBathroom;
         case DailyTaskID::Sleep: return GameAction::OpenBedroom;
         default: return GameAction::RequirePetInfo;
+    }
+}
+
+std::string RewardIcon(int rewardType) {
+    switch (rewardType) {
+        case TaskEntity::Coins: return "icon_01";
+        case TaskEntity::Experience: return "icon_03";
+        case TaskEntity::Diamonds: return "icon_02";
+        default: return "";
     }
 }
 
@@ -58,7 +66,7 @@ void TaskItemCtrl::Init(const TaskEntity& task, Ref<DailyTaskWindow> window) {
     DetailLabel->SetText(m_Table->Name);
     ProcessSprite->FillAmount = Clamp01(static_cast<float>(task.CurNum) / std::max(task.TaskNeedNum, 1));
     TaskNumLabel->SetText(ProgressText(task.CurNum, task.TaskNeedNum));
-    RewardSprite->SetSpriteName(PurchaseManager::GetMoneyIcon(task.RewardType));
+    RewardSprite->SetSpriteName(RewardIcon(task.RewardType));
     RewardLabel->SetText(Format("X{}", task.RewardNum));
 
     const bool ready = task.IsDone() || CanSell();
