@@ -240,6 +240,8 @@ void UserManager::ChangeUserHead(int id) { StoreCount(UserHeadKey, m_head = id);
 
 std::string UserManager::GetUserHeadIcon() const { return GetHeadIconById(m_head); }
 
+// Only the first six portraits are drawn. A number from a damaged store or from another player's account that names
+// none of them shows the first, rather than an empty frame.
 std::string UserManager::GetHeadIconById(int id) {
     return HeadIconPrefix + std::to_string(id >= 1 && id <= HeadCount ? id : 1);
 }
