@@ -421,6 +421,9 @@ TEST_F(MainWindowTest, TheHubFollowsThePictureBooksDownload) {
     Play("wait 0.1; expect visible UpdateSprite; expect visible SliderContainer; expect not window 3301");
     download.AllNeedDownload = "4.20";
     Play("until text \"正在下载，大小为4.20M，已下载37%\"; tap OkBtn; wait 0.2; expect not window 3301");
+    // The closed download tip is not brought back over another message.
+    WindowManager::OpenWindow(WindowType::TipsWindow, {"名字包含非法字符，请重新输入！"});
+    Play("wait 0.2; expect text \"名字包含非法字符，请重新输入！\"; expect not text \"已下载37%\"");
 }
 
 TEST_F(MainWindowTest, TheHubsHomeButtonSendsThePetToTheDoor) {

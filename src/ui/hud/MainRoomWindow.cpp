@@ -45,6 +45,7 @@ void MainRoomWindow::Describe(Fields& fields) {
     fields.Handler("HomeBtnClick", this, &MainRoomWindow::HomeBtnClick);
     fields.Handler("PaintBtnClick", this, &MainRoomWindow::PaintBtnClick);
     fields.Handler("AbcStudyClick", this, &MainRoomWindow::AbcStudyClick);
+    fields.Handler("OnCloseWindow", this, &MainRoomWindow::ForgetTip);
 }
 
 std::array<std::pair<int, OnEvent>, 3> MainRoomWindow::Listeners() {
@@ -111,6 +112,13 @@ void MainRoomWindow::ShowTip() {
     if (Downloader().AllNeedDownload.empty()) return;
     IsShowTipWindow = true;
     tipsWindow = TipsWindow::Show(ProgressText(0));
+    // The tip window is reused for other messages, which the progress must not overwrite once this one is closed.
+    if (tipsWindow) tipsWindow->RegisterNotify(Object());
+}
+
+void MainRoomWindow::ForgetTip() {
+    if (tipsWindow) tipsWindow->UnregisterNotify(Object());
+    tipsWindow = nullptr;
 }
 
 void MainRoomWindow::HomeBtnClick() {

@@ -33,6 +33,7 @@ private:
     void UpdateDownloadUI();
     void StartDownloadEvent(const Value& started);
     void ShowTip();
+    void ForgetTip();
     void TurnPetToDoor();
     void GoHome();
     void Gotoleyuan();
