@@ -38,8 +38,8 @@ std::optional<std::string> HttpProc::Fetch(const std::string& url, const std::st
     httplib::Request request;
     request.method = body.empty() ? "GET" : "POST";
     request.path = url.substr(pathStart);  // the client writes a blank as %20
+    // No header of the game's own: the server reads the command from the path and the message from the body.
     request.body = body;
-    if (!body.empty()) request.set_header("Content-Type", "application/octet-stream");
     request.content_receiver = [&](const char* data, size_t size, uint64_t, uint64_t) {
         return reply.append(data, size).size() <= MaxReplySize;
     };
