@@ -59,6 +59,8 @@ void Rotate::OnClick() {
     if (const auto window = Object().GetInParents<Zhuanpanwindow>()) window->UpdateLabel();
     Object().SetLocalEuler(Vec3(0));
 
+    // From 1: a draw of 0 would keep the speed of a spinner at rest, and so take the energy for neither a turn nor
+    // a prize.
     const Outcome outcome = OutcomeOf(Random::Range(1, 101));
     if (outcome.Prize.id != 0) WheelPrize::Credit(outcome.Prize);
     m_speed = outcome.StartSpeed;
