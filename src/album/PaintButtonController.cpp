@@ -32,6 +32,7 @@ void PaintButtonController::Describe(Fields& fields) {
         .Add("SliderContainer", SliderContainer)
         .Add("SliderSprite", SliderSprite);
     fields.Handler("PaintBtnClick", this, &PaintButtonController::PaintBtnClick);
+    fields.Handler("OnCloseWindow", this, &PaintButtonController::ForgetTip);
 }
 
 std::string PaintButtonController::ProgressText(const std::string& size, float progress) {
@@ -106,6 +107,11 @@ void PaintButtonController::StartDownloadEvent(const Value& started) {
 
 void PaintButtonController::CanUpdateEvent(const Value& /*data*/) { Redraw(); }
 
+void PaintButtonController::ForgetTip() {
+    if (tipsWindow) tipsWindow->UnregisterNotify(Object());
+    tipsWindow = nullptr;
+}
+
 void PaintButtonController::Tick() {
     if (!IsTransferring()) return;
     const PaintDownloadManager& downloader = Downloader();
@@ -113,6 +119,8 @@ void PaintButtonController::Tick() {
     if (!IsShowTipWindow && !downloader.AllNeedDownload.empty()) {
         IsShowTipWindow = true;
         tipsWindow = TipsWindow::Show(ProgressText(downloader.AllNeedDownload, 0));
+        // The tip window is reused for other messages, which the progress must not overwrite once this one is closed.
+        if (tipsWindow) tipsWindow->RegisterNotify(Object());
     }
     if (tipsWindow && tipsWindow->Actived) {
         tipsWindow->ChangeTip(ProgressText(downloader.AllNeedDownload, downloader.Progress()));

@@ -36,6 +36,7 @@ private:
     void Redraw();
     void StartDownloadEvent(const Value& started);
     void CanUpdateEvent(const Value& data);
+    void ForgetTip();
 
     Ref<TipsWindow> tipsWindow;
 };

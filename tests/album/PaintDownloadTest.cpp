@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "server/GameServer.h"
 #include "support/GameFixture.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -129,7 +130,11 @@ TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEnte
     // A silent server holds the transfer: the tip tells its size, and a press stops it.
     Play("server silent; tap PaintBtnRef; until text \"已下载0%\"; expect visible PaintBtnRef/SliderContainer");
     EXPECT_EQ(Book().CurrentState, State::Updating);
-    Play("tap OkBtn; tap PaintBtnRef");
+    // The closed tip is not written over another message while the transfer goes on.
+    Play("tap OkBtn");
+    WindowManager::OpenWindow(WindowType::TipsWindow, {"名字包含非法字符，请重新输入！"});
+    Play("wait 0.05; expect text \"名字包含非法字符，请重新输入！\"; expect not text \"已下载0%\"; tap OkBtn");
+    Play("tap PaintBtnRef");
     EXPECT_EQ(Book().CurrentState, State::Checked);
     EXPECT_TRUE(Book().NeedUpdate());
     // The stopped transfer ends on its own thread, in real time; until it has, a press starts nothing.
