@@ -84,6 +84,20 @@ TEST_F(ServicesTest, RefusedRankingsAreLeftToTheWaitWindowAndNeedANetwork) {
     Play("expect not window 3008; expect native openNetSettings");
 }
 
+// With the real server, holding its answers.
+TEST_F(ServicesTest, TheWaitWindowGivesUpOnlyTheLastRequestThatOpenedItAndItsLateReplyIsNeverHandled) {
+    Play("include steps/quiet-world.play; include steps/new-game.play; wait 1; server silent");
+    int follows = 0;
+    Main::Instance->EventBus->AddListener(EventId::VISTI_ADD_FRIEND, [&](const Value&) { ++follows; });
+    Network().FriendSysService->RequestAddFriend(1);
+    Network().RankService->SendRandData();
+    Play("wait 4.8; expect window 3008");
+    DismissTip();
+
+    Play("server up; wait 1; expect not window 3102");
+    EXPECT_EQ(follows, 1);
+}
+
 TEST_F(ServicesTest, FriendRequestsCarryTheirFieldsAndShowRefusals) {
     Start();
     std::vector<Status> announced;
