@@ -117,6 +117,16 @@ TEST_F(AdsTest, TheOffersOfTheirOwnKeysCanBeSetByHand) {
     EXPECT_EQ(Ads().GetPetCoolTime(), now + 1);
 }
 
+TEST_F(AdsTest, TheGuardDogRestsAsLongAsTheConfigurationKeepsItOnGuard) {
+    Play("set row 30025 1003 Num 30");
+    Ads().ShowAndroidNewAds(Type::LingYangWangCai);
+    Finish();
+    EXPECT_EQ(Ads().GetAdsCoolTime(AdsManager::LingYangWangCai) - ServiceTime::CurUnixTime(), 1800);
+    Ads().ShowIosAds(AdsManager::IOS_ADS_DOG, nullptr, nullptr, IosType::Dog);
+    Ads().IOSAdsDone();
+    EXPECT_EQ(Ads().GetAdsCoolTime(AdsManager::IOS_ADS_DOG) - ServiceTime::CurUnixTime(), 1800);
+}
+
 TEST_F(AdsTest, ABoxWithoutADropStillPaysFiveCoins) {
     Ads().GetBoxAward(-1);
     EXPECT_EQ(Ads().DropItem.ID, ItemId::Coin);

@@ -47,7 +47,7 @@ void AdsManager::ShowIosAds(const std::string& name, IOSAdsDoneDelegate del, Val
 void AdsManager::IOSAdsDone() {
     const std::int64_t now = ServiceTime::CurUnixTime();
     const auto bookLike = [](const char* placement, AndroidAdsType like) {
-        AdsRule::Named(placement, AdsRule::NoCap, AdsRule::Of(like)->CoolSeconds).Book();
+        AdsRule::Named(placement, AdsRule::NoCap, AdsRule::Of(like)->RestSeconds()).Book();
     };
     switch (CurrentIosType) {
         case IosAdsType::Kate: bookLike(IOS_ADS_KATE, AndroidAdsType::MianFeiBaiBaoXiang); break;

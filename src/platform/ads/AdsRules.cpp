@@ -22,6 +22,13 @@ AdsRule Unhurried(const std::string& placement, int cap, int coolSeconds) {
     return rule;
 }
 
+// The dog rests as long as it stays on guard.
+AdsRule GuardDog() {
+    AdsRule rule = AdsRule::Named(Place::LingYangWangCai, 3);
+    rule.ConfiguredCoolSeconds = [] { return 60 * Main::Instance->GameConfig->GetPetWorkStand(); };
+    return rule;
+}
+
 const std::map<Type, AdsRule>& Rules() {
     static const std::map<Type, AdsRule> rules{
         {Type::Terrace, {"lingqujiangli", "AdsManager.TerraceTimeKey", "", AdsRule::NoCap, 120}},
@@ -42,8 +49,7 @@ const std::map<Type, AdsRule>& Rules() {
         {Type::ZhuanPanNengLiang, AdsRule::Named(Place::ZhuanPanNengLiang, 3, 120)},
         {Type::XYZPShuangBeiJiangLi, Unhurried(Place::XYZPShuangBeiJiangLi, AdsRule::NoCap, 3)},
         {Type::ZhaoHuanHuoBan, AdsRule::Named(Place::ZhaoHuanHuoBan, 3, 600)},
-        {Type::LingYangWangCai,
-         AdsRule::Named(Place::LingYangWangCai, 3, 60 * Main::Instance->GameConfig->GetPetWorkStand())},
+        {Type::LingYangWangCai, GuardDog()},
         {Type::JieSuoHuaBen, Unhurried(Place::JieSuoHuaBen, 2, 0)},
         {Type::MianFeiBaiBaoXiang, AdsRule::Named(Place::MianFeiBaiBaoXiang, 3, 120)},
         {Type::ZaiXianJiangLi, Unhurried(Place::ZaiXianJiangLi, AdsRule::NoCap, 0)},
@@ -106,7 +112,7 @@ std::int64_t AdsRule::CoolLeft() const {
 }
 
 void AdsRule::Book() const {
-    if (!TimeKey.empty()) SetCoolEnd(ServiceTime::CurUnixTime() + CoolSeconds);
+    if (!TimeKey.empty()) SetCoolEnd(ServiceTime::CurUnixTime() + RestSeconds());
     if (!NumKey.empty()) SetViews(Views() + 1);
 }
 

@@ -14,6 +14,8 @@ struct AdsRule {
     int Cap = NoCap;
     int CoolSeconds = 0;
     bool WaitsForCoolDown = true;
+    // In place of `CoolSeconds`, for a rest that the game's configuration sets and that is read at each view.
+    int (*ConfiguredCoolSeconds)() = nullptr;
 
     // Null for the kinds that have no placement of their own.
     static const AdsRule* Of(AdsManager::AndroidAdsType type);
@@ -30,6 +32,7 @@ struct AdsRule {
     std::int64_t CoolEnd() const;
     void SetCoolEnd(std::int64_t time) const;
     std::int64_t CoolLeft() const;
+    int RestSeconds() const { return ConfiguredCoolSeconds ? ConfiguredCoolSeconds() : CoolSeconds; }
 
     // Records a view.
     void Book() const;
