@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -41,7 +42,11 @@ char32_t TakeCodePoint(std::string_view& text) {
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<std::int64_t> ParseLong(std::string_view text) { return ParseNumber<std::int64_t>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+// What the game stores, loads and is sent only ever holds finite numbers: "nan" or "inf" there is damage.
+std::optional<double> ParseDouble(std::string_view text) {
+    const std::optional<double> value = ParseNumber<double>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(WhiteSpace);

@@ -18,7 +18,7 @@ std::string Format(std::string_view pattern, const T&... values) {
     return fmt::vformat(pattern, fmt::make_format_args(values...));
 }
 
-// The whole text, bar white space around it, must be the number.
+// The whole text, bar white space around it, must be the number; a double must be finite.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);

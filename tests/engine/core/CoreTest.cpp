@@ -87,5 +87,13 @@ TEST(Strings, Utf8SurvivesTheRoundTripAndBadBytesDoNotEatTheRest) {
               U"\uFFFDa\uFFFD");
 }
 
+TEST(Strings, ANumberIsTheWholeTextAndFinite) {
+    EXPECT_EQ(ParseDouble(" +12.5 "), 12.5);
+    EXPECT_EQ(ParseInt("-3"), -3);
+    for (const char* bad : {"nan", "inf", "-infinity", "1e999", "12abc", "", "0x10"}) {
+        EXPECT_FALSE(ParseDouble(bad)) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace engine
