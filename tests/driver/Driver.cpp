@@ -123,6 +123,7 @@ void Driver::Execute(Command& command) {
         {"type", &Driver::Type},
         {"back", &Driver::Back},
         {"monkey", &Driver::Monkey},
+        {"seed", &Driver::SeedCommand, false},
         {"obey", &Driver::Obey},
         {"wait", &Driver::WaitCommand},
         {"until", &Driver::Until},

@@ -74,6 +74,7 @@ private:
     void Type(Command& command);
     void Back(Command& command);
     void Monkey(Command& command);
+    void SeedCommand(Command& command);
     void TouchAtRandom(Command& command);
     void Obey(Command& command);
     void FollowTutorialFinger();

@@ -45,6 +45,18 @@ TEST(DriverProgramTest, ASeedGivesTheSameRunAgain) {
     EXPECT_EQ(Drive(script, "--seed 5 --keep-going").Output, first.Output);
 }
 
+TEST(DriverProgramTest, ASeedCommandStartsChanceAgainFromThere) {
+    const auto run = [](int seed) {
+        const ShellResult run = Drive(Format("include steps/new-game.play; seed {}; monkey 25; look", seed));
+        EXPECT_EQ(run.Status, 0) << run.Output;
+        return run.Output;
+    };
+    const std::string five = run(5);
+    EXPECT_THAT(five, HasSubstr("touchable:"));
+    EXPECT_EQ(run(5), five);
+    EXPECT_NE(run(6), five);
+}
+
 TEST(ScriptTest, AnIncludeThatIsMissingOrEndlessFails) {
     const TemporaryFolder folder;
     std::ofstream(folder.Path() / "loop.play") << "include loop.play\n";

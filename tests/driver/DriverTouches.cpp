@@ -198,6 +198,13 @@ void Driver::Monkey(Command& command) {
     }
 }
 
+// Lets one script try several runs of chance from the same place, such as random touches from the end of a week.
+void Driver::SeedCommand(Command& command) {
+    const auto seed = static_cast<std::uint64_t>(command.Integer("a seed"));
+    m_chance.seed(seed);
+    Random::Seed(seed);
+}
+
 void Driver::TouchAtRandom(Command& command) {
     const auto below = [this](std::size_t limit) { return m_chance() % limit; };
     const auto anywhere = [&] { return Vec2{below(Device::ScreenWidth), below(Device::ScreenHeight)}; };
