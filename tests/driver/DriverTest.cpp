@@ -2,6 +2,8 @@
 
 #include "core/Main.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "support/GameFixture.h"
 #include "support/Shell.h"
@@ -163,6 +165,26 @@ TEST_F(DriverTest, AnExceptionThatTheGameSurvivesStillFails) {
     NewGame();
     Main::Instance->CallLater("Fail", 0.5f, [] { throw std::runtime_error("oops"); });
     EXPECT_THAT([&] { Play("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("oops")));
+}
+
+TEST_F(DriverTest, TheScreenIsReadWhileNoCameraDrawsAPartsCollider) {
+    NewGame();
+    // As while one scene gives way to another: no main camera, and a part whose first collider no camera draws.
+    const Ref<Camera> front = Camera::OnScreen().back();
+    for (const Ref<Camera>& camera : Camera::OnScreen()) {
+        if (camera->Object().Tag == "MainCamera") camera->Object().SetActive(false);
+    }
+    ASSERT_FALSE(Camera::Main());
+    const Ref<SceneObject> stone = SceneObject::Create("Stone");
+    const Ref<SceneObject> unseen = SceneObject::Create("Unseen", stone);
+    const Ref<SceneObject> seen = SceneObject::Create("Seen", stone);
+    for (int layer = 0; layer < 32 && Camera::ForLayer(unseen->Layer); ++layer) unseen->Layer = layer;
+    for (int layer = 0; layer < 32 && !front->Layers.Contains(seen->Layer); ++layer) seen->Layer = layer;
+    ASSERT_FALSE(Camera::ForLayer(unseen->Layer));
+    unseen->Add<BoxCollider>();
+    seen->Add<BoxCollider>();
+    stone->SetPosition(front->ScreenToWorld({320, 568, 10}));
+    Play("look; tap Stone");
 }
 
 TEST_F(DriverTest, CommandsMayDependOnWhatIsThere) {

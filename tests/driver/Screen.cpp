@@ -157,6 +157,9 @@ public:
 private:
     static Ref<SceneObject> ColliderInTheWay(const SceneObject& object, int layer, Vec2 point) {
         const Ref<Camera> camera = Camera::ForLayer(layer) ? Camera::ForLayer(layer) : Camera::Main();
+        // While one scene gives way to another there may be no camera to draw the collider: then it takes no touch,
+        // and only the widgets, which found nothing in the way, decide.
+        if (!camera) return nullptr;
         const auto hit = Physics::Raycast(camera->ScreenRay(point), 1000, LayerMask{1u << layer});
         if (!hit) return camera->Object();
         return AreRelated(hit->Target->Object(), object) ? nullptr : Ref<SceneObject>(hit->Target->Object());
