@@ -468,10 +468,7 @@ TEST_F(PaintWindowTest, TheUnlockPanelCoversThePet) {
     Enter();
     Play("scroll List -4; tap 500400; until visible GiftGameobj; wait 0.5");
     // The panel's green button, where the pet's head stands behind it.
-    const auto screen = Capture::Screen();
-    ASSERT_TRUE(screen);
-    const float scale = static_cast<float>(screen->Height()) / 1136;
-    const Color button = screen->Pixel(static_cast<int>(215 * scale), static_cast<int>(748 * scale));
+    const Color button = ScreenPixel({215, 748});
     EXPECT_GT(button.g, button.r + 0.2f);
     EXPECT_GT(button.g, button.b + 0.2f);
 }

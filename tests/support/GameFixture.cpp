@@ -6,6 +6,10 @@
 
 #include <csignal>
 
+#include "engine/render/Capture.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/WidgetRoot.h"
+
 namespace tuvo {
 namespace {
 
@@ -57,5 +61,12 @@ void GameFixture::Play(std::string_view script) {
 void GameFixture::Boot() { TheDriver().Boot(); }
 
 void GameFixture::Wait(double seconds) { TheDriver().Wait(seconds); }
+
+Color GameFixture::ScreenPixel(Vec2 at) {
+    const std::shared_ptr<Texture> screen = Capture::Screen();
+    if (!screen) throw std::runtime_error("nothing is drawn to read the screen from");
+    const float scale = static_cast<float>(screen->Height()) / WidgetRoot::DefaultHeight;
+    return screen->Pixel(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
+}
 
 }  // namespace tuvo

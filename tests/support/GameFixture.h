@@ -25,6 +25,8 @@ protected:
     // Starts on the terrace, with a role chosen and the tutorial done.
     void NewGame() { Play("include steps/new-game.play"); }
     void Wait(double seconds);
+    // What the screen shows now at a point of the interface's own units, from the top left, at any window size.
+    Color ScreenPixel(Vec2 at);
 
     // May be changed before the first of the above.
     driver::DriverOptions Options;

@@ -6,7 +6,6 @@
 #include "album/photo/PhotoRules.h"
 #include "core/UserManager.h"
 #include "engine/core/DateTime.h"
-#include "engine/render/Capture.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Picture.h"
 #include "framework/UserPrefs.h"
@@ -100,11 +99,8 @@ TEST_F(CameraWindow, AnAllowedCameraShowsItsPicture) { EXPECT_TRUE(ShowsCamera(t
 TEST_F(CameraWindow, ThePanelsCoverTheCharacter) {
     NewGame();
     Play("tap ARBtn; until window 3104; tap GuideCollider; tap GuideCollider; tap DetailBtn; wait 0.5");
-    const auto screen = Capture::Screen();
-    ASSERT_TRUE(screen);
     // The help's cream plate, where the character's belly would be: lavender has more blue than green.
-    const float scale = static_cast<float>(screen->Height()) / 1136;
-    const Color plate = screen->Pixel(static_cast<int>(320 * scale), static_cast<int>(700 * scale));
+    const Color plate = ScreenPixel({320, 700});
     EXPECT_GT(plate.g, plate.b + 0.05f);
 }
 
