@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, TheTutorialStripsTheDisplayAndDreamsOnlyOnce) {
     NewGame();
     Fire(GuideMessageID::ShowKitchenBtn_finsih);
     Play("wait 1; expect touchable KitchenBtn; expect touchable LevelBannerRef");
-    for (const char* hidden : {"BathroomBtn", "CoinRef", "ShopBtn", "PetBtn"})
+    for (const char* hidden : {"BathroomBtn", "CoinRef", "ShopBtn", "PetBtn", "TopBtn", "ARBtn"})
         EXPECT_FALSE(Part(hidden)->ActiveInScene()) << hidden;
 
     Fire(GuideMessageID::Dream_begin);
@@ -190,6 +190,7 @@ TEST_F(MainWindowTest, TheTutorialStripsTheDisplayAndDreamsOnlyOnce) {
     Fire(GuideMessageID::TurnOnLight_finsih);
     Play("wait 0.1; expect visible CoinRef; expect visible ShowBtnContainer; expect visible PetBtn");
     Play("expect visible GiftBoxBtn; expect visible ParrotBtn; expect not visible PotionBtnRef");
+    Play("expect visible FriendBtn; expect visible TopBtn; expect visible ARBtn");
 }
 
 TEST_F(MainWindowTest, TheBubbleLeadsToWhatThePetWants) {
