@@ -382,7 +382,7 @@ void MainWindow::OpenWantToEffect(WantToState state) {
     const bool inBedroom = Main::Instance->TuvoCharacter->LevelEnum == Level::Bedroom;
     WantToEffect->SetActive(true);
     WantToEffect->SetLocalEuler({0, inBedroom ? 180 : 0, 0});
-    WantToEffect->SetLocalPosition(inBedroom ? Vec3(35, 175, 143) : Vec3(-125, 265, 143));
+    WantToEffect->SetLocalPosition(inBedroom ? Vec3(35, 175, 143) : Vec3(-39, 222, 143));
     WantToAnim->Play("Bubble_Start");
     WantToAnim->Object().GetInChildren<WantButtonController>(Hidden::Include)->SetWantState(state);
     WantToSprite->SetSpriteName(GetWantToSprite(state));
