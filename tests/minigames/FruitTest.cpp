@@ -20,6 +20,13 @@ TEST_F(FruitTest, AChallengeCarriesItsScoreOnlyAsJsonOfTheFruitGame) {
     for (const auto& [json, score] : cases) EXPECT_EQ(ThrowFruitManager::ChallengeScore(json), score) << json;
 }
 
+TEST_F(FruitTest, TheFruitButtonShowsOnlyOnTheTerraceWhereTheGameIsPlayed) {
+    NewGame();
+    Play("expect touchable FruitBtn; tap KitchenBtn; until state Kitchen; wait 0.2");
+    Play("expect visible MiniGameBtn; expect not visible FruitBtn");
+    Play("tap TerraceBtn; until state Terrace; wait 0.2; expect touchable FruitBtn");
+}
+
 TEST_F(FruitTest, ClosingTheGameLeavesNoFruitInTheAir) {
     NewGame();
     Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.2; tap CloseObj");

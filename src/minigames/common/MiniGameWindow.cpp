@@ -49,12 +49,15 @@ void MiniGameWindow::ScrollFinish(Ref<SceneObject> page) {
 
 void MiniGameEntry::Describe(Fields& fields) {
     Behaviour::Describe(fields);
-    fields.Add("Buttons", Buttons);
+    fields.Add("Buttons", Buttons).Add("TerraceButtons", TerraceButtons);
 }
 
 void MiniGameEntry::Tick() {
     const bool shown = GuideManager::Instance().IsFinishAll();
+    const GameStateManager& states = GameStateManager::Instance();
+    const bool onTerrace = states.CurrentState == states.TerraceState;
     for (const Ref<SceneObject>& button : Buttons) button->SetActive(shown);
+    for (const Ref<SceneObject>& button : TerraceButtons) button->SetActive(shown && onTerrace);
 }
 
 }  // namespace tuvo

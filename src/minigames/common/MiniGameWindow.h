@@ -35,10 +35,12 @@ protected:
     void OnCreate() override;
 };
 
-// Shows the mini-game buttons of the main screen once the tutorial is over, so that it is not left halfway.
+// Shows the mini-game buttons of the main screen once the tutorial is over, so that it is not left halfway. The
+// fruit game is played over the terrace alone, so its button shows only there.
 class MiniGameEntry : public Behaviour {
 public:
     std::vector<Ref<SceneObject>> Buttons;
+    std::vector<Ref<SceneObject>> TerraceButtons;
 
     void Describe(Fields& fields) override;
 
