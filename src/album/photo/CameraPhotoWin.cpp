@@ -148,6 +148,8 @@ void ActionScrollView::Highlight(int index) {
     if (index < 0 || index >= static_cast<int>(ActionLists.size())) return;
     Focus = index;
     SelectMask->SetParent(&ActionLists[index]->Object(), Keep::LocalPose);
+    // Drawn before the cell's picture, so that the ring leaves it in view.
+    SelectMask->SetSiblingIndex(0);
     SelectMask->SetLocalPosition({0, 0, 0});
 }
 
