@@ -107,6 +107,7 @@ void PetWindow::Describe(Fields& fields) {
     fields.Add("DogBtnObject", DogBtnObject).Add("DogBtnDiamond", DogBtnDiamond);
     fields.Add("DogPriceLabel", DogPriceLabel).Add("DogLabel", DogLabel);
     fields.Add("OnceBtnObj", OnceBtnObj).Add("OnceLabel", OnceLabel).Add("FriendBtnObject", FriendBtnObject);
+    fields.Add("PickVisitBtnObject", PickVisitBtnObject);
     fields.Add("UnLockAll", UnLockAll).Add("JidiPetBtnObj", JidiPetBtnObj);
     fields.Add("RadioAdsBtnObj", RadioAdsBtnObj).Add("WechatBtnObj", WechatBtnObj).Optional("ClickFingers", Finger);
 
@@ -262,8 +263,9 @@ void PetWindow::WechatBtnClick() {
 }
 
 void PetWindow::HideForGuide() {
-    SceneObjectUtils::SetAllActive({DogBtnObject, OnceBtnObj, FriendBtnObject, ReturnContainer, zhuanpanContainer},
-                                   false);
+    // The ways out to other worlds wait until the guide is over, as the way home does.
+    SceneObjectUtils::SetAllActive(
+        {DogBtnObject, OnceBtnObj, FriendBtnObject, PickVisitBtnObject, ReturnContainer, zhuanpanContainer}, false);
     BarnIconObject->SetActive(GuideManager::Instance().IsFinish(GuideEnum::Farm));
     BuildBtnObject->SetActive(GuideManager::Instance().IsFinish(GuideEnum::Pasture));
     RegistGuideMsg(true);
@@ -289,8 +291,8 @@ void PetWindow::ShowBarn() {
 void PetWindow::ShowBuildButton() { BuildBtnObject->SetActive(true); }
 
 void PetWindow::ShowAfterGuide() {
-    SceneObjectUtils::SetAllActive({DogBtnObject, OnceBtnObj, FriendBtnObject, ReturnContainer, zhuanpanContainer},
-                                   true);
+    SceneObjectUtils::SetAllActive(
+        {DogBtnObject, OnceBtnObj, FriendBtnObject, PickVisitBtnObject, ReturnContainer, zhuanpanContainer}, true);
 }
 
 void PetWindow::CloseBtnClick() {

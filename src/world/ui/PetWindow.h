@@ -71,7 +71,8 @@ private:
 
     Ref<SceneObject> TopContainer, RightContainer, ReturnContainer, zhuanpanContainer, ColliderObject, LevelUpEffect;
     Ref<SceneObject> BarnIconObject, CoinIcon, DiamondIcon, BuildBtnObject, DogBtnObject, DogBtnDiamond, OnceBtnObj;
-    Ref<SceneObject> FriendBtnObject, UnLockAll, JidiPetBtnObj, RadioAdsBtnObj, WechatBtnObj, Finger;
+    Ref<SceneObject> FriendBtnObject, PickVisitBtnObject, UnLockAll, JidiPetBtnObj, RadioAdsBtnObj, WechatBtnObj,
+        Finger;
     Ref<Label> DogPriceLabel, DogLabel, OnceLabel, EnergyLabel;
     std::vector<Ref<TweenPosition>> TweenPosList;
     Ref<BannerAdsController> adsController;
