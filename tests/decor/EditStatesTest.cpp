@@ -93,6 +93,18 @@ TEST_F(EditStatesTest, ABoughtPackGivesItsPlaceToTheOther) {
     EXPECT_FLOAT_EQ(window.Find("ShuaiBtnObj")->LocalPosition().y, firstPlace);
 }
 
+// A pack or the chest that brings the garment on show leaves it owned there, not for sale a second time.
+TEST_F(EditStatesTest, AGarmentBroughtByAnotherWindowIsShownOwned) {
+    OpenWardrobeOn(9101431);
+    Play("tap MonthBtnObj; until window 3307; wait 0.4; tap 700025/BuyBtn; include steps/pay.play");
+    Play("include steps/take-reward.play; until not window 3307; wait 0.2; expect visible ItemSwitch");
+    Play("expect not visible BuyBtn; expect diamonds = 200");
+
+    Wardrobe().SetItem(Clothes().FindItem(9101438));
+    Play("wait 0.2; tap BuyBtn; until window 3808; give 9101438 1; wait 0.2; tap KateBoxWindow/CloseBtn");
+    Play("until not window 3808; wait 0.2; expect visible ItemSwitch");
+}
+
 TEST_F(EditStatesTest, ASwitchedOffDecorationShowsOffAndItsPanelClosesEvenUnderAnotherWindow) {
     Restore({{}, {9213302}, {}});
     Play("include steps/decorate.play; tap TerraceRugBtn; tap ItemSwitch");

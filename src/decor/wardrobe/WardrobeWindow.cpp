@@ -56,6 +56,14 @@ void WardrobeWindow::OnOpen(const Args& args) {
     ShowAds();
 }
 
+// A pack, the treasure chest or the shop over this window may have brought the very outfit that is on show, which
+// then must offer its switch, never its price again.
+void WardrobeWindow::OnActive() {
+    EditWindow::OnActive();
+    HandleOnSelected(EditController().GetSelectedItem());
+    if (m_offered && m_offered->IsBought()) TakeOffer();
+}
+
 void WardrobeWindow::OnClose() {
     EditWindow::OnClose();
     TakeOffer();

@@ -21,6 +21,7 @@ public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
+    void OnActive() override;
 
     // The garments that the player tried to buy and could not afford.
     void AddTryList(int id) { TryBuyFailedSuitIDList.insert(id); }
