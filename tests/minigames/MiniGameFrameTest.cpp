@@ -52,6 +52,15 @@ TEST_F(MiniGameFrameTest, LeavingAGameLandsOnTheTerraceFromAnyRoom) {
     Play("until visible GameStartWin; tap GameStartWin/CloseBtn; until state Terrace; expect fun > 0");
 }
 
+TEST_F(MiniGameFrameTest, TheReviveDialStartsFullAfterARevive) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; tap StartBtn");
+    Play("until visible Wink_Mole; tap Diglett4; until visible GameOverWin within 60; wait 2; tap ReviveBtn");
+    Play("until visible GameOverWin within 60");
+    EXPECT_FLOAT_EQ(Scenes::Find("GameOverTimeIcon")->Get<Sprite>()->FillAmount, 1);
+    Play("expect visible CountdownParent; expect text \"5\"");
+}
+
 // Neither the selection window nor the common window may stay on the stack, hidden under the room's main window,
 // once the game they led to is over; and the next game's common window opens on its start panel.
 TEST_F(MiniGameFrameTest, NoWindowOfAGameOutlivesIt) {

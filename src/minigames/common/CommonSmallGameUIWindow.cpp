@@ -211,6 +211,8 @@ void CommonSmallGameUIWindow::WaitGameOverWinShow() {
     if (!Board().IsGameOver) return;
     GameOverWin->SetActive(true);
     m_startTime = Clock::RealTime();
+    // The dial shows the time left from its first frame, not what an earlier countdown left on it.
+    GameOverTimeIconValue();
     TimerManager::StartTimer({this, &CommonSmallGameUIWindow::GameOverTimeIconValue}, 0.1f, true);
 }
 
