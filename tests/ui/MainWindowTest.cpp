@@ -114,8 +114,12 @@ TEST_F(MainWindowTest, ANotchPushesTheUpperButtonsDown) {
     };
     EXPECT_NEAR(belowTop("CoinRef"), 50 + 30, 0.1f);
     EXPECT_NEAR(belowTop("GiftBoxBtn"), 160 + 30, 0.1f);
+    EXPECT_NEAR(belowTop("FruitBtn"), 196 + 30, 0.1f);
 
+    // The terrace's own column on the right keeps clear of the farm button that came down.
     for (const char* offer : {"TopHeadAdsObj", "ShuaYaJiangLi"}) Part(offer)->SetActive(true);
+    Wait(0.1);
+    ExpectNoButtonsToOverlap();
     Play("tap KitchenBtn; until state Kitchen; wait 1");
     ExpectNoButtonsToOverlap();
     ExpectThePetUncovered();

@@ -79,7 +79,9 @@ void MainWindow::Describe(Fields& fields) {
     fields.Add("SignInBtnRef", SignInBtnRef).Add("OnlineBtnRef", OnlineBtnRef);
     fields.Add("WardrobeTarget", WardrobeTarget)
         .Add("OtherButtons", OtherButtons)
-        .Add("TerraceButtons", TerraceButtons);
+        .Add("TerraceButtons", TerraceButtons)
+        .Add("TopRows", TopRows)
+        .Add("LiftedButtons", LiftedButtons);
     fields.Add("SleepAdsBtnRef", SleepAdsBtnRef)
         .Add("EnergyBtnObj", EnergyBtnObj)
         .Add("EnergyKitchenBtnObj", EnergyKitchenBtnObj);
@@ -116,8 +118,10 @@ void MainWindow::AdaptToScreen() {
     const ScreenAdapter& adapter = *ScreenAdapter::Instance;
     adapter.ChangeTopAchor(TopContainer, 0);
     adapter.ChangeRightAchor(RightContainer);
-    if (adapter.NeedAdapter())
-        PaintBtnRef->SetLocalPosition(PaintBtnRef->LocalPosition() + Vec3(0, adapter.TopHeight() - 10, 0));
+    for (const Ref<SceneObject>& row : TopRows) adapter.ChangeTopAchor(row, 0);
+    if (!adapter.NeedAdapter()) return;
+    for (const Ref<SceneObject>& button : LiftedButtons)
+        button->SetLocalPosition(button->LocalPosition() + Vec3(0, adapter.TopHeight() - 10, 0));
 }
 
 void MainWindow::CreateSleepMarker() {

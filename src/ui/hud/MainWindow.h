@@ -121,6 +121,10 @@ private:
     std::vector<Ref<SceneObject>> OtherButtons;
     // And those that also keep to the terrace.
     std::vector<Ref<SceneObject>> TerraceButtons;
+    // The rows below the top bar, which a notch pushes down with it.
+    std::vector<Ref<SceneObject>> TopRows;
+    // The picture book and the camera below it, which then climb most of the way back.
+    std::vector<Ref<SceneObject>> LiftedButtons;
     Ref<SceneObject> ShowBtnContainer, SettingPanel, mainGiftPanel;
     std::vector<Ref<SceneObject>> Particles;
     Ref<SceneObject> ZzzGo, ZzzTemplate, ZzzEffectTrans, LevelUpEffect, WantToEffect, mDreamEffect;
