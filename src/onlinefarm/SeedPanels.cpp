@@ -1,5 +1,8 @@
 #include "onlinefarm/SeedPanels.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "data/tables/TableManager.h"
@@ -133,9 +136,20 @@ void SeedBagWin::OnBuySeedClick() {
 
 void SeedBagWin::Page(Direction direction) {
     Click();
-    const Ref<SceneObject> centered = CenterOnChild->CenteredObject();
-    const Ref<BagItemView> current = centered ? centered->Get<BagItemView>() : nullptr;
-    const int c = current ? current->Slot() : 0;
+    // The item in the middle of the strip as the player sees it: at the start the strip rests at its left end, and
+    // a drag moves it on, so the item centred last by an arrow may lie anywhere.
+    const int axis = ScrollView->AxisIndex();
+    const float middle = ScrollView->RestingOffset()[axis];
+    int c = 0;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Ref<BagItemView>& item : ItemViews) {
+        if (!item->Object().ActiveSelf()) continue;
+        const float distance = std::abs(ScrollView->PlaceOf(item->Object())[axis] - middle);
+        if (distance < nearest) {
+            nearest = distance;
+            c = item->Slot();
+        }
+    }
     std::vector<Ref<BagItemView>> candidates;
     for (const Ref<BagItemView>& item : ItemViews) {
         const int slot = item->Slot();

@@ -74,6 +74,22 @@ TEST_F(PlayTest, SeedsDraggedOutOfTheStripLeaveItSoundToItsEnd) {
     EXPECT_FALSE(strip);
 }
 
+// The strip opens at its left end, where no seed stands in its middle; each arrow still brings the seeds from its own
+// side.
+TEST_F(PlayTest, TheArrowsOfTheStripBringTheSeedsOfTheirSide) {
+    for (int seed = Wheat; seed < Wheat + 6; ++seed) Farm().Bag->AddSeed(seed, 1);
+    Enter();
+    Play("tap BagBtn; wait 0.5; expect visible BtnRight");
+    const Ref<SeedBagWin> strip = Window().Object().FindDescendant("SeedBag")->Get<SeedBagWin>();
+    const auto place = [&] { return strip->ItemViews.at(2)->Object().Position().x; };
+    const float start = place();
+    Play("tap BtnRight; wait 0.5");
+    const float paged = place();
+    EXPECT_LT(paged, start);
+    Play("tap BtnLeft; wait 0.5");
+    EXPECT_GT(place(), paged);
+}
+
 TEST_F(PlayTest, ACropGrowsAcrossARestartAndIsHarvestedForItsCoins) {
     Enter();
     Sow(0, Wheat, 0);
