@@ -60,7 +60,8 @@ TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
     FoodUIController::RefreshKitchen();
     FeedLeftPlate();
     EXPECT_THAT(InView(), ElementsAre(0, 0, 0));
-    Play("tap plate1; until text \"仓库空了，快去乐园获取作物吧！\"");
+    // The table stands in front of the pet: a tap on one of its plates pokes no part of the pet hidden behind it.
+    Play("forget; tap plate1; until text \"仓库空了，快去乐园获取作物吧！\"; wait 0.3; expect not sound 3514");
 }
 
 TEST_F(KitchenTest, OnlyFoodNearTheMouthOfAPetAtEaseIsEaten) {
