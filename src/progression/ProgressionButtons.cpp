@@ -25,6 +25,9 @@ void TaskButtonController::OnCreate() {
     if (!m_dot) m_dot = Object().Parent()->Find("Dian");
     Main::Instance->EventBus->AddListener(EventId::DAY_TASK_STATE_CHANGE,
                                           {this, &TaskButtonController::OnTaskStateChange});
+    // A game that sends no backup as it starts gets no reply that reads the tasks, and the dot would wait for the
+    // task window; the day is looked at again when the server's time comes.
+    Main::Instance->TaskManager->DataInit();
     m_dot->SetActive(Main::Instance->TaskManager->CheckTaskRedPoint());
 }
 
