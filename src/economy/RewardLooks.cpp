@@ -92,6 +92,7 @@ std::string PurchaseManager::GetRewardIcon(int id) {
 std::string PurchaseManager::GetRewardIconByNum(int id) {
     if (const std::string* icon = FixedCountIcons.Find(id)) return *icon;
     if (SDKProduct::IsDiamondPack(id)) return Cell(id, &GoldshopTable::icon);
+    if (IsCurrency(id)) return Cell(id, &ItemTable::Icon);
     if (IsFood(id)) return Cell(id, &FoodTable::Icon);
     if (IsOutfit(id) || IsFurniture(id)) return CategoryIcon(id);
     if (IsBarnItem(id)) return Cell(id, &BarnItemsTable::Icon);

@@ -79,6 +79,10 @@ TEST_F(PurchaseManagerTest, EveryRewardAndProductHasAPicture) {
     for (int id : ids) {
         const std::string icons[] = {PurchaseManager::GetRewardIcon(id), PurchaseManager::GetRewardIconByNum(id)};
         EXPECT_NE(icons[0] + icons[1], "") << id;
+        // A popup that shows one item alone draws its counted picture.
+        if (IsCurrency(id)) {
+            EXPECT_NE(icons[1], "") << id;
+        }
         for (const std::string& icon : icons)
             EXPECT_TRUE(icon.empty() || SpriteLibrary::Find(icon)) << id << " " << icon;
     }
