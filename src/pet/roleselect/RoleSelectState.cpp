@@ -6,12 +6,15 @@
 #include "decor/slots/TuvoSlotController.h"
 #include "decor/wardrobe/WardrobeEditController.h"
 #include "farm/barn/BarnManager.h"
+#include "framework/EventBus.h"
 #include "net/GameNetwork.h"
+#include "net/services/PetService.h"
 #include "net/services/UserService.h"
 #include "pet/states/PetStateBehaviour.h"
 #include "progression/guide/GuideManager.h"
 #include "rooms/TuvoSceneController.h"
 #include "ui/WindowManager.h"
+#include "ui/common/StateLoadWindow.h"
 
 namespace tuvo {
 namespace {
@@ -20,6 +23,12 @@ class RoleSelectSceneController : public TuvoSceneController {
 public:
     RoleSelectSceneController() : TuvoSceneController(Level::RoleSelect) { Dirt = false; }
 };
+
+// The way to the pet world is the rooms' own: behind the curtain, the world goes up first and its answer leads there.
+void UploadPetInfo() {
+    Main::Instance->GameNetwork->RequestMsg();
+    Main::Instance->GameNetwork->PetService->UploadPetInfo();
+}
 
 void Redress() {
     const Outfit outfit = Main::Instance->WardrobeEditController->GetCurrentItems(false);
@@ -56,7 +65,8 @@ void RoleSelectState::OnEnter(BaseGameState* previousState, const Value& data) {
     WindowManager::OpenWindow(m_atHub ? WindowType::MainRoomWindow : WindowType::RoleSelectWindow);
 }
 
-// Once a pet is chosen, the front of the house leads to the picture book, the letters and home: for a player who came
+// Once a pet is chosen, the front of the house leads to the picture book, the letters, the settings, the pet world and
+// home: for a player who came
 // out of the front door, or back from the book or the letters with no room to return to.
 bool RoleSelectState::OpensHub(BaseGameState* previousState, const Value& data) const {
     if (!Main::Instance->UserManager->IsSelectRole()) return false;
@@ -92,6 +102,13 @@ void RoleSelectState::OnAction(GameAction gameAction, const Value&) {
         ChangeState(GameStateManager->PaintState);
     } else if (gameAction == GameAction::RoleSelectToAbc) {
         ChangeState(GameStateManager->AbcStudyState);
+    } else if (m_atHub && gameAction == GameAction::OpenSettingWindow) {
+        WindowManager::OpenWindow(WindowType::SettingWin);
+    } else if (m_atHub && gameAction == GameAction::RequirePetInfo) {
+        StateLoadWindow::OpenWindow(true, UploadPetInfo);
+    } else if (m_atHub && gameAction == GameAction::MainOpenPet) {
+        ChangeState(GameStateManager->PetState);
+        Main::Instance->EventBus->FireEvent(EventId::STATE_LOAD_DONE);
     } else if (gameAction == GameAction::BackButton) {
         if (m_atHub) {
             ChangeState(GameStateManager->TerraceState);
