@@ -1,7 +1,9 @@
-// Measures the real game, at 640 x 1136, in one visit that goes from the logo through the house to the outdoor world.
+// Measures the real game, at 640 x 1136, in one visit that goes from the logo through the house, the mini-games, the
+// album and picture book, a friend's rooms and the online farm to the outdoor world.
 // usage: tuvo-bench [WORD]...   takes only the figures whose names hold one of the words
 //        tuvo-bench first-picture   starts the game and prints the milliseconds from process start to the first
 //                                   picture: on the clock, of the main thread and of all threads
+//        tuvo-bench server [SECONDS] [CLIENTS] [PAUSE_MS]   many players at once against the game server
 
 #include <unistd.h>
 
