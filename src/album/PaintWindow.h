@@ -25,7 +25,8 @@ namespace tuvo {
 class PaintAniObj;
 
 // The picture book, window 3912: the list of pages, and the page being coloured part by part. Its locks: the whole
-// book is bought once (a paid product), and a single page may be opened for a day by watching an advertisement.
+// book is bought once, for diamonds here or by the payment of its product, and a single page may be opened for a day
+// by watching an advertisement.
 class PaintWindow : public WindowBase {
 public:
     using Color32 = std::array<std::uint8_t, 4>;
