@@ -109,8 +109,9 @@ void DesktopWindow::ListJoysticks() {
 // A swap leaves the back buffer undefined, while a copy of a box leaves it as it is; and a box is always drawn whole
 // into the back buffer before it is copied. So whatever the window shows was drawn there, whichever came before.
 void DesktopWindow::Draw() {
-    const WindowChanges changes =
-        Graphics::DrawFrame(glm::ivec2(m_viewCorner), m_drawableSize, std::exchange(m_exposed, false));
+    const bool whole = m_wholeFrames > 0;
+    m_wholeFrames = std::max(0, m_wholeFrames - 1);
+    const WindowChanges changes = Graphics::DrawFrame(glm::ivec2(m_viewCorner), m_drawableSize, whole);
     if (changes.Boxes.empty()) return;
     if (changes.Whole || !m_boxCopy) return SDL_GL_SwapWindow(m_window);
     for (const PixelBox& box : changes.Boxes) {
@@ -185,9 +186,13 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 
 void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: FitView(); break;
+        // The back buffer may keep its old size until the next swap: the frame after that is drawn whole too.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FitView();
+            m_wholeFrames = 2;
+            break;
         // What the window showed may be gone.
-        case SDL_WINDOWEVENT_EXPOSED: m_exposed = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: m_wholeFrames = std::max(m_wholeFrames, 1); break;
         // Its key comes up elsewhere.
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::HoldPinchKey(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -196,7 +201,7 @@ void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             m_minimised = false;
-            m_exposed = true;
+            m_wholeFrames = std::max(m_wholeFrames, 1);
             break;
         default: break;
     }

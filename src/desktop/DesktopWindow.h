@@ -61,7 +61,7 @@ private:
     std::vector<std::optional<std::int64_t>> m_fingers;  // the system's ids, by the game's
     bool m_closed = false;
     bool m_minimised = false;
-    bool m_exposed = false;
+    int m_wholeFrames = 0;  // to draw whole, as what the window shows may be gone
     bool m_takesInput = true;
     bool m_hasJoysticks = false;
 };

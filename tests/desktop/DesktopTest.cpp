@@ -146,5 +146,10 @@ TEST(DesktopTest, ARealWindowColoursAPartOfAPageByTheMouse) {
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
+TEST(DesktopTest, ARealWindowShowsTheRoomWholeAfterEachResize) {
+    const ShellResult run = PlayInARealWindow("resize");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+}
+
 }  // namespace
 }  // namespace tuvo

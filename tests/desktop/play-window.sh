@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays in a real window with the real mouse, under a window manager, one new game through the rounds named: "mole",
 # a round of whack-a-mole from the mini-game window, played out and left; "bubble", the same with the bubble shooter;
-# "colour", a part of the first picture-book page coloured by strokes of the mouse. What the window shows is read back
+# "colour", a part of the first picture-book page coloured by strokes of the mouse; "resize", the window made wider,
+# taller and of odd sizes, and then as it was. What the window shows is read back
 # from the display's framebuffer file, to see the colour land on the page; the game's log tells that each round was
 # played out.
 # Needs a display that keeps its framebuffer in the folder $FRAMEBUFFER (Xvfb's -fbdir), the programs on the path,
@@ -45,8 +46,9 @@ word() { od -An -tu1 -j "$1" -N4 "$frame" | awk '{ print (($1 * 256 + $2) * 256 
 pixel() {
     local x y left top start
     read -r x y <<<"$1"
-    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^[XY]=')"
-    left=$X top=$Y
+    # Where the window's inside is on the screen; xdotool's answer counts the title bar of the frame in it.
+    left=$(xwininfo -id "$window" 2>/dev/null | awk '/Absolute upper-left X/ { print $NF }')
+    top=$(xwininfo -id "$window" 2>/dev/null | awk '/Absolute upper-left Y/ { print $NF }')
     start=$(($(word 0) + $(word 76) * 12 + (top + y) * $(word 48) + (left + x) * 4))
     od -An -tu1 -j "$start" -N3 "$frame" | awk '{ print $3, $2, $1 }'
 }
@@ -142,8 +144,8 @@ first_page=$(place "$(nth_look "$looks" 7)" 500000)
 bubble=$(place "$(nth_look "$looks" 8)" BubbleBtn)
 # The fish's tail on the first page, above where the guiding hand points, and strokes across it, as the driver's
 # colouring takes them.
-tail="198 213"
-blank="160 200"
+tail="198 233"
+blank="160 220"
 tail_strokes=("148 249|166 231" "148 249|210 213" "148 249|210 288" "166 231|210 263")
 
 data=$folder/game
@@ -176,7 +178,7 @@ if [[ $rounds == *" mole "* ]]; then
         over=false
         for hole in "${holes[@]}"; do
             read -r x y <<<"$hole"
-            face="$x $((y + 10))"
+            face="$x $((y + 30))"
             if is_card "$face"; then
                 over=true
                 break
@@ -229,6 +231,32 @@ if [[ $rounds == *" colour "* ]]; then
         is_coloured "$tail" && break
     done
     is_coloured "$tail" || { echo "the tail was not coloured: $(pixel "$tail")"; exit 1; }
+fi
+
+if [[ $rounds == *" resize "* ]]; then
+    # Each time the room is drawn whole in the middle, as large as fits, and the bars beside or above it are black.
+    for size in "600 568" "320 800" "333 601" "700 420" "320 568"; do
+        xdotool windowsize --sync "$window" $size
+        sleep 3
+        # As large as the screen and the window manager let it be.
+        width=$(xwininfo -id "$window" | awk '/Width:/ { print $NF }')
+        height=$(xwininfo -id "$window" | awk '/Height:/ { print $NF }')
+        view_height=$((height < width * 1136 / 640 ? height : width * 1136 / 640))
+        view_width=$((view_height * 640 / 1136))
+        left=$(((width - view_width) / 2)) top=$(((height - view_height) / 2))
+        for corner in "$((left + 8)) $((top + 8))" "$((left + view_width - 9)) $((top + 8))" \
+            "$((left + 8)) $((top + view_height - 9))" "$((left + view_width - 9)) $((top + view_height - 9))"; do
+            case $(pixel "$corner") in
+                "0 0 0" | "255 255 255") echo "at $size the room is not drawn at $corner: $(pixel "$corner")"; exit 1 ;;
+            esac
+        done
+        bars=()
+        [ "$left" -gt 4 ] && bars+=("2 $((height / 2))" "$((width - 3)) $((height / 2))")
+        [ "$top" -gt 4 ] && bars+=("$((width / 2)) 2" "$((width / 2)) $((height - 3))")
+        for bar in "${bars[@]}"; do
+            [ "$(pixel "$bar")" = "0 0 0" ] || { echo "at $size the bar at $bar is $(pixel "$bar")"; exit 1; }
+        done
+    done
 fi
 
 wmctrl -i -c "$window"
