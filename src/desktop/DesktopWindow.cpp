@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "framework/Prelude.h"
 
 namespace tuvo {
@@ -193,11 +194,18 @@ void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
             break;
         // What the window showed may be gone.
         case SDL_WINDOWEVENT_EXPOSED: m_wholeFrames = std::max(m_wholeFrames, 1); break;
-        // Its key comes up elsewhere.
-        case SDL_WINDOWEVENT_FOCUS_LOST: Input::HoldPinchKey(false); break;
+        // Its keys and the mouse button come up elsewhere.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::HoldPinchKey(false);
+            CancelMouse();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: CheckMouseButton(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: m_minimised = true; break;
-        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            m_minimised = true;
+            CancelMouse();
+            break;
+        case SDL_WINDOWEVENT_RESTORED: CheckMouseButton(); [[fallthrough]];
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             m_minimised = false;
@@ -209,12 +217,28 @@ void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
 
 void DesktopWindow::HandlePointer(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        Input::MoveFinger(MouseFinger, ToScreen(Vec2(event.motion.x, event.motion.y)));
+        const Vec2 point = ToScreen(Vec2(event.motion.x, event.motion.y));
+        // SDL does not report the press of a button that it believes held: only the system knows it is down.
+        if (m_pressesLost && !m_mouseDown && (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
+            m_mouseDown = point;
+            return Input::PressFinger(MouseFinger, point);
+        }
+        if (m_mouseDown) m_mouseDown = point;
+        Input::MoveFinger(MouseFinger, point);
     } else if (event.type == SDL_MOUSEWHEEL) {
         Input::TurnWheel(ToScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY)), event.wheel.preciseY);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const Vec2 point = ToScreen(Vec2(event.button.x, event.button.y));
-        (event.type == SDL_MOUSEBUTTONDOWN ? Input::PressFinger : Input::ReleaseFinger)(MouseFinger, point);
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            LiftMouse();
+            Input::PressFinger(MouseFinger, point);
+        }
+        // The release of a press that SDL kept to itself is a whole tap.
+        if (event.type == SDL_MOUSEBUTTONUP && std::exchange(m_pressesLost, false) && !m_mouseDown) {
+            Input::PressFinger(MouseFinger, point);
+        }
+        m_mouseDown = point;
+        if (event.type == SDL_MOUSEBUTTONUP) LiftMouse();
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
         Input::PressKey(Key::SecondaryButton);
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_MIDDLE) {
@@ -242,6 +266,22 @@ void DesktopWindow::HandleFinger(const SDL_Event& event) {
         finger->reset();
         Input::ReleaseFinger(id, point);
     }
+}
+
+void DesktopWindow::LiftMouse() {
+    if (m_mouseDown) Input::ReleaseFinger(MouseFinger, *std::exchange(m_mouseDown, std::nullopt));
+}
+
+// Its release will not come: the press ends without a tap, as a phone's does when the game goes to the background.
+void DesktopWindow::CancelMouse() {
+    if (!m_mouseDown) return;
+    TouchRouter::ReleaseTouches();
+    LiftMouse();
+}
+
+void DesktopWindow::CheckMouseButton() {
+    const bool held = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    m_pressesLost = held && !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK);
 }
 
 void DesktopWindow::HandleKey(const SDL_Event& event) {

@@ -37,6 +37,9 @@ private:
     void HandlePointer(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
+    void LiftMouse();
+    void CancelMouse();
+    void CheckMouseButton();
     void FitView();
     void FollowTextFocus();
     void SwitchDisplayMode(engine::Vec2 size);
@@ -59,6 +62,8 @@ private:
     glm::ivec2 m_drawableSize{1};  // in pixels
     float m_pixelsPerPoint = 1;
     std::vector<std::optional<std::int64_t>> m_fingers;  // the system's ids, by the game's
+    std::optional<engine::Vec2> m_mouseDown;             // where the held mouse button is, on the screen
+    bool m_pressesLost = false;  // SDL still holds a button that came up while the window was away
     bool m_closed = false;
     bool m_minimised = false;
     int m_wholeFrames = 0;  // to draw whole, as what the window shows may be gone

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays in real windows with the real mouse and keyboard, under a window manager. In the first, a new player chooses a
-# pet by clicks, the window is minimised and restored, and Escape leads out of the game. In the second, made too wide,
-# the player walks to the kitchen, and the window is closed. Each time the driver then checks what was saved.
+# pet by clicks, the window is minimised with the mouse held and restored, and Escape leads out of the game. In the
+# second, made too wide, the player walks to the kitchen, and the window is closed. Each time the driver then checks
+# what was saved.
 # Needs a display, the programs on the path, and an empty folder as its argument.
 set -euo pipefail
 folder=$1
@@ -47,14 +48,27 @@ read -r quit_x quit_y <<<"$quit"
 start "$folder/first" 320
 click_until "$folder/first.log" Terrace "$birth" "$home"
 
-# A minimised window stops the game until it is restored.
+# A minimised window stops the game until it is restored. The mouse is let go while the window is away: that press
+# ends without a tap, and the first click after the window's return counts.
+xdotool mousemove --window "$window" "$quit_x" "$quit_y" mousedown 1
+sleep 0.5
 xdotool windowminimize --sync "$window"
+xdotool mouseup 1
 sleep 1
 before=$(cpu_ticks "$game")
 sleep 2
 [ $(($(cpu_ticks "$game") - before)) -lt 20 ] || { echo "the game went on while its window was minimised"; exit 1; }
 xdotool windowmap --sync "$window"
 xdotool windowactivate --sync "$window"
+sleep 2
+xdotool key --window "$window" Escape
+sleep 4
+xdotool mousemove --window "$window" "$quit_x" "$quit_y" click 1
+for _ in $(seq 60); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.5
+done
+! kill -0 "$game" 2>/dev/null || { echo "the first click after the window came back was lost"; exit 1; }
 
 # The game may end between the check and a key or click: the window is gone then, which is what is waited for.
 for _ in $(seq 100); do
