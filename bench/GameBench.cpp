@@ -1,9 +1,6 @@
 // Measures the real game, at 640 x 1136, in one visit that goes from the logo through the house, the mini-games, the
 // album and picture book, a friend's rooms and the online farm to the outdoor world.
-// usage: tuvo-bench [WORD]...   takes only the figures whose names hold one of the words
-//        tuvo-bench first-picture   starts the game and prints the milliseconds from process start to the first
-//                                   picture: on the clock, of the main thread and of all threads
-//        tuvo-bench server [SECONDS] [CLIENTS] [PAUSE_MS]   many players at once against the game server
+// How to run it: `tuvo-bench --help`.
 
 #include <unistd.h>
 
@@ -747,7 +744,21 @@ namespace tuvo {
 int RunServerBench(int seconds, int clients, int pauseMs);
 }
 
+namespace {
+
+constexpr const char* Usage = R"(usage: tuvo-bench [WORD]...   takes only the figures whose names hold one of the words
+       tuvo-bench first-picture   starts the game and prints the milliseconds from process start to the first
+                                  picture: on the clock, of the main thread and of all threads
+       tuvo-bench server [SECONDS] [CLIENTS] [PAUSE_MS]   many players at once against the game server
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        fmt::print("{}", Usage);
+        return 0;
+    }
     tuvo::PrepareHeap();
     std::signal(SIGPIPE, SIG_IGN);
     if (argc > 1 && std::string_view(argv[1]) == "server") {
