@@ -11,14 +11,9 @@
 
 namespace tuvo {
 
-BaseGameState* PaintState::ChooseExit(BaseGameState* previous, BaseGameState* remembered, BaseGameState* fallback) {
-    if (dynamic_cast<CommonRoomState*>(previous)) return previous;
-    return remembered ? remembered : fallback;
-}
-
 void PaintState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
-    ExitToState = ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
+    ExitToState = CommonRoomState::ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
     Pet().Hide();
     WindowManager::CloseAllWindow();
     DrawingWindow = WindowManager::OpenWindow(WindowType::DrawingWindow);
@@ -41,7 +36,7 @@ void PaintState::OnAction(GameAction action, const Value& data) {
 
 void AbcStudyState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
-    ExitToState = PaintState::ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
+    ExitToState = CommonRoomState::ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
     Pet().Hide();
     AbcAssetManager::Instance().InitAssetBundle();
     StudyWindow = WindowManager::OpenWindow(WindowType::AbcStudyWindow);

@@ -33,8 +33,6 @@ public:
 
     // Kept between visits.
     static inline BaseGameState* ExitToState = nullptr;
-    // The room state `previous`, else the one remembered, else `fallback`.
-    static BaseGameState* ChooseExit(BaseGameState* previous, BaseGameState* remembered, BaseGameState* fallback);
 
     Ref<WindowBase> DrawingWindow;
 };

@@ -41,6 +41,12 @@ bool IsGiftShowing() {
 
 }  // namespace
 
+BaseGameState* CommonRoomState::ChooseExit(BaseGameState* previous, BaseGameState* remembered,
+                                           BaseGameState* fallback) {
+    if (dynamic_cast<CommonRoomState*>(previous)) return previous;
+    return remembered ? remembered : fallback;
+}
+
 void CommonRoomState::OnPreEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnPreEnter(previousState, data);
     if (IsShouldPlayMusic(previousState)) {

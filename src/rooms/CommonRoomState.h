@@ -24,6 +24,9 @@ public:
     void OnUpdate() override;
     void OnAction(GameAction action, const Value& data) override;
 
+    // Where a state entered from `previous` goes back to: that room, else the one `remembered`, else `fallback`.
+    static BaseGameState* ChooseExit(BaseGameState* previous, BaseGameState* remembered, BaseGameState* fallback);
+
     void ChangeRoomState(BaseGameState* target);
     // The edit state of the room that a `RoomShareData` speaks of, else this room's own.
     BaseGameState* GetEditState(const Value& data) const;

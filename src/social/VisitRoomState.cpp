@@ -64,8 +64,7 @@ void VisitRoomState::Furnish() { Main::Instance->RoomEditController->UpdateVisit
 
 void VisitRoomState::OnEnter(BaseGameState* previous, const Value& data) {
     BaseGameState::OnEnter(previous, data);
-    if (dynamic_cast<CommonRoomState*>(previous)) ExitToState = previous;
-    if (!ExitToState) ExitToState = GameStateManager->TerraceState;
+    ExitToState = CommonRoomState::ChooseExit(previous, ExitToState, GameStateManager->TerraceState);
     Visits().VisitRoom = Room();
     Furnish();
     AdsManager& ads = *Main::Instance->AdsManager;

@@ -21,6 +21,7 @@
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "pet/touch/SceneTouchController.h"
+#include "rooms/CommonRoomState.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 
@@ -178,7 +179,7 @@ TEST_F(PaintWindowTest, BackLeavesForTheRoomThePictureBookWasEnteredFrom) {
     states.FireAction(GameAction::RoleSelectToPaint);
     Play("until window 3912; back; until state Kitchen");
     // Entered from elsewhere, it still goes back to the kitchen.
-    EXPECT_EQ(PaintState::ChooseExit(states.RoleSelectState, PaintState::ExitToState, nullptr),
+    EXPECT_EQ(CommonRoomState::ChooseExit(states.RoleSelectState, PaintState::ExitToState, nullptr),
               static_cast<BaseGameState*>(states.KitchenState));
 }
 

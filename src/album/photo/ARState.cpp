@@ -1,6 +1,7 @@
 #include "album/AlbumStates.h"
 #include "core/GameStateManager.h"
 #include "pet/OwnPet.h"
+#include "rooms/CommonRoomState.h"
 #include "ui/WindowBase.h"
 #include "ui/WindowManager.h"
 
@@ -8,7 +9,7 @@ namespace tuvo {
 
 void ARState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
-    ExitToState = PaintState::ChooseExit(previousState, ExitToState, GameStateManager->TerraceState);
+    ExitToState = CommonRoomState::ChooseExit(previousState, ExitToState, GameStateManager->TerraceState);
     Pet().Hide();
     PhotoWindow = WindowManager::OpenWindow(WindowType::ARPhotographWin);
 }

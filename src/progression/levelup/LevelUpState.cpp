@@ -23,8 +23,7 @@ LevelUpSceneController& LevelUpState::SceneController() const {
 }
 
 void LevelUpState::OnPreEnter(BaseGameState* previousState, const Value&) {
-    if (dynamic_cast<CommonRoomState*>(previousState)) ExitToState = previousState;
-    if (!ExitToState) ExitToState = GameStateManager->TerraceState;
+    ExitToState = CommonRoomState::ChooseExit(previousState, ExitToState, GameStateManager->TerraceState);
 }
 
 void LevelUpState::OnEnter(BaseGameState* previousState, const Value& data) {
