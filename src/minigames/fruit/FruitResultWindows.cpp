@@ -1,6 +1,5 @@
 #include "minigames/fruit/FruitResultWindows.h"
 
-#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
@@ -129,12 +128,7 @@ void GameDoneWindow::OnDeactive() {
 
 void GameDoneWindow::OnClose() {
     WindowBase::OnClose();
-    if (!Pet().IsForceHidden()) {
-        Pet().Show();
-        Pet().Reset();
-    }
-    GameStateManager::Instance().FireAction(GameAction::EndFruitGame);
-    Run().GameDone();
+    Run().Leave();
 }
 
 void GameDoneWindow::ShareBtnClick() {

@@ -1,7 +1,9 @@
 #include "minigames/fruit/ThrowFruitManager.h"
 
+#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "engine/storage/Records.h"
+#include "pet/OwnPet.h"
 
 namespace tuvo {
 
@@ -9,6 +11,15 @@ void ThrowFruitManager::Init() {
     Score = 0;
     Heart = 3;
     newGame = true;
+}
+
+void ThrowFruitManager::Leave() {
+    if (!Pet().IsForceHidden()) {
+        Pet().Show();
+        Pet().Reset();
+    }
+    GameStateManager::Instance().FireAction(GameAction::EndFruitGame);
+    GameDone();
 }
 
 void ThrowFruitManager::SetChallenge(const FriendMsgController::Notice& challenge, int score) {

@@ -20,6 +20,8 @@ public:
     // Null for a free game. An answered challenge leaves the friend notices at once.
     void SetChallenge(const FriendMsgController::Notice& challenge, int score);
     void GameDone() { newGame = false; }
+    // The player leaves the game for the terrace: the pet comes back unless something else keeps it hidden.
+    void Leave();
 
     bool IsChallenge() const { return challengeFriend != nullptr; }
     const FriendMsgController::Notice& FriendInfo() const { return challengeFriend; }

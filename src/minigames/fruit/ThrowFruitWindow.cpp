@@ -1,6 +1,5 @@
 #include "minigames/fruit/ThrowFruitWindow.h"
 
-#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "engine/animation/Animator.h"
@@ -256,12 +255,7 @@ void ThrowFruitWindow::CloseBtnClick() {
     Close();
     m_GameDone = false;
     SetThrowing(false);
-    if (!Pet().IsForceHidden()) {
-        Pet().Show();
-        Pet().Reset();
-    }
-    GameStateManager::Instance().FireAction(GameAction::EndFruitGame);
-    Run().GameDone();
+    Run().Leave();
 }
 
 void ThrowFruitWindow::ResetFruit() {
