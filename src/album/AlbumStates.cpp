@@ -11,27 +11,27 @@
 
 namespace tuvo {
 
+void AlbumWindowState::OnExit(BaseGameState* nextState, const Value& data) {
+    BaseGameState::OnExit(nextState, data);
+    if (Window) WindowManager::CloseWindow(Window);
+    Window = nullptr;
+}
+
+void AlbumWindowState::OnAction(GameAction action, const Value& data) {
+    if (action == GameAction::BackButton) {
+        ChangeState(ExitTo());
+        return;
+    }
+    BaseGameState::OnAction(action, data);
+}
+
 void PaintState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
     ExitToState = CommonRoomState::ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
     Pet().Hide();
     WindowManager::CloseAllWindow();
-    DrawingWindow = WindowManager::OpenWindow(WindowType::DrawingWindow);
+    Window = WindowManager::OpenWindow(WindowType::DrawingWindow);
     Main::Instance->AdsManager->ShowIosChangeAds(AdsManager::ChangeType::Paint);
-}
-
-void PaintState::OnExit(BaseGameState* nextState, const Value& data) {
-    BaseGameState::OnExit(nextState, data);
-    if (DrawingWindow) WindowManager::CloseWindow(DrawingWindow);
-    DrawingWindow = nullptr;
-}
-
-void PaintState::OnAction(GameAction action, const Value& data) {
-    if (action == GameAction::BackButton) {
-        ChangeState(ExitToState);
-        return;
-    }
-    BaseGameState::OnAction(action, data);
 }
 
 void AbcStudyState::OnEnter(BaseGameState* previousState, const Value& data) {
@@ -39,21 +39,7 @@ void AbcStudyState::OnEnter(BaseGameState* previousState, const Value& data) {
     ExitToState = CommonRoomState::ChooseExit(previousState, ExitToState, GameStateManager->RoleSelectState);
     Pet().Hide();
     AbcAssetManager::Instance().InitAssetBundle();
-    StudyWindow = WindowManager::OpenWindow(WindowType::AbcStudyWindow);
-}
-
-void AbcStudyState::OnExit(BaseGameState* nextState, const Value& data) {
-    BaseGameState::OnExit(nextState, data);
-    if (StudyWindow) WindowManager::CloseWindow(StudyWindow);
-    StudyWindow = nullptr;
-}
-
-void AbcStudyState::OnAction(GameAction action, const Value& data) {
-    if (action == GameAction::BackButton) {
-        ChangeState(ExitToState);
-        return;
-    }
-    BaseGameState::OnAction(action, data);
+    Window = WindowManager::OpenWindow(WindowType::AbcStudyWindow);
 }
 
 }  // namespace tuvo
