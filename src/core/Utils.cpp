@@ -27,34 +27,38 @@ std::int64_t DateTime2Unix(DateTime local) { return (local - LocalEpoch()).Ticks
 
 bool CompareDateTime(DateTime oldT, DateTime newT) { return oldT.Date() >= newT.Date(); }
 
-float GetAnimatorTime(Ref<SceneObject> object) {
-    return GetAnimatorTime(object->GetInChildren<Animator>(Hidden::Include));
+float GetAnimatorTime(const SceneObject& object) {
+    return GetAnimatorTime(object.GetInChildren<Animator>(Hidden::Include));
 }
 
 float GetAnimatorTime(Ref<Animator> animator) { return animator ? animator->ClipLength() : 0; }
 
-float GetParticleSystemDuration(Ref<SceneObject> object) {
+float GetParticleSystemDuration(const SceneObject& object) {
     float longest = 0;
-    for (const Ref<Particles>& system : object->GetAllInChildren<Particles>(Hidden::Include)) {
+    for (const Ref<Particles>& system : object.GetAllInChildren<Particles>(Hidden::Include)) {
         if (!system->EmissionEnabled) continue;
+        if (system->Loop) return -1;
         longest = std::max(longest, system->StartDelay + std::max(system->Duration, system->StartLifetime));
     }
     return longest;
 }
 
-void PlayParticleSystem(Ref<SceneObject> object) {
-    object->SetActive(true);
-    for (const Ref<Particles>& system : object->GetAllInChildren<Particles>()) system->Play();
+void PlayParticleSystem(SceneObject& object) {
+    object.SetActive(true);
+    for (const Ref<Particles>& system : object.GetAllInChildren<Particles>(Hidden::Include)) system->Play();
 }
 
-void PauseParticleSystem(Ref<SceneObject> object) {
-    object->SetActive(true);
-    for (const Ref<Particles>& system : object->GetAllInChildren<Particles>()) system->Pause();
+void PauseParticleSystem(SceneObject& object) {
+    object.SetActive(true);
+    for (const Ref<Particles>& system : object.GetAllInChildren<Particles>()) system->Pause();
 }
 
-void StopParticleSystem(Ref<SceneObject> object) {
-    for (const Ref<Particles>& system : object->GetAllInChildren<Particles>()) system->Stop();
-    object->SetActive(false);
+void StopParticleSystem(SceneObject& object) {
+    for (const Ref<Particles>& system : object.GetAllInChildren<Particles>(Hidden::Include)) {
+        system->Stop();
+        system->Clear();
+    }
+    object.SetActive(false);
 }
 
 std::int64_t GetDecompressedFileSize(const std::string& zipPath) {

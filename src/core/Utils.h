@@ -18,14 +18,15 @@ std::int64_t DateTime2Unix(DateTime local);
 bool CompareDateTime(DateTime oldT, DateTime newT);
 
 // The length of the first clip of the first animator on or under the object; 0 without one.
-float GetAnimatorTime(Ref<SceneObject> object);
+float GetAnimatorTime(const SceneObject& object);
 float GetAnimatorTime(Ref<Animator> animator);
-// Until the longest of the emitting particle systems on or under the object is over.
-float GetParticleSystemDuration(Ref<SceneObject> object);
-void PlayParticleSystem(Ref<SceneObject> object);
-void PauseParticleSystem(Ref<SceneObject> object);
-// Also hides the object.
-void StopParticleSystem(Ref<SceneObject> object);
+// Until the longest of the emitting particle systems on or under the object is over; -1 when one of them loops.
+float GetParticleSystemDuration(const SceneObject& object);
+// Shows the object and plays every particle system on or under it, hidden ones too.
+void PlayParticleSystem(SceneObject& object);
+void PauseParticleSystem(SceneObject& object);
+// Stops and clears them all, and hides the object.
+void StopParticleSystem(SceneObject& object);
 
 // The unpacked size of a zip's files; 0 for an empty path. Throws when it cannot be read.
 std::int64_t GetDecompressedFileSize(const std::string& zipPath);

@@ -213,7 +213,7 @@ void LandView::PlayEffect(float delay, Ref<SceneObject> effect, float duration, 
     CallLater(name, delay, {this, [this, effect, duration, name] {
                                 if (!effect) return;
                                 effect->SetActive(false);
-                                Utils::PlayParticleSystem(effect);
+                                Utils::PlayParticleSystem(*effect);
                                 if (duration > 0) {
                                     CallLater(name + "end", duration, {this, [effect] {
                                                                            if (effect) effect->SetActive(false);

@@ -35,10 +35,12 @@ TEST(UtilsTest, EffectLastsAsLongAsItsLongestEmitter) {
     const Ref<Particles> sparks = SceneObject::Create("Sparks", effect)->Add<Particles>();
     sparks->StartDelay = 1;
     sparks->StartLifetime = 3;
-    EXPECT_EQ(Utils::GetParticleSystemDuration(effect), 4);
+    EXPECT_EQ(Utils::GetParticleSystemDuration(*effect), 4);
+    sparks->Loop = true;
+    EXPECT_EQ(Utils::GetParticleSystemDuration(*effect), -1);
     sparks->EmissionEnabled = false;
-    EXPECT_EQ(Utils::GetParticleSystemDuration(effect), 0);
-    EXPECT_EQ(Utils::GetAnimatorTime(effect), 0);
+    EXPECT_EQ(Utils::GetParticleSystemDuration(*effect), 0);
+    EXPECT_EQ(Utils::GetAnimatorTime(*effect), 0);
 }
 
 TEST(UtilsTest, ZipSizeCountsUnpackedFiles) {

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/TimerManager.h"
 #include "core/UserManager.h"
+#include "core/Utils.h"
 #include "data/resources/PrefabPathInfo.h"
 #include "data/resources/ResourceMgr.h"
 #include "economy/PurchaseManager.h"
@@ -14,7 +15,6 @@
 #include "engine/widgets/touch/TouchListener.h"
 #include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
-#include "minigames/mole/PlayDiglett.h"
 
 namespace tuvo {
 
@@ -117,8 +117,8 @@ void LinkGameItem::SelectOnClick() {
 void LinkGameItem::ClearSelect() { Select->SetActive(false); }
 
 void LinkGameItem::SelectError() {
-    DiglettUtils::PlayParticleSystem(*m_effectError);
-    CallLater("Error", std::max(DiglettUtils::GetParticleSystem(*m_effectError), 0.f),
+    Utils::PlayParticleSystem(*m_effectError);
+    CallLater("Error", std::max(Utils::GetParticleSystemDuration(*m_effectError), 0.f),
               [this] { m_effectError->SetActive(false); });
 }
 
@@ -133,8 +133,8 @@ void LinkGameItem::ClearAway() {
             Fire(EventId::Message_Gold_Fly, Object().Position());
         }
         FruitTypeState = FruitType::Default;
-        DiglettUtils::PlayParticleSystem(*m_effectClear);
-        CallLater("Burst", std::max(DiglettUtils::GetParticleSystem(*m_effectClear), 0.f), [this] {
+        Utils::PlayParticleSystem(*m_effectClear);
+        CallLater("Burst", std::max(Utils::GetParticleSystemDuration(*m_effectClear), 0.f), [this] {
             Icon->Object().SetActive(false);
             Background->SetActive(false);
             m_effectClear->SetActive(false);
@@ -658,14 +658,14 @@ void LinkGameWindow::PropUseBtnPropUseOnClick() {
 void LinkGameWindow::AddTime() {
     m_isBuyTime = false;
     m_gameRemainingTime += m_gameBuyTime;
-    DiglettUtils::PlayParticleSystem(*m_effect12005);
-    const float d = std::max(DiglettUtils::GetParticleSystem(*m_effect12005), 0.05f);
+    Utils::PlayParticleSystem(*m_effect12005);
+    const float d = std::max(Utils::GetParticleSystemDuration(*m_effect12005), 0.05f);
     m_effectRepeats = static_cast<int>(m_effect12005Time / d) - 1;
     TimerManager::StartTimer({this, &LinkGameWindow::TimeEffectRepeat}, d, true);
 }
 
 void LinkGameWindow::TimeEffectRepeat() {
-    DiglettUtils::PlayParticleSystem(*m_effect12005);
+    Utils::PlayParticleSystem(*m_effect12005);
     if (--m_effectRepeats > 0) return;
     m_isBuyTime = true;
     TimerManager::StopTimer(Callback{this, &LinkGameWindow::TimeEffectRepeat});

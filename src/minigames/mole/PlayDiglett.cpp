@@ -3,9 +3,9 @@
 #include "core/Main.h"
 #include "core/TimerManager.h"
 #include "core/UserManager.h"
+#include "core/Utils.h"
 #include "data/resources/ResourceMgr.h"
 #include "economy/PurchaseManager.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/Particles.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -31,34 +31,6 @@ constexpr int Holes = 9;
 constexpr int CentreHole = 4;
 
 }  // namespace
-
-float DiglettUtils::GetAnimatorTime(const SceneObject& object) {
-    const Ref<Animator> animator = object.GetInChildren<Animator>(Hidden::Include);
-    return animator ? animator->ClipLength(0) : 0;
-}
-
-float DiglettUtils::GetParticleSystem(const SceneObject& object) {
-    float longest = 0;
-    for (const Ref<Particles>& each : object.GetAllInChildren<Particles>(Hidden::Include)) {
-        if (!each->EmissionEnabled) continue;
-        if (each->Loop) return -1;
-        longest = std::max(longest, each->StartDelay + std::max(each->Duration, each->StartLifetime));
-    }
-    return longest;
-}
-
-void DiglettUtils::StopParticleSystem(SceneObject& object) {
-    for (const Ref<Particles>& each : object.GetAllInChildren<Particles>(Hidden::Include)) {
-        each->Stop();
-        each->Clear();
-    }
-    object.SetActive(false);
-}
-
-void DiglettUtils::PlayParticleSystem(SceneObject& object) {
-    object.SetActive(true);
-    for (const Ref<Particles>& each : object.GetAllInChildren<Particles>(Hidden::Include)) each->Play();
-}
 
 void PlayDiglettItem::Describe(Fields& fields) {
     Behaviour::Describe(fields);
@@ -88,7 +60,7 @@ void PlayDiglettItem::ShowCurrent(SceneObject& effect) {
     HideCurrent();
     m_currentEffect = &effect;
     effect.SetActive(true);
-    m_currentEffectTime = DiglettUtils::GetAnimatorTime(effect);
+    m_currentEffectTime = Utils::GetAnimatorTime(effect);
 }
 
 void PlayDiglettItem::HideCurrent() {
@@ -99,7 +71,7 @@ void PlayDiglettItem::HideCurrent() {
 void PlayDiglettItem::PlayAnimationOfEffect() {
     ShowCurrent(PhaseEffect(0));
     const float rise = m_currentEffectTime;
-    const float wink = DiglettUtils::GetAnimatorTime(PhaseEffect(1));
+    const float wink = Utils::GetAnimatorTime(PhaseEffect(1));
     TimerManager::StartTimer(
         {this,
          [this, wink] {
@@ -120,9 +92,9 @@ void PlayDiglettItem::StopWinkAnimation() {
     TimerManager::StopTimer(Callback{this, &PlayDiglettItem::PlayWinkAnimation});
     ShowCurrent(PhaseEffect(2));
     SceneObject& dust = Effect(9016);
-    DiglettUtils::StopParticleSystem(dust);
-    DiglettUtils::PlayParticleSystem(dust);
-    const float down = std::max(m_currentEffectTime, DiglettUtils::GetParticleSystem(dust));
+    Utils::StopParticleSystem(dust);
+    Utils::PlayParticleSystem(dust);
+    const float down = std::max(m_currentEffectTime, Utils::GetParticleSystemDuration(dust));
     TimerManager::StartTimer({this, &PlayDiglettItem::PlayEnd}, down);
 }
 
@@ -157,7 +129,7 @@ void PlayDiglettItem::BtnOnClick() {
     CommonSmallGameUIDataManager& board = Board();
     switch (State) {
         case DiglettType::GoldDiglett:
-            DiglettUtils::StopParticleSystem(Effect(9016));
+            Utils::StopParticleSystem(Effect(9016));
             ++board.GoldNumber;
             board.ScoreNumber += 150;
             Fire(EventId::Message_Gold_Fly, Object().Position());
@@ -174,10 +146,10 @@ void PlayDiglettItem::BtnOnClick() {
             break;
         case DiglettType::Default: break;
     }
-    DiglettUtils::StopParticleSystem(Effect(9016));
+    Utils::StopParticleSystem(Effect(9016));
     SceneObject& stars = Effect(9013);
-    DiglettUtils::StopParticleSystem(stars);
-    DiglettUtils::PlayParticleSystem(stars);
+    Utils::StopParticleSystem(stars);
+    Utils::PlayParticleSystem(stars);
     TimerManager::StartTimer({this, &PlayDiglettItem::Reset}, m_currentEffectTime);
 }
 
@@ -190,7 +162,7 @@ void PlayDiglettItem::PlayBeatAnimation() {
         --Moles().LifeGame;
         Fire(EventId::Message_UpdateUI_PlayDiglett);
     }
-    CallLater("Beat", DiglettUtils::GetAnimatorTime(hammer), [this] { Effect(9017).SetActive(false); });
+    CallLater("Beat", Utils::GetAnimatorTime(hammer), [this] { Effect(9017).SetActive(false); });
 }
 
 void PlayDiglettItem::Reset() {
@@ -207,7 +179,7 @@ void PlayDiglettItem::Reset() {
 }
 
 void PlayDiglettItem::ForceReset() {
-    for (int id : {9014, 9015, 9016, 9017}) DiglettUtils::StopParticleSystem(Effect(id));
+    for (int id : {9014, 9015, 9016, 9017}) Utils::StopParticleSystem(Effect(id));
     Reset();
 }
 
@@ -362,12 +334,12 @@ void PlayDiglettWindow::OnUpdateGameUIWindow() {
                 LifeSprites[at]->Object().SetActive(true);
                 LifeEffect[at]->SetActive(false);
             } else if (LifeSprites[at]->Object().ActiveSelf()) {
-                DiglettUtils::PlayParticleSystem(*LifeEffect[at]);
+                Utils::PlayParticleSystem(*LifeEffect[at]);
                 Wait9014EffectEnd(i);
                 Effect12006->SetActive(false);
                 Effect12006->SetActive(true);
                 TimerManager::StartTimer({this, &PlayDiglettWindow::Effect12006End},
-                                         std::max(DiglettUtils::GetParticleSystem(*Effect12006), 0.f));
+                                         std::max(Utils::GetParticleSystemDuration(*Effect12006), 0.f));
             }
         }
     }

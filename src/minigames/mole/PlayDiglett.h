@@ -25,16 +25,6 @@ public:
     bool IsGuide = false;
 };
 
-// Effect lengths, read from the content of a hole.
-namespace DiglettUtils {
-// The first clip of the animator under the object; 0 without one.
-float GetAnimatorTime(const SceneObject& object);
-// -1 when one of the particle systems under it loops.
-float GetParticleSystem(const SceneObject& object);
-void StopParticleSystem(SceneObject& object);
-void PlayParticleSystem(SceneObject& object);
-}  // namespace DiglettUtils
-
 // One hole: who is up in it, and the pictures of their rise, wink, sinking and being hit.
 class PlayDiglettItem : public Behaviour {
 public:
