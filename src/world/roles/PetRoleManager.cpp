@@ -142,6 +142,13 @@ std::vector<int> PetRoleManager::GetAllRoleID() {
     return ids;
 }
 
+void PetRoleManager::SaveTaskDone(int id) {
+    RoleEntity& entry = m_RoleData.Entry(id);
+    entry.TaskType = TaskType::None;
+    entry.TaskID = 0;
+    StoreRoleData();
+}
+
 void PetRoleManager::CreateNewRole(int id, int playid, RoleTimeType type) {
     Analytics::Report(UmengEvents::ev_zhaohuan_1068);
     CreatePetRole(id, type, true);

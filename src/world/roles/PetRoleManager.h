@@ -32,6 +32,8 @@ public:
     void CreatePetRole(const RoleEntity& data);
     void RemoveRole(int id);
     void SaveRoleData(int id, const SceneObject& obj);
+    // Stores the role's task as done while its bubble still shows it.
+    void SaveTaskDone(int id);
     // Null when the role is not in the scene.
     Ref<SceneObject> Role(int id) const;
     // Who is present, also while the player is elsewhere.

@@ -185,6 +185,8 @@ void PetTaskWindow::ConfirmClick() {
 void PetTaskWindow::HandOver() {
     Main::Instance->BarnManager->UseItems(m_TaskTable->Target, m_TaskTable->TargetNum);
     RoleTaskControl::Pay(RewardType(m_TaskTable->RewardType), m_TaskTable->RewardNum);
+    // Paid now, so done now: a game stopped during the thank-you would otherwise ask for the same goods again.
+    Main::Instance->PetRoleManager->SaveTaskDone(m_RoleID);
     Analytics::Report(UmengEvents::ev_jiao_done_1067);
     m_IsDelayed = true;
     RoleModels::Play(*m_RoleObj, "happy");
