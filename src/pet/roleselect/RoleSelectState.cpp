@@ -66,8 +66,7 @@ void RoleSelectState::OnEnter(BaseGameState* previousState, const Value& data) {
 }
 
 // Once a pet is chosen, the front of the house leads to the picture book, the letters, the settings, the pet world and
-// home: for a player who came
-// out of the front door, or back from the book or the letters with no room to return to.
+// home: for a player who came out of the front door, or back from the book or the letters with no room to return to.
 bool RoleSelectState::OpensHub(BaseGameState* previousState, const Value& data) const {
     if (!Main::Instance->UserManager->IsSelectRole()) return false;
     if (data.Is<WindowType>() && data.As<WindowType>() == WindowType::MainRoomWindow) return true;
