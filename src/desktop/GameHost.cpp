@@ -17,6 +17,9 @@ namespace tuvo {
 namespace {
 
 constexpr const char* UserIdKey = "UserManager.UserId";
+// What a server elsewhere is given, as the game closes, to take the last reports; one that is silent keeps the
+// window no longer.
+constexpr std::chrono::seconds ExitGrace{3};
 
 std::string TextOf(KeyValueStore::Trouble trouble) {
     switch (trouble) {
@@ -63,7 +66,11 @@ GameHost::~GameHost() {
     DownloadManager::Instance().StopAll();
     DownloadMgr::ForceToQuit();
     // The last backups are on their way.
-    if (m_server) AwaitServer();
+    if (m_server) {
+        AwaitServer();
+    } else if (m_started) {
+        HttpLite::WaitForExchanges(ExitGrace);
+    }
     KeyValueStore::Instance().Close();
 }
 

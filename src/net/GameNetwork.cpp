@@ -62,6 +62,9 @@ void GameNetwork::Init() {
         ChannelSerivce->GetDollShow();
         InitDataService->InitDatas();
         TravelService->SettleClaimedReward();
+        // What a game that ended during a visit took, before the player can take it again.
+        PetService->UploadUnansweredSteals();
+        FarmService->SendUnansweredOperations();
     }
     RequestMsg();
 }

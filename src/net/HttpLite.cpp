@@ -1,5 +1,7 @@
 #include "net/HttpLite.h"
 
+#include <thread>
+
 #include "core/startup/GameMain.h"
 
 namespace tuvo {
@@ -61,6 +63,14 @@ void HttpLite::ClearHttpRequest() {
 
 void HttpLite::WaitForExchanges() {
     for (const Request& request : s_requests) request.Exchange.WaitForEnd();
+}
+
+void HttpLite::WaitForExchanges(std::chrono::milliseconds most) {
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    const auto ended = [](const Request& request) { return request.Exchange.HasEnded(); };
+    while (!std::ranges::all_of(s_requests, ended) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void HttpLite::SetClient(HttpProc::Client client) { s_client = std::move(client); }

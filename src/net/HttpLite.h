@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "framework/Prelude.h"
 #include "net/HttpProc.h"
 
@@ -29,6 +31,8 @@ public:
 
     // Blocks until every pending exchange has ended, so that the next poll does the same in every run.
     static void WaitForExchanges();
+    // The same, for at most that long.
+    static void WaitForExchanges(std::chrono::milliseconds most);
     // What carries the requests from now on; real HTTP unless replaced.
     static void SetClient(HttpProc::Client client);
 };

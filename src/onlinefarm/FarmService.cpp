@@ -161,19 +161,34 @@ void FarmService::AddVisitOpInfo(Cmd::FarmOpType op, int landId) {
         info.crop->stealable = land.Crops->StealAble();
     }
     VisitOpInfoList.push_back({.land = info, .opType = op});
+    // Stored with the coins it paid, so that the owner hears of it even if this game ends on the visited farm.
+    if (VisitUser) UnansweredOperations.Add(VisitUser->visitId, VisitOpInfoList.back());
 }
 
 void FarmService::SendVisitOpInfo() {
     if (VisitOpInfoList.empty() || !VisitUser) return;
-    const HttpDoneCallback callback{this, &FarmService::OnOperationReply};
     // A report still under way makes the transport drop this one: keep the operations for the next.
-    if (HttpLite::IsPending(callback)) return;
-    SendData(URL_VISIT_OPERATION, Cmd::FarmOpInfoList{UserId(), VisitUser->visitId, VisitOpInfoList}, callback);
-    VisitOpInfoList.clear();
+    if (SendOperations({UserId(), VisitUser->visitId, VisitOpInfoList})) VisitOpInfoList.clear();
+}
+
+void FarmService::SendUnansweredOperations() {
+    std::optional<Cmd::FarmOpInfoList> operations = UnansweredOperations.Kept();
+    if (!operations) return;
+    operations->mac = UserId();
+    SendOperations(*operations);
+}
+
+bool FarmService::SendOperations(const Cmd::FarmOpInfoList& operations) {
+    const HttpDoneCallback callback{this, &FarmService::OnOperationReply};
+    if (HttpLite::IsPending(callback)) return false;
+    m_operationsSent = operations;
+    SendData(URL_VISIT_OPERATION, operations, callback);
+    return true;
 }
 
 void FarmService::OnOperationReply(const std::string& data, HttpState state) {
-    ReadReply<Cmd::NormalBoolRet>(data, state);
+    const std::optional<Cmd::FarmOpInfoList> sent = std::exchange(m_operationsSent, std::nullopt);
+    if (ReadReply<Cmd::NormalBoolRet>(data, state) && sent) UnansweredOperations.Answered(*sent);
 }
 
 void FarmService::ClearVisitInfo() {

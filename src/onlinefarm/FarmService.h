@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/BaseService.h"
+#include "net/UnansweredReport.h"
 #include "net/messages/OnlineFarm.h"
 #include "onlinefarm/FarmModel.h"
 
@@ -20,6 +21,8 @@ public:
     std::optional<Cmd::FarmUserInfo> VisitUser;
     std::optional<std::vector<std::shared_ptr<Land>>> VisitLands;
     std::vector<Cmd::FarmOpInfo> VisitOpInfoList;
+    // What was done on visited farms and not answered yet, this run's or a run's that ended first.
+    UnansweredReport<Cmd::FarmOpInfoList> UnansweredOperations{"FarmService.UnansweredOperations"};
 
     // The farm's clock: the last server time plus the real time since it came. The device's clock plays no part.
     DateTime DateTimeNowAtService() const;
@@ -35,7 +38,10 @@ public:
     void WantUploadFarmData();
     void VisitOthersFarm(int visitId);
     void AddVisitOpInfo(Cmd::FarmOpType op, int landId);
+    // On the visit and close buttons of a visited farm, and when the game is paused or quits there.
     void SendVisitOpInfo();
+    // As the game starts.
+    void SendUnansweredOperations();
     void ClearVisitInfo();
     void GetFarmMessage();
     bool IsVisiting() const { return VisitLands.has_value(); }
@@ -44,6 +50,8 @@ private:
     Cmd::FarmInfo CreateFarmInfo() const;
     void FillVisitData(const Cmd::ReturnFarmInfo& reply);
     void SetClock(const std::optional<DateTime>& time);
+    // False when the transport would drop it, as one is still on its way.
+    bool SendOperations(const Cmd::FarmOpInfoList& operations);
 
     void OnEnterReply(const std::string& data, HttpState state);
     void OnUploadReply(const std::string& data, HttpState state);
@@ -54,6 +62,7 @@ private:
     DateTime _lastReqServiceTime;
     float _realTimeSinceReqServiceTime = 0;
     int OpCount = 0;
+    std::optional<Cmd::FarmOpInfoList> m_operationsSent;
 };
 
 }  // namespace tuvo

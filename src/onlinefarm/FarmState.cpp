@@ -1,10 +1,13 @@
 #include "onlinefarm/FarmState.h"
 
 #include "core/GameStateManager.h"
+#include "core/Main.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "net/GameNetwork.h"
 #include "onlinefarm/FarmGameControler.h"
 #include "onlinefarm/FarmGameData.h"
+#include "onlinefarm/FarmService.h"
 #include "pet/OwnPet.h"
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
@@ -38,10 +41,12 @@ void FarmState::OnAction(GameAction action, const Value& data) {
     }
 }
 
-// Coins still in the air are paid before the game may be closed.
+// Coins still in the air are paid before the game may be closed, and a visited owner hears what was done on their
+// farm: a game paused here may never come back.
 void FarmState::OnAppPause() {
     BaseGameState::OnAppPause();
     FarmGameData::Instance().Coins.PayAll();
+    Main::Instance->GameNetwork->FarmService->SendVisitOpInfo();
 }
 
 // The lands catch up with the time that passed, while the farm is on show.

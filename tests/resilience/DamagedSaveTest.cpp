@@ -98,6 +98,8 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "VisitController.FreeFlowerKey",
         "VisitService.SendEggs",
         "VisitService.SendFlowers",
+        "PetService.UnansweredSteals",
+        "FarmService.UnansweredOperations",
         "UserManager.UserEgg",
         "UserManager.UserFlower",
         "Paint.lock",

@@ -191,6 +191,8 @@ TEST_F(WorldTest, EachFriendsWorldStartsAfreshAndItsStealsAreReportedOnLeaving) 
 
     Play("tap ReturnBtn; until request pet_op; until window 3308; until not window StateLoadWindow");
     EXPECT_THAT(Roles().GetAllRoleID(), testing::ElementsAre(905001, 905201));
+    // Answered, the steals are no longer kept for the next start.
+    Play("expect not pref PetService.UnansweredSteals");
 }
 
 // The build window of the own world, left open on the way to a friend's world whose scene has no camera for it, is

@@ -14,6 +14,7 @@ namespace tuvo {
 namespace {
 
 constexpr const char* BackupPath = "pet_bak";
+constexpr const char* StealsPath = "pet_op";
 constexpr float TimeOutSeconds = 8;
 
 }  // namespace
@@ -28,7 +29,27 @@ void PetService::UploadPetInfoExit() { SendDataNew(BackupPath, GetUploadPetInfo(
 void PetService::UploadPetOp(int visitedId) {
     const std::vector<Cmd::PetOpInfo>& steals = Main::Instance->PetManager->GetStealList();
     if (visitedId < 1 || steals.empty()) return;
-    SendDataNew("pet_op", Cmd::PetOpList{UserId(), visitedId, steals}, {this, &PetService::LogFailure});
+    SendSteals({UserId(), visitedId, steals});
+}
+
+void PetService::UploadUnansweredSteals() {
+    std::optional<Cmd::PetOpList> steals = UnansweredSteals.Kept();
+    if (!steals || steals->visitId < 1) return;
+    steals->mac = UserId();
+    SendSteals(*steals);
+}
+
+void PetService::SendSteals(const Cmd::PetOpList& steals) {
+    const HttpDoneCallback answer{this, &PetService::OnStealsAnswered};
+    // The transport would drop this one; what it holds is kept for the next start.
+    if (HttpLite::IsPending(answer)) return;
+    m_stealsSent = steals;
+    SendDataNew(StealsPath, steals, answer);
+}
+
+void PetService::OnStealsAnswered(const std::string& data, HttpState state) {
+    const std::optional<Cmd::PetOpList> sent = std::exchange(m_stealsSent, std::nullopt);
+    if (ReadReply<Cmd::Default_out>(data, state) && sent) UnansweredSteals.Answered(*sent);
 }
 
 Cmd::UploadPetInfo PetService::GetUploadPetInfo() const {

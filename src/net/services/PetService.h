@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/BaseService.h"
+#include "net/UnansweredReport.h"
 #include "net/messages/PetWorld.h"
 
 namespace tuvo {
@@ -11,7 +12,12 @@ public:
     // The reply opens the outdoor world; without one in eight seconds the curtain lifts again.
     void UploadPetInfo();
     void UploadPetInfoExit();
+    // The steals of the visit to `visitedId`. Sent on every way out of that world, quitting the game included.
     void UploadPetOp(int visitedId);
+    // Steals that a game ended before the server answered, as it starts again.
+    void UploadUnansweredSteals();
+
+    UnansweredReport<Cmd::PetOpList> UnansweredSteals{"PetService.UnansweredSteals"};
 
     Cmd::UploadPetInfo GetUploadPetInfo() const;
 
@@ -19,6 +25,11 @@ private:
     void GetIn_CallBack(const std::string& data, HttpState state);
 
     void TimeOut();
+
+    void SendSteals(const Cmd::PetOpList& steals);
+    void OnStealsAnswered(const std::string& data, HttpState state);
+
+    std::optional<Cmd::PetOpList> m_stealsSent;
 };
 
 }  // namespace tuvo

@@ -104,6 +104,10 @@ void PetManager::SetStealOp(Cmd::PetOpType type, int landId, int buildId, std::i
     Cmd::PetOpInfo steal{.opType = type};
     if (type == Cmd::PetOpType::P_FARM) steal.farmInfo = land;
     if (type == Cmd::PetOpType::P_PASTURE) steal.pastureInfo = land;
+    // Stored with the loot, so that the owner hears of it even if this game ends before it leaves the world.
+    if (const auto& host = Main::Instance->VisitController->UserInfo) {
+        Main::Instance->GameNetwork->PetService->UnansweredSteals.Add(host->id, steal);
+    }
     stealList.push_back(std::move(steal));
 }
 

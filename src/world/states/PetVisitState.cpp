@@ -33,6 +33,12 @@ void PetVisitState::OnExit(BaseGameState* nextState, const Value& data) {
     Main::Instance->PetManager->ExitVisitState();
 }
 
+// A game paused here may never come back: the owner hears of the steals now, as on leaving the world.
+void PetVisitState::OnAppPause() {
+    PetWorldState::OnAppPause();
+    UploadSteals();
+}
+
 void PetVisitState::OnAction(GameAction gameAction, const Value& data) {
     using enum GameAction;
     switch (gameAction) {

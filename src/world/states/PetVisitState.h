@@ -6,7 +6,8 @@ namespace tuvo {
 
 class WindowBase;
 
-// A friend's outdoor world. Whichever way the player leaves it, what was taken there is reported first.
+// A friend's outdoor world. Whichever way the player leaves it, quitting the game included, what was taken there is
+// reported first.
 class PetVisitState : public PetWorldState {
 public:
     using PetWorldState::PetWorldState;
@@ -14,6 +15,7 @@ public:
     void OnEnter(BaseGameState* previousState, const Value& data) override;
     void OnExit(BaseGameState* nextState, const Value& data) override;
     void OnAction(GameAction gameAction, const Value& data) override;
+    void OnAppPause() override;
 
 private:
     void UploadSteals();
