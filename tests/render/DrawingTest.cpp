@@ -61,6 +61,14 @@ TEST_F(Drawing, EachRoomLooksAsWhenDrawnWhole) {
     }
 }
 
+// Mud on the fur, and the teeth's film and specks, whose noise is shaded anew wherever the breathing pet moves.
+TEST_F(Drawing, ADirtyPetLooksAsWhenDrawnWhole) {
+    Play("include steps/grown-pet.play; set body 0; set teeth 0; wait 1");
+    ExpectFramesLikeWhole("a muddy pet");
+    Play("tap BathroomBtn; until state Bathroom; wait 1; tap 580,590; until window 3203; wait 1");
+    ExpectFramesLikeWhole("dirty teeth");
+}
+
 TEST_F(Drawing, ShopsAndTheWardrobeLookAsWhenDrawnWhole) {
     NewGame();
     Play("include steps/open-wardrobe.play");

@@ -108,9 +108,17 @@ in vec3 vSecond;
 #endif
 #if defined(MUD) || defined(SPECKS)
 in vec3 vPlace;
+// sin(2 pi t), within seven millionths. With the software rasteriser's own sine a frame of a muddy pet takes 7 % more
+// instructions, and with the noise read from textures in three places more still.
+vec3 Turn(vec3 t) {
+    t -= floor(t + 0.5);
+    vec3 t2 = t * t;
+    return t * ((((32.781376 * t2 - 74.477989) * t2 + 81.366814) * t2 - 41.331215) * t2 + 6.2830558);
+}
+// p += 0.55 * sin(p.yzx * 1.7 + 1.3), then 0.5 + dot(sin(p), cos(p.zxy * 0.83)) / 3, with the angles in turns.
 float Blotches(vec3 p) {
-    p += 0.55 * sin(p.yzx * 1.7 + 1.3);
-    return 0.5 + dot(sin(p), cos(p.zxy * 0.83)) / 3.0;
+    p += 0.55 * Turn(p.yzx * 0.27056340 + 0.20690142);
+    return 0.5 + dot(Turn(p * 0.15915494), Turn(p.zxy * 0.13209860 + 0.25)) / 3.0;
 }
 #endif
 out vec4 result;
