@@ -27,6 +27,8 @@ constexpr const char* LightKey = "MainGameLogic.BedroomLightOn";
 constexpr const char* TimeKey = "MainGameLogic.PreviousCalculationDateTime";
 
 constexpr float ShortestStep = 0.1f;
+// Under the overlay of flying reward icons, which is the topmost window.
+constexpr int ExitQuestionPriority = 1;
 constexpr float StepsToRelief = 3;
 
 bool Changed(bool saveChange) {
@@ -111,10 +113,16 @@ void MainGameLogic::Tick() {
 }
 
 void MainGameLogic::OnBackKey() {
+    // A back key while a question is open says no to it, as the cancel button does, and nothing more.
+    if (const Ref<WindowBase> question = WindowManager::GetWindow(WindowType::CommonConfirmWindow)) {
+        question->Close();
+        return;
+    }
     const GameStateManager& states = GameStateManager::Instance();
     if (states.CurrentState != states.PaintState && !Main::Instance->SDKManager->ExitGame()) {
-        WindowManager::OpenWindow(WindowType::CommonConfirmWindow,
-                                  {"你确定要退出游戏吗？", Callback{this, &MainGameLogic::QuitGame}});
+        // Among the windows that stay on top, so that one which a change of scene opens later does not cover it.
+        WindowManager::OpenWindowWithPriorty(WindowType::CommonConfirmWindow, ExitQuestionPriority,
+                                             {"你确定要退出游戏吗？", Callback{this, &MainGameLogic::QuitGame}});
     }
     Main::Instance->EventBus->FireEvent(EventId::Exit_Game_Click);
 }
