@@ -85,7 +85,7 @@ void SDKHandler::PasteContent(const std::string& str) {
 }
 
 void SDKHandler::FeedbackCount(const std::string& num) {
-    if (ParseInt(num) > 0) Main::Instance->EventBus->FireEvent(EventId::Main_New_Phone, true);
+    if (ParseInt(num) > 0) Main::Instance->SDKManager->SetUnreadFeedback(true);
 }
 
 void SDKHandler::WeChatInitData(const std::string& jsonData) {

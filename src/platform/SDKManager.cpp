@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "economy/SDKProduct.h"
+#include "framework/EventBus.h"
 #include "platform/variants/AndroidSDK.h"
 
 namespace tuvo {
@@ -31,6 +32,11 @@ std::string SDKManager::getButtonTxtConfig() {
 }
 
 void SDKManager::openFeedback() { sdk->openFeedback(Main::Instance->UserManager->GetUserId()); }
+
+void SDKManager::SetUnreadFeedback(bool unread) {
+    m_unreadFeedback = unread;
+    Main::Instance->EventBus->FireEvent(EventId::Main_New_Phone, unread);
+}
 
 void SDKManager::GoWechatApp(const std::string& appId, const std::string& userName) {
     Log::Info(Format("appid:{0} username:{1}", appId, userName));

@@ -83,6 +83,9 @@ public:
     void MoreGame() { sdk->MoreGame(); }
     void OpenComment(const std::string& appid) { sdk->OpenComment(appid); }
     void checkFeedbackUnreadCount() { sdk->checkFeedbackUnreadCount(); }
+    // Remembered for the feedback button, which may be made after the answer came: fires `Main_New_Phone`.
+    void SetUnreadFeedback(bool unread);
+    bool HasUnreadFeedback() const { return m_unreadFeedback; }
     void Download(const std::string& url) { sdk->Download(url); }
     void openFeedback();
     void GoWechatApp(const std::string& appId, const std::string& userName);
@@ -102,6 +105,7 @@ public:
 private:
     std::unique_ptr<IPlatformSDK> sdk = std::make_unique<IPlatformSDK>();
     std::optional<bool> IsYiDong;
+    bool m_unreadFeedback = false;
 };
 
 }  // namespace tuvo

@@ -238,7 +238,7 @@ bool CommonRoomState::HandleRequest(GameAction action, const Value& data) {
             ManualOpenSign();
             break;
         case GameAction::CallPhone:
-            main.EventBus->FireEvent(EventId::Main_New_Phone, false);
+            main.SDKManager->SetUnreadFeedback(false);
             main.SDKManager->openFeedback();
             break;
         case GameAction::YinSi: Device::OpenUrl(WebPages::Url("/protocol/tips.html")); break;

@@ -151,6 +151,15 @@ TEST_F(MainWindowTest, TheBuildsSettingsChooseTheButtons) {
     Play("expect visible PhoneBtn/Dian; tap PhoneBtn; expect not visible PhoneBtn/Dian");
 }
 
+// The platform answers the room's question before the panel that holds the button has ever been opened.
+TEST_F(MainWindowTest, TheFeedbackButtonShowsAReplyThatCameBeforeIt) {
+    Play("set option native.checkFeedbackUnreadCount 2");
+    NewGame();
+    EXPECT_FALSE(Scenes::Find("PhoneBtn"));
+    Play(
+        "tap ShowBtnContainer; wait 0.6; expect visible PhoneBtn/Dian; tap PhoneBtn; expect not visible PhoneBtn/Dian");
+}
+
 TEST_F(MainWindowTest, OffersComeAndGoByTheirRules) {
     NewGame();
     MainWindow& display = *MainWindow::Instance;

@@ -62,7 +62,9 @@ void FriendButtonController::OnCreate() {
 }
 
 void MsgButtonController::OnCreate() { Watch(EventId::NEW_MAIL, MailManager::Instance().HasNewMail()); }
-void PhoneButtonController::OnCreate() { Watch(EventId::Main_New_Phone, false); }
+void PhoneButtonController::OnCreate() {
+    Watch(EventId::Main_New_Phone, Main::Instance->SDKManager->HasUnreadFeedback());
+}
 void ShowButtonController::OnCreate() { Watch(EventId::NEW_MAIL, MailManager::Instance().HasNewMail()); }
 
 void ShowButtonController::Describe(Fields& fields) {
