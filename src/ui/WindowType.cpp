@@ -19,6 +19,7 @@ std::span<const WindowPath> WindowPaths() {
         {FarmMailWin, "Farm/Prefabs/FarmMailWindow.ui"},
         {SettingWin, "UI/SettingWindow/SettingWin.ui"},
         {RewardWin, "UI/RewardWindow/RewardWin.ui"},
+        {UpgradeWin, "UI/Upgrade/UpgradeWin.ui"},
         {XpBoosterTipWin, "UI/WardrobeWindow/XpBoosterTipWindow.ui"},
         {ItemLockedWindow, "UI/WardrobeWindow/ItemLockedWindow.ui"},
         {RankWin, "UI/Rank/RankWindow.ui"},

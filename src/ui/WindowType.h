@@ -21,6 +21,7 @@ enum class WindowType {
     FarmMailWin = 3011,
     SettingWin = 3012,
     RewardWin = 3013,
+    UpgradeWin = 3014,
     XpBoosterTipWin = 3100,
     ItemLockedWindow = 3101,
     RankWin = 3102,

@@ -16,7 +16,7 @@
 namespace tuvo {
 namespace {
 
-// The level-up scene, the ladder and the reward window, which no button leads to.
+// The level-up scene, its ladder and the reward window.
 class LevelUpSceneTest : public GameFixture {
 protected:
     void EnterFromKitchen(const Value& data) {
@@ -27,15 +27,7 @@ protected:
         Play("until state LevelUp; wait 0.5");
     }
 
-    void CloseCelebration() { Play("tap WindowContainer; wait 0.5; tap CollectBtn"); }
-
-    // The ladder has no window id of its own.
-    void OpenLadder() {
-        constexpr auto Ladder = static_cast<WindowType>(3999);
-        WindowManager::SetWindowPrefabInfo(Ladder, "UI/Upgrade/UpgradeWin.ui", "UpgradeWin", false);
-        WindowManager::OpenWindow(Ladder);
-        Wait(0.2);
-    }
+    static void CloseLadder() { WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::UpgradeWin)); }
 
     static GameStateManager& States() { return *Main::Instance->GameStateManager; }
 };
@@ -60,7 +52,7 @@ TEST_F(LevelUpSceneTest, ACardLeadsToItsShopAndBackAndTheSceneReturnsToTheRoom) 
     States().FireAction(GameAction::BackButton);
     Play("until state LevelUp; wait 0.5; expect window 3013");
     States().FireAction(GameAction::CloseLevelUp);
-    Play("until state Kitchen; expect not window 3013; expect not window 3005");
+    Play("until state Kitchen; expect not window 3013; expect not window UpgradeWin");
 }
 
 TEST_F(LevelUpSceneTest, EnteredFirstFromNoRoomTheSceneReturnsToTheTerrace) {
@@ -68,9 +60,9 @@ TEST_F(LevelUpSceneTest, EnteredFirstFromNoRoomTheSceneReturnsToTheTerrace) {
     States().ChangeState(States().WardrobeState);
     Play("until state Wardrobe; wait 0.5");
     States().ChangeState(States().LevelUpState, std::string("5"));
-    Play("until state LevelUp; wait 0.5; expect window 3005; expect not window 3013");
+    Play("until state LevelUp; wait 0.5; expect window UpgradeWin; expect not window 3013; expect not window 3005");
     States().FireAction(GameAction::CloseLevelUp);
-    Play("until state Terrace; expect not window 3005");
+    Play("until state Terrace; expect not window UpgradeWin");
 }
 
 // The window of a level-up is asked for by a timer, and a touch in the same frame takes the one action it allows.
@@ -124,8 +116,6 @@ TEST_F(LevelUpSceneTest, TheBoosterBannerTellsTheBonusForThreeSecondsAfterAGainW
 
 TEST_F(LevelUpSceneTest, TheLadderShowsEveryLevelAndWhatALockedOneHolds) {
     EnterFromKitchen({});
-    CloseCelebration();
-    OpenLadder();
     EXPECT_TRUE(Scenes::Find(Format("{}/Background", Main::Instance->MainGameLogic->MaxLevel())));
     Play(
         "expect not visible Level7/Flower; tap \"6\"; wait 0.5; expect text "
@@ -140,9 +130,10 @@ TEST(UpgradeWinTest, HasRoomForItsTopLevels) {
 
 TEST_F(LevelUpSceneTest, TheMarkerClimbsAndTheRewardWindowThenEndsTheLevelUp) {
     EnterFromKitchen({});
-    CloseCelebration();
     Main::Instance->LevelUpHelper->IsAutoUp = true;
-    OpenLadder();
+    CloseLadder();
+    WindowManager::OpenWindow(WindowType::UpgradeWin);
+    Wait(0.2);
     Play("expect visible 4/TuvoTrans; expect not touchable UpgradeWin/CloseBtn; until window 3013 within 3; wait 0.3");
     Play("expect not touchable RewardWin/CloseBtn; until touchable RewardWin/CloseBtn within 4");
     Play("tap RewardWin/CloseBtn; until state Kitchen; expect not window 3013");
@@ -150,7 +141,8 @@ TEST_F(LevelUpSceneTest, TheMarkerClimbsAndTheRewardWindowThenEndsTheLevelUp) {
 
 TEST_F(LevelUpSceneTest, ThePartysGiftOpensOnlyAfterTheSong) {
     EnterFromKitchen({});
-    CloseCelebration();
+    // The party stands behind the ladder.
+    CloseLadder();
     LevelUpSceneController& scene = States().LevelUpState->SceneController();
     scene.ShowBirthDayParty(true);
     Play("wait 2; expect pet party; tap 510,810");

@@ -29,7 +29,7 @@ void LevelUpState::OnPreEnter(BaseGameState* previousState, const Value&) {
 void LevelUpState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
     if (MainWindow::Instance) MainWindow::Instance->HideLevelUpEffect();
-    WindowManager::OpenWindow(WindowType::LevelUpWin);
+    WindowManager::OpenWindow(WindowType::UpgradeWin);
     if (data.Is<int>() && data.As<int>() > 1) RewardWinControl::ShowUpgradeReward(data.As<int>(), false);
     Main::Instance->TuvoCharacter->Hide();
 }
@@ -37,7 +37,7 @@ void LevelUpState::OnEnter(BaseGameState* previousState, const Value& data) {
 void LevelUpState::OnExit(BaseGameState* nextState, const Value& data) {
     BaseGameState::OnExit(nextState, data);
     SceneController().ResetTuvo();
-    if (const Ref<WindowBase> window = WindowManager::GetWindow(WindowType::LevelUpWin)) window->Close();
+    if (const Ref<WindowBase> window = WindowManager::GetWindow(WindowType::UpgradeWin)) window->Close();
     RewardWinControl::CloseWindow();
 }
 

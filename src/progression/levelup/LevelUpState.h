@@ -6,7 +6,8 @@ namespace tuvo {
 
 class LevelUpSceneController;
 
-// The scene in which a level's unlocks are browsed. Their cards lead to the shops and back here.
+// The scene of the level ladder, in which each level's unlocks are browsed. Their cards lead to the shops and back
+// here, and closing the ladder goes back to the room.
 class LevelUpState : public BaseGameState {
 public:
     explicit LevelUpState(tuvo::GameStateManager* manager);

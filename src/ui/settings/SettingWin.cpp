@@ -1,5 +1,6 @@
 #include "ui/settings/SettingWin.h"
 
+#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "core/profile/NameEntry.h"
@@ -14,6 +15,7 @@
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
+#include "rooms/CommonRoomState.h"
 #include "ui/settings/SoundToggle.h"
 
 namespace tuvo {
@@ -41,13 +43,16 @@ void SettingWin::Describe(Fields& fields) {
     fields.Add("SoundToggleRef", SoundToggleRef)
         .Add("MusicToggleRef", MusicToggleRef)
         .Add("DeclareRef", DeclareRef)
-        .Add("QQRef", QQRef);
+        .Add("QQRef", QQRef)
+        .Add("LevelRow", LevelRow)
+        .Add("LevelArrow", LevelArrow);
     fields.Add("SelectAvatar", SelectAvatar)
         .Add("Tween", m_chooserTween)
         .Add("AvatarTable", AvatarTable)
         .Add("mAvatarPref", mAvatarPref);
     fields.Handler("OnSelectAvatarClick", this, &SettingWin::OnSelectAvatarClick);
     fields.Handler("OnSelectAvatarCloseClick", this, &SettingWin::OnSelectAvatarCloseClick);
+    fields.Handler("OnLevelClick", this, &SettingWin::OnLevelClick);
     fields.Handler("OnCloseClick", this, &SettingWin::CloseWithSound).Handler("OnSubmit", this, &SettingWin::OnSubmit);
     fields.Handler("MoreGameBtn", this, &SettingWin::MoreGameBtn)
         .Handler("BackDataBtnClick", this, &SettingWin::BackDataBtnClick);
@@ -79,6 +84,9 @@ void SettingWin::OnOpen(const Args& args) {
     const std::int64_t platformId = Main::Instance->SDKManager->getSnowUserid();
     QQRef->SetActive(platformId != 0);
     LabelQQ->SetNumber(platformId);
+    const bool inRoom = dynamic_cast<CommonRoomState*>(GameStateManager::Instance().CurrentState);
+    LevelRow->SetTouchable(inRoom);
+    LevelArrow->SetActive(inRoom);
     UpdateView();
 }
 
@@ -124,6 +132,13 @@ void SettingWin::OnSelectAvatarCloseClick() {
     AudioManager::PlayClick();
     SelectAvatar->SetActive(false);
     UpdateView();
+}
+
+// The level badge, which a player would tap for the ladder, opens this window.
+void SettingWin::OnLevelClick() {
+    AudioManager::PlayClick();
+    Close();
+    GameStateManager::Instance().FireAction(GameAction::OpenLevelTree, false);
 }
 
 void SettingWin::OnSubmit() {

@@ -9,13 +9,15 @@ class Sprite;
 class Table;
 class TextInput;
 class Tweener;
+class Widget;
 }  // namespace engine
 
 namespace tuvo {
 
 class SoundToggle;
 
-// The player's profile, with the choice of name and avatar, and the switches for sound and music.
+// The player's profile, with the choice of name and avatar, and the switches for sound and music. In a room its level
+// leads to the level ladder, which comes back to the room.
 class SettingWin : public WindowBase {
 public:
     void Describe(Fields& fields) override;
@@ -31,6 +33,7 @@ private:
     void OnAvatarClick(Ref<SceneObject> item);
     void OnSelectAvatarClick();
     void OnSelectAvatarCloseClick();
+    void OnLevelClick();
     void OnSubmit();
     void SoundOnOff(bool enable);
     void MusicOnOff(bool enable);
@@ -42,6 +45,8 @@ private:
     Ref<Label> LabelID, LabelLevel, LabelExp, LabelCreateDate, LabelQQ, LabelVersion;
     Ref<SoundToggle> SoundToggleRef, MusicToggleRef;
     Ref<SceneObject> DeclareRef, QQRef, SelectAvatar, mAvatarPref;
+    Ref<Widget> LevelRow;
+    Ref<SceneObject> LevelArrow;
     Ref<Tweener> m_chooserTween;
     Ref<Table> AvatarTable;
     std::vector<Ref<SceneObject>> mAvatarMarks;
