@@ -186,15 +186,20 @@ void Driver::Back(Command&) {
     Step();
 }
 
+// What a `whenever` waits for is dealt with between the touches too.
 void Driver::Monkey(Command& command) {
     if (!command.Accept("until")) {
-        for (int left = command.Integer("a count"); left > 0; --left) TouchAtRandom(command);
+        for (int left = command.Integer("a count"); left > 0; --left) {
+            TouchAtRandom(command);
+            DealWithInterruptions();
+        }
         return;
     }
     const Condition condition = ReadCondition(command);
     for (int touches = 0; !condition().Holds; ++touches) {
         if (touches == MostSearchTouches) throw Failure(Format("not within {} touches", touches));
         TouchAtRandom(command);
+        DealWithInterruptions();
     }
 }
 
