@@ -4,6 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "minigames/bubble/BubbleGameWin.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
@@ -245,6 +246,22 @@ TEST_F(BubbleTest, ThePropBallIsFreeFirstThenCostsItsPricePlusTenAUse) {
     // A new start counts the uses afresh.
     Board().ExitGameBtnRestartCallBack();
     Play("expect text \"10\"");
+}
+
+// Black, as the other games dim what cannot be used, but seen through, so that the ball stands out in its socket.
+TEST_F(BubbleTest, ThePropButtonIsBlackUntilTheThrowIsOver) {
+    Start();
+    Lay({"11111111", "1111111.", "11111111", "1111111."}, 2);
+    Play("wait 1; tap PropBtn");
+    const Color socket = Game->sprBG->Tint, ball = Game->PropItem()->BubbleSpr->Tint;
+    EXPECT_EQ(Vec3(socket.r, socket.g, socket.b), Vec3(0));
+    EXPECT_EQ(Vec3(ball.r, ball.g, ball.b), Vec3(0));
+    EXPECT_GT(ball.a, socket.a);
+    Play("expect not touchable PropBtn");
+    ShootUp();
+    Play("wait 1; expect touchable PropBtn");
+    EXPECT_EQ(Game->sprBG->Tint, Color::White());
+    EXPECT_EQ(Game->PropItem()->BubbleSpr->Tint, Color::White());
 }
 
 TEST_F(BubbleTest, ThePropBallPiercesTheBoardAndVanishesAtTheQueueOrAfterAWall) {

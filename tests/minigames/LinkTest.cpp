@@ -60,6 +60,20 @@ TEST_F(LinkTest, AMatchedTileTakesNoMoreTaps) {
     EXPECT_EQ(Game->m_noClearFurit, left);
 }
 
+TEST_F(LinkTest, TheLineLastsAsLongAsTheBurstOfTheTilesThatItJoins) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    Only({{1, 3}, {6, 3}});
+    Game->Tile(1, 3)->SelectOnClick();
+    Game->Tile(6, 3)->SelectOnClick();
+    const Ref<SceneObject> piece = Game->Tile(3, 3)->Object().FindDescendant("12002(Clone)");
+    ASSERT_TRUE(piece);
+    Play("wait 0.45");
+    EXPECT_TRUE(piece->ActiveInScene());
+    Play("wait 0.1");
+    EXPECT_FALSE(piece->ActiveInScene());
+}
+
 TEST_F(LinkTest, ACleanBoardDealsTheNextLevelASecondLater) {
     StartGame();
     Play("tap 130,376; tap 206,376; wait 1");

@@ -26,8 +26,10 @@ namespace {
 
 constexpr int Game = static_cast<int>(MiniGameManager::Game::Bubble);
 constexpr int ThrowerId = 901001;
-// The prop button and its ball while they cannot be used.
-constexpr Color Unusable{0.35f, 0.35f, 0.35f, 1};
+// While the prop button cannot be used its socket and its ball are black: seen through, each at its own strength, so
+// that the ball still stands out as a darker ball in a shaded socket rather than one black blob.
+constexpr Color UnusableSocket{0, 0, 0, 0.3f};
+constexpr Color UnusableBall{0, 0, 0, 0.6f};
 
 BubbleControl& Rules() { return BubbleControl::Instance(); }
 CommonSmallGameUIDataManager& Board() { return CommonSmallGameUIDataManager::Instance(); }
@@ -132,9 +134,8 @@ void BubbleGameWin::ShowPrice() {
 void BubbleGameWin::SetPropButton(bool enabled) {
     if (const Ref<engine::Collider> collider = PropBtnCollider->Get<engine::Collider>()) collider->SetEnabled(enabled);
     if (const Ref<engine::Widget> widget = PropBtnCollider->Get<engine::Widget>()) widget->SetTouchable(enabled);
-    const Color tint = enabled ? Color::White() : Unusable;
-    sprBG->Tint = tint;
-    if (m_propItem) m_propItem->BubbleSpr->Tint = tint;
+    sprBG->Tint = enabled ? Color::White() : UnusableSocket;
+    if (m_propItem) m_propItem->BubbleSpr->Tint = enabled ? Color::White() : UnusableBall;
 }
 
 // --- Runs -------------------------------------------------------------------------------------------------------

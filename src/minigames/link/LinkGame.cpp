@@ -134,7 +134,7 @@ void LinkGameItem::ClearAway() {
         }
         FruitTypeState = FruitType::Default;
         Utils::PlayParticleSystem(*m_effectClear);
-        CallLater("Burst", std::max(Utils::GetParticleSystemDuration(*m_effectClear), 0.f), [this] {
+        CallLater("Burst", BurstSeconds(), [this] {
             Icon->Object().SetActive(false);
             Background->SetActive(false);
             m_effectClear->SetActive(false);
@@ -156,7 +156,8 @@ void LinkGameItem::SetEffectAngle(int type, float angle) {
         m_effectVertical->SetActive(true);
         m_effectVertical->SetLocalEuler({0, 0, angle});
     }
-    CallLater("Path", 0.4f, [this] {
+    // The line goes with the burst of the two tiles that it joins.
+    CallLater("Path", BurstSeconds(), [this] {
         HidePath();
         if (IsEmpty() || m_clearing) {
             Btn->SetActive(false);
@@ -164,6 +165,8 @@ void LinkGameItem::SetEffectAngle(int type, float angle) {
         }
     });
 }
+
+float LinkGameItem::BurstSeconds() const { return std::max(Utils::GetParticleSystemDuration(*m_effectClear), 0.f); }
 
 void LinkGameItem::HidePath() {
     m_effectVertical->SetActive(false);

@@ -53,6 +53,8 @@ protected:
     void OnCreate() override;
 
 private:
+    float BurstSeconds() const;
+
     Ref<SceneObject> m_effectVertical, m_effectBend, m_effectClear, m_effectInclusive, m_effectError;
     bool m_clearing = false;
 };
