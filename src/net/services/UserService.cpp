@@ -95,6 +95,10 @@ void UserService::UploadUserInfo() {
     // Asking for a missing id starts the platform's login.
     if (UserId().empty()) return;
     if (Main::Instance->UserManager->GetUserRole() == UserManager::Role::None) return;
+    // A player at level 1 may be a new install to which the server is about to offer its backup back: the upload
+    // waits, so as not to overwrite that backup.
+    // TODO(social): so a player at level 1 shows to others under the default name: no other request carries the
+    // name, and the account backup alone would take everything else along.
     if (Main::Instance->MainGameLogic->Level() <= 1) return;
     SceneSwitcher::IsNetLoaded = true;
     SentUserInfo();
