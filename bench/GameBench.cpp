@@ -366,6 +366,7 @@ private:
                 Play("tap MoleBtn; until visible GameStartWin");
                 Play("tap StartBtn; until visible Wink_Mole; tap Diglett4");
                 LeaveMole();
+                Play("forget");
             }
             return Megabytes("VmRSS");
         };
@@ -684,10 +685,12 @@ private:
         });
     }
 
+    // The driver keeps each sound, request and native call until a check uses it up. The game's own growth is what
+    // counts, so the walks forget them as they go.
     double GrowthOverRoomChanges() {
         const auto walk = [&](int changes) {
             for (int change = 0; change < changes; ++change) {
-                Play(Format("tap {0}Btn; until state {0}; wait 0.1", Rooms[change % Rooms.size()]));
+                Play(Format("tap {0}Btn; until state {0}; wait 0.1; forget", Rooms[change % Rooms.size()]));
                 Graphics::Screenshot();
             }
             return Megabytes("VmRSS");

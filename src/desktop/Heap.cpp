@@ -26,6 +26,9 @@ void FetchPages(std::uintptr_t start) {
 
 void PrepareHeap() {
     if (!mallopt(M_MMAP_MAX, 0) || !mallopt(M_TRIM_THRESHOLD, 2 * Reach)) return;
+    // As nothing is given back, an arena of a worker thread's own would keep what it freed where no other thread can
+    // use it: the workers left some 20 MB so, and sharing the one heap costs the frames nothing that shows.
+    mallopt(M_ARENA_MAX, 1);
     void* heap = std::aligned_alloc(LargePage, Reach);
     if (!heap) return;
     madvise(heap, Reach, MADV_HUGEPAGE);
