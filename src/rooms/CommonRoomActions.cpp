@@ -171,12 +171,7 @@ bool CommonRoomState::HandleWindow(GameAction action, const Value& data) {
             break;
         case GameAction::OpenLevelTree:
             main.LevelUpHelper->IsAutoUp = data.As<bool>();
-            // The player's own look at the ladder is a scene of its own, which comes back to this room.
-            if (main.LevelUpHelper->IsAutoUp) {
-                open(WindowType::LevelUpWin);
-            } else {
-                ChangeState(GameStateManager->LevelUpState);
-            }
+            open(WindowType::LevelUpWin);
             break;
         case GameAction::OpenMiniGameWindow:
             OpenOtherWindow();

@@ -15,6 +15,7 @@
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/UmengController.h"
+#include "progression/levelup/LevelUpHelper.h"
 #include "rooms/CommonRoomState.h"
 #include "ui/settings/SoundToggle.h"
 
@@ -138,7 +139,11 @@ void SettingWin::OnSelectAvatarCloseClick() {
 void SettingWin::OnLevelClick() {
     AudioManager::PlayClick();
     Close();
-    GameStateManager::Instance().FireAction(GameAction::OpenLevelTree, false);
+    // The player's own look at the ladder is a scene of its own, which comes back to this room. The level-up
+    // action stays the celebration's: it opens its window in place.
+    Main::Instance->LevelUpHelper->IsAutoUp = false;
+    GameStateManager& states = GameStateManager::Instance();
+    states.ChangeState(states.LevelUpState);
 }
 
 void SettingWin::OnSubmit() {
