@@ -553,12 +553,18 @@ private:
 
     // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and of an idle
     // window's. On one rasteriser thread, where a frame of the terrace costs about 25 ms, its head and body take about
-    // 12 (a dirty pet's mud about 3 of them, its outlines 2.5; with a constant colour for all shading 6.5 would be
-    // left), the smoothing of its edges about 4, its eyes 1 and the interface 1.5. Eight threads cost about a quarter
-    // more for the same frame, but four miss the 95th percentile with other work on the machine. Tried and dropped:
-    // half the triangles save a seventh, but eye whites turn to polygons; shapes drawn front to back save a thirtieth,
-    // and shapes that touch could swap; a pass of depth ahead cost more than it saved; a depth of 16 bits gained
-    // nothing; holding a pose until it moves half a pixel moves the pet in steps.
+    // 12 (its outlines 2.5, a dirty pet's mud about 3 before its noise took a sine of its own, which saves 7 % of that
+    // frame's instructions; with a constant colour for all shading 6.5 would be left), the smoothing of its edges about
+    // 4, its eyes 1 and the interface 1.5. Counted in instructions, with the rasteriser on the main thread, a frame of
+    // the muddy terrace takes 186 M, and its outlines 50 M of them, nearly all in filling the insides of their shells,
+    // which the body hides: drawn at no width they cost as much, and a flat colour saves nothing. Only shell triangles
+    // near the silhouette need drawing, but which those are changes with the pose, and a rule that tells them apart by
+    // their vertices misses on small shapes and on the caps of prisms, whose outlines lean out from faces that look
+    // away. Eight threads cost about a quarter more for the same frame, but four miss the 95th percentile with other
+    // work on the machine. Tried and dropped: half the triangles save a seventh, but eye whites turn to polygons;
+    // shapes drawn front to back save a thirtieth, and shapes that touch could swap; a pass of depth ahead cost more
+    // than it saved; a depth of 16 bits gained nothing; holding a pose until it moves half a pixel moves the pet in
+    // steps; the noise read from textures in three places cost more than computing it.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
