@@ -66,8 +66,6 @@ void AddEcho(std::vector<float>& mix, float strength) {
 void FoldOntoStart(std::vector<float>& mix, size_t length) {
     for (size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
     mix.resize(length);
-    // A loop's ringing past its end would otherwise stay allocated for as long as the sound is kept.
-    mix.shrink_to_fit();
 }
 
 void FadeEnd(std::vector<float>& mix) {
