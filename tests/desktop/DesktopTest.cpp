@@ -118,36 +118,40 @@ TEST(DesktopTest, OnAReadOnlyDiskItPlaysOnAndSaysSoAndTheSaveStaysWhole) {
     EXPECT_EQ(engine::Files::Read(folder.Path() / "store.db"), before);
 }
 
+// Where each real-window test starts looking for a free display. The suite runs them side by side, and two that
+// looked from the same number could both take it: the second display then fails and its game draws on the first.
+enum class FirstDisplay { Keys = 140, Games = 150, Colour = 160, Resize = 170 };
+
 TEST(DesktopTest, ARealWindowTakesTheMouseAndTheKeysPausesWhenMinimisedAndSavesWhenClosed) {
     const driver::TemporaryFolder folder;
     const ShellResult run =
-        RunShell(Format("xvfb-run -a -s '-screen 0 1280x900x24' '{}/tests/desktop/real-window.sh' '{}'",
-                        Build::SourceFolder, folder.Path().string()));
+        RunShell(Format("xvfb-run -a -n {} -s '-screen 0 1280x900x24' '{}/tests/desktop/real-window.sh' '{}'",
+                        static_cast<int>(FirstDisplay::Keys), Build::SourceFolder, folder.Path().string()));
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
 // The display keeps its framebuffer in a file, which the script reads to see what the window shows.
-ShellResult PlayInARealWindow(const std::string& rounds) {
+ShellResult PlayInARealWindow(const std::string& rounds, FirstDisplay display) {
     const driver::TemporaryFolder folder;
     const std::string screen = (folder.Path() / "screen").string(), game = (folder.Path() / "game").string();
     return RunShell(
-        Format("mkdir '{0}' '{1}' && FRAMEBUFFER='{0}' xvfb-run -a -s '-screen 0 1280x900x24 -fbdir {0}' "
+        Format("mkdir '{0}' '{1}' && FRAMEBUFFER='{0}' xvfb-run -a -n {4} -s '-screen 0 1280x900x24 -fbdir {0}' "
                "'{2}/tests/desktop/play-window.sh' '{1}' {3}",
-               screen, game, Build::SourceFolder, rounds));
+               screen, game, Build::SourceFolder, rounds, static_cast<int>(display)));
 }
 
 TEST(DesktopTest, ARealWindowPlaysARoundOfWhackAMoleAndOfTheBubbleShooterByTheMouse) {
-    const ShellResult run = PlayInARealWindow("mole bubble");
+    const ShellResult run = PlayInARealWindow("mole bubble", FirstDisplay::Games);
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
 TEST(DesktopTest, ARealWindowColoursAPartOfAPageByTheMouse) {
-    const ShellResult run = PlayInARealWindow("colour");
+    const ShellResult run = PlayInARealWindow("colour", FirstDisplay::Colour);
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
 TEST(DesktopTest, ARealWindowShowsTheRoomWholeAfterEachResize) {
-    const ShellResult run = PlayInARealWindow("resize");
+    const ShellResult run = PlayInARealWindow("resize", FirstDisplay::Resize);
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
