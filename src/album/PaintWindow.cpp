@@ -189,13 +189,6 @@ void PaintWindow::OnClose() {
     if (Main::Instance->SceneTouchController) {
         Main::Instance->SceneTouchController->UnregisterTouchLayer({this, &PaintWindow::HandleTouch});
     }
-    // The list and the page are made again on the next opening, so that their pictures need not stay meanwhile.
-    ClearPage();
-    for (const Ref<PaintAniObj>& item : m_AniObjs) {
-        if (item) item->Object().Destroy();
-    }
-    m_AniObjs.clear();
-    PaintAssetManager::Instance().UnloadPages();
 }
 
 void PaintWindow::CreateTuvo() {

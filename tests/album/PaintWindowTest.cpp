@@ -183,24 +183,6 @@ TEST_F(PaintWindowTest, BackLeavesForTheRoomThePictureBookWasEnteredFrom) {
               static_cast<BaseGameState*>(states.KitchenState));
 }
 
-TEST_F(PaintWindowTest, LeavingTheBookLetsThePagePicturesGoAndTheNextVisitDrawsThemAlike) {
-    NewGame();
-    Enter();
-    const auto art = [](const Ref<SceneObject>& item) {
-        const Ref<ModelRenderer> sheet = item->GetInChildren<ModelRenderer>();
-        return sheet ? sheet->OwnMaterial()->GetTexture("_MainTex") : nullptr;
-    };
-    const std::weak_ptr<Texture> before = art(Scenes::Find("500000"));
-    ASSERT_FALSE(before.expired());
-    const auto pixels = before.lock()->ReadColors();
-    Play("tap MainPage/Button; until state Terrace; wait 0.5");
-    EXPECT_TRUE(before.expired()) << "a left book keeps no picture of its pages";
-    Enter();
-    const auto after = art(Scenes::Find("500000"));
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->ReadColors(), pixels);
-}
-
 TEST_F(PaintWindowTest, ThePageIsAModelWithASheetAStepThatOnlyTheCurrentOneTakesTouches) {
     NewGame();
     Enter();

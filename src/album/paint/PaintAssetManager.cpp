@@ -114,7 +114,9 @@ void PaintAssetManager::InitAssetBundle() {
     }
     std::sort(ids.begin(), ids.end());
     for (const int id : ids) {
-        const std::string path = DrawingPath(id);
+        // Named by the page, since a download unpacks the files of all pages side by side.
+        const std::string path =
+            std::string(ShippedFolder) + "/" + std::to_string(id) + "/" + std::to_string(id) + ".svg";
         try {
             Page page = FromSvg(id, Resources::ReadFile(path), path);
             for (PainterTableData& table : page.Tables) {
@@ -147,33 +149,6 @@ std::shared_ptr<const PainterTableData> PaintAssetManager::GetPainterTable(int i
     return found == m_painterTables.end() ? nullptr : found->second;
 }
 
-std::string PaintAssetManager::DrawingPath(int id) {
-    // Named by the page, since a download unpacks the files of all pages side by side.
-    return std::string(ShippedFolder) + "/" + std::to_string(id) + "/" + std::to_string(id) + ".svg";
-}
-
-std::vector<std::shared_ptr<engine::Texture>> PaintAssetManager::DrawPage(int id) {
-    const std::string path = DrawingPath(id);
-    std::vector<std::shared_ptr<engine::Texture>> textures;
-    try {
-        const PageArt art = PageArt::FromSvg(Resources::ReadFile(path), path);
-        for (const PageArt::Part& part : art.Parts) textures.push_back(TextureOf(art.Width, art.Height, part.Pixels));
-    } catch (const std::exception& fault) {
-        GameLog::Error("a page that cannot be read: {0}", fault.what());
-        textures.clear();
-    }
-    return textures;
-}
-
-void PaintAssetManager::UnloadPages() {
-    for (auto& [id, bundle] : m_bundles) {
-        bundle.Textures.clear();
-        // A model lies outside the scene, where nothing destroys it but its owner.
-        if (bundle.Model) bundle.Model->DestroyNow();
-        bundle.Model = nullptr;
-    }
-}
-
 PaintAssetManager::PageBundle* PaintAssetManager::FindBundle(int id) {
     InitAssetBundle();
     const auto found = m_bundles.find(id);
@@ -184,8 +159,6 @@ Ref<SceneObject> PaintAssetManager::GetPaintObject(int id) {
     PageBundle* bundle = FindBundle(id);
     const PaintAnimAttr* page = GetPaintAnimFromID(id);
     if (!bundle || !page) return nullptr;
-    if (bundle->Textures.empty()) bundle->Textures = DrawPage(id);
-    if (bundle->Textures.size() < page->Parts.size()) return nullptr;
     if (!bundle->Model) {
         std::string parts;
         for (std::size_t i = 0; i < page->Parts.size(); ++i) {

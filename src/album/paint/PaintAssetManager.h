@@ -103,9 +103,6 @@ public:
     Ref<SceneObject> GetPaintObject(int id);
     // A new copy of the hand that shows where the first step of a page is painted, pointing at the part's middle.
     Ref<SceneObject> GetGuideObject(int id);
-    // Lets the pages' pictures go once nothing shows them any more, as they cost some 13 MB on both sides of the back
-    // end. The tables stay; a page is drawn again from its drawing when its model is next asked for.
-    void UnloadPages();
 
     // The book's sounds: `asset` of the bundle `id`, a page id or `soundName`. A missing one is null, and stays silent.
     static std::shared_ptr<engine::AudioClip> GetAudio(const std::string& id, const std::string& asset);
@@ -154,10 +151,6 @@ private:
         Ref<SceneObject> Model, Guide;
     };
     PageBundle* FindBundle(int id);
-    // Where a shipped page's drawing lies, inside the content folder.
-    static std::string DrawingPath(int id);
-    // A part texture a group of the page's drawing; none when the drawing cannot be read.
-    static std::vector<std::shared_ptr<engine::Texture>> DrawPage(int id);
 
     bool isInit = false;
     std::shared_ptr<CanvasTableData> m_canvasTable;
