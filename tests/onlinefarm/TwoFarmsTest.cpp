@@ -87,10 +87,7 @@ TEST_F(TwoFarmsTest, OneGame) {
 }
 
 TEST(TwoFarms, ANeighbourHelpsAndSteals) {
-    driver::TemporaryFolder games;
-    std::vector<std::string> environment(1, FolderVariable);
-    environment[0] += "=" + games.Path().string();
-    PlayStepsOnOneServer("TwoFarmsTest.OneGame", 3, StepVariable, ServerVariable, environment);
+    PlayStepsOnOneServer("TwoFarmsTest.OneGame", 3, StepVariable, ServerVariable, FolderVariable);
 }
 
 }  // namespace

@@ -289,10 +289,7 @@ TEST_F(TwoPlayersTest, OneGame) {
 }
 
 TEST(TwoPlayers, MeetOnOneServer) {
-    driver::TemporaryFolder games;
-    std::vector<std::string> environment(1, FolderVariable);
-    environment[0] += "=" + games.Path().string();
-    PlayStepsOnOneServer("TwoPlayersTest.OneGame", 4, StepVariable, ServerVariable, environment);
+    PlayStepsOnOneServer("TwoPlayersTest.OneGame", 4, StepVariable, ServerVariable, FolderVariable);
 }
 
 }  // namespace

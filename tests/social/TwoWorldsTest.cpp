@@ -180,10 +180,7 @@ TEST_F(TwoWorldsTest, OneGame) {
 }
 
 TEST(TwoWorlds, WhatAVisitorTookReachesTheOwnerThoughHisGameEnded) {
-    driver::TemporaryFolder games;
-    std::vector<std::string> environment(1, FolderVariable);
-    environment[0] += "=" + games.Path().string();
-    PlayStepsOnOneServer("TwoWorldsTest.OneGame", 6, StepVariable, ServerVariable, environment);
+    PlayStepsOnOneServer("TwoWorldsTest.OneGame", 6, StepVariable, ServerVariable, FolderVariable);
 }
 
 }  // namespace

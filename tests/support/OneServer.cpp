@@ -56,8 +56,8 @@ int Spawn(std::vector<std::string> arguments, const std::vector<std::string>& en
 }  // namespace
 
 void PlayStepsOnOneServer(const std::string& oneGame, int steps, const std::string& stepVariable,
-                          const std::string& serverVariable, const std::vector<std::string>& environment) {
-    driver::TemporaryFolder data;
+                          const std::string& serverVariable, const std::string& folderVariable) {
+    driver::TemporaryFolder data, games;
     int output = -1;
     pid_t server = -1;
     Spawn({std::string(engine::Build::ProgramFolder) + "/tuvo-server", "--port", "0", "--data", data.Path().string()},
@@ -68,7 +68,8 @@ void PlayStepsOnOneServer(const std::string& oneGame, int steps, const std::stri
     if (line.find("http") != std::string::npos) {
         const std::string url = line.substr(line.find("http"));
         for (int step = 1; step <= steps; ++step) {
-            std::vector<std::string> variables(environment);
+            std::vector<std::string> variables;
+            if (!folderVariable.empty()) variables.push_back(folderVariable + "=" + games.Path().string());
             variables.push_back(stepVariable + "=" + std::to_string(step));
             variables.push_back(serverVariable + "=" + url);
             const int status = Spawn({"/proc/self/exe", "--gtest_filter=" + oneGame, "--gtest_brief=1"}, variables);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // Players on two machines, met on one: a real tuvo-server, and each game in a process of its own.
 namespace tuvo {
 
 // Starts tuvo-server on a free loopback port, then runs the test `oneGame` of this program once for each of `steps`
 // steps, in a new process each time, with `stepVariable` set to the step and `serverVariable` to the server's address
-// (and `environment`, "NAME=VALUE"). Stops at the first step that fails, and ends the server.
+// and, when `folderVariable` is given, that variable to a folder that lasts for all the steps, in which the games keep
+// their data. Stops at the first step that fails, and ends the server.
 void PlayStepsOnOneServer(const std::string& oneGame, int steps, const std::string& stepVariable,
-                          const std::string& serverVariable, const std::vector<std::string>& environment = {});
+                          const std::string& serverVariable, const std::string& folderVariable = {});
 
 }  // namespace tuvo
