@@ -14,6 +14,7 @@
 #include "framework/EventId.h"
 #include "net/ServiceTime.h"
 #include "progression/rewards/DropManager.h"
+#include "progression/tasks/TaskManager.h"
 #include "social/VisitController.h"
 #include "ui/WindowManager.h"
 #include "world/WorldFixture.h"
@@ -228,6 +229,27 @@ TEST_F(WorldTest, TheKindOfAVisitDecidesWhereItLands) {
         states.ChangeState(states.PetState);
         Wait(3);
     }
+}
+
+// A visit answers a notice by way of the notice's kind, and counts once towards the day's task of visiting friends,
+// when the home has arrived.
+TEST_F(WorldTest, AVisitFromTheWorldCountsOnceTowardsTheDaysTask) {
+    Play(
+        "set record DailyTaskManagerEntity \"<AllTaskEntity><Data><TaskEntity><TaskID>1</TaskID><RewardType>1"
+        "</RewardType><RewardNum>10</RewardNum><TaskNeedNum>5</TaskNeedNum></TaskEntity></Data><LastTaskTime>"
+        "2030-01-07T08:00:00</LastTaskTime></AllTaskEntity>\"");
+    StartOutdoors();
+    GameStateManager& states = *Main::Instance->GameStateManager;
+    states.FireAction(GameAction::FriendVisit, Cmd::FriendMessage{.type = Cmd::FriendMsgType::F_FLOWER, .visitId = 77});
+    Wait(0.1);
+    Main::Instance->VisitController->UserInfo = Cmd::VisitUserInfo{.id = 77, .exp = "0"};
+    states.FireAction(GameAction::OpenVisit);
+    Wait(0.3);
+    ASSERT_EQ(states.CurrentState, states.VisitTerraceState);
+    const auto& tasks = Main::Instance->TaskManager->Tasks();
+    const auto visiting = std::ranges::find(tasks, static_cast<int>(DailyTaskID::VisitFriend), &TaskEntity::TaskID);
+    ASSERT_NE(visiting, tasks.end());
+    EXPECT_EQ(visiting->CurNum, 1);
 }
 
 TEST_F(WorldTest, ATestButtonAsksForTheHomeItIsNamedAfter) {

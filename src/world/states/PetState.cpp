@@ -17,7 +17,6 @@
 #include "platform/promotions/WechatAdsManager.h"
 #include "platform/share/ShareManager.h"
 #include "progression/levelup/LevelUpHelper.h"
-#include "progression/tasks/TaskManager.h"
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
 #include "ui/hud/LevelBannerContainer.h"
@@ -82,9 +81,9 @@ void PetState::OnAction(GameAction gameAction, const Value& data) {
         case SearchVisit: return RequestVisit(Kind::F_FARM, data.Or(AnyHome));
         case ZhuanPanVisitPet: return RequestVisit(Kind::F_FARM, AnyHome, 1, VisitController::VType::Pet);
         case ZhuanPanVisitRoom: return RequestVisit(Kind::F_EGG, AnyHome, 1, VisitController::VType::Room);
+        // The visit counts towards the day's task when the home arrives.
         case FriendVisit:
-            RequestVisit(data.As<Cmd::FriendMessage>().type, data.As<Cmd::FriendMessage>().visitId);
-            return Main::Instance->TaskManager->RefreshTask(DailyTaskID::VisitFriend, 1);
+            return RequestVisit(data.As<Cmd::FriendMessage>().type, data.As<Cmd::FriendMessage>().visitId);
 
         case OpenCoinShop: return OpenShop({});
         case OpenDiamondWindow: return OpenShop({DiamondPage});
