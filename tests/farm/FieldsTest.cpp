@@ -211,6 +211,16 @@ TEST_F(FieldsTest, AVisitorTakesTwoCropsFromEachFriend) {
     EXPECT_FALSE(Farm().GetFarmLocalInfo()[0].build);
 }
 
+TEST_F(FieldsTest, ATiredThiefShortOfDiamondsIsSentToTheShop) {
+    StartOutdoors();
+    const Cmd::PetBuildInfo ripe{WheatSeed, SecondsAgo(100)};
+    Visit(7, FarmWith({ripe}));
+    Play(
+        "set option native.isAdsReady false; set sleep 1; set diamonds 49; pan field_1; tap field_1; until window "
+        "3304");
+    Play("wait 0.4; tap BuyBtnObj; until window 3002; expect diamonds = 49; expect barn 994101 = 0");
+}
+
 TEST_F(FieldsTest, ADogOnGuardStopsMostThefts) {
     StartOutdoors();
     Cmd::PetInfo world = FarmWith({{WheatSeed, "0"}});

@@ -120,6 +120,14 @@ TEST_F(MoleTest, ACoveringWindowLeavesThePanelThatWasThere) {
     Play("expect visible ClearingWin; expect not visible GameStartWin");
 }
 
+// The tired pet's window is answered in the game too: resting it without the diamonds leads to the shop.
+TEST_F(MoleTest, RestingATiredPetWithoutTheDiamondsOpensTheShop) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; until visible GameStartWin");
+    Play("set option native.isAdsReady false; set sleep 0; set diamonds 49; tap StartBtn; until window 3304");
+    Play("tap BuyBtnObj; until window 3002; expect diamonds = 49; expect sleep < 1");
+}
+
 TEST_F(MoleTest, ARunPaysOnceWhateverComesLate) {
     StartGame();
     LoseAllLives();

@@ -2,6 +2,8 @@
 
 #include "core/GameDeviceInfo.h"
 #include "core/GameStateManager.h"
+#include "core/Main.h"
+#include "economy/GiftManager.h"
 #include "minigames/bubble/BubbleControl.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "pet/OwnPet.h"
@@ -37,6 +39,8 @@ void MiniGameState::OnAction(GameAction gameAction, const Value& data) {
         ChangeState(GameStateManager->TerraceState);
         return;
     }
+    // The tired pet's window sends a player short of diamonds to the shop through the current state.
+    if (gameAction == GameAction::OpenDiamondWindow) return Main::Instance->GiftManager->OpenDiamondGift();
     BaseGameState::OnAction(gameAction, data);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
+#include "economy/GiftManager.h"
 #include "framework/GameLog.h"
 #include "net/GameNetwork.h"
 #include "net/services/PetService.h"
@@ -58,6 +59,8 @@ void PetVisitState::OnAction(GameAction gameAction, const Value& data) {
         case OpenTop:
             Main::Instance->GameNetwork->RankService->SendRandData();
             return Analytics::Report(UmengEvents::ev_top_1025);
+        // From the tired pet's window, when a steal finds the pet too tired and the diamonds short.
+        case OpenDiamondWindow: return Main::Instance->GiftManager->OpenDiamondGift();
         default: return;
     }
 }
