@@ -1,7 +1,6 @@
 #include "album/PaintWindow.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "album/PaintAniObj.h"
 #include "album/photo/PhotoRules.h"
@@ -18,7 +17,6 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Capture.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -41,8 +39,6 @@ namespace tuvo {
 
 namespace {
 
-using Color32 = PaintWindow::Color32;
-
 constexpr const char* ItemTemplate = "UI/Drawing/PaintItem";
 constexpr float FirstStepDelay = 3, AutoNextDelay = 1, CheerDelay = 2, ShareDelay = 0.5f;
 constexpr const char* NextStepCall = "DealNextStep";
@@ -50,34 +46,16 @@ constexpr const char* StepToNextCall = "StepToNext";
 constexpr float RayLength = 5000;
 // In front of the canvas's plate, toward the camera.
 constexpr float PageDepth = -50;
-constexpr std::uint8_t SolidAlpha = 25;
-constexpr Color32 White{255, 255, 255, 255};
 
 AdsManager& Ads() { return *Main::Instance->AdsManager; }
 
-// A step of `t` (0 to 1) from `from` toward `to` in each channel, cut to a byte.
-Color32 Lerp(const Color32& from, const Color32& to, float t) {
-    Color32 mixed{};
-    for (int channel = 0; channel < 4; ++channel) {
-        mixed[channel] = static_cast<std::uint8_t>(from[channel] + (to[channel] - from[channel]) * t);
+// The source of the scene's object of that name, looked for until it is found.
+const Ref<AudioSource>& SceneSource(Ref<AudioSource>& found, const char* name) {
+    if (!found) {
+        const Ref<SceneObject> object = Scenes::Find(name);
+        found = object ? object->Get<AudioSource>() : nullptr;
     }
-    return mixed;
-}
-
-// A brush: a round stamp, solid inside and soft at its rim.
-std::shared_ptr<Texture> RoundBrush(int size) {
-    std::vector<Color32> pixels;
-    const float radius = size / 2.0f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-            const float alpha = std::clamp((radius - distance) / 3.0f, 0.0f, 1.0f);
-            pixels.push_back({0, 0, 0, static_cast<std::uint8_t>(alpha * 255)});
-        }
-    }
-    auto texture = std::make_shared<Texture>(size, size);
-    texture->WriteColors(pixels);
-    return texture;
+    return found;
 }
 
 }  // namespace
@@ -145,9 +123,8 @@ void PaintWindow::OnCreate() {
     WindowBase::OnCreate();
     // Sharing is for the builds that have it.
     ShareBtn->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
-    m_AniCamera = SceneObject::Create("PageView", Canvas);
-    ApplyCamera();
-    for (const int size : BrushSizes) BrushTex.push_back(RoundBrush(size));
+    m_View.Create(Canvas);
+    for (const int size : BrushSizes) BrushTex.push_back(ColouringLayer::RoundBrush(size));
 }
 
 void PaintWindow::OnOpen(const Args& args) {
@@ -166,7 +143,7 @@ void PaintWindow::OnOpen(const Args& args) {
     CheckLockGift();
     MainPage->SetActive(true);
     PaintPage->SetActive(false);
-    m_AniCamera->SetActive(false);
+    m_View.Holder()->SetActive(false);
     GiftGameobj->SetActive(false);
     if (!m_listening) {
         Main::Instance->EventBus->AddListener(EventId::Exit_Game_Click, {this, &PaintWindow::ExitButtonClick});
@@ -211,21 +188,9 @@ void PaintWindow::GreetFromList() {
     Say(PaintAssetManager::GetListAudio());
 }
 
-Ref<AudioSource> PaintWindow::AudioSrc() {
-    if (!m_AudioSrc) {
-        const Ref<SceneObject> found = Scenes::Find("Audio Source");
-        m_AudioSrc = found ? found->Get<AudioSource>() : nullptr;
-    }
-    return m_AudioSrc;
-}
+Ref<AudioSource> PaintWindow::AudioSrc() { return SceneSource(m_AudioSrc, "Audio Source"); }
 
-Ref<AudioSource> PaintWindow::PenAudioSrc() {
-    if (!m_PenAudioSrc) {
-        const Ref<SceneObject> found = Scenes::Find("PenAudio");
-        m_PenAudioSrc = found ? found->Get<AudioSource>() : nullptr;
-    }
-    return m_PenAudioSrc;
-}
+Ref<AudioSource> PaintWindow::PenAudioSrc() { return SceneSource(m_PenAudioSrc, "PenAudio"); }
 
 void PaintWindow::Say(std::shared_ptr<AudioClip> clip) {
     if (clip && AudioSrc()) AudioManager::PlaySound(std::move(clip), AudioSrc(), 0, false, 1);
@@ -349,7 +314,7 @@ void PaintWindow::PaintCloseClick() {
     ClearPage();
     PaintPage->SetActive(false);
     MainPage->SetActive(true);
-    m_AniCamera->SetActive(false);
+    m_View.Holder()->SetActive(false);
     RefreshItems();
     CancelPending();
 }
@@ -385,10 +350,7 @@ void PaintWindow::ClearPage() {
     // A page starts from nothing: no part, texture or colouring of the one before stays.
     m_TransFromList.clear();
     m_AniTextures.clear();
-    m_TargetTex = m_DrawingTex = nullptr;
-    m_TargetPixels.clear();
-    m_DrawingPiexls.clear();
-    m_TargetTexWidth = m_TargetTexHeight = 0;
+    m_Layer.Clear();
     m_CurPaintAttr = nullptr;
 }
 
@@ -423,7 +385,7 @@ void PaintWindow::SetPartCollider(int step, bool enabled) {
 void PaintWindow::StartDrawing(int id) {
     AudioManager::PlayClick();
     CancelPending();
-    m_AniCamera->SetActive(true);
+    m_View.Holder()->SetActive(true);
     MainPage->SetActive(false);
     PaintPage->SetActive(true);
     DrawBtns->SetActive(true);
@@ -437,7 +399,7 @@ void PaintWindow::StartDrawing(int id) {
     PaintAssetManager& assets = PaintAssetManager::Instance();
     m_CurPaintAnim = assets.GetPaintObject(id);
     if (m_CurPaintAnim) {
-        m_CurPaintAnim->SetParent(m_AniCamera, Keep::LocalPose);
+        m_CurPaintAnim->SetParent(m_View.Holder(), Keep::LocalPose);
         m_CurPaintAnim->SetLocalPosition({0, 0, PageDepth});
     }
     m_CurPaintAttr = assets.GetPaintAnimFromID(id);
@@ -452,7 +414,7 @@ void PaintWindow::StartDrawing(int id) {
         const Ref<ModelRenderer> renderer = part ? part->Get<ModelRenderer>() : nullptr;
         m_AniTextures.push_back(renderer ? renderer->OwnMaterial()->GetTexture("_MainTex") : nullptr);
     }
-    m_EraserModel = false;
+    m_Layer.EraserOff();
     m_StartDrawing = false;
     m_CurStep = -1;
     for (const Ref<SceneObject>& part : m_TransFromList) {
@@ -466,17 +428,6 @@ void PaintWindow::StartDrawing(int id) {
     }
     Say(PaintAssetManager::GetStartAudio(id));
     CallLater(NextStepCall, FirstStepDelay, {this, &PaintWindow::DealNextStep});
-}
-
-void PaintWindow::SetTargetTexture(std::shared_ptr<Texture> target) {
-    m_TargetTex = std::move(target);
-    m_TargetTexWidth = m_TargetTex ? m_TargetTex->Width() : 0;
-    m_TargetTexHeight = m_TargetTex ? m_TargetTex->Height() : 0;
-    m_TargetPixels = m_TargetTex ? m_TargetTex->ReadColors() : std::vector<Color32>();
-    m_DrawingPiexls.assign(m_TargetPixels.size(), Color32{0, 0, 0, 0});
-    m_DrawingTex = std::make_shared<Texture>(std::max(1, m_TargetTexWidth), std::max(1, m_TargetTexHeight));
-    m_DrawingTex->Filter = Texture::Sampling::Sharp;
-    if (!m_DrawingPiexls.empty()) m_DrawingTex->WriteColors(m_DrawingPiexls);
 }
 
 void PaintWindow::DealNextStep() {
@@ -506,8 +457,8 @@ void PaintWindow::DealNextStep() {
     SetPartCollider(m_CurStep, true);
     if (const auto material = PartMaterial(m_CurStep)) {
         material->Shader = Material::Shading::Colouring;
-        material->SetTexture("_MaskTex", m_DrawingTex);
-        material->SetTexture("_MainTex", m_TargetTex);
+        material->SetTexture("_MaskTex", m_Layer.Texture());
+        material->SetTexture("_MainTex", m_Layer.Part());
         StartRoutine(FadeInAlpha(material));
     }
     RandomPen();
@@ -551,10 +502,10 @@ Routine PaintWindow::FadeInAlpha(std::shared_ptr<Material> mat) {
 void PaintWindow::DealCurStep() {
     SetNextBtnActive(false);
     SetPartCollider(m_CurStep, false);
-    if (m_CurStep < 0 || m_DrawingPiexls.empty()) return;
+    if (m_CurStep < 0 || m_Layer.Pixels().empty()) return;
     EndToFillingPixels();
     // The part keeps showing its lines over the player's colouring, which is what is saved.
-    if (const auto material = PartMaterial(m_CurStep)) material->SetTexture("_MaskTex", m_DrawingTex);
+    if (const auto material = PartMaterial(m_CurStep)) material->SetTexture("_MaskTex", m_Layer.Texture());
 }
 
 void PaintWindow::StepToNext() {
@@ -572,8 +523,8 @@ void PaintWindow::StepToPrevious() {
     SetTargetTexture(m_AniTextures[m_CurStep]);
     if (const auto material = PartMaterial(m_CurStep)) {
         material->Shader = Material::Shading::Colouring;
-        material->SetTexture("_MaskTex", m_DrawingTex);
-        material->SetTexture("_MainTex", m_TargetTex);
+        material->SetTexture("_MaskTex", m_Layer.Texture());
+        material->SetTexture("_MainTex", m_Layer.Part());
     }
     CheckPreBtn();
     ChangeBrush(static_cast<BrushType>(m_CurPaintAttr->Parts[m_CurStep].Brush));
@@ -608,107 +559,9 @@ void PaintWindow::UseCullShaders(int id, const std::vector<std::shared_ptr<Mater
     }
 }
 
-void PaintWindow::ApplyDrawing() {
-    if (m_DrawingTex && !m_DrawingPiexls.empty()) m_DrawingTex->WriteColors(m_DrawingPiexls);
-}
-
-void PaintWindow::EndToFillingPixels() {
-    for (std::size_t i = 0; i < m_DrawingPiexls.size() && i < m_TargetPixels.size(); ++i) {
-        if (m_TargetPixels[i][0] <= 220 || m_TargetPixels[i][3] <= SolidAlpha) continue;
-        Color32& pixel = m_DrawingPiexls[i];
-        if (pixel[3] < 10) {
-            pixel = White;
-        } else if (pixel[3] < 250) {
-            pixel = Lerp(White, pixel, pixel[3] / 255.0f);
-        }
-    }
-    ApplyDrawing();
-}
-
-// Rows after the first start one pixel on, and never past the start of the top row's last pixel but one.
-int PaintWindow::RowStart(int x, int y, int row) const {
-    if (row == 0) return x + y * m_TargetTexWidth;
-    const int size = m_TargetTexWidth * m_TargetTexHeight;
-    return std::clamp(m_TargetTexWidth * (y + row) + x + 1, 0, std::max(0, size - m_TargetTexWidth - 1));
-}
-
-void PaintWindow::BlendPixel(Color32& pixel, std::uint8_t brushAlpha) const {
-    const float t = brushAlpha / 255.0f;
-    if (m_EraserModel) {
-        if (brushAlpha > SolidAlpha) pixel = Lerp(pixel, m_CurColor, t);
-        return;
-    }
-    if (pixel[0] != m_CurColor[0] && pixel[0] != 0) {
-        // Another colour is there: a solid brush covers it, a soft edge mixes into it.
-        pixel = brushAlpha > 250 ? m_CurColor : Lerp(pixel, m_CurColor, t);
-        return;
-    }
-    const std::uint8_t alpha = std::max(brushAlpha, pixel[3]);
-    pixel = m_CurColor;
-    pixel[3] = alpha;
-}
-
-void PaintWindow::DrawBrush(int px, int py) {
-    if (m_BrushPiexls.empty() || m_CurPenID < 0 || m_DrawingPiexls.empty()) return;
-    const int W = m_TargetTexWidth, H = m_TargetTexHeight;
-    const int x0 = std::clamp(px - m_BrushHalfWidth, 0, W), y0 = std::clamp(py - m_BrushHalfHeight, 0, H);
-    const int x1 = std::clamp(px + m_BrushHalfWidth, 0, W), y1 = std::clamp(py + m_BrushHalfHeight, 0, H);
-    if (y1 - y0 < 1) return;
-    const int last = W * H - 1;
-    for (int i = 0; i < y1 - y0 && i < m_BrushHeight; ++i) {
-        const int start = RowStart(x0, y0, i);
-        for (int j = 0; j < x1 - x0 && j < m_BrushWidth; ++j) {
-            const int index = std::min(start + j, last);
-            if (m_TargetPixels[index][3] <= SolidAlpha) continue;
-            BlendPixel(m_DrawingPiexls[index], m_BrushPiexls[std::size_t(i) * m_BrushWidth + j][3]);
-        }
-    }
-}
-
 void PaintWindow::DrawBrushAndSave(int px, int py) {
-    DrawBrush(px, py);
-    ApplyDrawing();
-}
-
-void PaintWindow::DrawLineWithBrush(Vec2 start, Vec2 end) {
-    const int every = m_BrushWidth / 4 + 1;
-    int x = static_cast<int>(start.x), y = static_cast<int>(start.y);
-    const int endX = static_cast<int>(end.x), endY = static_cast<int>(end.y);
-    const int dx = std::abs(endX - x), dy = -std::abs(endY - y);
-    const int stepX = x < endX ? 1 : -1, stepY = y < endY ? 1 : -1;
-    int error = dx + dy, visited = 0;
-    while (true) {
-        if (++visited == every) {
-            DrawBrush(x, y);
-            visited = 0;
-        }
-        if (x == endX && y == endY) break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
-}
-
-bool PaintWindow::CheckPiexls(int startx, int starty, int width, int height) const {
-    // Cut to the layer, so that a cell reaching past it reads only what lies inside.
-    const int W = m_TargetTexWidth, H = m_TargetTexHeight;
-    const int x0 = std::clamp(startx, 0, W), y0 = std::clamp(starty, 0, H);
-    const int x1 = std::clamp(startx + width, 0, W), y1 = std::clamp(starty + height, 0, H);
-    if (m_DrawingPiexls.empty()) return false;
-    const int last = W * H - 1;
-    for (int i = 0; i < y1 - y0; ++i) {
-        const int start = RowStart(x0, y0, i);
-        for (int j = 0; j < x1 - x0; ++j) {
-            if (m_DrawingPiexls[std::min(start + j, last)][3] != 0) return true;
-        }
-    }
-    return false;
+    m_Layer.Stamp(px, py);
+    m_Layer.Apply();
 }
 
 bool PaintWindow::HandleTouch(const TouchData& touch) {
@@ -728,11 +581,11 @@ void PaintWindow::Touch(Vec2 position, TouchPhase phase) {
     const auto startStroke = [this] {
         m_StartDrawing = true;
         if (m_GuideObj && m_GuideObj->ActiveSelf()) m_GuideObj->SetActive(false);
-        if (m_EraserModel && m_EraseClip && AudioSrc() && AudioSrc()->Clip != m_EraseClip) {
+        if (m_Layer.Erasing() && m_EraseClip && AudioSrc() && AudioSrc()->Clip != m_EraseClip) {
             AudioManager::PlaySound(m_EraseClip, AudioSrc(), 0, true, 1);
         }
     };
-    const Vec2 size(m_TargetTexWidth, m_TargetTexHeight);
+    const Vec2 size = m_Layer.Size();
     switch (phase) {
         case TouchPhase::Began:
             if (!onPart) return;
@@ -753,8 +606,8 @@ void PaintWindow::Touch(Vec2 position, TouchPhase phase) {
             if (m_OldUV == Vec2(0)) m_OldUV = point;
             m_CurUV = point;
             DrawBrush(static_cast<int>(point.x), static_cast<int>(point.y));
-            if (glm::distance(m_OldUV, m_CurUV) > 0.33f * m_BrushWidth) DrawLineWithBrush(m_OldUV, m_CurUV);
-            ApplyDrawing();
+            if (glm::distance(m_OldUV, m_CurUV) > 0.33f * m_Layer.BrushWidth()) DrawLineWithBrush(m_OldUV, m_CurUV);
+            m_Layer.Apply();
             return;
         }
         case TouchPhase::Ended:
@@ -767,7 +620,7 @@ void PaintWindow::Touch(Vec2 position, TouchPhase phase) {
                 PlayPage("finish");
                 Say(PaintAssetManager::GetDoneAudio());
             }
-            if (m_EraserModel) StopEraser();
+            if (m_Layer.Erasing()) StopEraser();
             return;
         default: return;
     }
@@ -843,9 +696,7 @@ void PaintWindow::ButtonClick(Ref<SceneObject> obj) {
     }
 }
 
-std::string PaintWindow::ShareName(const DateTime& now) {
-    return Format("image{}{}{}{}{}{}.png", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
-}
+std::string PaintWindow::ShareName(const DateTime& now) { return PhotoRules::PhotoName(now); }
 
 std::shared_ptr<Texture> PaintWindow::ShareCameraPicture() const {
     // It sees what the interface's camera sees, from where that one stands.
@@ -860,8 +711,8 @@ std::shared_ptr<Texture> PaintWindow::ShareCameraPicture() const {
     });
     if (!picture) return nullptr;
     // A photo has no alpha: what is see-through lies on black.
-    std::vector<Color32> pixels = picture->ReadColors();
-    for (Color32& pixel : pixels) {
+    std::vector<Rgba> pixels = picture->ReadColors();
+    for (Rgba& pixel : pixels) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * pixel[3] / 255;
         pixel[3] = 255;
     }
@@ -873,12 +724,9 @@ void PaintWindow::SharePhoto() {
     const auto picture = ShareCameraPicture();
     ShareCamera->Object().SetActive(false);
     if (!picture) return;
-    // A name that is taken gets a number of its own, so an older photo is never replaced.
     // Among the camera's photos, where the phone's gallery shows them.
-    const std::string path = Capture::SavePng(*picture, PhotoRules::PhotoFolder(), ShareName(Clock::Now()));
-    if (path.empty()) return;
-    Main::Instance->SDKManager->ReflashPhoto(path);
-    Main::Instance->SDKManager->ShareImage(path);
+    const std::string path = PhotoRules::KeepPhoto(*picture);
+    if (!path.empty()) Main::Instance->SDKManager->ShareImage(path);
 }
 
 bool PaintWindow::NextEnabled() const {
@@ -906,12 +754,11 @@ void PaintWindow::PenSelected(Ref<SceneObject> obj, bool hassound) {
         Tween::LocalMove(*Pens[m_CurPenID], {Pens[m_CurPenID]->LocalPosition().x, 0, 0}, 0.15f);
     }
     m_CurPenID = index;
-    m_CurColor = PenColors[index];
+    m_Layer.SetPen(PenColors[index], index == static_cast<int>(enColorSound::Earser));
     Tween::LocalMove(*obj, {obj->LocalPosition().x, 24, 0}, 0.15f);
     if (hassound && PenAudioSrc()) {
         AudioManager::PlaySound(PaintAssetManager::GetColorAudio(index), PenAudioSrc(), 0, false, 1);
     }
-    m_EraserModel = index == static_cast<int>(enColorSound::Earser);
 }
 
 void PaintWindow::RandomPen() {
@@ -924,50 +771,7 @@ void PaintWindow::ChangeBrush(BrushType type) {
     const auto index = static_cast<std::size_t>(type);
     if (type == m_BrushType || index >= BrushTex.size() || !BrushTex[index]) return;
     m_BrushType = type;
-    const std::shared_ptr<Texture>& brush = BrushTex[index];
-    m_BrushWidth = brush->Width();
-    m_BrushHeight = brush->Height();
-    m_BrushHalfWidth = m_BrushWidth / 2;
-    m_BrushHalfHeight = m_BrushHeight / 2;
-    m_BrushPiexls = brush->ReadColors();
-}
-
-// The colouring camera.
-
-void PaintWindow::CameraMove(float size, float x, float y, bool Imm) {
-    const Vec2 middle(x, y);
-    if (Imm) {
-        m_CameraSizeTween.Kill();
-        m_CameraMoveTween.Kill();
-        m_CameraSize = size;
-        m_CameraMiddle = middle;
-        ApplyCamera();
-        return;
-    }
-    if (size != m_CameraSize) {
-        m_CameraSizeTween.Kill();
-        m_CameraSizeTween = Tween::Number(*m_AniCamera, m_CameraSize, size, CameraMoveTime, [this](float value) {
-            m_CameraSize = value;
-            ApplyCamera();
-        });
-    }
-    if (middle != m_CameraMiddle) {
-        m_CameraMoveTween.Kill();
-        const Vec2 from = m_CameraMiddle;
-        m_CameraMoveTween = Tween::Number(*m_AniCamera, 0, 1, CameraMoveTime, [this, from, middle](float part) {
-            m_CameraMiddle = glm::mix(from, middle, part);
-            ApplyCamera();
-        });
-    }
-}
-
-Vec2 PaintWindow::CameraShow(Vec2 point) const {
-    return (point - m_CameraMiddle * PaintAssetManager::PageSize) / m_CameraSize;
-}
-
-void PaintWindow::ApplyCamera() {
-    m_AniCamera->SetLocalScale(Vec3(1 / m_CameraSize));
-    m_AniCamera->SetLocalPosition({CameraShow(Vec2(0)), m_AniCamera->LocalPosition().z});
+    m_Layer.SetBrush(*BrushTex[index]);
 }
 
 }  // namespace tuvo

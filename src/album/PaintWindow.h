@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "album/paint/ColouringLayer.h"
+#include "album/paint/PageView.h"
 #include "album/paint/PaintAssetManager.h"
-#include "engine/tween/Tween.h"
 #include "pet/touch/TouchRemapper.h"
 #include "ui/WindowBase.h"
 
@@ -29,19 +30,18 @@ class PaintAniObj;
 // by watching an advertisement.
 class PaintWindow : public WindowBase {
 public:
-    using Color32 = std::array<std::uint8_t, 4>;
+    using Color32 = ColouringLayer::Color32;
 
     static constexpr const char* LockGiftKey = "Paint.lock";
     static constexpr const char* LockGiftFreeKey = "Paint.LockFree";
     // Seconds that one advertisement opens a page for.
     static constexpr std::int64_t Interval = 86400;
     static constexpr int UnlockPrice = 1000;
-    static constexpr float CameraMoveTime = 1.0f;
     static constexpr float AutoNextPer = 0.95f;
     static constexpr float CanDoNextPer = 0.5f;
     static constexpr float FadeInTime = 1.0f;
     // Indexed by pen, as `enColorSound`: the eraser, then purple, orange, yellow, green, red, pink, blue and brown.
-    // The reds differ, so the red channel alone tells whether a pixel holds the current colour already.
+    // The reds differ, which the brush relies on to tell whether a pixel holds the current colour already.
     static constexpr std::array<Color32, 9> PenColors{{{0, 0, 0, 0},
                                                        {197, 104, 254, 255},
                                                        {254, 121, 59, 255},
@@ -121,29 +121,26 @@ public:
     void SharePhoto();
     // What the share camera sees, the size of the screen, with no see-through pixels.
     std::shared_ptr<engine::Texture> ShareCameraPicture() const;
-    // "image" and the date and time, each without leading zeros.
+    // Named as the camera's photos are.
     static std::string ShareName(const DateTime& now);
 
-    // The brush on the current step's pixels: `DrawBrush` stamps into the buffer alone, `DrawBrushAndSave` also puts
-    // the buffer into the colouring layer, and a line stamps at every (brush width / 4 + 1)-th point of its way.
-    void DrawBrush(int px, int py);
+    // The brush on the current step's colouring layer: `DrawBrush` and `DrawLineWithBrush` stamp into its pixels
+    // alone, `DrawBrushAndSave` also hands them to its texture.
+    void DrawBrush(int px, int py) { m_Layer.Stamp(px, py); }
     void DrawBrushAndSave(int px, int py);
-    void DrawLineWithBrush(Vec2 start, Vec2 end);
-    // Whether any pixel of the cell is coloured. A cell reaching past the layer is cut to it.
-    bool CheckPiexls(int startx, int starty, int width, int height) const;
-    // At the close of a step: the light inside of the part turns white where it was left unpainted, and pales toward
-    // white where it was painted thinly.
-    void EndToFillingPixels();
+    void DrawLineWithBrush(Vec2 start, Vec2 end) { m_Layer.StampLine(start, end); }
+    bool CheckPiexls(int startx, int starty, int width, int height) const {
+        return m_Layer.AnyColoured(startx, starty, width, height);
+    }
+    void EndToFillingPixels() { m_Layer.FillIn(); }
     // A new blank colouring layer over `target`, the part texture of the step.
-    void SetTargetTexture(std::shared_ptr<engine::Texture> target);
+    void SetTargetTexture(std::shared_ptr<engine::Texture> target) { m_Layer.Reset(std::move(target)); }
 
-    // What of the page is in view: a size (1 for all of its height), and the middle, in parts of the page from its
-    // middle, y up. At once, or with the size and the middle each gliding there over `CameraMoveTime` when it changes.
-    void CameraMove(float size, float x, float y, bool Imm);
-    float CameraSize() const { return m_CameraSize; }
-    Vec2 CameraMiddle() const { return m_CameraMiddle; }
-    // Where a point of the page, from its middle and without the view, is shown.
-    Vec2 CameraShow(Vec2 point) const;
+    // What of the page is in view.
+    void CameraMove(float size, float x, float y, bool Imm) { m_View.Move(size, Vec2(x, y), Imm); }
+    float CameraSize() const { return m_View.Size(); }
+    Vec2 CameraMiddle() const { return m_View.Middle(); }
+    Vec2 CameraShow(Vec2 point) const { return m_View.Show(point); }
 
     // A finger on the colouring page, on the scene's touch layer 3 while the window is open; never takes the touch.
     static constexpr int TouchLayer = 3;
@@ -152,8 +149,8 @@ public:
     int CurrentStep() const { return m_CurStep; }
     Ref<SceneObject> PageModel() const { return m_CurPaintAnim; }
     bool PaintFinished() const { return m_PaintFinish; }
-    const std::vector<Color32>& DrawingPixels() const { return m_DrawingPiexls; }
-    std::vector<Color32>& DrawingPixels() { return m_DrawingPiexls; }
+    const std::vector<Color32>& DrawingPixels() const { return m_Layer.Pixels(); }
+    std::vector<Color32>& DrawingPixels() { return m_Layer.Pixels(); }
     int CurrentPen() const { return m_CurPenID; }
     Ref<SceneObject> Tuvo() const { return m_TuvoObj; }
     static constexpr const char* PetController = "MovrixControl/PaintControl";
@@ -177,16 +174,12 @@ private:
     void PlaceGuide();
     void MoveToStep(int step, bool Imm);
     void Touch(Vec2 position, TouchPhase phase);
-    void ApplyDrawing();
-    void BlendPixel(Color32& pixel, std::uint8_t brushAlpha) const;
-    int RowStart(int x, int y, int row) const;
     // The page's hop with its cheer between steps.
     void Jump();
     // The next button's own way of saying that the page goes on: "Ani" while the page cheers, "Play" before it
     // moves on by itself.
     void PlayNextBtn(std::string_view state);
     void CancelPending();
-    void ApplyCamera();
     // The pet beside the list, made once: it waves, and the list's tune plays.
     void CreateTuvo();
     void GreetFromList();
@@ -215,25 +208,14 @@ private:
     int m_CurStep = -1;
     bool m_PaintFinish = false;
     bool m_StartDrawing = false;
-    std::shared_ptr<engine::Texture> m_TargetTex;
-    std::vector<Color32> m_TargetPixels;
-    int m_TargetTexWidth = 0, m_TargetTexHeight = 0;
-    std::shared_ptr<engine::Texture> m_DrawingTex;
-    std::vector<Color32> m_DrawingPiexls;
+    // The current step's part texture, the colour laid under its lines, and the brush and pen that lay it.
+    ColouringLayer m_Layer;
     BrushType m_BrushType = BrushType::None;
-    std::vector<Color32> m_BrushPiexls;
-    int m_BrushWidth = 0, m_BrushHeight = 0, m_BrushHalfWidth = 0, m_BrushHalfHeight = 0;
     int m_CurPenID = -1;
-    Color32 m_CurColor{0, 0, 0, 0};
-    bool m_EraserModel = false;
     Vec2 m_CurUV{0}, m_OldUV{0};
 
-    // The colouring camera: the page model's holder inside `Canvas`, scaled and shifted so that the framed part of
-    // the page fills the canvas; whatever the holder carries, and the rays cast through it, move with the view.
-    Ref<SceneObject> m_AniCamera;
-    float m_CameraSize = 1;
-    Vec2 m_CameraMiddle{0};
-    engine::Tween m_CameraSizeTween, m_CameraMoveTween;
+    // The colouring camera, inside `Canvas`; its holder carries the page model.
+    PageView m_View;
 };
 
 }  // namespace tuvo

@@ -26,6 +26,9 @@ struct PageArt {
 
     // Throws `std::runtime_error` when the file is no picture of this kind.
     static PageArt FromSvg(std::string_view svg, std::string_view file);
+    // A pixel of a part's light inside, as against its lines and the clear around it: where colour is looked for at
+    // the end of a step, and what turns white there when it was left unpainted.
+    static bool LightInside(const Rgba& pixel) { return pixel[0] > 220 && pixel[3] > 25; }
 };
 
 }  // namespace tuvo

@@ -24,8 +24,6 @@ constexpr int CellSize = 8;
 // Where the hand's fingertip lies on its picture, from the picture's middle.
 constexpr float FingerX = 30, FingerY = -40;
 
-bool LightInside(const PageArt::Rgba& pixel) { return pixel[0] > 220 && pixel[3] > 25; }
-
 BrushType ParseBrush(const std::string& text) {
     if (text == "Middle") return BrushType::Middle;
     if (text == "Small") return BrushType::Small;
@@ -56,7 +54,7 @@ std::vector<PainterRectAttr> PaintAssetManager::SampleCells(int width, int heigh
             bool inside = true;
             for (int row = y; row < y + cell && inside; ++row) {
                 for (int column = x; column < x + cell && inside; ++column) {
-                    inside = LightInside(art[std::size_t(row) * width + column]);
+                    inside = PageArt::LightInside(art[std::size_t(row) * width + column]);
                 }
             }
             if (inside) cells.push_back({y / step, x / step, {float(x), float(y), float(cell), float(cell)}});

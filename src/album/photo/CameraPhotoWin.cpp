@@ -13,7 +13,6 @@
 #include "data/tables/TableManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -491,18 +490,12 @@ void CameraPhotoWin::TakePhotographOnClick() {
     StartRoutine("Photo", GetPhtographTexture());
 }
 
-// A name that is taken gets a number of its own, so an older photo is never replaced.
 Routine CameraPhotoWin::GetPhtographTexture() {
     co_await EndOfFrame();
     const auto picture = Capture::Screen();
     if (picture) {
         ShareTextrue->Image = picture;
-        const std::string saved =
-            Capture::SavePng(*picture, PhotoRules::PhotoFolder(), PhotoRules::PhotoName(Clock::Now()));
-        if (!saved.empty()) {
-            path = saved;
-            Main::Instance->SDKManager->ReflashPhoto(saved);
-        }
+        if (const std::string saved = PhotoRules::KeepPhoto(*picture); !saved.empty()) path = saved;
     }
     LogoSprite->SetActive(false);
     ShareBtnObj->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");

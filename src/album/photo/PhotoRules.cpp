@@ -5,6 +5,8 @@
 #include "album/photo/ARDataControl.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Capture.h"
 #include "framework/Prelude.h"
 #include "platform/SDKManager.h"
 
@@ -14,6 +16,12 @@ std::string PhotoFolder() { return Main::Instance->SDKManager->GetSdcardPath() +
 
 std::string PhotoName(const DateTime& now) {
     return Format("image{}{}{}{}{}{}.png", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
+}
+
+std::string KeepPhoto(const engine::Texture& picture) {
+    const std::string path = Capture::SavePng(picture, PhotoFolder(), PhotoName(Clock::Now()));
+    if (!path.empty()) Main::Instance->SDKManager->ReflashPhoto(path);
+    return path;
 }
 
 Vec3 ClampRolePosition(Vec3 position) {

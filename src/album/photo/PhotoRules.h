@@ -5,6 +5,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace tuvo::PhotoRules {
 
 constexpr float MinScale = 320;
@@ -15,6 +19,9 @@ constexpr int PoseCount = 6;
 std::string PhotoFolder();
 // "image" and the local year, month, day, hour, minute and second, without leading zeros, then ".png".
 std::string PhotoName(const DateTime& now);
+// Saves a photo taken now into `PhotoFolder` and has the gallery show it. A name that is taken gets a number of its
+// own, so an older photo is never replaced. Its path; empty when the disk refused it.
+std::string KeepPhoto(const engine::Texture& picture);
 // Where the character may stand in the window.
 Vec3 ClampRolePosition(Vec3 position);
 // Fingers that came `spread` pixels further apart grow the character from `scale`.
