@@ -5,6 +5,7 @@
 #include "core/UserManager.h"
 #include "decor/slots/TuvoSlotController.h"
 #include "decor/wardrobe/WardrobeEditController.h"
+#include "economy/GiftManager.h"
 #include "farm/barn/BarnManager.h"
 #include "framework/EventBus.h"
 #include "net/GameNetwork.h"
@@ -101,6 +102,10 @@ void RoleSelectState::OnAction(GameAction gameAction, const Value&) {
         ChangeState(GameStateManager->PaintState);
     } else if (gameAction == GameAction::RoleSelectToAbc) {
         ChangeState(GameStateManager->AbcStudyState);
+    } else if (m_atHub && gameAction == GameAction::OpenCoinShop) {
+        Main::Instance->GiftManager->OpenCoinShop();
+    } else if (m_atHub && gameAction == GameAction::OpenDiamondWindow) {
+        Main::Instance->GiftManager->OpenDiamondGift();
     } else if (m_atHub && gameAction == GameAction::OpenSettingWindow) {
         WindowManager::OpenWindow(WindowType::SettingWin);
     } else if (m_atHub && gameAction == GameAction::RequirePetInfo) {
