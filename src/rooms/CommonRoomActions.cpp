@@ -211,13 +211,13 @@ bool CommonRoomState::HandleWindow(GameAction action, const Value& data) {
 bool CommonRoomState::HandleRequest(GameAction action, const Value& data) {
     Main& main = *Main::Instance;
     switch (action) {
+        // The rankings and the mailbox hold a level-up back by being in front, as does the wait before them; a
+        // mark made here would outlast a request that fails and never opens them.
         case GameAction::OpenTop:
-            isOpenOtherWindow = true;
             main.GameNetwork->RankService->SendRandData();
             Analytics::Report(UmengEvents::ev_top_1025);
             break;
         case GameAction::OpenMsg:
-            isOpenOtherWindow = true;
             MailManager::Instance().GetMailInfo();
             Analytics::Report(UmengEvents::ev_mail_1028);
             break;
