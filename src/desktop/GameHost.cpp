@@ -9,6 +9,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Fonts.h"
 #include "net/GameNetwork.h"
+#include "platform/WebPages.h"
 #include "server/GameServer.h"
 #include "ui/WindowManager.h"
 #include "ui/common/TipsWindow.h"
@@ -89,6 +90,7 @@ void GameHost::ConnectServer(const HostOptions& options) {
         .ContentFolder = ContentFolder(),
         .UnixTime = [] { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; },
         .Seed = options.ServerSeed,
+        .TokenWord = WebPages::TokenWord(),
     };
     try {
         m_server = std::make_unique<GameServer>(server);

@@ -32,10 +32,12 @@ std::string Url(std::string_view path) {
 std::string Signed(std::string_view page) {
     const std::string mac = Main::Instance->UserManager->GetUserId();
     const std::string timestamp = ToText(ServiceTime::CurUnixTime());
-    const std::string inner = MD5Tool::GetMd5Hash(mac + Settings::Get("web.token_word", "hippopond"));
+    const std::string inner = MD5Tool::GetMd5Hash(mac + TokenWord());
     return Format("{}?mac={}&timestamp={}&token={}&channel={}", page, PercentEncoded(mac), timestamp,
                   MD5Tool::GetMd5Hash(timestamp + inner), PercentEncoded(UmengController::Channel));
 }
+
+std::string TokenWord() { return Settings::Get("web.token_word", "hippopond"); }
 
 void DownloadPicture(const std::string& url, Delegate<void(std::shared_ptr<Texture>)> done) {
     HttpLite::HttpRequest(url, [done](const std::string& data, HttpState) {

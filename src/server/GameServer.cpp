@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "data/files/MD5Tool.h"
 #include "engine/core/Build.h"
 #include "net/messages/Protocol.h"
 #include "server/Commands.h"
@@ -41,6 +42,13 @@ private:
     WorkerPool m_pool{MaxThreads};
 };
 
+// A visit to a share page pays its sharer, so it counts only when the link carries the token that the game
+// signed it with: a link made up for another player or another time counts for nobody.
+bool IsSignedShareLink(const httplib::Request& request, const std::string& tokenWord) {
+    const std::string inner = MD5Tool::GetMd5Hash(request.get_param_value("mac") + tokenWord);
+    return MD5Tool::VerifyMd5Hash(request.get_param_value("timestamp") + inner, request.get_param_value("token"));
+}
+
 int64_t SystemUnixTime() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -55,7 +63,8 @@ public:
           m_database(options.DataFolder.empty() ? ":memory:" : options.DataFolder / "server.db"),
           m_commands(m_database, options.ContentFolder, m_unixTime(), options.Seed),
           m_site(options.ContentFolder / "server" / "site"),
-          m_paint(options.PaintFolder.empty() ? BuiltPaintFolder() : options.PaintFolder) {
+          m_paint(options.PaintFolder.empty() ? BuiltPaintFolder() : options.PaintFolder),
+          m_tokenWord(options.TokenWord) {
         Configure();
         m_port = options.Port == 0                             ? m_http.bind_to_any_port(Loopback)
                  : m_http.bind_to_port(Loopback, options.Port) ? options.Port
@@ -180,7 +189,7 @@ private:
             response.status = NotFound;
             return;
         }
-        if (request.path == WebSite::SharePage) {
+        if (request.path == WebSite::SharePage && IsSignedShareLink(request, m_tokenWord)) {
             m_commands.CountShareVisit(request.get_param_value("mac"), request.get_param_value("timestamp"),
                                        m_unixTime());
         }
@@ -192,6 +201,7 @@ private:
     Commands m_commands;
     WebSite m_site;
     PaintBook m_paint;
+    std::string m_tokenWord;
     // One thread gives every answer, one after another, so the commands and the database need no locks of their
     // own. Connections hand it their work and wait: a lock passed from one connection thread to the next spent
     // longer waking the next than answering, while this thread takes the next job without sleeping.

@@ -20,6 +20,7 @@ public:
         int Port = 0;                         // 0 takes any free port
         std::function<int64_t()> UnixTime;    // called on the server's threads; the system clock when empty
         unsigned Seed = 0;                    // of the server's chance; 0 takes one by chance
+        std::string TokenWord = "hippopond";  // the word that the game mixes into the tokens of its share links
     };
 
     // Where the build packs the picture book.

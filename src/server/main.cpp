@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.Port, "Port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    app.add_option("--token-word", options.TokenWord, "The word that the game mixes into its share links")
+        ->capture_default_str();
     app.set_version_flag("--version", engine::Build::Version);
     CLI11_PARSE(app, argc, argv);
 

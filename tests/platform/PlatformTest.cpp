@@ -10,9 +10,13 @@
 #include "engine/widgets/Picture.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "net/GameNetwork.h"
+#include "net/HttpProc.h"
 #include "net/ServiceTime.h"
+#include "net/services/ShareService.h"
 #include "platform/SDKHandler.h"
 #include "platform/SDKManager.h"
+#include "platform/WebPages.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/promotions/GongZhongManager.h"
 #include "platform/promotions/RadioAdsManager.h"
@@ -96,6 +100,16 @@ TEST_F(PlatformTest, EveryDaysFirstShareBringsCoinsAndOnlyTheVeryFirstAnOutfit) 
     Share().MiniGameShare(1234);
     Play("expect native shareActionBoard \"我在切水果游戏中获得了1234分，赶快来挑战我吧！点击前往下载。 http\"");
     Play("until visible SheetOk; tap SheetOk; wait 1; expect not window 3301; expect coins = 1200");
+}
+
+// A friend's phone opens the game's share link on its own server; the next report of the share counters pays.
+TEST_F(PlatformTest, AFriendWhoOpensTheShareLinkBringsTenCoins) {
+    Play("wait 1");
+    const std::string link = WebPages::Signed(WebPages::Url("/Dorve/index.html"));
+    const int coins = Main::Instance->UserManager->GetCoin();
+    ASSERT_TRUE(HttpProc::Fetch(link, {}));
+    Main::Instance->GameNetwork->ShareService->RequestShareData();
+    Play(Format("until coins = {}", coins + 10));
 }
 
 TEST_F(PlatformTest, EachMiniProgramPaysOnceADayInTurn) {

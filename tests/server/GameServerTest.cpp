@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "data/files/MD5Tool.h"
 #include "net/messages/Account.h"
 #include "net/messages/PetWorld.h"
 #include "net/messages/Protocol.h"
@@ -48,11 +49,21 @@ TEST_F(GameServerTest, RedeemsACodeOncePerPlayerInAnyCase) {
     EXPECT_EQ(redeem("8", "'; DROP TABLE players; --"), 0u);
 }
 
-TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnce) {
+TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnceWhenTheGameSignedIt) {
     const auto shares = [this] { return Ask<Cmd::ReturnShareBak>("share", Cmd::SetUserBak{"7"}); };
+    const auto open = [this](const std::string& mac, const std::string& time, const std::string& token) {
+        EXPECT_TRUE(Fetch(Format("Dorve/index.html?mac={}&timestamp={}&token={}", mac, time, token)));
+    };
+    const auto token = [](const std::string& mac, const std::string& time) {
+        return MD5Tool::GetMd5Hash(time + MD5Tool::GetMd5Hash(mac + "hippopond"));
+    };
     EXPECT_EQ(shares().current_times, 0);
-    for (const char* link : {"100", "100", "200"})
-        EXPECT_TRUE(Fetch(std::string("Dorve/index.html?mac=7&timestamp=") + link));
+    for (const char* time : {"100", "100", "200"}) open("7", time, token("7", time));
+    // Made up, or made for someone else or another time: they show the page and pay nobody.
+    open("7", "300", "");
+    open("7", "300", token("8", "300"));
+    open("7", "300", token("7", "301"));
+    open("7", "300", MD5Tool::GetMd5Hash("300" + MD5Tool::GetMd5Hash("7")));
     EXPECT_EQ(shares().current_times, 2);
 
     m_now += 86'400;
