@@ -123,7 +123,7 @@ void PaintWindow::OnCreate() {
     WindowBase::OnCreate();
     // Sharing is for the builds that have it.
     ShareBtn->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
-    m_View.Create(Canvas);
+    m_AniCamera.Create(Canvas);
     for (const int size : BrushSizes) BrushTex.push_back(ColouringLayer::RoundBrush(size));
 }
 
@@ -143,7 +143,7 @@ void PaintWindow::OnOpen(const Args& args) {
     CheckLockGift();
     MainPage->SetActive(true);
     PaintPage->SetActive(false);
-    m_View.Holder()->SetActive(false);
+    m_AniCamera.Holder()->SetActive(false);
     GiftGameobj->SetActive(false);
     if (!m_listening) {
         Main::Instance->EventBus->AddListener(EventId::Exit_Game_Click, {this, &PaintWindow::ExitButtonClick});
@@ -314,7 +314,7 @@ void PaintWindow::PaintCloseClick() {
     ClearPage();
     PaintPage->SetActive(false);
     MainPage->SetActive(true);
-    m_View.Holder()->SetActive(false);
+    m_AniCamera.Holder()->SetActive(false);
     RefreshItems();
     CancelPending();
 }
@@ -385,7 +385,7 @@ void PaintWindow::SetPartCollider(int step, bool enabled) {
 void PaintWindow::StartDrawing(int id) {
     AudioManager::PlayClick();
     CancelPending();
-    m_View.Holder()->SetActive(true);
+    m_AniCamera.Holder()->SetActive(true);
     MainPage->SetActive(false);
     PaintPage->SetActive(true);
     DrawBtns->SetActive(true);
@@ -399,7 +399,7 @@ void PaintWindow::StartDrawing(int id) {
     PaintAssetManager& assets = PaintAssetManager::Instance();
     m_CurPaintAnim = assets.GetPaintObject(id);
     if (m_CurPaintAnim) {
-        m_CurPaintAnim->SetParent(m_View.Holder(), Keep::LocalPose);
+        m_CurPaintAnim->SetParent(m_AniCamera.Holder(), Keep::LocalPose);
         m_CurPaintAnim->SetLocalPosition({0, 0, PageDepth});
     }
     m_CurPaintAttr = assets.GetPaintAnimFromID(id);
@@ -457,8 +457,8 @@ void PaintWindow::DealNextStep() {
     SetPartCollider(m_CurStep, true);
     if (const auto material = PartMaterial(m_CurStep)) {
         material->Shader = Material::Shading::Colouring;
-        material->SetTexture("_MaskTex", m_Layer.Texture());
-        material->SetTexture("_MainTex", m_Layer.Part());
+        material->SetTexture("_MaskTex", m_Layer.DrawingTex());
+        material->SetTexture("_MainTex", m_Layer.TargetTex());
         StartRoutine(FadeInAlpha(material));
     }
     RandomPen();
@@ -502,10 +502,10 @@ Routine PaintWindow::FadeInAlpha(std::shared_ptr<Material> mat) {
 void PaintWindow::DealCurStep() {
     SetNextBtnActive(false);
     SetPartCollider(m_CurStep, false);
-    if (m_CurStep < 0 || m_Layer.Pixels().empty()) return;
+    if (m_CurStep < 0 || m_Layer.DrawingPixels().empty()) return;
     EndToFillingPixels();
     // The part keeps showing its lines over the player's colouring, which is what is saved.
-    if (const auto material = PartMaterial(m_CurStep)) material->SetTexture("_MaskTex", m_Layer.Texture());
+    if (const auto material = PartMaterial(m_CurStep)) material->SetTexture("_MaskTex", m_Layer.DrawingTex());
 }
 
 void PaintWindow::StepToNext() {
@@ -523,8 +523,8 @@ void PaintWindow::StepToPrevious() {
     SetTargetTexture(m_AniTextures[m_CurStep]);
     if (const auto material = PartMaterial(m_CurStep)) {
         material->Shader = Material::Shading::Colouring;
-        material->SetTexture("_MaskTex", m_Layer.Texture());
-        material->SetTexture("_MainTex", m_Layer.Part());
+        material->SetTexture("_MaskTex", m_Layer.DrawingTex());
+        material->SetTexture("_MainTex", m_Layer.TargetTex());
     }
     CheckPreBtn();
     ChangeBrush(static_cast<BrushType>(m_CurPaintAttr->Parts[m_CurStep].Brush));

@@ -137,10 +137,10 @@ public:
     void SetTargetTexture(std::shared_ptr<engine::Texture> target) { m_Layer.Reset(std::move(target)); }
 
     // What of the page is in view.
-    void CameraMove(float size, float x, float y, bool Imm) { m_View.Move(size, Vec2(x, y), Imm); }
-    float CameraSize() const { return m_View.Size(); }
-    Vec2 CameraMiddle() const { return m_View.Middle(); }
-    Vec2 CameraShow(Vec2 point) const { return m_View.Show(point); }
+    void CameraMove(float size, float x, float y, bool Imm) { m_AniCamera.Move(size, Vec2(x, y), Imm); }
+    float CameraSize() const { return m_AniCamera.Size(); }
+    Vec2 CameraMiddle() const { return m_AniCamera.Middle(); }
+    Vec2 CameraShow(Vec2 point) const { return m_AniCamera.Show(point); }
 
     // A finger on the colouring page, on the scene's touch layer 3 while the window is open; never takes the touch.
     static constexpr int TouchLayer = 3;
@@ -149,8 +149,8 @@ public:
     int CurrentStep() const { return m_CurStep; }
     Ref<SceneObject> PageModel() const { return m_CurPaintAnim; }
     bool PaintFinished() const { return m_PaintFinish; }
-    const std::vector<Color32>& DrawingPixels() const { return m_Layer.Pixels(); }
-    std::vector<Color32>& DrawingPixels() { return m_Layer.Pixels(); }
+    const std::vector<Color32>& DrawingPixels() const { return m_Layer.DrawingPixels(); }
+    std::vector<Color32>& DrawingPixels() { return m_Layer.DrawingPixels(); }
     int CurrentPen() const { return m_CurPenID; }
     Ref<SceneObject> Tuvo() const { return m_TuvoObj; }
     static constexpr const char* PetController = "MovrixControl/PaintControl";
@@ -215,7 +215,7 @@ private:
     Vec2 m_CurUV{0}, m_OldUV{0};
 
     // The colouring camera, inside `Canvas`; its holder carries the page model.
-    PageView m_View;
+    PageView m_AniCamera;
 };
 
 }  // namespace tuvo

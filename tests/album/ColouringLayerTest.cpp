@@ -21,7 +21,7 @@ protected:
         box = PaintAssetManager::FromSvg(500700, Drawing, "box.svg").Textures.at(0);
         layer.Reset(box);
     }
-    Rgba At(int x, int y) const { return layer.Pixels().at(std::size_t(y) * 32 + x); }
+    Rgba At(int x, int y) const { return layer.DrawingPixels().at(std::size_t(y) * 32 + x); }
     bool Painted(int x, int y) const { return At(x, y)[3] != 0; }
     // A texture keeps the colour of a soft pixel only so closely.
     static std::vector<std::uint8_t> Alphas(const std::vector<Rgba>& pixels) {
@@ -42,7 +42,7 @@ protected:
 TEST_F(ColouringLayerTest, AStrokeLaysThePenOnThePartAloneAndReachesTheTextureWhenApplied) {
     layer.SetBrush(*ColouringLayer::RoundBrush(4));
     layer.StampLine({4, 8}, {12, 8});
-    EXPECT_THAT(layer.Pixels(), Each(Clear)) << "no pen, no colour";
+    EXPECT_THAT(layer.DrawingPixels(), Each(Clear)) << "no pen, no colour";
 
     layer.SetPen(Yellow, false);
     // From inside the square out past its frame onto the clear page.
@@ -50,15 +50,15 @@ TEST_F(ColouringLayerTest, AStrokeLaysThePenOnThePartAloneAndReachesTheTextureWh
     layer.StampLine({4, 8}, {26, 8});
     for (int x = 4; x <= 12; ++x) EXPECT_TRUE(Painted(x, 8)) << "a gap at " << x;
     for (int x = 17; x < 32; ++x) EXPECT_FALSE(Painted(x, 8)) << "colour off the part at " << x;
-    for (const Rgba& pixel : layer.Pixels()) {
+    for (const Rgba& pixel : layer.DrawingPixels()) {
         if (pixel[3]) {
             EXPECT_EQ((Rgba{pixel[0], pixel[1], pixel[2], 255}), Yellow);
         }
     }
 
-    EXPECT_THAT(layer.Texture()->ReadColors(), Each(Clear));
+    EXPECT_THAT(layer.DrawingTex()->ReadColors(), Each(Clear));
     layer.Apply();
-    EXPECT_EQ(Alphas(layer.Texture()->ReadColors()), Alphas(layer.Pixels()));
+    EXPECT_EQ(Alphas(layer.DrawingTex()->ReadColors()), Alphas(layer.DrawingPixels()));
 }
 
 TEST_F(ColouringLayerTest, TheFillInWhitensTheInsideUpToItsLinesAndKeepsWhatWasPainted) {
@@ -72,7 +72,7 @@ TEST_F(ColouringLayerTest, TheFillInWhitensTheInsideUpToItsLinesAndKeepsWhatWasP
     EXPECT_EQ(At(11, 12), White);
     EXPECT_EQ(At(1, 8), Clear) << "the frame's line";
     EXPECT_EQ(At(20, 8), Clear) << "the page around the part";
-    EXPECT_EQ(layer.Texture()->ReadColors(), layer.Pixels());
+    EXPECT_EQ(layer.DrawingTex()->ReadColors(), layer.DrawingPixels());
 }
 
 TEST_F(ColouringLayerTest, AStepColouredAgainStartsBlankWithTheSamePenAndBrush) {
@@ -80,24 +80,24 @@ TEST_F(ColouringLayerTest, AStepColouredAgainStartsBlankWithTheSamePenAndBrush) 
     layer.SetPen(Purple, false);
     layer.Stamp(8, 8);
     layer.Apply();
-    const auto before = layer.Texture();
+    const auto before = layer.DrawingTex();
 
     layer.Reset(box);
-    EXPECT_THAT(layer.Pixels(), Each(Clear));
-    EXPECT_NE(layer.Texture(), before);
-    EXPECT_THAT(layer.Texture()->ReadColors(), Each(Clear));
+    EXPECT_THAT(layer.DrawingPixels(), Each(Clear));
+    EXPECT_NE(layer.DrawingTex(), before);
+    EXPECT_THAT(layer.DrawingTex()->ReadColors(), Each(Clear));
     layer.Stamp(8, 8);
     EXPECT_EQ(At(8, 8), Purple);
 
     // The eraser takes it away again.
     layer.SetPen(Clear, true);
     layer.Stamp(8, 8);
-    EXPECT_THAT(layer.Pixels(), Each(Clear));
+    EXPECT_THAT(layer.DrawingPixels(), Each(Clear));
 
     layer.Clear();
     layer.Stamp(8, 8);
-    EXPECT_TRUE(layer.Pixels().empty());
-    EXPECT_EQ(layer.Texture(), nullptr);
+    EXPECT_TRUE(layer.DrawingPixels().empty());
+    EXPECT_EQ(layer.DrawingTex(), nullptr);
 }
 
 }  // namespace

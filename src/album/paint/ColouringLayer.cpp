@@ -26,21 +26,21 @@ Color32 Lerp(const Color32& from, const Color32& to, float t) {
 }  // namespace
 
 void ColouringLayer::Reset(std::shared_ptr<engine::Texture> part) {
-    m_Part = std::move(part);
-    m_Width = m_Part ? m_Part->Width() : 0;
-    m_Height = m_Part ? m_Part->Height() : 0;
-    m_PartPixels = m_Part ? m_Part->ReadColors() : std::vector<Color32>();
-    m_Pixels.assign(m_PartPixels.size(), Color32{0, 0, 0, 0});
-    m_Texture = std::make_shared<engine::Texture>(std::max(1, m_Width), std::max(1, m_Height));
-    m_Texture->Filter = engine::Texture::Sampling::Sharp;
-    if (!m_Pixels.empty()) m_Texture->WriteColors(m_Pixels);
+    m_TargetTex = std::move(part);
+    m_TargetTexWidth = m_TargetTex ? m_TargetTex->Width() : 0;
+    m_TargetTexHeight = m_TargetTex ? m_TargetTex->Height() : 0;
+    m_TargetPixels = m_TargetTex ? m_TargetTex->ReadColors() : std::vector<Color32>();
+    m_DrawingPiexls.assign(m_TargetPixels.size(), Color32{0, 0, 0, 0});
+    m_DrawingTex = std::make_shared<engine::Texture>(std::max(1, m_TargetTexWidth), std::max(1, m_TargetTexHeight));
+    m_DrawingTex->Filter = engine::Texture::Sampling::Sharp;
+    if (!m_DrawingPiexls.empty()) m_DrawingTex->WriteColors(m_DrawingPiexls);
 }
 
 void ColouringLayer::Clear() {
-    m_Part = m_Texture = nullptr;
-    m_PartPixels.clear();
-    m_Pixels.clear();
-    m_Width = m_Height = 0;
+    m_TargetTex = m_DrawingTex = nullptr;
+    m_TargetPixels.clear();
+    m_DrawingPiexls.clear();
+    m_TargetTexWidth = m_TargetTexHeight = 0;
 }
 
 void ColouringLayer::SetBrush(const engine::Texture& brush) {
@@ -48,23 +48,23 @@ void ColouringLayer::SetBrush(const engine::Texture& brush) {
     m_BrushHeight = brush.Height();
     m_BrushHalfWidth = m_BrushWidth / 2;
     m_BrushHalfHeight = m_BrushHeight / 2;
-    m_BrushPixels = brush.ReadColors();
+    m_BrushPiexls = brush.ReadColors();
 }
 
 void ColouringLayer::SetPen(Color32 colour, bool eraser) {
     m_HasPen = true;
-    m_Colour = colour;
-    m_Eraser = eraser;
+    m_CurColor = colour;
+    m_EraserModel = eraser;
 }
 
 void ColouringLayer::Apply() {
-    if (m_Texture && !m_Pixels.empty()) m_Texture->WriteColors(m_Pixels);
+    if (m_DrawingTex && !m_DrawingPiexls.empty()) m_DrawingTex->WriteColors(m_DrawingPiexls);
 }
 
 void ColouringLayer::FillIn() {
-    for (std::size_t i = 0; i < m_Pixels.size() && i < m_PartPixels.size(); ++i) {
-        if (!PageArt::LightInside(m_PartPixels[i])) continue;
-        Color32& pixel = m_Pixels[i];
+    for (std::size_t i = 0; i < m_DrawingPiexls.size() && i < m_TargetPixels.size(); ++i) {
+        if (!PageArt::LightInside(m_TargetPixels[i])) continue;
+        Color32& pixel = m_DrawingPiexls[i];
         if (pixel[3] < 10) {
             pixel = White;
         } else if (pixel[3] < 250) {
@@ -75,31 +75,31 @@ void ColouringLayer::FillIn() {
 }
 
 int ColouringLayer::RowStart(int x, int y, int row) const {
-    if (row == 0) return x + y * m_Width;
-    const int size = m_Width * m_Height;
-    return std::clamp(m_Width * (y + row) + x + 1, 0, std::max(0, size - m_Width - 1));
+    if (row == 0) return x + y * m_TargetTexWidth;
+    const int size = m_TargetTexWidth * m_TargetTexHeight;
+    return std::clamp(m_TargetTexWidth * (y + row) + x + 1, 0, std::max(0, size - m_TargetTexWidth - 1));
 }
 
 void ColouringLayer::Blend(Color32& pixel, std::uint8_t brushAlpha) const {
     const float t = brushAlpha / 255.0f;
-    if (m_Eraser) {
-        if (brushAlpha > SolidAlpha) pixel = Lerp(pixel, m_Colour, t);
+    if (m_EraserModel) {
+        if (brushAlpha > SolidAlpha) pixel = Lerp(pixel, m_CurColor, t);
         return;
     }
     // The pens' reds differ, so the red channel alone tells whether a pixel holds the current colour already.
-    if (pixel[0] != m_Colour[0] && pixel[0] != 0) {
+    if (pixel[0] != m_CurColor[0] && pixel[0] != 0) {
         // Another colour is there: a solid brush covers it, a soft edge mixes into it.
-        pixel = brushAlpha > 250 ? m_Colour : Lerp(pixel, m_Colour, t);
+        pixel = brushAlpha > 250 ? m_CurColor : Lerp(pixel, m_CurColor, t);
         return;
     }
     const std::uint8_t alpha = std::max(brushAlpha, pixel[3]);
-    pixel = m_Colour;
+    pixel = m_CurColor;
     pixel[3] = alpha;
 }
 
 void ColouringLayer::Stamp(int px, int py) {
-    if (m_BrushPixels.empty() || !m_HasPen || m_Pixels.empty()) return;
-    const int W = m_Width, H = m_Height;
+    if (m_BrushPiexls.empty() || !m_HasPen || m_DrawingPiexls.empty()) return;
+    const int W = m_TargetTexWidth, H = m_TargetTexHeight;
     const int x0 = std::clamp(px - m_BrushHalfWidth, 0, W), y0 = std::clamp(py - m_BrushHalfHeight, 0, H);
     const int x1 = std::clamp(px + m_BrushHalfWidth, 0, W), y1 = std::clamp(py + m_BrushHalfHeight, 0, H);
     if (y1 - y0 < 1) return;
@@ -108,8 +108,8 @@ void ColouringLayer::Stamp(int px, int py) {
         const int start = RowStart(x0, y0, i);
         for (int j = 0; j < x1 - x0 && j < m_BrushWidth; ++j) {
             const int index = std::min(start + j, last);
-            if (m_PartPixels[index][3] <= SolidAlpha) continue;
-            Blend(m_Pixels[index], m_BrushPixels[std::size_t(i) * m_BrushWidth + j][3]);
+            if (m_TargetPixels[index][3] <= SolidAlpha) continue;
+            Blend(m_DrawingPiexls[index], m_BrushPiexls[std::size_t(i) * m_BrushWidth + j][3]);
         }
     }
 }
@@ -140,15 +140,15 @@ void ColouringLayer::StampLine(Vec2 start, Vec2 end) {
 }
 
 bool ColouringLayer::AnyColoured(int startx, int starty, int width, int height) const {
-    const int W = m_Width, H = m_Height;
+    const int W = m_TargetTexWidth, H = m_TargetTexHeight;
     const int x0 = std::clamp(startx, 0, W), y0 = std::clamp(starty, 0, H);
     const int x1 = std::clamp(startx + width, 0, W), y1 = std::clamp(starty + height, 0, H);
-    if (m_Pixels.empty()) return false;
+    if (m_DrawingPiexls.empty()) return false;
     const int last = W * H - 1;
     for (int i = 0; i < y1 - y0; ++i) {
         const int start = RowStart(x0, y0, i);
         for (int j = 0; j < x1 - x0; ++j) {
-            if (m_Pixels[std::min(start + j, last)][3] != 0) return true;
+            if (m_DrawingPiexls[std::min(start + j, last)][3] != 0) return true;
         }
     }
     return false;

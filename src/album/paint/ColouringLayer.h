@@ -25,8 +25,8 @@ public:
     void SetBrush(const engine::Texture& brush);
     // Until a pen is chosen the brush lays nothing; the eraser lays the clear colour it is given.
     void SetPen(Color32 colour, bool eraser);
-    void EraserOff() { m_Eraser = false; }
-    bool Erasing() const { return m_Eraser; }
+    void EraserOff() { m_EraserModel = false; }
+    bool Erasing() const { return m_EraserModel; }
     int BrushWidth() const { return m_BrushWidth; }
 
     // One stamp centred on a pixel of the part. Rows after the first start one pixel on, and never past the start of
@@ -43,11 +43,11 @@ public:
     // is cut to it.
     bool AnyColoured(int startx, int starty, int width, int height) const;
 
-    const std::shared_ptr<engine::Texture>& Part() const { return m_Part; }
-    const std::shared_ptr<engine::Texture>& Texture() const { return m_Texture; }
-    Vec2 Size() const { return Vec2(m_Width, m_Height); }
-    std::vector<Color32>& Pixels() { return m_Pixels; }
-    const std::vector<Color32>& Pixels() const { return m_Pixels; }
+    const std::shared_ptr<engine::Texture>& TargetTex() const { return m_TargetTex; }
+    const std::shared_ptr<engine::Texture>& DrawingTex() const { return m_DrawingTex; }
+    Vec2 Size() const { return Vec2(m_TargetTexWidth, m_TargetTexHeight); }
+    std::vector<Color32>& DrawingPixels() { return m_DrawingPiexls; }
+    const std::vector<Color32>& DrawingPixels() const { return m_DrawingPiexls; }
 
     // A brush of our own: a round stamp, solid inside and soft at its rim.
     static std::shared_ptr<engine::Texture> RoundBrush(int size);
@@ -56,13 +56,13 @@ private:
     int RowStart(int x, int y, int row) const;
     void Blend(Color32& pixel, std::uint8_t brushAlpha) const;
 
-    std::shared_ptr<engine::Texture> m_Part, m_Texture;
-    std::vector<Color32> m_PartPixels, m_Pixels;
-    int m_Width = 0, m_Height = 0;
-    std::vector<Color32> m_BrushPixels;
+    std::shared_ptr<engine::Texture> m_TargetTex, m_DrawingTex;
+    std::vector<Color32> m_TargetPixels, m_DrawingPiexls;
+    int m_TargetTexWidth = 0, m_TargetTexHeight = 0;
+    std::vector<Color32> m_BrushPiexls;
     int m_BrushWidth = 0, m_BrushHeight = 0, m_BrushHalfWidth = 0, m_BrushHalfHeight = 0;
-    bool m_HasPen = false, m_Eraser = false;
-    Color32 m_Colour{0, 0, 0, 0};
+    bool m_HasPen = false, m_EraserModel = false;
+    Color32 m_CurColor{0, 0, 0, 0};
 };
 
 }  // namespace tuvo
