@@ -1,14 +1,10 @@
 #include "album/travel/TravelPanel.h"
 
-#include <filesystem>
 #include <functional>
 
 #include "album/travel/Pageturn.h"
-#include "album/travel/PhotoStudio.h"
 #include "album/travel/TravelWindow.h"
-#include "core/GlobalMacro.h"
 #include "data/audio/AudioManager.h"
-#include "data/resources/AssetManager.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -153,31 +149,6 @@ void PhotoAlbumViewOnly::WriteScreen2Texture(RenderTexture& rt, std::shared_ptr<
 std::shared_ptr<Texture> PhotoAlbumViewOnly::CacheTexture() const {
     return RenderTexture::ReadPixels(
         {0, 0, static_cast<float>(currentRenderTexture.Width()), static_cast<float>(currentRenderTexture.Height())});
-}
-
-std::string PhotoAlbumAssetManager::GetAssetPath() { return GlobalMacro::dataPath + "/TravelAsset"; }
-
-std::string PhotoAlbumAssetManager::GetAssetPath(const std::string& id) { return GetAssetPath() + "/travel_" + id; }
-
-const PhotoAlbumAssetManager::Pictures& PhotoAlbumAssetManager::GetPhotosByAnimalID(const std::string& id,
-                                                                                    const std::vector<int>& subIDs) {
-    auto bundle = _bundleDic.find(id);
-    if (bundle == _bundleDic.end()) {
-        bundle = _bundleDic.emplace(id, GetAssetPath(id)).first;
-        std::error_code error;
-        std::filesystem::create_directories(bundle->second, error);
-    }
-    Pictures& pictures = _dic[id];
-    for (int photo : subIDs) {
-        if (pictures.contains(photo)) continue;
-        const std::string path = bundle->second + "/" + std::to_string(photo) + ".png";
-        std::shared_ptr<Texture> picture = std::filesystem::exists(path) ? Texture::LoadFile(path) : nullptr;
-        if (!picture) picture = PhotoStudio::Take(ParseInt(id).value_or(0), photo, path);
-        if (picture) pictures[photo] = picture;
-    }
-    // What the studio read to take the photos is let go at the end of the frame.
-    AssetManager::Instance().UnloadUnusedAssets();
-    return pictures;
 }
 
 void TravelPanel::Describe(Fields& fields) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "album/travel/AlbumPagePlan.h"
+#include "album/travel/PhotoAlbumAssetManager.h"
 #include "album/travel/TravelManager.h"
 #include "engine/render/RenderTexture.h"
 #include "framework/Prelude.h"
@@ -55,22 +56,6 @@ protected:
 private:
     void _updateItem(const Ref<SceneObject>& item, const TravelPhotoTable& row,
                      std::shared_ptr<engine::Texture> picture, bool owned, int typeID, const std::string& photo_prefix);
-};
-
-// The photo pictures, by animal kind. Each is drawn from the game's own models the first time it is wanted, kept in
-// the data folder, and held for the rest of the run.
-class PhotoAlbumAssetManager : public Singleton<PhotoAlbumAssetManager> {
-public:
-    using Pictures = std::map<int, std::shared_ptr<engine::Texture>>;
-
-    static std::string GetAssetPath();
-    static std::string GetAssetPath(const std::string& id);
-    const Pictures& GetPhotosByAnimalID(const std::string& id, const std::vector<int>& subIDs);
-
-private:
-    // The folder of each animal kind's pictures, made when the kind is first asked for.
-    std::map<std::string, std::string> _bundleDic;
-    std::map<std::string, Pictures> _dic;
 };
 
 // The book inside the travel window: three pages for each animal kind, a reward bar, a page of detail for an owned
