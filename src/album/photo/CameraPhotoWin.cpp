@@ -24,6 +24,7 @@
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "pet/Avatar.h"
 #include "pet/OwnPet.h"
 #include "platform/SDKManager.h"
@@ -48,10 +49,6 @@ std::vector<const Row*> RowsOf() {
 
 int UserRole() { return static_cast<int>(Main::Instance->UserManager->GetUserRole()); }
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_BEHAVIOUR(ActionControl);
@@ -68,7 +65,7 @@ void ActionControl::Click() {
 }
 
 void ActionControl::ActionInit(int id, const std::string& sprite) {
-    Show(Label, false);
+    SceneObjectUtils::SetAllActive({Label}, false);
     Sprite->SetSpriteName(sprite);
     type = ViewType::Actions;
     ActionID = id;
@@ -77,7 +74,7 @@ void ActionControl::ActionInit(int id, const std::string& sprite) {
 void ActionControl::FrameInit(int id, const std::string& icon, const std::string& frameSprite) {
     FrameID = id;
     const bool none = icon.empty() && frameSprite.empty();
-    Show(Label, none);
+    SceneObjectUtils::SetAllActive({Label}, none);
     Sprite->SetSpriteName(none ? "" : icon);
     FrameName = none ? "" : frameSprite;
     type = ViewType::PhotoFrame;
@@ -240,15 +237,10 @@ void CameraPhotoWin::OnOpen(const Args& args) {
     FrameSprite->SetSize({ScreenSize().y, ScreenSize().x});
     ScrollView->FrameInit(data.PhotoIndex);
     oldPosition = oldPosition1 = oldPosition2 = Vec2(0);
-    Show(ChangeRoleWin, false);
-    Show(StripPanel, false);
-    Show(SharePhotoWin, false);
-    Show(LogoSprite, false);
-    Show(DetailPanel, false);
+    SceneObjectUtils::SetAllActive({ChangeRoleWin, StripPanel, SharePhotoWin, LogoSprite, DetailPanel}, false);
     const bool guide = KeyValueStore::Instance().GetInt(GuidePath, 0) < 1;
-    Show(GuidePanel, guide);
-    Show(Guide1, guide);
-    Show(Guide2, false);
+    SceneObjectUtils::SetAllActive({GuidePanel, Guide1}, guide);
+    SceneObjectUtils::SetAllActive({Guide2}, false);
 }
 
 Vec2 CameraPhotoWin::GetTexSize() {
@@ -370,7 +362,7 @@ void CameraPhotoWin::ShowRole(ARRole role) {
     ChangeRoleAction(ARDataControl::Instance().GetRoleAction(static_cast<int>(role)));
     if (!BottomButtons->ActiveSelf()) {
         BottomButtons->SetActive(true);
-        Show(StripPanel, false);
+        SceneObjectUtils::SetAllActive({StripPanel}, false);
     }
 }
 
@@ -485,7 +477,7 @@ void CameraPhotoWin::TakePhotographOnClick() {
     if (m_webCameraTexture) m_webCameraTexture->Pause();
     UpButtons->SetActive(false);
     BottomButtons->SetActive(false);
-    Show(StripPanel, false);
+    SceneObjectUtils::SetAllActive({StripPanel}, false);
     LogoSprite->SetActive(true);
     StartRoutine("Photo", GetPhtographTexture());
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "framework/util/SceneObjectUtils.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/pastimes/TravelService.h"
@@ -29,10 +30,6 @@ constexpr AudioEnum SetOffSound = static_cast<AudioEnum>(8001);
 constexpr AudioEnum WaveSound = static_cast<AudioEnum>(3500);
 
 AdsManager& Ads() { return *Main::Instance->AdsManager; }
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -80,7 +77,7 @@ void TravelWindow::OnClose() {
     // Hiding the window stops the outing where it is, so whatever it changed is put back here.
     StopRoutine("Travel");
     EndOuting();
-    SetShown(EffectObj, false);
+    SceneObjectUtils::SetAllActive({EffectObj}, false);
     if (BottomPanel) {
         Tween::KillAll(*BottomPanel);
         const Vec3 place = BottomPanel->LocalPosition();
@@ -214,7 +211,7 @@ Routine TravelWindow::TravelSequence() {
     co_await Seconds(6.5f);
     TravelManager::Instance().StartRun();
     co_await Seconds(1.2f);
-    SetShown(EffectObj, false);
+    SceneObjectUtils::SetAllActive({EffectObj}, false);
     MoveTuvo();
     AudioManager::PlaySound(WaveSound);
     co_await Seconds(1.95f);
@@ -234,9 +231,7 @@ void TravelWindow::ShowPhotoPage() {
 }
 
 void TravelWindow::SetControlsShown(bool shown) {
-    SetShown(BottomPanel, shown);
-    SetShown(CloseContainer, shown);
-    SetShown(TopContainer, shown);
+    SceneObjectUtils::SetAllActive({BottomPanel, CloseContainer, TopContainer}, shown);
 }
 
 void TravelWindow::PhotoBtnClick() {
@@ -264,7 +259,7 @@ void TravelWindow::TravelPanelCloseBtnClick() {
     if (TravelManager::Instance().CheckTravel) TravelManager::Instance().GetTravelData(false);
 }
 
-void TravelWindow::CloseBtnShow(bool isShow) { SetShown(CloseContainer, isShow); }
+void TravelWindow::CloseBtnShow(bool isShow) { SceneObjectUtils::SetAllActive({CloseContainer}, isShow); }
 
 void TravelWindow::TuvoAnim(const std::string& name) {
     if (Pet().Animator) Pet().Animator->Play(name);
