@@ -23,46 +23,43 @@ protected:
     Ref<WindowBase> Window;
 };
 
-// The camera photos. Back goes to the room it was entered from, or to the one remembered, or to the terrace.
-class ARState : public AlbumWindowState {
+// Where Back leads from a kind of state, kept in `ExitToState` between visits, one for each kind.
+template <class State>
+class RememberingExit : public AlbumWindowState {
 public:
     using AlbumWindowState::AlbumWindowState;
+
+    static inline BaseGameState* ExitToState = nullptr;
+
+protected:
+    BaseGameState* ExitTo() const override { return ExitToState; }
+};
+
+// The camera photos. Back goes to the room it was entered from, or to the one remembered, or to the terrace.
+class ARState : public RememberingExit<ARState> {
+public:
+    using RememberingExit::RememberingExit;
     const Level* LevelEnum() const override { return Level::AR; }
 
     void OnEnter(BaseGameState* previousState, const Value& data) override;
-
-    static inline BaseGameState* ExitToState = nullptr;
-
-protected:
-    BaseGameState* ExitTo() const override { return ExitToState; }
 };
 
 // The picture book. Back goes to the room it was entered from, or to the room of an earlier visit.
-class PaintState : public AlbumWindowState {
+class PaintState : public RememberingExit<PaintState> {
 public:
-    using AlbumWindowState::AlbumWindowState;
+    using RememberingExit::RememberingExit;
     const Level* LevelEnum() const override { return Level::Paint; }
 
     void OnEnter(BaseGameState* previousState, const Value& data) override;
-
-    static inline BaseGameState* ExitToState = nullptr;
-
-protected:
-    BaseGameState* ExitTo() const override { return ExitToState; }
 };
 
 // The alphabet corner. Back goes to the room it was entered from, or to the room of an earlier visit.
-class AbcStudyState : public AlbumWindowState {
+class AbcStudyState : public RememberingExit<AbcStudyState> {
 public:
-    using AlbumWindowState::AlbumWindowState;
+    using RememberingExit::RememberingExit;
     const Level* LevelEnum() const override { return Level::AbcStudy; }
 
     void OnEnter(BaseGameState* previousState, const Value& data) override;
-
-    static inline BaseGameState* ExitToState = nullptr;
-
-protected:
-    BaseGameState* ExitTo() const override { return ExitToState; }
 };
 
 }  // namespace tuvo

@@ -235,23 +235,17 @@ void PaintWindow::CheckLockGift() {
 
 void PaintWindow::ShowGift(bool allowAds) {
     GiftGameobj->SetActive(true);
-    if (allowAds && Ads().CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen)) {
+    const bool ads = allowAds && Ads().CanShowNewAds(AdsManager::AndroidAdsType::JieSuoHuaBen);
+    if (ads) {
         Analytics::Report("1306");
         GameLog::Info("Umeng jiesuohuaben.show");
-        showstate = 0;
-        BtnLabel->SetText("免费解锁");
-        TagLabel->Object().SetActive(true);
-        BtnLabel->Object().SetLocalPosition({0, 10, 0});
-        UnlockAllObj->SetActive(false);
-        AdsTagObj->SetActive(false);
-    } else {
-        showstate = 1;
-        UnlockAllObj->SetActive(true);
-        BtnLabel->SetText("购买解锁");
-        TagLabel->Object().SetActive(false);
-        BtnLabel->Object().SetLocalPosition({0, 0, 0});
-        AdsTagObj->SetActive(true);
     }
+    showstate = ads ? 0 : 1;
+    BtnLabel->SetText(ads ? "免费解锁" : "购买解锁");
+    BtnLabel->Object().SetLocalPosition({0, ads ? 10.0f : 0.0f, 0});
+    TagLabel->Object().SetActive(ads);
+    UnlockAllObj->SetActive(!ads);
+    AdsTagObj->SetActive(!ads);
     Analytics::Report("1112");
 }
 
