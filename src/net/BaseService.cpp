@@ -13,8 +13,10 @@
 namespace tuvo {
 namespace {
 
-Routine RetryEveryFrame(GameAction action) {
-    co_await Until([action] { return GameStateManager::Instance().FireAction(action); });
+// The condition refers to the routine's own copy of the data: the compiler mishandles the lifetime of a copy held
+// inside the awaited condition, and the data was freed twice.
+Routine RetryEveryFrame(GameAction action, Value data) {
+    co_await Until([action, &data] { return GameStateManager::Instance().FireAction(action, data); });
 }
 
 }  // namespace
@@ -63,9 +65,9 @@ void BaseService::ShowNetworkTip() {
     TipsWindow::Show(NetworkErrorText);
 }
 
-void BaseService::FireWhenAccepted(GameAction action) {
+void BaseService::FireWhenAccepted(GameAction action, const Value& data) {
     GameStateManager& states = GameStateManager::Instance();
-    if (!states.FireAction(action)) Main::Instance->StartRoutine(RetryEveryFrame(action));
+    if (!states.FireAction(action, data)) Main::Instance->StartRoutine(RetryEveryFrame(action, data));
 }
 
 }  // namespace tuvo

@@ -19,6 +19,9 @@ public:
 
     // Closes the wait window, lifts the scene-change curtain and tells the player.
     static void NetWorkError();
+    // A state takes one action a frame. A reply's action waits for its turn, or the curtain would stay down and
+    // what the reply brought would not be shown.
+    static void FireWhenAccepted(GameAction action, const Value& data = {});
 
 protected:
     struct SendOptions {
@@ -62,8 +65,6 @@ protected:
     static void CloseWaitWindow();
     // As NetWorkError, but leaves a curtain alone.
     static void ShowNetworkTip();
-    // A state takes one action a frame. A reply's action waits for its turn, or the curtain would stay down.
-    static void FireWhenAccepted(GameAction action);
 
 private:
     enum class Host { Main, New };

@@ -93,6 +93,18 @@ TEST_F(TravelAlbumTest, AnOutingEndsOnItsNewPhotoAndTheButtonsWaitForIt) {
     EXPECT_THAT(Album(window).photoIDs, testing::Contains(photo));
 }
 
+// The photo may come back in a frame whose one action has already been taken; it waits for its turn.
+TEST_F(TravelAlbumTest, APhotoThatComesBackInABusyFrameStillEndsTheOuting) {
+    TravelWindow& window = Enter();
+    Play("server silent; tap TravelBtn; wait 1");
+    ASSERT_TRUE(window.isTraveling);
+    GameStateManager::Instance().FireAction(GameAction::None);
+    TravelManager::Instance().TravelCallback(true, Cmd::PhotoInfo{"105"});
+    Play("until visible Detail within 12; expect not window 3301");
+    EXPECT_EQ(Text(Album(window).lab_content), "朵瓦奇去湖边钓鱼");
+    Play("server up");
+}
+
 TEST_F(TravelAlbumTest, LeavingDuringAnOutingPutsThePetAndTheControlsBack) {
     TravelWindow& window = Enter();
     Play("tap TravelBtn; wait 9.5");

@@ -178,13 +178,13 @@ void TravelManager::AddEnergyCallback(bool suc) {
 
 void TravelManager::TravelCallback(bool success, const std::optional<Cmd::PhotoInfo>& photo) {
     if (!success || !photo) {
-        GameStateManager::Instance().FireAction(GameAction::OpenPhotoByID, 0);
+        BaseService::FireWhenAccepted(GameAction::OpenPhotoByID, 0);
         return;
     }
     ChangeEnergy(-1);
     CheckTravel = Energy() == 0;
     data.AddPhoto(*photo);
-    GameStateManager::Instance().FireAction(GameAction::OpenPhotoByID, photo->photo_id.value_or(""));
+    BaseService::FireWhenAccepted(GameAction::OpenPhotoByID, photo->photo_id.value_or(""));
 }
 
 void TravelManager::GetReward() {
