@@ -68,6 +68,10 @@ void CommonRoomState::OnEnter(BaseGameState* previousState, const Value& data) {
     isOpenLevelEffect = false;
     if (!previousState) MainWindow::Instance->OnCommonRoomStatePreEnter(this);
     MainWindow::Instance->OnCommonRoomStateEnter();
+    // The window that sent the player off to try something on, such as the sign-in calendar, comes back.
+    if (data.Is<Ref<WindowBase>>()) {
+        if (const Ref<WindowBase> window = data.As<Ref<WindowBase>>()) WindowManager::OpenWindow(window->WinType);
+    }
     main.GameNetwork->ChannelSerivce->GetDollShow();
     isCanWechat = main.SDKManager->isShowGZH();
     AutoOpenWechat();

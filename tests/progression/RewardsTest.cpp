@@ -90,9 +90,9 @@ TEST_F(RewardsTest, SignInPaysAVipTwiceAndLeadsToTheGarmentOrTheDog) {
 
     SignAfter(106);
     EXPECT_TRUE(Main::Instance->AddOnManager->GetAddOn(9101008)->IsBought());
-    Play("tap \"去试穿\"; until state Wardrobe");
-    Main::Instance->GameStateManager->ChangeState(Main::Instance->GameStateManager->TerraceState);
-    Play("until state Terrace; wait 1");
+    // Back from trying the garment on, the calendar shows again.
+    Play("tap \"去试穿\"; until state Wardrobe; wait 1; tap CloseBtn; until state Terrace; until window SignWindow");
+    Play("expect text \"第7天\"; expect not visible RewardPanel; tap SignWindow/CloseBtn; wait 1");
 
     SignAfter(104);
     EXPECT_TRUE(Main::Instance->PetManager->IsHasDog());
