@@ -258,6 +258,15 @@ TEST_F(MainWindowTest, AStarFliesFromTheButtonOfItsRoom) {
     }
 }
 
+// The picture book closes every window on its way in; back in the rooms, the rewards fly again over the display.
+TEST_F(MainWindowTest, TheRewardsFlyAgainAfterThePictureBook) {
+    NewGame();
+    Play("tap PaintBtnRef; until window 3912; tap Button; until state Terrace within 5; wait 0.5");
+    EXPECT_EQ(WindowManager::GetCurrentWindow(), WindowType::MainNormalWin);
+    Fire(EventId::PLAY_XP_EFFECT, MainXpStar{MainXpStar::Type::Kitchen, 3});
+    Play("until text \"+3\"");
+}
+
 TEST_F(MainWindowTest, EachGainShowsItsOwnTipAndAnUnlockIsAnnouncedOnce) {
     NewGame();
     PetAlwaysTopWindow& overlay = *MainWindow::Instance->AlwaysTopWindow;

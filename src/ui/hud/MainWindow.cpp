@@ -194,6 +194,9 @@ void MainWindow::OnCommonRoomStateEnter() {
         // covered nobody could see or close it; only the curtain and the wait overlay go by themselves, when the
         // change or the request behind them is done.
         WindowManager::CloseWindowsAbove(this, {WindowType::StateLoadWindow, WindowType::WaitWin});
+        // The overlay of flying rewards goes with the display, and a place that closed every window, such as the
+        // picture book, took it along. Opened first, so that the display is the current window again.
+        AlwaysTopWindow = WindowManager::OpenWindow(WindowType::PetAlwaysTopWindow).As<PetAlwaysTopWindow>();
         WindowManager::OpenWindow(WindowType::MainNormalWin);
     }
     ToggleAllButtons(true);
