@@ -52,6 +52,12 @@ TEST_F(MiniGameFrameTest, LeavingAGameLandsOnTheTerraceFromAnyRoom) {
     Play("until visible GameStartWin; tap GameStartWin/CloseBtn; until state Terrace; expect fun > 0");
 }
 
+TEST_F(MiniGameFrameTest, AGameOpenAfterAPauseStillRaisesThePetsFun) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; until visible GameStartWin");
+    Play("away 1m; set fun 10; wait 60; expect fun > 11");
+}
+
 TEST_F(MiniGameFrameTest, TheReviveDialStartsFullAfterARevive) {
     NewGame();
     Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; tap StartBtn");

@@ -14,17 +14,27 @@ namespace tuvo {
 void MiniGameState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
     Pet().Hide();
-    using Fun = MainGameLogic::MakingFunStateEnum;
-    if (Needs().MakingFunState() != Fun::PlayingMiniGame) {
-        Needs().RecalculateMeters(false);
-        Needs().SetMakingFunState(Fun::PlayingMiniGame, false);
-    }
+    StartPlaying();
     // The selection window belonged to the room that was left: kept on the stack, it would lie hidden under the room's
     // main window when the player comes back.
     WindowManager::CloseWindow(WindowManager::GetWindow(WindowType::MiniGameWindow));
     WindowManager::OpenWindow(WindowType::CommonSmallGameWindow);
     OnEnterExtra();
     CommonSmallGameUIDataManager::Instance().GameType = GameValue();
+}
+
+// A pause ends the play for the meters; a game still open on return goes on playing.
+void MiniGameState::OnAppResume() {
+    BaseGameState::OnAppResume();
+    StartPlaying();
+}
+
+void MiniGameState::StartPlaying() {
+    using Fun = MainGameLogic::MakingFunStateEnum;
+    if (Needs().MakingFunState() != Fun::PlayingMiniGame) {
+        Needs().RecalculateMeters(false);
+        Needs().SetMakingFunState(Fun::PlayingMiniGame, false);
+    }
 }
 
 void MiniGameState::OnExit(BaseGameState* nextState, const Value& data) {

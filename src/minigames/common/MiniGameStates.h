@@ -16,10 +16,15 @@ public:
     void OnEnter(BaseGameState* previousState, const Value& data) override;
     void OnExit(BaseGameState* nextState, const Value& data) override;
     void OnAction(GameAction gameAction, const Value& data) override;
+    void OnAppResume() override;
 
 protected:
     // Between opening the common window and naming the game.
     virtual void OnEnterExtra() {}
+
+private:
+    // The pet's fun rises at the rate of play while a game is open.
+    static void StartPlaying();
 };
 
 template <MiniGameManager::Game G, const Level* const* L>
