@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, TheTerracesOwnButtonsStayThere) {
 TEST_F(MainWindowTest, TheBuildsSettingsChooseTheButtons) {
     Play("set option native.UMENG_CHANNEL m4399; set option native.VORNAPIX_SHARE_TOGGLE false");
     NewGame();
-    EXPECT_FALSE(Part("NewBtnRef")->ActiveSelf());
+    EXPECT_FALSE(Part("NewBtnRef")->ActiveSelf() || Part("NewcomerBtn")->ActiveSelf());
     EXPECT_TRUE(Part("FourThreeBtnRef")->ActiveSelf());
 
     const Vec3 thirdPlace = Part("ShareBtn")->LocalPosition();
@@ -180,9 +180,11 @@ TEST_F(MainWindowTest, OffersComeAndGoByTheirRules) {
     display.ToggleEnergyKitchenBtn(true);
     EXPECT_FALSE(Part("SleepAdsBtnRef")->ActiveSelf() || Part("EnergyKitchenBtnObj")->ActiveSelf());
 
-    // Only the two gifts of the display take their buttons away once bought.
+    // Only the two gifts of the display take their buttons away once bought, the newcomer pack both of its own.
+    EXPECT_TRUE(Part("NewcomerBtn")->ActiveSelf());
     for (const int gift : {700018, 700012, 700010}) display.CloseGiftBtn(gift);
-    EXPECT_FALSE(Part("NewBtnRef")->ActiveSelf() || Part("VipBtnRef")->ActiveSelf());
+    EXPECT_FALSE(Part("NewBtnRef")->ActiveSelf() || Part("VipBtnRef")->ActiveSelf() ||
+                 Part("NewcomerBtn")->ActiveSelf());
     EXPECT_TRUE(Part("WechatBtnRef")->ActiveSelf() && Part("DollBtn")->ActiveSelf());
 }
 

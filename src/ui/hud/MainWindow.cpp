@@ -71,6 +71,7 @@ void MainWindow::Describe(Fields& fields) {
     fields.Add("FarmGameContainerRef", FarmGameContainerRef).Add("LevelBannerRef", LevelBannerRef);
     fields.Add("CoinRef", CoinRef).Add("DiamondRef", DiamondRef);
     fields.Add("NewBtnRef", NewBtnRef).Add("VipBtnRef", VipBtnRef).Add("WechatBtnRef", WechatBtnRef);
+    fields.Add("NewcomerBtn", NewcomerBtn);
     fields.Add("FourThreeBtnRef", FourThreeBtnRef)
         .Add("TravelBtnObj", TravelBtnObj)
         .Add("FarmGameBtnRef", FarmGameBtnRef);
@@ -238,6 +239,7 @@ void MainWindow::ShowGiftButtons() {
     const GiftManager& gifts = *Main::Instance->GiftManager;
     const bool partnerChannel = Main::Instance->SDKManager->GetMetaValue("UMENG_CHANNEL") == "m4399";
     NewBtnRef->SetActive(!partnerChannel && !gifts.IsBought(SDKProduct::GiftNew));
+    NewcomerBtn->SetActive(NewBtnRef->ActiveSelf());
     VipBtnRef->SetActive(!gifts.IsBought(SDKProduct::GiftVip));
     WechatBtnRef->SetActive(Main::Instance->SDKManager->IsShowMonth() ||
                             Main::Instance->SDKManager->IsShowYiDongMonth());
@@ -270,7 +272,10 @@ void MainWindow::ToggleEnergyBtn(bool enable) {
 }
 
 void MainWindow::CloseGiftBtn(int id) {
-    if (id == SDKProduct::GiftNew) NewBtnRef->SetActive(false);
+    if (id == SDKProduct::GiftNew) {
+        NewBtnRef->SetActive(false);
+        NewcomerBtn->SetActive(false);
+    }
     if (id == SDKProduct::GiftVip) VipBtnRef->SetActive(false);
 }
 

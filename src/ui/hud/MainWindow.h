@@ -113,6 +113,8 @@ private:
     std::array<Ref<SceneObject>, RoomCount> m_roomContainers;
     Ref<SceneObject> TopContainer, RightContainer, FarmGameContainerRef, LevelBannerRef, CoinRef, DiamondRef;
     Ref<SceneObject> NewBtnRef, VipBtnRef, WechatBtnRef, FourThreeBtnRef, TravelBtnObj, FarmGameBtnRef, VisitBtnRef;
+    // The newcomer pack's second way in, which goes with the pack.
+    Ref<SceneObject> NewcomerBtn;
     Ref<SceneObject> PaintBtnRef, PaintAdsLabel, PetBtnRef, PotionBtnRef, ActivityBtnRef, SignInBtnRef, OnlineBtnRef;
     Ref<SceneObject> SleepAdsBtnRef, EnergyBtnObj, EnergyKitchenBtnObj, WechatAdsObj;
     // Where won clothes fly to.
