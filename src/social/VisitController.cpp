@@ -179,9 +179,9 @@ std::vector<VisitAwardItem> VisitController::GetShowAward(const DropManager::Dro
 
 void VisitController::GiveEggFlower() {
     UserManager& user = *Main::Instance->UserManager;
-    const DateTime now = ServiceTime::CurTime();
-    if (now.Date() == user.GetGiveTime().Date()) return;
-    user.SaveGiveTime(now);
+    // Only a later day refills: a clock set back to an earlier day must not hand out a second day's gifts.
+    if (!ServiceTime::IsNewDaySince(user.GetGiveTime())) return;
+    user.SaveGiveTime(ServiceTime::CurTime());
     UserPrefs::SetInt(FreeEggKey, FreeGiftsADay);
     UserPrefs::SetInt(FreeFlowerKey, FreeGiftsADay);
     UserPrefs::SaveDelayed();

@@ -352,6 +352,14 @@ TEST_F(VisitTest, TheDaysFreeGiftsAreRefilledOnceADayAndSpentFirst) {
     ServiceTime::SetCurUnixTime(today + 24 * 3600);
     visits.GiveEggFlower();
     Play("expect pref VisitController.FreeEggKey = 3; expect pref VisitController.FreeFlowerKey = 3");
+
+    // A clock set back to an earlier day gives nothing, and neither does its return to the day of the refill.
+    Play("set pref VisitController.FreeEggKey 0; set pref VisitController.FreeFlowerKey 0");
+    for (const std::int64_t back : {today - 2 * 24 * 3600, today + 24 * 3600 + 60}) {
+        ServiceTime::SetCurUnixTime(back);
+        visits.GiveEggFlower();
+        Play("expect pref VisitController.FreeEggKey = 0; expect pref VisitController.FreeFlowerKey = 0");
+    }
 }
 
 TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) {
