@@ -60,10 +60,16 @@ TEST_F(TravelAlbumTest, TheEnergyShowsAsOwnedOrAsTheWaitForTheNextFreeEnergy) {
     Wait(2);
     EXPECT_EQ(Text(window.EnergyLabel), "拥有2");
 
-    // At the end of the wait the game asks the server again.
+    // At the end of the wait the game asks the server again, also when the end came while the game was away.
+    travel.SetAddEnergyTime(std::to_string(ServiceTime::CurUnixTime() - 86'398));
     travel.SetEnergy(0);
-    window.levelT = 1;
-    Play("forget; wait 1.1; expect request delivery/init_data");
+    EXPECT_EQ(Text(window.EnergyLabel), "00:00:03");
+    Play("forget; wait 1.05; expect not request delivery/init_data; wait 2; expect request delivery/init_data");
+    travel.SetAddEnergyTime(std::to_string(ServiceTime::CurUnixTime() - 3600));
+    travel.SetEnergy(0);
+    Play("away 2h; wait 1.05");
+    EXPECT_EQ(Text(window.EnergyLabel), "21:00:00");
+    Play("forget; away 21h; wait 1.05; expect request delivery/init_data");
     EXPECT_EQ(TravelWindow::TimeText(3599), "00:59:59");
     EXPECT_EQ(TravelWindow::CoolText(299), "04:59");
 }

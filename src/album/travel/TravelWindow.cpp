@@ -31,6 +31,9 @@ constexpr AudioEnum WaveSound = static_cast<AudioEnum>(3500);
 
 AdsManager& Ads() { return *Main::Instance->AdsManager; }
 
+// Whole seconds left until a real time, never below zero.
+int SecondsUntil(double realTime) { return static_cast<int>(std::max(std::lround(realTime - Clock::RealTime()), 0L)); }
+
 }  // namespace
 
 REGISTER_BEHAVIOUR(TravelWindow);
@@ -102,12 +105,13 @@ void TravelWindow::OnEnergyChange(const Value&) {
     }
     levelT = TravelManager::Instance().GetLeveTime();
     if (levelT < 1) return;
+    levelEndsAt = Clock::RealTime() + levelT;
     ChangeTimeLabel();
     CallRepeatedly("LevelTime", 1, 1, {this, &TravelWindow::LevelTime});
 }
 
 void TravelWindow::LevelTime() {
-    --levelT;
+    levelT = SecondsUntil(levelEndsAt);
     ChangeTimeLabel();
     if (levelT != 0) return;
     CancelCall("LevelTime");
@@ -137,12 +141,13 @@ void TravelWindow::ShowAds() {
         return;
     }
     coolTime = left;
+    coolEndsAt = Clock::RealTime() + left;
     AdsLabelUpdate(coolTime);
     CallRepeatedly("TimeCooling", 1, 1, {this, &TravelWindow::TimeCooling});
 }
 
 void TravelWindow::TimeCooling() {
-    --coolTime;
+    coolTime = SecondsUntil(coolEndsAt);
     AdsLabelUpdate(coolTime);
     if (coolTime >= 1) return;
     CancelCall("TimeCooling");

@@ -27,6 +27,9 @@ public:
     int curTravelId = 0;
     int levelT = 0;
     int coolTime = 0;
+    // The real times at which the two counts end: time spent away from the game counts too.
+    double levelEndsAt = 0;
+    double coolEndsAt = 0;
 
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
