@@ -42,11 +42,13 @@ std::vector<Atlas::Forgetter>& Forgetters() {
 
 // The frame in which `ForgetUnshown` was last called, while it waits.
 std::optional<int> forgetAfter;
+int forgettings = 0;
 
 void ForgetWhenDue() {
     // The frame of the call may have been drawn already; the one after it is drawn whole.
     if (!forgetAfter || Clock::FrameCount() < *forgetAfter + 2) return;
     forgetAfter.reset();
+    ++forgettings;
     for (const Atlas::Forgetter forget : Forgetters()) forget(Clock::FrameCount() - 1);
     Atlas::Shared().Trim();
 }
@@ -61,6 +63,8 @@ bool Atlas::AddForgetter(Forgetter forget) {
 }
 
 void Atlas::ForgetUnshown() { forgetAfter = Clock::FrameCount(); }
+
+int Atlas::Forgettings() { return forgettings; }
 
 Atlas& Atlas::Shared() {
     static Atlas atlas;

@@ -27,6 +27,8 @@ public:
     using Forgetter = void (*)(int drawnSince);
     static bool AddForgetter(Forgetter forget);
     static void ForgetUnshown();
+    // How many times the forgetters have been asked, so that one who paints ahead knows to paint again.
+    static int Forgettings();
 
     // Shelves that no region holds any more take pictures from their start again, and a page with nothing left on it
     // is given back.

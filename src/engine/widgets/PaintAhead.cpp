@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/sprites/Atlas.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
@@ -37,11 +38,17 @@ void PaintAhead::OnActivate() { m_waited = 0; }
 void PaintAhead::Tick() {
     // Without pictures being drawn there is no first one to spare, and painting a model would open a back end.
     if (!Graphics::IsOpen()) return;
+    if (m_listedAt && *m_listedAt != Atlas::Forgettings()) {
+        m_listedAt.reset();
+        m_waiting.clear();
+        m_waited = 0;
+    }
     if (m_waited < Delay) {
         m_waited += Clock::UnscaledDeltaTime();
         return;
     }
-    if (!std::exchange(m_listed, true)) {
+    if (!m_listedAt) {
+        m_listedAt = Atlas::Forgettings();
         for (const std::string& path : Templates) {
             if (const Ref<SceneObject> tree = Resources::LoadTemplate(path)) ListShown(*tree, m_waiting);
         }

@@ -204,6 +204,24 @@ TEST_F(LayoutTest, SpritesOfATemplateArePaintedAheadOneAFrameAtTheSizeTheyAreDra
     EXPECT_GT(picture->Pixel(320 - 100, 568).g, 0.9f);
 }
 
+TEST_F(LayoutTest, WhatIsPaintedAheadIsPaintedAgainOnceAChangeOfSceneHasForgottenIt) {
+    if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
+    AddSquares({40, 20}, {{"again_ahead", "#fff"}});
+    Resources::AddFile("test/again", R"(<widget><sprite sprite="again_ahead"/></widget>)");
+    const auto painted = [] { return SpriteLibrary::IsPainted(*SpriteLibrary::Get("again_ahead"), {40, 20}); };
+    Show(R"(<object><PaintAhead Templates="test/again" Delay="0.5"/></object>)");
+    for (int frame = 0; frame < 30 && !painted(); ++frame) Step();
+    ASSERT_TRUE(painted());
+
+    Atlas::ForgetUnshown();
+    Step(3);
+    EXPECT_FALSE(painted()) << "nothing drew it";
+    Wait(0.3);
+    EXPECT_FALSE(painted()) << "it waits again";
+    for (int frame = 0; frame < 30 && !painted(); ++frame) Step();
+    EXPECT_TRUE(painted());
+}
+
 TEST_F(LayoutTest, ASpriteForgottenWithItsSceneLooksTheSameWhenShownAgain) {
     if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
     // Of a size of their own, so that they share a shelf with nothing else and each takes the other's place.
