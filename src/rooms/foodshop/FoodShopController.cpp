@@ -76,8 +76,14 @@ void FoodShopController::OnOpen(const Args& args) {
     initAnimation();
     ReCycle();
     UpdateMainIconBtns();
+    // The pages lie under the menu until a type is chosen: the first picture leaves them out, and the frame after it
+    // lays them out and paints them.
+    tweenPositionPages->Object().SetActive(false);
+    m_openedFrame = Clock::FrameCount();
     CallLater("ActiveDelayDeal", 0.3f, {this, &FoodShopController::ActiveDelayDeal});
 }
+
+void FoodShopController::ShowPages() { tweenPositionPages->Object().SetActive(true); }
 
 void FoodShopController::initAnimation() {
     Prepare(*tweenPositionMain, 0, -mViewWidth);
@@ -101,6 +107,7 @@ void FoodShopController::UpdateMainIconBtns() {
 
 // The strip of icons follows the pages, each icon as far from the middle as its page is.
 void FoodShopController::LateTick() {
+    if (Clock::FrameCount() > m_openedFrame) ShowPages();
     const float middle = PageScrollView->View().ClipOffset.x;
     for (int i = 0; i < PageCount && mViewWidth > 0; ++i) {
         const float pagesAway = (mPages[i]->Object().LocalPosition().x - middle) / mViewWidth;
@@ -121,6 +128,7 @@ void FoodShopController::OnButtonTypeSelect(Ref<SceneObject> button) {
 }
 
 void FoodShopController::GoToShop(int type) {
+    ShowPages();
     ReCycle();
     const float spring = std::exchange(PageCenter->SpringStrength, 800);
     TurnTo(type);

@@ -30,6 +30,7 @@ private:
 
     void initPages();
     void initAnimation();
+    void ShowPages();
     void UpdateMainIconBtns();
     void ActiveDelayDeal();
     void GoToShop(int type);
@@ -54,6 +55,7 @@ private:
     float IconSpacing = 150;
 
     float mViewWidth = 0;
+    int m_openedFrame = 0;
     Ref<SceneObject> m_animationObject;
     std::vector<Ref<SceneObject>> mBoughtObjects;
 };
