@@ -201,6 +201,31 @@ TEST_F(VisitTest, NeighboursAndTheFollowButtonFollowTheFriendList) {
     Play("set pref VisitController.FreeFlowerKey 2; tap SelfFlowerBtn; wait 0.5; expect not visible AddFriendBtn");
 }
 
+// Gifts given faster than the server answers each go out in turn, to the home they were given in.
+TEST_F(VisitTest, GiftsFasterThanTheServerAnswersAllReachIt) {
+    Start();
+    Play("set pref VisitController.FreeEggKey 3; set pref VisitController.FreeFlowerKey 3");
+    VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 1});
+    VisitService& service = *Main::Instance->GameNetwork->VisitService;
+    for (const auto gift : {VisitService::Gift::Egg, VisitService::Gift::Egg, VisitService::Gift::Flower}) {
+        service.SenndGift(gift);
+    }
+    Play("wait 1");
+    const std::vector<Cmd::GiveGift> sent = Sent<Cmd::GiveGift>("visit_gift");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1].type, Cmd::GiftType::GIFT_EGG);
+    EXPECT_EQ(sent[2].type, Cmd::GiftType::GIFT_FLOWER);
+    EXPECT_EQ(sent[2].visitId, 9);
+
+    // Given back on the way out, a gift that has not left yet never leaves.
+    service.SenndGift(VisitService::Gift::Egg);
+    service.SenndGift(VisitService::Gift::Egg);
+    service.ReturnUnconfirmed();
+    Play("wait 1");
+    EXPECT_EQ(Sent<Cmd::GiveGift>("visit_gift").size(), 1u);
+}
+
 TEST_F(VisitTest, TheBedroomShowsTheNewHostsFurAfterAnotherVisitAndIgnoresPokes) {
     Start();
     VisitFromTerrace(Host(9, R"({"Data":[902001]})"));

@@ -7,6 +7,7 @@
 #include "farm/fields/FarmManager.h"
 #include "farm/pasture/PastureController.h"
 #include "framework/UserPrefs.h"
+#include "net/HttpLite.h"
 #include "pet/MainGameLogic.h"
 #include "ui/WindowManager.h"
 
@@ -63,7 +64,16 @@ void VisitService::SenndGift(Gift gift) {
     Visits().OnVisitChange();
 
     const Cmd::GiftType type = gift == Gift::Flower ? Cmd::GiftType::GIFT_FLOWER : Cmd::GiftType::GIFT_EGG;
-    SendData("visit_gift", Cmd::GiveGift{UserId(), host.id, type}, {this, &VisitService::GiftCallBack});
+    m_giftsToSend.push_back(Cmd::GiveGift{UserId(), host.id, type});
+    SendNextGift();
+}
+
+// One gift at a time: the next goes once the one before has been answered.
+void VisitService::SendNextGift() {
+    const HttpDoneCallback callback{this, &VisitService::GiftCallBack};
+    if (m_giftsToSend.empty() || HttpLite::IsPending(callback)) return;
+    SendData("visit_gift", m_giftsToSend.front(), callback);
+    m_giftsToSend.pop_front();
 }
 
 bool VisitService::CanSteal(const Cmd::ReturnOtherInfo& reply) const {
@@ -98,6 +108,8 @@ void VisitService::VisitCallBack(const std::string& data, HttpState state) {
 }
 
 void VisitService::GiftCallBack(const std::string& data, HttpState state) {
+    // The answered request is forgotten only after this call, so the next gift leaves in a later frame.
+    if (!m_giftsToSend.empty()) TimerManager::StartTimer({this, &VisitService::SendNextGift}, 0);
     const auto reply = ReadReply<Cmd::ReturnGiveGift>(data, state);
     if (!IsAccepted(reply)) return;
     if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_EGG) && SendEggs > 0) --SendEggs;
@@ -111,6 +123,8 @@ void VisitService::KeepUnconfirmed() const {
 }
 
 void VisitService::ReturnUnconfirmed() {
+    // What has not left yet is given back with the rest, and so never leaves.
+    m_giftsToSend.clear();
     UserManager& user = *Main::Instance->UserManager;
     const int eggs = std::max(std::exchange(SendEggs, 0), UserPrefs::GetInt(SendEggsKey));
     const int flowers = std::max(std::exchange(SendFlowers, 0), UserPrefs::GetInt(SendFlowersKey));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "net/BaseService.h"
 #include "net/messages/Social.h"
 #include "social/VisitController.h"
@@ -39,10 +41,13 @@ private:
     void VisitNewCallBack(const std::string& data, HttpState state);
     void VisitCallBack(const std::string& data, HttpState state);
     void GiftCallBack(const std::string& data, HttpState state);
+    void SendNextGift();
     void KeepUnconfirmed() const;
 
     VisitController::VType m_visitType = VisitController::VType::Normal;
     int m_worldsPassedOver = 0;
+    // Gifts given while the one before is still on its way, which the transport would drop as a repeat of it.
+    std::deque<Cmd::GiveGift> m_giftsToSend;
 };
 
 }  // namespace tuvo
