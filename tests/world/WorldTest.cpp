@@ -97,6 +97,11 @@ TEST_F(WorldTest, ADogGivenIndoorsWaitsOutsideForAnHour) {
     EXPECT_FALSE(World().IsHasDog());
 }
 
+TEST_F(WorldTest, TheWorldStillRaisesThePetsFunAfterAPause) {
+    StartOutdoors();
+    Play("away 1m; set fun 10; wait 60; expect fun > 11");
+}
+
 TEST_F(WorldTest, TheCameraPansAndZoomsWithinItsLimits) {
     StartOutdoors();
     Camera& camera = *View().MainCamera;

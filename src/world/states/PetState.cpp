@@ -47,6 +47,12 @@ void PetState::OnEnter(BaseGameState* previousState, const Value& data) {
     WexinAds();
 }
 
+// A pause ends the play for the meters; the world still on show on return goes on raising the pet's fun.
+void PetState::OnAppResume() {
+    PetWorldState::OnAppResume();
+    Main::Instance->MainGameLogic->OnMiniGameStart();
+}
+
 void PetState::OnExit(BaseGameState* nextState, const Value& data) {
     BaseGameState::OnExit(nextState, data);
     Main::Instance->PetManager->ExitPetScene();

@@ -15,6 +15,7 @@ public:
     void OnExit(BaseGameState* nextState, const Value& data) override;
     void OnAction(GameAction gameAction, const Value& data) override;
     void OnUpdate() override;
+    void OnAppResume() override;
 
     Ref<PetWindow> Window() const { return m_petWindow; }
     void ShowBannerAds();
