@@ -134,6 +134,8 @@ std::shared_ptr<Texture> Camera::RenderInto(RenderTexture& target,
     RenderTexture* const wasActive = std::exchange(RenderTexture::active, &target);
     std::shared_ptr<Texture> picture = read();
     RenderTexture::active = wasActive;
+    // What `read` took is all that is kept: a page that turns would otherwise hold a whole screen beside it.
+    target.SetDrawn(nullptr);
     return picture;
 }
 

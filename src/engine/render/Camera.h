@@ -61,7 +61,7 @@ public:
     // Draws once into `targetTexture`, at its size; nothing without one.
     void Render() const;
     // Draws once into `target` and runs `read` while it is the active target, so that pixel reads come from what was
-    // drawn; the camera's own target and the active one are as before afterwards.
+    // drawn; then `target` lets the drawing go. The camera's own target and the active one are as before afterwards.
     std::shared_ptr<Texture> RenderInto(RenderTexture& target, const std::function<std::shared_ptr<Texture>()>& read);
     // The same for these pixels, still to be drawn.
     DrawList Collect(Rect pixels) const;

@@ -118,6 +118,7 @@ TEST_F(SheetsAndCaptures, ACaptureReadsFromItsTargetAndPutsBothTargetsBack) {
     EXPECT_EQ(RenderTexture::active, &active);
     RenderTexture::active = nullptr;
     EXPECT_FALSE(own.Drawn());
+    EXPECT_FALSE(passing.Drawn());
     ASSERT_TRUE(picture);
     EXPECT_EQ(SeenAt(*picture, {0, 0}), Red);
 }

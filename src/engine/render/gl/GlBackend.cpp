@@ -228,6 +228,7 @@ public:
         for (const PixelBox& box : Draw(m_windowTarget, size.x, size.y, lists, Color::Black(), true)) {
             changed.push_back({box.Low + at, box.High + at});
         }
+        LetCompilerGo();
         const PixelBox shown{at, at + size}, all{glm::ivec2(0), window};
         const bool moved = shown != m_shown || window != m_window;
         if (changed.empty() && !again && !moved) return {};
@@ -246,17 +247,17 @@ public:
     }
 
     void DrawPicture(std::span<const DrawList> lists, Color background, Texture& picture) override {
-        const int width = picture.Width(), height = picture.Height(), pitch = width * 4;
+        const int width = picture.Width(), height = picture.Height();
         const bool wholeScreen = picture.Size() == Device::ScreenSize();
         const bool kept = wholeScreen && !m_whole;
-        const std::vector<PixelBox> drawn =
-            Draw(kept ? m_windowTarget : m_pictureTarget, width, height, lists, background, kept);
+        // Any other picture is drawn on a target made for it alone, which goes with it: a portrait or a page may
+        // come once in a long while, and a target holds three pictures of its size.
+        std::optional<GlTarget> own;
+        const std::vector<PixelBox> drawn = Draw(kept ? m_windowTarget : own, width, height, lists, background, kept);
         // The window still shows what was there before.
         if (kept) RememberUnshown(drawn);
-        // Kept from picture to picture, so that a screenshot a frame costs no fresh memory.
-        m_rows.resize(std::size_t(pitch) * height);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, m_rows.data());
-        picture.Write(0, 0, width, height, m_rows.data() + m_rows.size() - pitch, -pitch);
+        LetCompilerGo();
+        TextureUploads::ReadBack(picture);
     }
 
     void DrawWhole(bool whole) override { m_whole = whole; }
@@ -266,11 +267,23 @@ public:
         if (!m_rehearsalTarget) m_rehearsalTarget.emplace(4, 4);
         m_rehearsalTarget->BindRough();
         Rehearse(Rehearsals[m_rehearsed++]);
-        if (m_rehearsed == std::size(Rehearsals)) m_rehearsalTarget.reset();
-        return m_rehearsed < std::size(Rehearsals);
+        if (m_rehearsed < std::size(Rehearsals)) return true;
+        m_rehearsalTarget.reset();
+        LetCompilerGo();
+        return false;
     }
 
 private:
+    // The shader compiler keeps a library of its built-in functions, some 7 MB, from the first program it makes until
+    // it is let go, and builds it again for the next one in a few milliseconds. Programs are rare after the ways of
+    // drawing made ahead, so it is let go after each picture that made one, but not between the ways made ahead.
+    void LetCompilerGo() {
+        const bool rehearsing = m_rehearsed > 0 && m_rehearsed < std::size(Rehearsals);
+        if (!m_compiled || rehearsing) return;
+        glReleaseShaderCompiler();
+        m_compiled = false;
+    }
+
     // From the finished picture, read from where it is shown in the window's back buffer.
     void ShowInWindow(const PixelBox& box) const {
         const glm::ivec2 from = box.Low - m_shown.Low, to = box.High - m_shown.Low;
@@ -632,6 +645,7 @@ private:
                 : features & Flat    ? std::pair(shaders::CanvasVertex, shaders::CanvasFragment)
                                      : std::pair(shaders::ModelVertex, shaders::ModelFragment);
             found = m_programs.try_emplace(features, defines, vertex, fragment).first;
+            m_compiled = true;
         }
         found->second.Use();
         return found->second;
@@ -649,18 +663,17 @@ private:
     glm::ivec2 m_window{0};
     std::map<int, GlProgram> m_programs;
     std::optional<GlTarget> m_windowTarget;
-    std::optional<GlTarget> m_pictureTarget;
     GLuint m_canvasArray = 0;
     GLuint m_smoothingArray = 0;
     GLuint m_smoothingBuffer = 0;
     std::vector<Vec2> m_corners;
     std::optional<DrawOrder> m_depthOf;
     std::size_t m_rehearsed = 0;
+    bool m_compiled = false;  // a program was made since the compiler was let go
     std::optional<GlTarget> m_rehearsalTarget;
     Geometry m_nothing{.Vertices = std::vector<Geometry::Vertex>(3), .Indices = {0, 1, 2}};
     GLuint m_canvasBuffers[2] = {};
     std::vector<Vec4> m_boneRows;
-    std::vector<std::uint8_t> m_rows;  // read back from a picture
 };
 
 }  // namespace

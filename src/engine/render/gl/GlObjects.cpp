@@ -129,6 +129,23 @@ void TextureUploads::Bind(const Texture& texture) {
     texture.m_staleBegin = texture.m_staleEnd = 0;
 }
 
+void TextureUploads::ReadBack(Texture& picture) {
+    if (picture.m_pixels.empty()) throw std::logic_error("A write-only texture cannot take a picture read back");
+    const int width = picture.Width(), height = picture.Height();
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.m_pixels.data());
+    // The frame's rows run from the bottom, a texture's from the top.
+    std::vector<std::uint8_t> row(rowBytes);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* const upper = &picture.m_pixels[std::size_t(top) * rowBytes];
+        std::uint8_t* const lower = &picture.m_pixels[std::size_t(bottom) * rowBytes];
+        std::memcpy(row.data(), upper, rowBytes);
+        std::memcpy(upper, lower, rowBytes);
+        std::memcpy(lower, row.data(), rowBytes);
+    }
+    picture.MarkStale(0, height);
+}
+
 void BindGeometry(const Geometry& geometry) {
     const bool fresh = Renew(geometry.Uploaded);
     Upload& upload = *static_cast<Upload*>(geometry.Uploaded.get());

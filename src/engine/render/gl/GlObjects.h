@@ -22,10 +22,14 @@ public:
     ~GlLifetime();
 };
 
+// Between a texture's pixels and the back end's copy of them.
 class TextureUploads {
 public:
     // Brings the copy up to date first.
     static void Bind(const Texture& texture);
+    // Replaces the whole picture with as many pixels of the frame bound for reading, from its bottom left. Read into
+    // the picture itself, so that a screenshot needs no second buffer of its size.
+    static void ReadBack(Texture& picture);
 };
 
 // Binds the geometry's vertex array, uploading it the first time.
