@@ -22,9 +22,10 @@ void PetButtonController::OnActivate() {
     Show();
 }
 
+// Asked again each second rather than counted down, so that the time spent away from the game counts.
 void PetButtonController::CountDown() {
-    m_time = std::max(TimeSpan(), m_time - TimeSpan::FromSeconds(1));
-    if (m_time.Ticks == 0) CancelCall("CountDown");
+    m_time = Main::Instance->PetManager->GetSoonRipe();
+    if (m_time.Ticks <= 0) CancelCall("CountDown");
     Show();
 }
 
