@@ -1,4 +1,5 @@
 #include "core/UserManager.h"
+#include "net/messages/Account.h"
 #include "net/messages/Mail.h"
 #include "net/messages/Social.h"
 #include "social/FriendControl.h"
@@ -86,6 +87,27 @@ TEST_F(WrongRepliesTest, ANoticeFromAPlayerTheServerDoesNotKnowEndsInATip) {
     Fail("pet_visit");
     Play("window 3601; wait 1; tap MessageTab; wait 0.5; tap MessageInfoGo/0/VisitBtn");
     Play("include steps/network-tip.play; expect state TerraceState");
+}
+
+// A code that brings things the game does not know, a run of them longer than the popup, or a sign-in step that no
+// calendar has: what is known is paid once, and the rest shows as it is.
+TEST_F(WrongRepliesTest, AGiftCodeOrSignInOfUnknownThingsPaysWhatItKnows) {
+    Start();
+    Cmd::ResultExchange code{.status = Status::SUCCESS};
+    code.items = {{555555, 3}, {990001, 10}, {9999999, 1}, {-1, -5}};
+    for (int i = 0; i < 13; ++i) code.items.push_back({994101, 1});
+    Prepare("code_exchange", code);
+    const int coins = Coins();
+    Play("tap ShowBtnContainer; wait 0.6; tap DuiBtn; until touchable CodeInput; tap CodeInput; type \"ODD\"");
+    Play("tap RedeemBtn; until window 3804; include steps/take-reward.play; expect barn 994101 = 13");
+    EXPECT_EQ(Coins(), coins + 10);
+    Play("tap ExchangeWindow/CloseBtn; tap Shrink; wait 0.6");
+
+    // The unknown step starts the calendar over, and the server's refusal to record it is told as a tip.
+    Prepare("signin", Cmd::ReturnSignin{Status::MESSAGE, "", Cmd::SigninInfo{999, "not a time"}});
+    Play("tap SignInBtnRef; include steps/network-tip.play; expect not window SignWindow");
+    EXPECT_EQ(Sent<Cmd::SetSignin>("signin").back().signininfo->signinId, 101);
+    EXPECT_EQ(Coins(), coins + 10);
 }
 
 }  // namespace
