@@ -114,6 +114,12 @@ TEST_F(ServicesTest, FriendRequestsCarryTheirFieldsAndShowRefusals) {
     EXPECT_EQ(std::tuple(fans.offset, fans.page, fans.page_size), std::tuple(0, 2, 20));
     Network().SmallGameService->UploadResult(Cmd::MiniGameType::G_FRUIT, 50, 0, 70, false, false);
     EXPECT_EQ(Sent<Cmd::UploadGameResult>("upload_result").at(0).friend_score, 0);
+    // Two challenges faster than the server answers both reach it.
+    for (const int id : {7, 8}) Network().SmallGameService->GameChallenge(Cmd::MiniGameType::G_FRUIT, 24, {id});
+    Wait(0.5);
+    const auto challenges = Sent<Cmd::StartGameChallenge>("game_challenge");
+    ASSERT_EQ(challenges.size(), 2u);
+    EXPECT_THAT(challenges[1].friendIds, testing::ElementsAre(8));
 
     Network().NewMailService->GetMailInfo(false);
     Play("wait 0.5; expect not window 3301");

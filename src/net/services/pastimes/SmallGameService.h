@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "net/BaseService.h"
 #include "net/messages/MiniGames.h"
 
@@ -11,6 +13,13 @@ public:
     void UploadResult(Cmd::MiniGameType type, int score, bool openWait, bool askNet);
     void UploadResult(Cmd::MiniGameType type, int score, int friendId, int friendScore, bool openWait, bool askNet);
     void GameChallenge(Cmd::MiniGameType type, int score, const std::vector<int>& friends);
+
+private:
+    void SendNextChallenge();
+    void OnChallengeSent(const std::string& data, HttpState state);
+
+    // Challenges made while the one before is still on its way, which the transport would drop as a repeat of it.
+    std::deque<Cmd::StartGameChallenge> m_challengesToSend;
 };
 
 }  // namespace tuvo
