@@ -1,7 +1,6 @@
 #include "engine/widgets/PaintAhead.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/content/Resources.h"
 #include "engine/render/Graphics.h"
@@ -32,9 +31,7 @@ bool PaintNow(Behaviour& behaviour) {
 
 REGISTER_BEHAVIOUR(PaintAhead);
 
-void PaintAhead::Describe(Fields& fields) {
-    fields.Add("Templates", Templates).Add("Delay", Delay).Add("Budget", Budget);
-}
+void PaintAhead::Describe(Fields& fields) { fields.Add("Templates", Templates).Add("Delay", Delay); }
 
 void PaintAhead::OnActivate() { m_waited = 0; }
 
@@ -57,12 +54,10 @@ void PaintAhead::Tick() {
         }
         std::ranges::reverse(m_waiting);
     }
-    // The machine's own clock, since the budget is of work done, which a simulated clock does not see.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float, std::milli>(Budget);
     while (!m_waiting.empty()) {
         const Ref<Behaviour> next = m_waiting.back();
         m_waiting.pop_back();
-        if (next && PaintNow(*next) && std::chrono::steady_clock::now() >= end) return;
+        if (next && PaintNow(*next)) return;
     }
 }
 

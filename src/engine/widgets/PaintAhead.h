@@ -9,16 +9,14 @@
 namespace engine {
 
 // While its object is shown, paints what templates of windows and scenes show when they open, one widget or model a
-// frame, or as many as fit in `Budget` milliseconds: sprites and text into the atlas, and the pictures on models. So
-// the first picture of one opened from here has less to paint. It waits `Delay` seconds first, to leave alone the
-// frames that show its own scene. What the templates' code shows is not known to it. With nothing drawing, it does
-// nothing. What the atlas forgets at a change of scene is painted again, after the same wait.
+// frame: sprites and text into the atlas, and the pictures on models. So the first picture of one opened from here has
+// less to paint. It waits `Delay` seconds first, to leave alone the frames that show its own scene. What the
+// templates' code shows is not known to it. With nothing drawing, it does nothing. What the atlas forgets at a change
+// of scene is painted again, after the same wait.
 class PaintAhead : public Behaviour {
 public:
     std::vector<std::string> Templates;
     float Delay = 1;
-    // Of the processor's time in each frame; the widget that reaches it is the frame's last.
-    float Budget = 0;
 
     void Describe(Fields& fields) override;
 

@@ -222,19 +222,6 @@ TEST_F(LayoutTest, WhatIsPaintedAheadIsPaintedAgainOnceAChangeOfSceneHasForgotte
     EXPECT_TRUE(painted());
 }
 
-TEST_F(LayoutTest, WithABudgetAFrameOfPaintingAheadTakesAsManyAsFitInIt) {
-    if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
-    AddSquares({40, 20}, {{"budget_a", "#fff"}, {"budget_b", "#f00"}, {"budget_c", "#0f0"}});
-    Resources::AddFile("test/budget", R"(<widget>
-        <sprite sprite="budget_a" at="-100 0"/><sprite sprite="budget_b"/><sprite sprite="budget_c" at="100 0"/>
-    </widget>)");
-    const auto painted = [](const char* name) { return SpriteLibrary::IsPainted(*SpriteLibrary::Get(name), {40, 20}); };
-    Show(R"(<object><PaintAhead Templates="test/budget" Delay="0.5" Budget="1000"/></object>)");
-    for (int frame = 0; frame < 30 && !painted("budget_a"); ++frame) Step();
-    EXPECT_TRUE(painted("budget_b"));
-    EXPECT_TRUE(painted("budget_c"));
-}
-
 TEST_F(LayoutTest, ASpriteForgottenWithItsSceneLooksTheSameWhenShownAgain) {
     if (!Graphics::OpenOffscreen()) GTEST_SKIP() << "nothing can draw here";
     // Of a size of their own, so that they share a shelf with nothing else and each takes the other's place.
