@@ -26,14 +26,18 @@ FarmService& Service() { return *Main::Instance->GameNetwork->FarmService; }
 
 int CoinPurse::Hold(int coins) {
     m_flights[m_next] = coins;
+    Store();
     return m_next++;
 }
 
+// The store forgets the flight before the wallet gains it: whoever writes the store on hearing of the new coins
+// writes both.
 void CoinPurse::Pay(int flight) {
     const auto found = m_flights.find(flight);
     if (found == m_flights.end()) return;
     const int coins = found->second;
     m_flights.erase(found);
+    Store();
     Main::Instance->PurchaseManager->BuyCoin(coins);
 }
 
@@ -47,8 +51,19 @@ int CoinPurse::Held() const {
     return coins;
 }
 
+void CoinPurse::Store() const { UserPrefs::SetInt(PrefPath, Held()); }
+
+void CoinPurse::PayStored() {
+    const int coins = UserPrefs::GetInt(PrefPath, 0);
+    if (coins == 0) return;
+    Store();
+    if (coins > 0) Main::Instance->PurchaseManager->BuyCoin(coins);
+    UserPrefs::Save();
+}
+
 void FarmGameData::Init() {
     if (m_isInited) return;
+    Coins.PayStored();
     Load();
     m_isInited = true;
 }
@@ -111,7 +126,10 @@ void FarmGameData::Save(bool isUpload) {
     if (isUpload) Service().WantUploadFarmData();
 }
 
-void FarmGameData::ClearPrefs() { UserPrefs::Remove(PrefPath); }
+void FarmGameData::ClearPrefs() {
+    UserPrefs::Remove(PrefPath);
+    UserPrefs::Remove(CoinPurse::PrefPath);
+}
 
 Land* FarmGameData::GetLockingLand() const {
     const auto found = std::ranges::find_if(Lands, [](const auto& land) { return !land->IsActive(); });

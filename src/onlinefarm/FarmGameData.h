@@ -8,16 +8,24 @@ namespace tuvo {
 class FarmGameControler;
 
 // Coins on their way from a land to the counter. A flight that is cut short, by a reused coin, a closed window or
-// the game pausing, still pays what it carried, and never twice.
+// the game pausing, still pays what it carried, and never twice. What is in the air is kept in the store with the
+// land that gave it, so that a game killed before the coins land pays them at its next start.
 class CoinPurse {
 public:
+    static constexpr const char* PrefPath = "Farm.CoinsInFlight";
+
+    // Puts the coins in the store without writing it: the land's own save, which follows, writes both at once.
     int Hold(int coins);
     // Credits one flight; nothing when it has been paid already.
     void Pay(int flight);
     void PayAll();
     int Held() const;
+    // Pays what an earlier game left in the air.
+    void PayStored();
 
 private:
+    void Store() const;
+
     std::map<int, int> m_flights;
     int m_next = 1;
 };

@@ -5,6 +5,7 @@
 #include "data/tables/TableManager.h"
 #include "economy/PurchaseManager.h"
 #include "framework/GameLog.h"
+#include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "onlinefarm/FarmGameData.h"
 #include "onlinefarm/FarmService.h"
@@ -17,6 +18,8 @@ namespace tuvo {
 namespace {
 
 DateTime Now() { return FarmService::Now(); }
+
+CoinPurse& Purse() { return FarmGameData::Instance().Coins; }
 
 const FarmSeedTable* SeedRow(int id) { return Main::Instance->TableManager->GetTableData<FarmSeedTable>(id); }
 
@@ -156,12 +159,12 @@ void Land::Plant(int cropId) {
 
 bool Land::TryHarvest() {
     if (!Crops || !Crops->IsMature() || LandMode == FarmMode::Visit || Crops->IsSick()) return false;
-    const int gain = Crops->HarvestGain();
+    const int flight = Purse().Hold(Crops->HarvestGain());
+    RemoveCrops();
     if (LandView* view = View()) {
-        view->OnHarvest(gain);
+        view->OnHarvest(flight);
     } else {
-        RemoveCrops();
-        Main::Instance->PurchaseManager->BuyCoin(gain);
+        Purse().Pay(flight);
     }
     return true;
 }
@@ -177,8 +180,14 @@ bool Land::TrySteal() {
         if (!Crops->StealAble()) return false;
         Crops->ForbidSteal();
         Main::Instance->GameNetwork->FarmService->AddVisitOpInfo(Cmd::FarmOpType::steal, Place());
-        const int gain = Crops->StealGain();
-        if (LandView* view = View()) view->OnStole(gain);
+        // Nothing of a visited farm is kept here: the loot in the air is written on its own.
+        const int flight = Purse().Hold(Crops->StealGain());
+        UserPrefs::Save();
+        if (LandView* view = View()) {
+            view->OnStole(flight);
+        } else {
+            Purse().Pay(flight);
+        }
         FarmGameData::Instance().CheckHandTips();
         ++Crops->StolenTimes;
         return true;
@@ -189,7 +198,11 @@ bool Land::TrySteal() {
     // The first steal takes the crop in for the owner, less what the visitor took. With nobody looking, the crop
     // stays and pays the rest when it is harvested.
     if (Crops->StolenTimes == 1) {
-        if (LandView* view = View()) view->OnHarvest(Crops->HarvestGain());
+        if (LandView* view = View()) {
+            const int flight = Purse().Hold(Crops->HarvestGain());
+            RemoveCrops();
+            view->OnHarvest(flight);
+        }
     }
     return true;
 }
@@ -199,20 +212,21 @@ void Land::KillInsects() { Help(CropBuff::Insects); }
 
 void Land::Help(CropBuff buff) {
     if (!Crops || !Crops->Remove(buff)) return;
+    const int flight = Purse().Hold(buff == CropBuff::Thirsty ? Crop::WaterGain : Crop::KillInsectGain);
     if (LandMode == FarmMode::Visit) {
         const auto op = buff == CropBuff::Thirsty ? Cmd::FarmOpType::helpWater : Cmd::FarmOpType::helpKillInsects;
         Main::Instance->GameNetwork->FarmService->AddVisitOpInfo(op, Place());
+        UserPrefs::Save();
     } else {
         Crops->ResetSickDt();
         FarmGameData::Instance().Save(true);
     }
-    const int gain = buff == CropBuff::Thirsty ? Crop::WaterGain : Crop::KillInsectGain;
     LandView* view = View();
-    if (!view) return Main::Instance->PurchaseManager->BuyCoin(gain);
+    if (!view) return Purse().Pay(flight);
     if (buff == CropBuff::Thirsty) {
-        view->OnWater(gain);
+        view->OnWater(flight);
     } else {
-        view->OnKillInsects(gain);
+        view->OnKillInsects(flight);
     }
     view->SetTimer();
 }

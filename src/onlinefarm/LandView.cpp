@@ -223,9 +223,8 @@ void LandView::PlayEffect(float delay, Ref<SceneObject> effect, float duration, 
     if (callback) CallLater(name + "deal", delay + delayToDeal, {this, [callback] { callback(); }});
 }
 
-void LandView::PlayFlyCoinAnim(int gain) {
+void LandView::PlayFlyCoinAnim(int flight) {
     CoinPurse& purse = FarmGameData::Instance().Coins;
-    const int flight = purse.Hold(gain);
     if (FarmGameControler* window = FarmGameData::Instance().Window()) {
         window->PlayCoinFly(Object(), flight);
     } else {
@@ -239,37 +238,35 @@ void LandView::OnUnlock() {
     AudioManager::PlaySound(AudioEnum::FARM_UNLOCK);
 }
 
-void LandView::OnHarvest(int gain) {
-    const std::shared_ptr<Land> land = _land;
-    land->RemoveCrops();
+void LandView::OnHarvest(int flight) {
     UpdateView();
     PlayEffect(0, HarvestEffect, 1);
     AudioManager::PlaySound(AudioEnum::FARM_HARVEST);
-    PlayFlyCoinAnim(gain);
+    PlayFlyCoinAnim(flight);
 }
 
-void LandView::OnStole(int gain) {
+void LandView::OnStole(int flight) {
     UpdateView();
     PlayEffect(0, HarvestEffect, 1);
     AudioManager::PlaySound(AudioEnum::FARM_HARVEST);
-    PlayFlyCoinAnim(gain);
+    PlayFlyCoinAnim(flight);
 }
 
-void LandView::OnWater(int gain) {
+void LandView::OnWater(int flight) {
     PlayEffect(1, WaterFinishEffect, 1, [this] {
         UpdateView();
         FarmGameData::Instance().CheckHandTips();
     });
     AudioManager::PlaySound(AudioEnum::FARM_WATER);
-    PlayFlyCoinAnim(gain);
+    PlayFlyCoinAnim(flight);
 }
 
-void LandView::OnKillInsects(int gain) {
+void LandView::OnKillInsects(int flight) {
     PlayEffect(1, KillInsectsFinishEffect, 1, [this] {
         UpdateView();
         FarmGameData::Instance().CheckHandTips();
     });
-    PlayFlyCoinAnim(gain);
+    PlayFlyCoinAnim(flight);
 }
 
 void LandView::SetDepth(int depth) { Panel->Depth = depth; }

@@ -37,12 +37,12 @@ public:
     // The picture on show, for whoever checks the look.
     const std::string& CropPicture() const { return m_picture; }
 
-    // What the land operations play.
+    // What the land operations play; each flight carries coins the land has already held in the purse.
     void OnUnlock();
-    void OnHarvest(int gain);
-    void OnStole(int gain);
-    void OnWater(int gain);
-    void OnKillInsects(int gain);
+    void OnHarvest(int flight);
+    void OnStole(int flight);
+    void OnWater(int flight);
+    void OnKillInsects(int flight);
 
     // The picture of a crop at its stage: the seed's own, else the fixed one of the stage.
     static std::string PictureOf(const Crop& crop);
@@ -56,7 +56,7 @@ private:
 
     void PlayEffect(float delay, Ref<SceneObject> effect, float duration, std::function<void()> callback = {},
                     float delayToDeal = 0);
-    void PlayFlyCoinAnim(int gain);
+    void PlayFlyCoinAnim(int flight);
     void SetGrowTimer();
     void SetSickTimer();
     void GrowTimer();

@@ -113,6 +113,7 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "PhotoCompose",
         "Farm.FarmGameEntity",
         "FarmMessage.MessageEntity",
+        "Farm.CoinsInFlight",
     };
     const std::string garbage[] = {"\xff<&%s", EncryptUtils::Base64Encrypt("<Data><Id>"), "-99999999999999999999"};
     std::size_t turn = 0;
