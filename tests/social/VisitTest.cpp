@@ -226,6 +226,26 @@ TEST_F(VisitTest, GiftsFasterThanTheServerAnswersAllReachIt) {
     EXPECT_EQ(Sent<Cmd::GiveGift>("visit_gift").size(), 1u);
 }
 
+// Leaving while a gift is on its way gives back only the gifts that have not left: the one on its way is settled by
+// its answer.
+TEST_F(VisitTest, AGiftStillOnItsWayWhenTheVisitEndsIsNotGivenBack) {
+    Start();
+    UserManager& user = *Main::Instance->UserManager;
+    Play("set pref VisitController.FreeEggKey 0; set pref VisitController.FreeFlowerKey 0");
+    user.SetEgg(3);
+    VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 1});
+    VisitService& service = *Main::Instance->GameNetwork->VisitService;
+    service.SenndGift(VisitService::Gift::Egg);
+    service.SenndGift(VisitService::Gift::Egg);
+    service.ReturnUnconfirmed();
+    EXPECT_EQ(user.GetEgg(), 2);
+    Wait(0.5);
+    EXPECT_EQ(user.GetEgg(), 2);
+    EXPECT_EQ(service.SendEggs, 0);
+    EXPECT_EQ(Sent<Cmd::GiveGift>("visit_gift").size(), 1u);
+}
+
 TEST_F(VisitTest, TheBedroomShowsTheNewHostsFurAfterAnotherVisitAndIgnoresPokes) {
     Start();
     VisitFromTerrace(Host(9, R"({"Data":[902001]})"));

@@ -72,6 +72,7 @@ void VisitService::SenndGift(Gift gift) {
 void VisitService::SendNextGift() {
     const HttpDoneCallback callback{this, &VisitService::GiftCallBack};
     if (m_giftsToSend.empty() || HttpLite::IsPending(callback)) return;
+    m_giftOnItsWay = m_giftsToSend.front().type;
     SendData("visit_gift", m_giftsToSend.front(), callback);
     m_giftsToSend.pop_front();
 }
@@ -110,6 +111,7 @@ void VisitService::VisitCallBack(const std::string& data, HttpState state) {
 void VisitService::GiftCallBack(const std::string& data, HttpState state) {
     // The answered request is forgotten only after this call, so the next gift leaves in a later frame.
     if (!m_giftsToSend.empty()) TimerManager::StartTimer({this, &VisitService::SendNextGift}, 0);
+    m_giftOnItsWay.reset();
     const auto reply = ReadReply<Cmd::ReturnGiveGift>(data, state);
     if (!IsAccepted(reply)) return;
     if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_EGG) && SendEggs > 0) --SendEggs;
@@ -123,11 +125,15 @@ void VisitService::KeepUnconfirmed() const {
 }
 
 void VisitService::ReturnUnconfirmed() {
-    // What has not left yet is given back with the rest, and so never leaves.
+    // What has not left yet is given back with the rest, and so never leaves. The gift on its way stays counted
+    // until its answer, which may yet confirm it: given back now, it would be both with the friend and in the stock.
     m_giftsToSend.clear();
+    const int eggOnItsWay = m_giftOnItsWay == Cmd::GiftType::GIFT_EGG ? 1 : 0;
+    const int flowerOnItsWay = m_giftOnItsWay == Cmd::GiftType::GIFT_FLOWER ? 1 : 0;
     UserManager& user = *Main::Instance->UserManager;
-    const int eggs = std::max(std::exchange(SendEggs, 0), UserPrefs::GetInt(SendEggsKey));
-    const int flowers = std::max(std::exchange(SendFlowers, 0), UserPrefs::GetInt(SendFlowersKey));
+    const int eggs = std::max(std::exchange(SendEggs, eggOnItsWay), UserPrefs::GetInt(SendEggsKey)) - eggOnItsWay;
+    const int flowers =
+        std::max(std::exchange(SendFlowers, flowerOnItsWay), UserPrefs::GetInt(SendFlowersKey)) - flowerOnItsWay;
     if (eggs >= 1) user.SetEgg(user.GetEgg() + eggs);
     if (flowers >= 1) user.SetFlower(user.GetFlower() + flowers);
     KeepUnconfirmed();

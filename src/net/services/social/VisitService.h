@@ -48,6 +48,7 @@ private:
     int m_worldsPassedOver = 0;
     // Gifts given while the one before is still on its way, which the transport would drop as a repeat of it.
     std::deque<Cmd::GiveGift> m_giftsToSend;
+    std::optional<Cmd::GiftType> m_giftOnItsWay;
 };
 
 }  // namespace tuvo
