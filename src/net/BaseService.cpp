@@ -59,6 +59,9 @@ void BaseService::LogFailure(const std::string&, HttpState state) {
 bool BaseService::HasUserId() { return Main::Instance->UserManager->HasUserId(); }
 std::string BaseService::UserId() { return Main::Instance->UserManager->GetUserId(); }
 void BaseService::CloseWaitWindow() { Main::Instance->GameNetwork->CloseWaitWindow(); }
+void BaseService::CloseWaitWindow(const HttpDoneCallback& answered) {
+    Main::Instance->GameNetwork->CloseWaitWindow(answered);
+}
 
 void BaseService::ShowNetworkTip() {
     CloseWaitWindow();

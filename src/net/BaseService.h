@@ -63,6 +63,7 @@ protected:
     static bool HasUserId();
     static std::string UserId();
     static void CloseWaitWindow();
+    static void CloseWaitWindow(const HttpDoneCallback& answered);
     // As NetWorkError, but leaves a curtain alone.
     static void ShowNetworkTip();
 

@@ -102,6 +102,10 @@ void GameNetwork::CloseWaitWindow() {
     if (WaitWindowIsOpened()) m_waitWindow->Close();
 }
 
+void GameNetwork::CloseWaitWindow(const HttpDoneCallback& answered) {
+    if (m_waitingCallback == answered) CloseWaitWindow();
+}
+
 void GameNetwork::CloseWaitAndCancelCallBack() {
     if (!m_waitWindow) return;
     HttpLite::CancelHttpRequest(m_waitingCallback);

@@ -49,6 +49,8 @@ public:
     void OpenWaitWindow(const HttpDoneCallback& callback);
     bool WaitWindowIsOpened() const;
     void CloseWaitWindow();
+    // Only while the window waits for that callback: one reply must not end the wait for another.
+    void CloseWaitWindow(const HttpDoneCallback& answered);
     void CloseWaitAndCancelCallBack();
 
     std::string Url;

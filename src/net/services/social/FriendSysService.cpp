@@ -57,14 +57,14 @@ void FriendSysService::OnFriendList(const std::string& data, HttpState state) {
         FriendControl::Instance().InitData(reply->friendInfo, reply->myEggNum, reply->myFlowerNum, reply->myFansNum,
                                            m_currntFrindOpenState);
     }
-    Conclude(reply->status, NetworkErrorText);
+    Conclude(reply->status, NetworkErrorText, {this, &FriendSysService::OnFriendList});
 }
 
 void FriendSysService::OnFansList(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::ReturnFansList>(data, state);
     if (!reply) return;
     if (HasData(reply)) FriendControl::Instance().InitFansInfo(*reply);
-    Conclude(reply->status, NetworkErrorText);
+    Conclude(reply->status, NetworkErrorText, {this, &FriendSysService::OnFansList});
 }
 
 void FriendSysService::OnFollowed(const std::string& data, HttpState state) {
@@ -73,14 +73,14 @@ void FriendSysService::OnFollowed(const std::string& data, HttpState state) {
     // The list first, so that those who hear of the follow find the new friend in it.
     if (reply->status == Cmd::Status::SUCCESS) FriendControl::Instance().ResponseAddFriend();
     Main::Instance->EventBus->FireEvent(EventId::VISTI_ADD_FRIEND, reply->status);
-    Conclude(reply->status, reply->info.value_or("") + "!");
+    Conclude(reply->status, reply->info.value_or("") + "!", {this, &FriendSysService::OnFollowed});
 }
 
 void FriendSysService::OnUnfollowed(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::Default_out>(data, state);
     if (!reply) return;
     if (reply->status == Cmd::Status::SUCCESS) FriendControl::Instance().ResponseDeleteFriend();
-    Conclude(reply->status, reply->info.value_or("") + "!");
+    Conclude(reply->status, reply->info.value_or("") + "!", {this, &FriendSysService::OnUnfollowed});
 }
 
 void FriendSysService::OnFound(const std::string& data, HttpState state) {
@@ -90,8 +90,9 @@ void FriendSysService::OnFound(const std::string& data, HttpState state) {
     CloseWaitWindow();
 }
 
-void FriendSysService::Conclude(Cmd::Status status, const std::string& refusal) {
-    CloseWaitWindow();
+// The lists also come in the background, beside a request that waits: such a reply leaves that wait alone.
+void FriendSysService::Conclude(Cmd::Status status, const std::string& refusal, const HttpDoneCallback& answered) {
+    CloseWaitWindow(answered);
     if (status == Cmd::Status::FAILURE) TipsWindow::Show(refusal);
 }
 

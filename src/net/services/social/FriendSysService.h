@@ -23,7 +23,7 @@ private:
     void OnFollowed(const std::string& data, HttpState state);
     void OnUnfollowed(const std::string& data, HttpState state);
     void OnFound(const std::string& data, HttpState state);
-    void Conclude(Cmd::Status status, const std::string& refusal);
+    void Conclude(Cmd::Status status, const std::string& refusal, const HttpDoneCallback& answered);
 
     int m_currntFrindOpenState = 1;
 };
