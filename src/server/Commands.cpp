@@ -9,6 +9,17 @@
 namespace tuvo {
 namespace {
 
+// Marks each crop of `lands` that stands as it was in `before` with the steals that `before` knew of.
+void KeepSteals(std::vector<Cmd::PetLandInfo>& lands, const std::vector<Cmd::PetLandInfo>& before) {
+    for (Cmd::PetLandInfo& land : lands) {
+        const auto old = std::ranges::find(before, land.id, &Cmd::PetLandInfo::id);
+        if (!land.build || old == before.end() || !old->build) continue;
+        if (old->build->id == land.build->id && TextOf(old->build->plantTime) == TextOf(land.build->plantTime)) {
+            land.build->stolenTimes = std::max(land.build->stolenTimes, old->build->stolenTimes);
+        }
+    }
+}
+
 using Record = PlayerStore::Record;
 
 constexpr int DollActivityType = 2;
@@ -178,7 +189,16 @@ Cmd::ResultExchange Commands::RedeemCode(Caller caller, const Cmd::ExchangeSend&
 }
 
 Cmd::ReturnPetInfo Commands::BackUpPetWorld(Caller caller, const Cmd::UploadPetInfo& request) {
-    if (request.petInfo) m_players.Put(caller.Id, Record::PetWorld, Protocol::ProtoBufSerialize(*request.petInfo));
+    if (request.petInfo) {
+        Cmd::PetInfo world = *request.petInfo;
+        // A steal that the owner's game has not heard of yet still counts, or the same crop could be robbed again.
+        if (const auto stored = m_players.Get(caller.Id, Record::PetWorld)) {
+            const auto before = Protocol::ProtoBufDeserialize<Cmd::PetInfo>(*stored);
+            KeepSteals(world.farmInfo, before.farmInfo);
+            KeepSteals(world.pastureInfo, before.pastureInfo);
+        }
+        m_players.Put(caller.Id, Record::PetWorld, Protocol::ProtoBufSerialize(world));
+    }
     auto reply = ReplyWith<Cmd::ReturnPetInfo>(Status::SUCCESS);
     reply.time = std::to_string(caller.Now);
     return reply;

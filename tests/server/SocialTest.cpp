@@ -280,6 +280,33 @@ TEST_F(SocialTest, AStealListSentTwiceTakesEachCropOnce) {
     EXPECT_EQ(after.pastureInfo[0].build->stolenTimes, 1);
 }
 
+TEST_F(SocialTest, AStealStandsThroughTheOwnersBackupThatHasNotHeardOfIt) {
+    Meet("7");
+    Meet("8");
+    Cmd::PetInfo world;
+    world.farmInfo = {{0, true, Cmd::PetBuildInfo{994001, "1899990000", 0, true}},
+                      {1, true, Cmd::PetBuildInfo{994001, "1899990000", 0, true}}};
+    world.pastureInfo = {{111001, true, Cmd::PetBuildInfo{9317101, "1899990000", 0, true}}};
+    Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"8", world});
+    Cmd::PetOpList steals{"7", 8};
+    steals.lists = {{Cmd::PetOpType::P_FARM, world.farmInfo[0]},
+                    {Cmd::PetOpType::P_FARM, world.farmInfo[1]},
+                    {Cmd::PetOpType::P_PASTURE, std::nullopt, world.pastureInfo[0]}};
+    Ask<Cmd::Default_out>("pet_op", steals);
+
+    // The owner's game backs up before its notices come: the first crop still stands, the second was harvested
+    // and sown again.
+    Cmd::PetInfo later = world;
+    later.farmInfo[1].build = Cmd::PetBuildInfo{994001, "1899999999", 0, false};
+    Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"8", later});
+    const auto seen = Visit("7", 8).petInfo.value();
+    EXPECT_EQ(seen.farmInfo[0].build->stolenTimes, 1);
+    EXPECT_EQ(seen.farmInfo[1].build->stolenTimes, 0);
+    EXPECT_EQ(seen.pastureInfo[0].build->stolenTimes, 1);
+    Ask<Cmd::Default_out>("pet_op", steals);
+    EXPECT_EQ(Notices("8").size(), 3u) << "each crop is robbed once";
+}
+
 TEST_F(SocialTest, WhatIsTakenFromABuiltInWorldGrowsAgain) {
     Meet("7");
     const auto world = Visit("7", FirstFriend).petInfo.value();
