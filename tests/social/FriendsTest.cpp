@@ -1,7 +1,3 @@
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "core/UserManager.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/ScrollView.h"
@@ -257,11 +253,6 @@ TEST_F(FriendsTest, TheFindWindowOffersAFollowOnlyForAStrangerAndTheFollowWindow
 // walk on, and the list, come late, would send them off on a visit from wherever they had got to.
 TEST_F(FriendsTest, TheFansDoNotEndTheWaitForTheFriendList) {
     Start();
-    std::atomic<bool> held = true;
-    TakeRequests([&held](const std::string& path, const std::optional<std::string>& prepared) {
-        while (path == "get_friend_list" && held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return prepared;
-    });
     Cmd::ReturnFansList fans;
     fans.status = Status::MESSAGE;
     fans.page = 1;
@@ -271,10 +262,10 @@ TEST_F(FriendsTest, TheFansDoNotEndTheWaitForTheFriendList) {
     friends.friendInfo = {Player(1, "9")};
     Prepare("get_friend_list", friends);
 
-    // The host waits for no exchange while the stand-in is silent, so the list can be held here.
-    Play("server silent; tap FriendBtn; wait 1; expect window 3008");
-    held = false;
-    Play("server up; wait 1; expect not window 3008; expect window StateLoadWindow");
+    Hold("get_friend_list");
+    Play("tap FriendBtn; wait 1; expect window 3008");
+    Release();
+    Play("wait 1; expect not window 3008; expect window StateLoadWindow");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "net/GameNetwork.h"
+#include "net/services/social/NewMailService.h"
 #include "social/MailManager.h"
 #include "social/SocialFixture.h"
 #include "ui/WindowManager.h"
@@ -112,6 +114,20 @@ TEST_F(MailTest, TheAwardPanelShowsEachRewardWhileSlotsLastAndCloses) {
     show({{990004, 2}});
     Play("expect text \"X2\"; expect not visible AwardSlot1; expect not visible AwardSlot3");
     Play("tap AwardOkBtn; wait 0.3; expect not visible AwardShowView; expect window 3103");
+}
+
+// The box that the player asked for opens although the game asks again in the background before the answer comes.
+TEST_F(MailTest, ABackgroundAskDoesNotTakeTheBoxFromThePlayer) {
+    Start();
+    Cmd::ReturnEmailList mails;
+    mails.status = Cmd::Status::MESSAGE;
+    mails.lists = Mails(1, 2);
+    Prepare("get_email_list", mails);
+    Hold("get_email_list");
+    Play("tap ShowBtnContainer; until touchable MsgBtn; tap MsgBtn; wait 0.5; expect window 3008");
+    Main::Instance->GameNetwork->NewMailService->GetMailInfo(false);
+    Release();
+    Play("wait 1; expect not window 3008; expect window 3103");
 }
 
 }  // namespace

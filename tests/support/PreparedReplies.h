@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -29,6 +32,7 @@ protected:
     void TakeRequests(Answer answer = {}) {
         HttpLite::SetClient([peer = m_peer, answer](const std::string& url, const std::string& body) {
             const std::string path = url.substr(GameNetwork::ServerUrl.size());
+            while (peer->IsHeld(path)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             const std::lock_guard lock(peer->Mutex);
             peer->Requests[path].push_back(body);
             return answer ? answer(path, peer->Replies[path]) : peer->Replies[path];
@@ -59,6 +63,30 @@ protected:
             requests.push_back(Protocol::ProtoBufDeserialize<Request>(body));
         return requests;
     }
+    // Replies to `path` wait until `Release`, and the frames go on meanwhile: the host waits for no exchange while
+    // the stand-in is silent.
+    void Hold(const std::string& path) {
+        {
+            const std::lock_guard lock(m_peer->Mutex);
+            m_peer->Held.insert(path);
+        }
+        Play("server silent");
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(m_peer->Mutex);
+            m_peer->Held.clear();
+        }
+        Play("server up");
+    }
+    void TearDown() override {
+        {
+            const std::lock_guard lock(m_peer->Mutex);
+            m_peer->Held.clear();
+        }
+        GameFixture::TearDown();
+    }
+
     void ForgetRequests() {
         const std::lock_guard lock(m_peer->Mutex);
         m_peer->Requests.clear();
@@ -69,6 +97,12 @@ private:
         std::mutex Mutex;
         std::map<std::string, std::optional<std::string>> Replies;
         std::map<std::string, std::vector<std::string>> Requests;
+        std::set<std::string> Held;
+
+        bool IsHeld(const std::string& path) {
+            const std::lock_guard lock(Mutex);
+            return Held.contains(path);
+        }
     };
     std::shared_ptr<Peer> m_peer = std::make_shared<Peer>();
 };

@@ -7,9 +7,10 @@ namespace tuvo {
 
 void NewMailService::GetMailInfo(bool askNet) {
     if (!HasUserId()) return;
-    m_askNet = askNet;
-    SendData("get_email_list", Cmd::GetEmail{UserId()}, {this, &NewMailService::FirstMailCallBack},
-             askNet ? InForeground : InBackground);
+    const HttpDoneCallback callback{this, &NewMailService::FirstMailCallBack};
+    // A request still on its way answers this one too, and a player who asked for the box still gets it.
+    m_askNet = askNet || (m_askNet && HttpLite::IsPending(callback));
+    SendData("get_email_list", Cmd::GetEmail{UserId()}, callback, askNet ? InForeground : InBackground);
 }
 
 void NewMailService::FirstMailCallBack(const std::string& data, HttpState state) {
