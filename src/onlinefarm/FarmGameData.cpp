@@ -1,6 +1,7 @@
 #include "onlinefarm/FarmGameData.h"
 
 #include "core/Main.h"
+#include "economy/OwedCoins.h"
 #include "economy/PurchaseManager.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
@@ -51,15 +52,9 @@ int CoinPurse::Held() const {
     return coins;
 }
 
-void CoinPurse::Store() const { UserPrefs::SetInt(PrefPath, Held()); }
+void CoinPurse::Store() const { OwedCoins::Keep(PrefPath, Held()); }
 
-void CoinPurse::PayStored() {
-    const int coins = UserPrefs::GetInt(PrefPath, 0);
-    if (coins == 0) return;
-    Store();
-    if (coins > 0) Main::Instance->PurchaseManager->BuyCoin(coins);
-    UserPrefs::Save();
-}
+void CoinPurse::PayStored() { OwedCoins::PayLeft(PrefPath); }
 
 void FarmGameData::Init() {
     if (m_isInited) return;

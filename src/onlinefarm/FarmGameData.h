@@ -14,7 +14,7 @@ class CoinPurse {
 public:
     static constexpr const char* PrefPath = "Farm.CoinsInFlight";
 
-    // Puts the coins in the store without writing it: the land's own save, which follows, writes both at once.
+    // Kept in the store with the frame, and so with the land that gave them.
     int Hold(int coins);
     // Credits one flight; nothing when it has been paid already.
     void Pay(int flight);

@@ -5,7 +5,6 @@
 #include "data/tables/TableManager.h"
 #include "economy/PurchaseManager.h"
 #include "framework/GameLog.h"
-#include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "onlinefarm/FarmGameData.h"
 #include "onlinefarm/FarmService.h"
@@ -180,9 +179,7 @@ bool Land::TrySteal() {
         if (!Crops->StealAble()) return false;
         Crops->ForbidSteal();
         Main::Instance->GameNetwork->FarmService->AddVisitOpInfo(Cmd::FarmOpType::steal, Place());
-        // Nothing of a visited farm is kept here: the loot in the air is written on its own.
         const int flight = Purse().Hold(Crops->StealGain());
-        UserPrefs::Save();
         if (LandView* view = View()) {
             view->OnStole(flight);
         } else {
@@ -216,7 +213,6 @@ void Land::Help(CropBuff buff) {
     if (LandMode == FarmMode::Visit) {
         const auto op = buff == CropBuff::Thirsty ? Cmd::FarmOpType::helpWater : Cmd::FarmOpType::helpKillInsects;
         Main::Instance->GameNetwork->FarmService->AddVisitOpInfo(op, Place());
-        UserPrefs::Save();
     } else {
         Crops->ResetSickDt();
         FarmGameData::Instance().Save(true);

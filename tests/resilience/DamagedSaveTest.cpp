@@ -114,6 +114,7 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "Farm.FarmGameEntity",
         "FarmMessage.MessageEntity",
         "Farm.CoinsInFlight",
+        "MiniGameManager.RoundCoins",
     };
     const std::string garbage[] = {"\xff<&%s", EncryptUtils::Base64Encrypt("<Data><Id>"), "-99999999999999999999"};
     std::size_t turn = 0;

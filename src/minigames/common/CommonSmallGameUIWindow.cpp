@@ -8,6 +8,7 @@
 #include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
 #include "economy/GiftManager.h"
+#include "economy/OwedCoins.h"
 #include "economy/Payments.h"
 #include "economy/PurchaseManager.h"
 #include "economy/SDKProduct.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/layout/ScrollView.h"
 #include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "net/GameNetwork.h"
 #include "net/services/pastimes/MiniGameService.h"
 #include "pet/OwnPet.h"
@@ -198,6 +200,9 @@ void CommonSmallGameUIWindow::OnUpdateGameUIWindow() {
     ScoreNumber->SetNumber(Board().ScoreNumber);
     GoldNumber->SetNumber(Board().GoldNumber);
     GameOverZuanShi->SetNumber(m_revivePrice);
+    // From the crash until the revive offer is settled the round's coins are owed; a revive takes them back into
+    // the round.
+    OwedCoins::Keep(MiniGameManager::RoundCoinsPref, Board().IsGameOver ? RoundPayout() : 0);
     if (Board().IsGameOver) {
         TimerManager::StartTimer({this, &CommonSmallGameUIWindow::WaitGameOverWinShow}, GameOverDelay);
     } else {
@@ -278,9 +283,13 @@ void CommonSmallGameUIWindow::EndGameOver(bool byButton) {
     OnUpdateClearingUIWindow();
 }
 
+int CommonSmallGameUIWindow::RoundPayout() const {
+    return Board().GoldNumber * (Main::Instance->UserManager->IsDoubleCoin() ? 2 : 1);
+}
+
 void CommonSmallGameUIWindow::PayCoins() {
-    const int coins = Board().GoldNumber * (Main::Instance->UserManager->IsDoubleCoin() ? 2 : 1);
-    Main::Instance->PurchaseManager->BuyCoin(coins);
+    OwedCoins::Keep(MiniGameManager::RoundCoinsPref, 0);
+    Main::Instance->PurchaseManager->BuyCoin(RoundPayout());
 }
 
 void CommonSmallGameUIWindow::OnUpdateClearingUIWindow() {

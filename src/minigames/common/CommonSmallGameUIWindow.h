@@ -63,6 +63,7 @@ private:
     void GameOverTimeIconValue();
     void WaitCountDownEnd();
     void EndGameOver(bool byButton);
+    int RoundPayout() const;
     void PayCoins();
     void OnUpdateClearingUIWindow();
     void StopGameOverTimers();

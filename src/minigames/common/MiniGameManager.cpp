@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "data/tables/TableManager.h"
+#include "economy/OwedCoins.h"
 #include "framework/UserPrefs.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 
@@ -16,6 +17,7 @@ void MiniGameDict::Describe(Fields& fields) { fields.Add("Lists", Lists); }
 void MiniGameManager::Init() {
     mMiniTable = &Main::Instance->TableManager->GetTable<MinigameTable>();
     LoadPrefs();
+    OwedCoins::PayLeft(RoundCoinsPref);
 }
 
 MiniGameInfo MiniGameManager::FirstRunEntry(int id) {
@@ -40,7 +42,10 @@ void MiniGameManager::SavePrefs() {
     UserPrefs::SaveDelayed();
 }
 
-void MiniGameManager::ClearPrefs() { UserPrefs::Remove(MiniGamePrefs); }
+void MiniGameManager::ClearPrefs() {
+    UserPrefs::Remove(MiniGamePrefs);
+    UserPrefs::Remove(RoundCoinsPref);
+}
 
 const MinigameTable* MiniGameManager::GetMiniTableById(int id) const {
     return mMiniTable ? mMiniTable->GetValue(id) : nullptr;

@@ -43,6 +43,8 @@ public:
     enum class Game { None, Mole, Bird, Race, Dot, Link, Bubble };
     static constexpr int GameCount = 7;
     static constexpr const char* MiniGamePrefs = "MiniGameManager.Info";
+    // The payout of a round that ended and is still on its result panel.
+    static constexpr const char* RoundCoinsPref = "MiniGameManager.RoundCoins";
 
     // Needs the tables.
     void Init();
