@@ -110,10 +110,15 @@ Cmd::ReturnFarmInfo Commands::VisitFarm(Caller caller, const Cmd::VisitFarmInfo&
         const auto* seed = m_tables.Seeds.GetValue(crop.id);
         const auto planted = ParseLong(TextOf(crop.plantTime));
         // The online farm counts growing times in minutes.
+        const auto done = [&](FarmOpType act) {
+            return m_pastimes.HasTaken(caller.Id, *owner, land.id, TextOf(crop.plantTime), static_cast<int>(act));
+        };
         crop.stealable = seed && planted && *planted + int64_t{seed->Needtime} * 60 <= caller.Now &&
-                         crop.stolenTimes < MostSteals &&
-                         !m_pastimes.HasTaken(caller.Id, *owner, land.id, TextOf(crop.plantTime),
-                                              static_cast<int>(FarmOpType::steal));
+                         crop.stolenTimes < MostSteals && !done(FarmOpType::steal);
+        // The visitor's game pays for each trouble it is shown, and a visitor helps a crop once in each way: the
+        // owner's backup may bring back a trouble that this visitor cured before the owner's game heard of it.
+        if (done(FarmOpType::helpWater)) Cure(crop, CropBuff::Thirsty);
+        if (done(FarmOpType::helpKillInsects)) Cure(crop, CropBuff::Insects);
     }
     auto reply = ReplyWith<Cmd::ReturnFarmInfo>(Status::MESSAGE);
     reply.userinfo = FarmerOf(*owner);

@@ -113,6 +113,21 @@ TEST_F(FarmTest, AStealOfAnotherCropOrAFourthOneTakesNothing) {
     EXPECT_EQ(Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"8", 8}).status, Status::FAILURE);
 }
 
+TEST_F(FarmTest, AHelpedCropShowsThatHelperNoTroubleThroughTheOwnersBackup) {
+    UploadFarm();
+    const auto lands = Visit("7", "8").message->lands;
+    Ask<Cmd::NormalBoolRet>(
+        "farm_op",
+        Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::helpWater), Op(lands[2], FarmOpType::helpKillInsects)}});
+    // The owner's game backs up before it has read of the help: the crops are thirsty and infested again. The
+    // helper's game pays for each trouble that it is shown, and the server would not count a second help.
+    UploadFarm();
+    const auto again = Visit("7", "8").message->lands;
+    EXPECT_TRUE(again[1].crop->states.empty());
+    EXPECT_TRUE(again[2].crop->states.empty());
+    EXPECT_THAT(Visit("9", "8").message->lands[1].crop->states, testing::ElementsAre(CropBuff::Thirsty));
+}
+
 TEST_F(FarmTest, ABuiltInNeighbourHelpsNowAndThen) {
     UploadFarm();
     m_now += 3600;
