@@ -33,7 +33,7 @@ void BaseService::Send(Host host, std::string_view path, const FieldType& type, 
     if (options.AskNet && !network.HasNet()) {
         return Main::Instance->SDKManager->OpenNet();
     }
-    if (options.OpenWait) network.OpenWaitWindow(callback);
+    if (options.OpenWait) network.OpenWaitWindow(callback, !options.Grants);
     const std::string& base = host == Host::New ? network.NewUrl : network.Url;
     HttpLite::HttpRequest(base + std::string(path), callback, CmdSerializer::Write(type, request));
 }

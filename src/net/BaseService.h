@@ -27,9 +27,13 @@ protected:
     struct SendOptions {
         bool OpenWait = false;  // show the wait window, whose time-out cancels the request
         bool AskNet = false;    // without a network, open its settings in place of sending
+        // The server grants or hands over something only once, so the request outlives the wait window's time-out
+        // and its reply is still taken.
+        bool Grants = false;
     };
-    static constexpr SendOptions InBackground{false, false};
-    static constexpr SendOptions InForeground{true, true};
+    static constexpr SendOptions InBackground{false, false, false};
+    static constexpr SendOptions InForeground{true, true, false};
+    static constexpr SendOptions Granting{true, true, true};
 
     template <class Request>
     static void SendData(std::string_view path, const Request& request, const HttpDoneCallback& callback,

@@ -90,8 +90,9 @@ void GameNetwork::SetServiceTime(std::string_view text) {
     if (const auto seconds = ParseLong(text)) ServiceTime::SetCurUnixTime(*seconds);
 }
 
-void GameNetwork::OpenWaitWindow(const HttpDoneCallback& callback) {
+void GameNetwork::OpenWaitWindow(const HttpDoneCallback& callback, bool cancels) {
     m_waitingCallback = callback;
+    m_cancelsOnTimeOut = cancels;
     m_waitWindow =
         WindowManager::OpenWindow(WindowType::WaitWin, {WaitSeconds, Callback{this, &GameNetwork::TipCallBack}});
 }
@@ -102,8 +103,12 @@ void GameNetwork::CloseWaitWindow() {
     if (WaitWindowIsOpened()) m_waitWindow->Close();
 }
 
+bool GameNetwork::IsWaitingFor(const HttpDoneCallback& callback) const {
+    return WaitWindowIsOpened() && m_waitingCallback == callback;
+}
+
 void GameNetwork::CloseWaitWindow(const HttpDoneCallback& answered) {
-    if (m_waitingCallback == answered) CloseWaitWindow();
+    if (IsWaitingFor(answered)) CloseWaitWindow();
 }
 
 void GameNetwork::CloseWaitAndCancelCallBack() {
@@ -113,7 +118,7 @@ void GameNetwork::CloseWaitAndCancelCallBack() {
 }
 
 void GameNetwork::TipCallBack() {
-    CloseWaitAndCancelCallBack();
+    m_cancelsOnTimeOut ? CloseWaitAndCancelCallBack() : CloseWaitWindow();
     TipsWindow::Show(BaseService::NetworkErrorText);
 }
 

@@ -45,9 +45,11 @@ public:
     // Ignores a text that is no whole number.
     void SetServiceTime(std::string_view text);
 
-    // After five seconds the window cancels the requests of this callback and shows the network tip.
-    void OpenWaitWindow(const HttpDoneCallback& callback);
+    // After five seconds the window shows the network tip and, unless told otherwise, cancels the requests of this
+    // callback.
+    void OpenWaitWindow(const HttpDoneCallback& callback, bool cancels = true);
     bool WaitWindowIsOpened() const;
+    bool IsWaitingFor(const HttpDoneCallback& callback) const;
     void CloseWaitWindow();
     // Only while the window waits for that callback: one reply must not end the wait for another.
     void CloseWaitWindow(const HttpDoneCallback& answered);
@@ -80,6 +82,7 @@ private:
 
     Ref<WindowBase> m_waitWindow;
     HttpDoneCallback m_waitingCallback;
+    bool m_cancelsOnTimeOut = true;
     std::int64_t m_requestMsgTime = 0;
 };
 

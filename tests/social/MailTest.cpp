@@ -130,5 +130,20 @@ TEST_F(MailTest, ABackgroundAskDoesNotTakeTheBoxFromThePlayer) {
     Play("wait 1; expect not window 3008; expect window 3103");
 }
 
+// The server hands each mail over once: what comes after the wait window gave up is kept, without opening the box.
+TEST_F(MailTest, MailThatComesAfterTheWaitGaveUpIsKept) {
+    Start();
+    Cmd::ReturnEmailList mails;
+    mails.status = Cmd::Status::MESSAGE;
+    mails.lists = Mails(1, 2);
+    Prepare("get_email_list", mails);
+    Hold("get_email_list");
+    Play("tap ShowBtnContainer; until touchable MsgBtn; tap MsgBtn; wait 5.5; expect not window 3008");
+    Play("expect text \"网络异常，请重试！\"; tap OkBtn");
+    Release();
+    Play("wait 1; expect not window 3103");
+    EXPECT_THAT(Ids(), testing::ElementsAre("1", "2"));
+}
+
 }  // namespace
 }  // namespace tuvo

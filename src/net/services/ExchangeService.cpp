@@ -4,19 +4,24 @@
 #include "net/messages/Account.h"
 #include "platform/UmengController.h"
 #include "progression/exchange/ExchangeManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 
 void ExchangeService::GetExchangeReward(const std::string& code) {
     if (!HasUserId()) return;
     SendData("code_exchange", Cmd::ExchangeSend{UserId(), code, UmengController::Channel},
-             {this, &ExchangeService::Exchange_Callback}, InForeground);
+             {this, &ExchangeService::Exchange_Callback}, Granting);
 }
 
 void ExchangeService::Exchange_Callback(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::ResultExchange>(data, state);
-    if (!reply) return ShowNetworkTip();
-    CloseWaitWindow();
+    // A reply after the time-out still pays the code, which the server has used up, and leaves later waits alone.
+    CloseWaitWindow({this, &ExchangeService::Exchange_Callback});
+    if (!reply) {
+        TipsWindow::Show(NetworkErrorText);
+        return;
+    }
     if (IsAccepted(reply)) {
         Main::Instance->ExchangeManager->SetExchangeReward(reply->items);
     } else {

@@ -1,5 +1,7 @@
 #include "net/services/social/NewMailService.h"
 
+#include "core/Main.h"
+#include "net/GameNetwork.h"
 #include "social/MailManager.h"
 #include "ui/WindowManager.h"
 
@@ -10,16 +12,21 @@ void NewMailService::GetMailInfo(bool askNet) {
     const HttpDoneCallback callback{this, &NewMailService::FirstMailCallBack};
     // A request still on its way answers this one too, and a player who asked for the box still gets it.
     m_askNet = askNet || (m_askNet && HttpLite::IsPending(callback));
-    SendData("get_email_list", Cmd::GetEmail{UserId()}, callback, askNet ? InForeground : InBackground);
+    // The server hands each mail over once, so an answer after the wait window gave up is still kept.
+    SendData("get_email_list", Cmd::GetEmail{UserId()}, callback, askNet ? Granting : InBackground);
 }
 
 void NewMailService::FirstMailCallBack(const std::string& data, HttpState state) {
+    // Only while the player still waits for it does the box open; later, the mail is kept for the next look.
+    const bool waited =
+        m_askNet && Main::Instance->GameNetwork->IsWaitingFor({this, &NewMailService::FirstMailCallBack});
+    m_askNet = false;
     const auto reply = ReadReply<Cmd::ReturnEmailList>(data, state);
-    if (!reply && m_askNet) ShowNetworkTip();
+    if (!reply && waited) ShowNetworkTip();
     if (!IsAccepted(reply)) return;
 
     MailManager::Instance().SetMailList(reply->lists);
-    if (m_askNet) {
+    if (waited) {
         CloseWaitWindow();
         WindowManager::OpenWindow(WindowType::MailWin);
     }
