@@ -144,7 +144,10 @@ std::vector<std::string> Held(const SavedGame& game) {
     const auto text = [&](const std::string& key) { return StoredText(values, key); };
     const auto number = [&](const std::string& key) { return std::atoi(text(key).c_str()); };
     const int eggs = number("VisitController.FreeEggKey") + number("UserManager.UserEgg") + ServerGifts(game);
-    std::vector<std::string> held = {"coins " + game.Coins(), "diamonds " + game.Unwrapped("UserManager.UserDiamond")};
+    // Coins that a round or a flight still owes are the player's: the next start pays them.
+    const int coins = std::stoi(game.Coins()) + number("MiniGameManager.RoundCoins") + number("Farm.CoinsInFlight");
+    std::vector<std::string> held = {"coins " + std::to_string(coins),
+                                     "diamonds " + game.Unwrapped("UserManager.UserDiamond")};
     for (const auto& [key, sign] : NewerGoods)
         held.push_back(key + std::string(text(key).find(sign) != std::string::npos ? " bought" : " not bought"));
     held.push_back(Format("{} photos, reward {}", ServerFigure(game, "SELECT count(*) FROM photos"),
