@@ -72,6 +72,7 @@ void CommonRoomState::OnEnter(BaseGameState* previousState, const Value& data) {
     if (data.Is<Ref<WindowBase>>()) {
         if (const Ref<WindowBase> window = data.As<Ref<WindowBase>>()) WindowManager::OpenWindow(window->WinType);
     }
+    SignControl::Instance().ShowHeldWindow();
     main.GameNetwork->ChannelSerivce->GetDollShow();
     isCanWechat = main.SDKManager->isShowGZH();
     AutoOpenWechat();

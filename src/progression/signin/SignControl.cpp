@@ -1,5 +1,6 @@
 #include "progression/signin/SignControl.h"
 
+#include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "core/Utils.h"
@@ -11,6 +12,7 @@
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/SignService.h"
+#include "rooms/CommonRoomState.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetManager.h"
 
@@ -73,8 +75,17 @@ void SignControl::Reward() const {
 }
 
 void SignControl::OpenWindow(bool show) {
+    m_heldWindow.reset();
+    if (!GameStateManager::Instance().Current<CommonRoomState>()) {
+        m_heldWindow = show;
+        return;
+    }
     m_window = WindowManager::OpenWindow(WindowType::SignWindow, {show});
     IsShouldOpenWin = false;
+}
+
+void SignControl::ShowHeldWindow() {
+    if (m_heldWindow) OpenWindow(*m_heldWindow);
 }
 
 bool SignControl::IsWindowOpen() const { return m_window && m_window->Object().ActiveSelf(); }

@@ -31,8 +31,10 @@ public:
     void TrySign();
     void DealSign(const Cmd::ReturnSignin& reply);
 
-    // With `show`, the window presents today's reward.
+    // With `show`, the window presents today's reward. An answer that finds the player outside the house rooms, in a
+    // game or the wardrobe, keeps the window for the way back, when ShowHeldWindow opens it.
     void OpenWindow(bool show);
+    void ShowHeldWindow();
     bool IsWindowOpen() const;
     // A confirmed sign-in still waits for its window, and no gift window is in the way.
     bool Judge() const;
@@ -52,6 +54,7 @@ private:
     void Reward() const;
 
     Ref<WindowBase> m_window;
+    std::optional<bool> m_heldWindow;
     DateTime mLastTime;
     bool isLoad = false;
     bool m_stepTaken = false;
