@@ -8,6 +8,7 @@
 #include "engine/storage/Records.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "net/BaseService.h"
 #include "net/GameNetwork.h"
 #include "net/services/social/FriendSysService.h"
 #include "pet/MainGameLogic.h"
@@ -140,7 +141,8 @@ void FriendControl::InitData(const std::vector<Cmd::FriendInfo>& friendList, int
             break;
         case VisitRandom: {
             const int id = FriendInfo.empty() ? -1 : Random::Pick(FriendInfo).ID;
-            GameStateManager::Instance().FireAction(GameAction::SearchVisit, id);
+            // The list is a reply, which may come in a frame whose one action has been taken.
+            BaseService::FireWhenAccepted(GameAction::SearchVisit, id);
             break;
         }
         case ShowPetWorldMessages: Main::Instance->PetManager->CanShowMsg = true; break;

@@ -1,3 +1,5 @@
+#include "core/GameAction.h"
+#include "core/GameStateManager.h"
 #include "core/UserManager.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/layout/ScrollView.h"
@@ -266,6 +268,14 @@ TEST_F(FriendsTest, TheFansDoNotEndTheWaitForTheFriendList) {
     Play("tap FriendBtn; wait 1; expect window 3008");
     Release();
     Play("wait 1; expect not window 3008; expect window StateLoadWindow");
+}
+
+// The list may come back in a frame whose one action has been taken: the visit it picks waits for its turn.
+TEST_F(FriendsTest, AVisitPickedFromTheListInABusyFrameStillGoes) {
+    Start();
+    GameStateManager::Instance().FireAction(GameAction::None);
+    Friends().InitData({Player(1, "9")}, 0, 0, 0, FriendControl::VisitRandom);
+    Play("wait 0.5; expect window StateLoadWindow");
 }
 
 }  // namespace
