@@ -41,6 +41,16 @@ protected:
         for (const auto& mail : Box().GetMailList()) ids.push_back(mail->ID);
         return ids;
     }
+    // The player opens the box while the server holds back its answer of two mails.
+    void AskForTheBoxWhileTheServerHoldsTwoMails(const std::string& wait) {
+        Start();
+        Cmd::ReturnEmailList mails;
+        mails.status = Cmd::Status::MESSAGE;
+        mails.lists = Mails(1, 2);
+        Prepare("get_email_list", mails);
+        Hold("get_email_list");
+        Play("tap ShowBtnContainer; until touchable MsgBtn; tap MsgBtn; wait " + wait);
+    }
 };
 
 TEST_F(MailTest, TheBoxKeepsTheNewestFiftyAndTellsOfUnreadMail) {
@@ -118,13 +128,8 @@ TEST_F(MailTest, TheAwardPanelShowsEachRewardWhileSlotsLastAndCloses) {
 
 // The box that the player asked for opens although the game asks again in the background before the answer comes.
 TEST_F(MailTest, ABackgroundAskDoesNotTakeTheBoxFromThePlayer) {
-    Start();
-    Cmd::ReturnEmailList mails;
-    mails.status = Cmd::Status::MESSAGE;
-    mails.lists = Mails(1, 2);
-    Prepare("get_email_list", mails);
-    Hold("get_email_list");
-    Play("tap ShowBtnContainer; until touchable MsgBtn; tap MsgBtn; wait 0.5; expect window 3008");
+    AskForTheBoxWhileTheServerHoldsTwoMails("0.5");
+    Play("expect window 3008");
     Main::Instance->GameNetwork->NewMailService->GetMailInfo(false);
     Release();
     Play("wait 1; expect not window 3008; expect window 3103");
@@ -132,13 +137,8 @@ TEST_F(MailTest, ABackgroundAskDoesNotTakeTheBoxFromThePlayer) {
 
 // The server hands each mail over once: what comes after the wait window gave up is kept, without opening the box.
 TEST_F(MailTest, MailThatComesAfterTheWaitGaveUpIsKept) {
-    Start();
-    Cmd::ReturnEmailList mails;
-    mails.status = Cmd::Status::MESSAGE;
-    mails.lists = Mails(1, 2);
-    Prepare("get_email_list", mails);
-    Hold("get_email_list");
-    Play("tap ShowBtnContainer; until touchable MsgBtn; tap MsgBtn; wait 5.5; expect not window 3008");
+    AskForTheBoxWhileTheServerHoldsTwoMails("5.5");
+    Play("expect not window 3008");
     Play("expect text \"网络异常，请重试！\"; tap OkBtn");
     Release();
     Play("wait 1; expect not window 3103");
