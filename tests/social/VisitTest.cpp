@@ -100,7 +100,7 @@ TEST_F(VisitTest, TheWardrobeShopAndEditOfAVisitLeadToTheOwnAndBackToTheHosts) {
     states.FireAction(GameAction::OpenWardrobe);
     Play("until state WardrobeState within 5; wait 1; expect not window 3007");
     EXPECT_FALSE(Visits().VisitFurItem);
-    states.ChangeState(states.VisitTerraceState);
+    states.FireAction(GameAction::BackButton);
     Play("until state VisitTerraceState within 5; wait 1; expect window 3007");
     EXPECT_TRUE(Shows(9213302));
     EXPECT_EQ(Visits().VisitFurItem->AddOn->Id(), 902001);
@@ -111,6 +111,9 @@ TEST_F(VisitTest, TheWardrobeShopAndEditOfAVisitLeadToTheOwnAndBackToTheHosts) {
     Play("until state VisitTerraceState within 5; wait 1");
     states.FireAction(GameAction::OpenRoomEdit);
     Play("until state EditTerraceState within 5; wait 0.5");
+    states.FireAction(GameAction::BackButton);
+    Play("until state VisitTerraceState within 5; wait 1; expect window 3007");
+    EXPECT_TRUE(Shows(9213302));
 }
 
 // The own world's upload may be answered once a visit has begun: its curtain must not stay.
