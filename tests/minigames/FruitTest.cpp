@@ -155,4 +155,39 @@ TEST_F(FruitTest, WaitingResultsShowOnceAndThenTheWaitingChallenges) {
     EXPECT_FALSE(notices.HasFruitChallengeMsg());
 }
 
+TEST_F(FruitTest, TheResultComparesWithTheChallengerCountsBeatenFriendsAndGreetsOnce) {
+    NewGame();
+    auto& friends = FriendControl::Instance().FriendInfo;
+    friends.clear();
+    for (const int best : {0, 100, 150, 150, 300}) {
+        friends.push_back(
+            {.ID = 200 + best, .GameScore = std::vector{FriendMsgController::ChallengeItemEntity{1, best}}});
+    }
+    auto challenge = std::make_shared<Cmd::FriendMessage>();
+    challenge->type = Cmd::FriendMsgType::F_CHALLENGE;
+    challenge->name = "挑战者";
+    challenge->visitId = 778;
+    ThrowFruitManager& run = ThrowFruitManager::Instance();
+    run.Init();
+    run.Score = 150;
+    run.SetChallenge(challenge, 150);
+    Play("forget; window 3903; until window 3903; wait 0.5; expect sound 3000|3037");
+    Play("expect text \"分数: 150\"; expect text \"击败了4个好友\"; until request upload_result");
+    const Ref<GameDoneWindow> done =
+        WindowManager::GetWindow(WindowType::GameDoneWindow)->Object().Get<GameDoneWindow>();
+    // A tie is the challenger's.
+    EXPECT_TRUE(done->Info->ActiveSelf());
+    EXPECT_FALSE(done->MyInfo->Win->ActiveSelf());
+    EXPECT_TRUE(done->FriendInfo->Win->ActiveSelf());
+    const std::size_t figures = done->PetPlace->Children().size();
+
+    run.Init();
+    run.SetChallenge(nullptr, 0);
+    run.Score = 301;
+    Play("tap GameDoneWindow/CloseBtn; until not window 3903; forget; window 3903; until window 3903; wait 0.5");
+    Play("expect not sound 3000|3037; expect text \"击败了5个好友\"");
+    EXPECT_FALSE(done->Info->ActiveSelf());
+    EXPECT_EQ(done->PetPlace->Children().size(), figures);
+}
+
 }  // namespace tuvo
