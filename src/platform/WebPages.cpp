@@ -4,6 +4,7 @@
 #include "core/UserManager.h"
 #include "data/files/MD5Tool.h"
 #include "engine/render/Texture.h"
+#include "framework/GameLog.h"
 #include "net/GameNetwork.h"
 #include "net/HttpLite.h"
 #include "net/ServiceTime.h"
@@ -40,8 +41,12 @@ std::string Signed(std::string_view page) {
 std::string TokenWord() { return Settings::Get("web.token_word", "hippopond"); }
 
 void DownloadPicture(const std::string& url, Delegate<void(std::shared_ptr<Texture>)> done) {
-    HttpLite::HttpRequest(url, [done](const std::string& data, HttpState) {
-        if (const std::shared_ptr<Texture> picture = Texture::Decode(data)) done(picture);
+    HttpLite::HttpRequest(url, [done, url](const std::string& data, HttpState state) {
+        // A picture that does not come leaves the one shown before; only the log tells why.
+        if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) return GameLog::Error("No picture came from {0}", url);
+        const std::shared_ptr<Texture> picture = Texture::Decode(data);
+        if (!picture) return GameLog::Error("What came from {0} is not a picture", url);
+        done(picture);
     });
 }
 

@@ -10,11 +10,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "framework/EventBus.h"
+#include "framework/FileLogger.h"
+#include "framework/util/GameFile.h"
 #include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
 #include "pet/MainXpStar.h"
@@ -186,6 +189,17 @@ TEST_F(MainWindowTest, OffersComeAndGoByTheirRules) {
     EXPECT_FALSE(Part("NewBtnRef")->ActiveSelf() || Part("VipBtnRef")->ActiveSelf() ||
                  Part("NewcomerBtn")->ActiveSelf());
     EXPECT_TRUE(Part("WechatBtnRef")->ActiveSelf() && Part("DollBtn")->ActiveSelf());
+}
+
+TEST_F(MainWindowTest, APromotionWhosePictureDoesNotComeKeepsTheLastOneAndSaysWhy) {
+    NewGame();
+    const Ref<Picture> tile = Part("WechatAdsObj")->GetInChildren<Picture>(Hidden::Include);
+    Play("wait 1");
+    const std::shared_ptr<Texture> shown = tile->Image;
+    ASSERT_TRUE(shown);
+    Play("server down; tap KitchenBtn; until state Kitchen; wait 1");
+    EXPECT_EQ(tile->Image, shown);
+    EXPECT_THAT(GameFile::ReadAllText(FileLogger::LogPath()), testing::HasSubstr("No picture came from http"));
 }
 
 TEST_F(MainWindowTest, TheTutorialStripsTheDisplayAndDreamsOnlyOnce) {
