@@ -20,15 +20,27 @@ void ARDataControl::Init() {
         m_record = std::move(*stored);
         AvatarIndex = m_record.AvatarIndex;
         PhotoIndex = m_record.FrameIndex;
+        // A character that a record of an earlier table lacks could be paid for and never kept: it joins unbought.
+        if (AddMissingRoles()) SaveData();
         return;
     }
     m_record = {};
-    for (const ArphotographTable& row : Main::Instance->TableManager->GetTable<ArphotographTable>()) {
-        m_record.ArphotoParamList.push_back({.ID = row.ID});
-    }
+    AddMissingRoles();
     AvatarIndex = DefaultID;
     PhotoIndex = 0;
     SaveData();
+}
+
+bool ARDataControl::AddMissingRoles() {
+    std::vector<ARPhotoParams>& roles = m_record.ArphotoParamList;
+    const auto known = [&roles](int id) { return std::ranges::find(roles, id, &ARPhotoParams::ID) != roles.end(); };
+    bool added = false;
+    for (const ArphotographTable& row : Main::Instance->TableManager->GetTable<ArphotographTable>()) {
+        if (known(row.ID)) continue;
+        roles.push_back({.ID = row.ID});
+        added = true;
+    }
+    return added;
 }
 
 void ARDataControl::SaveData() {

@@ -47,6 +47,9 @@ public:
     const ArPhotoSavaField& Record() const { return m_record; }
 
 private:
+    // Entries, unbought at pose 1, for the characters of the table that the record lacks; true when any were added.
+    bool AddMissingRoles();
+
     ArPhotoSavaField m_record;
 };
 

@@ -79,6 +79,23 @@ TEST_F(PhotoGame, AFirstRunStoresEveryCharacterUnboughtAtPoseOneAndAPurchaseLast
     EXPECT_EQ(data.PhotoIndex, 2);
 }
 
+TEST_F(PhotoGame, ACharacterThatAnOlderRecordLacksIsAddedAndCanBeBought) {
+    ARDataControl& data = ARDataControl::Instance();
+    ARDataControl::ArPhotoSavaField older;
+    older.AvatarIndex = 2001;
+    older.ArphotoParamList = {{.ID = 1001, .ActionIndex = 3}, {.ID = 2001}};
+    UserPrefs::SetXml(ARDataControl::KeyName, older);
+    data.Init();
+    EXPECT_EQ(data.AvatarIndex, 2001);
+    EXPECT_EQ(data.GetRoleAction(1001), 3);
+    EXPECT_FALSE(data.CheckRoleStatus(3001));
+    ASSERT_EQ(UserPrefs::GetXml<ARDataControl::ArPhotoSavaField>(ARDataControl::KeyName)->ArphotoParamList.size(), 3u);
+
+    data.UpdateBuyStatus(3001);
+    data.Init();
+    EXPECT_TRUE(data.CheckRoleStatus(3001));
+}
+
 // A refused camera is never started: the window shows no picture.
 class CameraWindow : public GameFixture {
 protected:
