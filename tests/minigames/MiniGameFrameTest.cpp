@@ -1,9 +1,15 @@
+#include "core/GameDeviceInfo.h"
+#include "core/Main.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/common/CommonSmallGameUIWindow.h"
+#include "minigames/common/MiniGameManager.h"
 #include "minigames/common/MiniGameWindow.h"
+#include "net/messages/Ranks.h"
 #include "support/GameFixture.h"
+#include "support/PreparedReplies.h"
 
 namespace tuvo {
 
@@ -76,6 +82,50 @@ TEST_F(MiniGameFrameTest, NoWindowOfAGameOutlivesIt) {
     Play("until state Terrace; expect not window 3202; expect not window 3009");
     Play("tap MiniGameBtn; until window 3009; tap LinkBtn; until scene MiniGameLink; until visible GameStartWin");
     Play("expect not visible ExitGameWin; tap GameStartWin/CloseBtn; until state Terrace; expect not window 3202");
+}
+
+class MiniGameEntryTest : public PreparedRepliesFixture {};
+
+// The number of a game is its state's and, plus 3, its ranking's on the server.
+TEST_F(MiniGameEntryTest, EachGameTellsItsOwnNumberAndOnlyTheRaceOnAStrongDeviceRunsAtSixtyFrames) {
+    using Game = MiniGameManager::Game;
+    using State = GameDeviceInfo::State;
+    struct Case {
+        const char* button;
+        int pages;
+        Game game;
+        State device;
+        int rate;
+    };
+    const Case cases[] = {
+        {"MoleBtn", 0, Game::Mole, State::High, 30},     {"LinkBtn", 0, Game::Link, State::High, 30},
+        {"BirdBtn", 1, Game::Bird, State::High, 30},     {"DotBtn", 1, Game::Dot, State::High, 30},
+        {"RaceBtn", 2, Game::Race, State::High, 60},     {"RaceBtn", 2, Game::Race, State::Low, 30},
+        {"BubbleBtn", 2, Game::Bubble, State::High, 30},
+    };
+    const State device = GameDeviceInfo::DeviceState;
+    Play("include steps/new-game.play; wait 1");
+    TakeRequests();
+    Prepare("sort_mini", Cmd::ReturnRankMiniGameInfo{Cmd::Status::MESSAGE, "", Cmd::RankMiniGameInfo{}});
+    int page = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameDeviceInfo::DeviceState = c.device;
+        Play("tap MiniGameBtn; until window 3009; wait 0.5");
+        // The window opens again on the page of the last game.
+        for (; page < c.pages; ++page) Play("drag 500,600 100,600; wait 0.5");
+        Play(Format("until visible {0}; tap {0}; until visible GameStartWin", c.button));
+        const CommonSmallGameUIDataManager& board = CommonSmallGameUIDataManager::Instance();
+        EXPECT_EQ(board.GameType, c.game);
+        EXPECT_EQ(Device::TargetFrameRate, c.rate);
+        Play("tap RankBtn; wait 0.5; tap RankingListWin/CloseBtn");
+        const auto asked = Sent<Cmd::GetRankMiniGameInfo>("sort_mini");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(static_cast<int>(asked[0].type), static_cast<int>(c.game) + 3);
+        Play("until visible GameStartWin; tap GameStartWin/CloseBtn; until state Terrace");
+        EXPECT_EQ(Device::TargetFrameRate, 30);
+    }
+    GameDeviceInfo::DeviceState = device;
 }
 
 }  // namespace tuvo
