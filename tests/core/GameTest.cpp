@@ -141,6 +141,11 @@ TEST_F(GameTest, NameWindowRefusesForbiddenWords) {
     Play(retype +
          "type \"大笨蛋呀\"; tap OkBtn; until text \"名字包含非法字符，请重新输入！\"; expect not window 3010");
     EXPECT_EQ(User().GetName(), "豆豆");
+    Play("tap TipsWindow/OkBtn");
+    for (const char* nothing : {"[-]", "   ", "\u3000"}) {
+        Play(retype + Format("type \"{}\"; tap OkBtn; expect not window 3010", nothing));
+        EXPECT_EQ(User().GetName(), "豆豆") << nothing;
+    }
 }
 
 TEST_F(GameTest, NameWindowDrawsFromTheTableAndRisesForTheKeyboard) {

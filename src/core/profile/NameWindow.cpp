@@ -4,6 +4,7 @@
 #include "core/profile/NameEntry.h"
 #include "data/tables/TableManager.h"
 #include "engine/text/TextLayout.h"
+#include "framework/util/StringUtils.h"
 #include "progression/guide/GuideManager.h"
 
 namespace tuvo {
@@ -29,7 +30,8 @@ void NameWindow::OnBtnRand() {
 
 void NameWindow::OnBtnOkClick() {
     const std::string name = StripMarkup(InputRef->Text());
-    if (!name.empty()) SubmitName(*InputRef, name);
+    // Blanks alone would leave the pet without a name to show.
+    if (StringUtils::HasText(name)) SubmitName(*InputRef, name);
     Close();
     GuideManager::Instance().FinishGuide(GuideEnum::BedroomSleep, true);
 }
