@@ -81,6 +81,8 @@ bool VisitController::InitVisitDate(const Cmd::ReturnOtherInfo& info) {
 
     UserInfo = info.userInfo;
     VisitPetInfo = *info.petInfo;
+    // A game left open overnight hears from the server only now and then: a visit on a new day starts with its gifts.
+    GiveEggFlower();
     allEnableMap.clear();
     for (const int id : *enabled->Data) {
         if (auto addOn = Main::Instance->AddOnManager->GetAddOn(id)) allEnableMap[addOn->Category()] = std::move(addOn);

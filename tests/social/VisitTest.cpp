@@ -410,6 +410,18 @@ TEST_F(VisitTest, TheDaysFreeGiftsAreRefilledOnceADayAndSpentFirst) {
     }
 }
 
+// Nothing else need reach the server in between, as when the game stays open overnight.
+TEST_F(VisitTest, AVisitOnANewDayStartsWithTheDaysFreeGifts) {
+    Start();
+    Play("set pref VisitController.FreeEggKey 1; set pref VisitController.FreeFlowerKey 0");
+    VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    Play("expect pref VisitController.FreeEggKey = 1; tap ReturnBtn; until state TerraceState within 10");
+    ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 24 * 3600);
+    VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    Play("expect pref VisitController.FreeEggKey = 3; expect pref VisitController.FreeFlowerKey = 3");
+    Play("expect text \"3\"");
+}
+
 TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) {
     VisitController visits;
     visits.Init();
