@@ -436,6 +436,11 @@ void CameraPhotoWin::Tick() {
 
 void CameraPhotoWin::HandleTouches() {
     if (!CurRole || GuidePanel->ActiveSelf() || SharePhotoWin->ActiveSelf() || ChangeRoleWin->ActiveSelf()) return;
+    // A window over the camera, such as the exit question, keeps the finger off the character.
+    if (WindowManager::Instance && WindowManager::Instance->CurrentWindow() != this) {
+        oldPosition = Vec2(0);
+        return;
+    }
     const auto& touches = engine::Input::Touches();
     const auto pinch = engine::Input::Pinching();
     if (pinch) {

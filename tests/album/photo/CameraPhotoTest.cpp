@@ -121,6 +121,21 @@ TEST_F(CameraWindow, ThePanelsCoverTheCharacter) {
     EXPECT_GT(plate.g, plate.b + 0.05f);
 }
 
+// A window over the camera, such as the exit question, keeps the fingers off the character.
+TEST_F(CameraWindow, TheCharacterStaysPutUnderAWindow) {
+    NewGame();
+    Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; wait 1");
+    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const Vec3 place = window->CurRole->LocalPosition();
+    const float scale = window->CurRole->LocalScale().x;
+    Play("back; until window 3300; drag 320,600 200,420; pinch 320,600 200");
+    EXPECT_FLOAT_EQ(window->CurRole->LocalPosition().x, place.x);
+    EXPECT_FLOAT_EQ(window->CurRole->LocalScale().x, scale);
+    Play("tap CancelBtn; drag 320,600 200,420; pinch 320,600 200");
+    EXPECT_LT(window->CurRole->LocalPosition().x, place.x);
+    EXPECT_GT(window->CurRole->LocalScale().x, scale);
+}
+
 // Both kinds of strip share their cells; the arrows move by a cell while cells lie beyond the five in view.
 TEST_F(CameraWindow, TheStripsShareTheirCellsAndTheArrowsStopAtTheirEnds) {
     NewGame();
