@@ -191,6 +191,10 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
     Play("tap ChooseBtn; press 560,640; move 200,640 1; release; wait 1");
     EXPECT_FALSE(curl._current_page->ActiveSelf());
     Play("tap Kind3; expect text \"10/33\"");
+
+    // Nor under a window over the album; a turn that one cuts short finishes by itself.
+    Play("back; until window 3300; press 560,640; move 200,640 1; release; wait 1; expect text \"10/33\"");
+    Play("tap CancelBtn; press 560,640; move 470,640 0.45; back; release; until text \"11/33\" within 3");
 }
 
 TEST_F(TravelAlbumTest, TheBookWrapsAroundAndEachPageShowsItsOwnFramesAndTheRewardGlowsWhenDue) {

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Widget.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -292,6 +293,11 @@ void Pageturn::Advance(float deltaTime) {
         tmp = std::clamp(tmp, 0.0f, 100.0f);
         return _updatePage(tmp, false);
     }
+    // A window over the album, such as the exit question, takes the finger: a turn under way finishes by itself.
+    if (WindowManager::GetCurrentWindow() != WindowType::TravelWindow) {
+        if (!dragPath.empty()) FinishDrag();
+        return;
+    }
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.empty()) return;
     const Touch& touch = touches.front();
@@ -322,9 +328,13 @@ void Pageturn::Advance(float deltaTime) {
         tmp = std::clamp(tmp, 0.0f, 100.0f);
         _updatePage(tmp, false);
     } else if (touch.Phase == TouchPhase::Ended && !dragPath.empty()) {
-        runAuto = true;
-        direction = dragPath.back() < 0 ? enumPageCurlDirection::Right2Left : enumPageCurlDirection::Left2Right;
+        FinishDrag();
     }
+}
+
+void Pageturn::FinishDrag() {
+    runAuto = true;
+    direction = dragPath.back() < 0 ? enumPageCurlDirection::Right2Left : enumPageCurlDirection::Left2Right;
 }
 
 }  // namespace tuvo

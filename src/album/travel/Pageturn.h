@@ -121,6 +121,8 @@ private:
     void BuildMesh(Vec3 pos, float xLength, float yLength, int n, std::shared_ptr<engine::Texture> texture0,
                    std::shared_ptr<engine::Texture> texture1);
     void ApplyRate(float deltaTime);
+    // The finger has gone: the turn goes on by itself the way the drag last went.
+    void FinishDrag();
     void _showSquad();
     void HideSquad();
     void Redraw();
