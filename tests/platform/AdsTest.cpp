@@ -184,6 +184,26 @@ TEST_F(AdsTest, AnImmediateAnswerAndARequestInsideACallbackBothPay) {
     EXPECT_FALSE(Ads().CanShowPetAds(enumPetAds::BarnSell));
 }
 
+TEST_F(AdsTest, EachAnswerPaysTheAdvertisementThatItEnds) {
+    // A room's interlude still plays when the free box's video is asked for, and the other way round.
+    Ads().ShowAndroidNewAds(Type::ChangeRoom, nullptr);
+    Ads().ShowAndroidNewAds(Type::TopHead, Paying());
+    Ads().AndroidAdsDone("jiemianqiehuan", "video");
+    EXPECT_EQ(paid, 0) << "the video has not been watched";
+    EXPECT_TRUE(Ads().CanShowNewAds(Type::TopHead));
+    Ads().AndroidAdsDone("shipingguanggao1", "video");
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(Ads().CanShowNewAds(Type::TopHead));
+
+    Pass(180);
+    Ads().ShowAndroidNewAds(Type::TopHead, Paying());
+    Ads().ShowAndroidNewAds(Type::ChangeRoom, nullptr);
+    Ads().AndroidAdsDone("shipingguanggao1", "video");
+    EXPECT_EQ(paid, 2) << "the watched video pays although the interlude came after it";
+    Ads().AndroidAdsDone("jiemianqiehuan", "video");
+    EXPECT_EQ(paid, 2);
+}
+
 TEST_F(AdsTest, TheSecondWayRestsByKind) {
     Ads().ShowIosAds(AdsManager::IOS_ADS_FlowerEgg, Paying(), 3, IosType::Normal);
     Play("include steps/watch-ad.play");

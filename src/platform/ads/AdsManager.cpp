@@ -65,7 +65,9 @@ void AdsManager::ShowAndroidNewAds(AndroidAdsType ads, AndroidAdsDoneDelegate de
 // Stored first, since a platform may answer before its call returns.
 void AdsManager::Show(AndroidAdsType type, const std::string& placement, Request request) {
     androidAdsType = type;
-    m_pending = std::move(request);
+    request.placement = placement;
+    request.type = type;
+    m_replaced = std::exchange(m_pending, std::move(request));
     if (!placement.empty()) Main::Instance->SDKManager->ShowSceneAds(placement);
 }
 
@@ -144,17 +146,20 @@ void AdsManager::BannerAdsCall(const std::string& name) {
 
 void AdsManager::AndroidAdsDone(const std::string& name, const std::string& type) {
     if (type == "banners") return BannerAdsCall(name);
-    Book();
+    // A room's interlude may still play when a video is asked for, or the other way round: each answer pays and
+    // books what its own advertisement was shown for, never the other.
+    const bool replaced = !name.empty() && name == m_replaced.placement && name != m_pending.placement;
+    Book(replaced ? m_replaced.type : androidAdsType);
     // Taken first, since the callback may ask for the next advertisement.
-    const Request request = std::exchange(m_pending, {});
+    const Request request = std::exchange(replaced ? m_replaced : m_pending, {});
     request.done(request.argument);
 }
 
-void AdsManager::Book() {
-    if (const AdsRule* rule = AdsRule::Of(androidAdsType)) rule->Book();
-    if (androidAdsType == AndroidAdsType::GoldDiamond) AdsRule::Of(bannerType).Book();
-    if (androidAdsType == AndroidAdsType::Pet) AdsRule::Pet().Book();
-    if (androidAdsType == AndroidAdsType::Travel) {
+void AdsManager::Book(AndroidAdsType type) {
+    if (const AdsRule* rule = AdsRule::Of(type)) rule->Book();
+    if (type == AndroidAdsType::GoldDiamond) AdsRule::Of(bannerType).Book();
+    if (type == AndroidAdsType::Pet) AdsRule::Pet().Book();
+    if (type == AndroidAdsType::Travel) {
         Analytics::Report(UmengEvents::ev_free_energy_ads);
         AdsRule::Travel().Book();
     }

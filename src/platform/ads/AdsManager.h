@@ -161,14 +161,18 @@ private:
     struct Request {
         AndroidAdsDoneDelegate done;
         Value argument;
+        std::string placement;
+        AndroidAdsType type = AndroidAdsType::None;
     };
 
     void Show(AndroidAdsType type, const std::string& placement, Request request);
-    void Book();
+    void Book(AndroidAdsType type);
 
     ShowType m_canShowAds = ShowType::None;
     std::optional<double> showTime;
     Request m_pending;
+    // The request that the pending one replaced: its advertisement may still be playing.
+    Request m_replaced;
     AndroidAdsType androidAdsType = AndroidAdsType::None;
     AdsRewardType bannerType = AdsRewardType::Gold;
     Callback BannerAdsSucCallback;
