@@ -106,7 +106,11 @@ private:
     Cmd::VisitUserInfo HostOf(int32_t player);
     Cmd::FarmUserInfo FarmerOf(int32_t player);
     Cmd::PetInfo WorldOf(int32_t player, int64_t now);
+    // Ripe, or ripened at once, and not taken yet.
+    bool CanBeTaken(const Cmd::PetLandInfo& land, Cmd::PetOpType area, int64_t now) const;
     bool HasSomethingToTake(const Cmd::PetInfo& world, int64_t now) const;
+    // Ripe on the online farm, which counts growing times in minutes.
+    bool IsRipe(const Cmd::CropInfo& crop, int64_t now) const;
     void Notify(int32_t player, int32_t sender, Cmd::FriendMsgType type, int64_t now, std::string json = {},
                 int64_t delay = 0);
 

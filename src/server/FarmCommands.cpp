@@ -50,6 +50,12 @@ std::optional<Cmd::FarmInfo> Commands::FarmOf(int32_t owner, int64_t now) {
     return AllLands(std::move(farm));
 }
 
+bool Commands::IsRipe(const Cmd::CropInfo& crop, int64_t now) const {
+    const auto* seed = m_tables.Seeds.GetValue(crop.id);
+    const auto planted = ParseLong(TextOf(crop.plantTime));
+    return seed && planted && *planted + int64_t{seed->Needtime} * 60 <= now;
+}
+
 Cmd::FarmServiceTime Commands::BackUpFarm(Caller caller, const Cmd::FarmInfo& request) {
     Cmd::FarmInfo farm = AllLands(request);
     // A steal that the owner's game has not heard of yet still counts.
@@ -107,14 +113,10 @@ Cmd::ReturnFarmInfo Commands::VisitFarm(Caller caller, const Cmd::VisitFarmInfo&
     for (Cmd::LandInfo& land : farm.lands) {
         if (!land.crop) continue;
         Cmd::CropInfo& crop = *land.crop;
-        const auto* seed = m_tables.Seeds.GetValue(crop.id);
-        const auto planted = ParseLong(TextOf(crop.plantTime));
-        // The online farm counts growing times in minutes.
         const auto done = [&](FarmOpType act) {
             return m_pastimes.HasTaken(caller.Id, *owner, land.id, TextOf(crop.plantTime), static_cast<int>(act));
         };
-        crop.stealable = seed && planted && *planted + int64_t{seed->Needtime} * 60 <= caller.Now &&
-                         crop.stolenTimes < MostSteals && !done(FarmOpType::steal);
+        crop.stealable = IsRipe(crop, caller.Now) && crop.stolenTimes < MostSteals && !done(FarmOpType::steal);
         // The visitor's game pays for each trouble it is shown, and a visitor helps a crop once in each way: the
         // owner's backup may bring back a trouble that this visitor cured before the owner's game heard of it.
         if (done(FarmOpType::helpWater)) Cure(crop, CropBuff::Thirsty);
@@ -135,10 +137,11 @@ Cmd::NormalBoolRet Commands::WorkFarm(Caller caller, const Cmd::FarmOpInfoList& 
     for (const Cmd::FarmOpInfo& op : request.lists) {
         if (!op.land || !op.land->crop || op.land->id < 0 || op.land->id >= Lands) continue;
         Cmd::LandInfo& land = farm->lands[op.land->id];
-        // The game sends the same list again after a failed visit, so each act on a crop counts once.
+        // The game sends the same list again after a failed visit, so each act on a crop counts once; a steal takes
+        // only what the visit showed as ripe.
         if (!land.crop || TextOf(land.crop->plantTime) != TextOf(op.land->crop->plantTime)) continue;
         Cmd::CropInfo& crop = *land.crop;
-        const bool possible = op.opType == FarmOpType::steal       ? crop.stolenTimes < MostSteals
+        const bool possible = op.opType == FarmOpType::steal ? crop.stolenTimes < MostSteals && IsRipe(crop, caller.Now)
                               : op.opType == FarmOpType::helpWater ? Has(crop, CropBuff::Thirsty)
                                                                    : Has(crop, CropBuff::Insects);
         if (!possible ||

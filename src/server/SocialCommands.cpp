@@ -121,23 +121,26 @@ Cmd::PetInfo Commands::WorldOf(int32_t player, int64_t now) {
     return world;
 }
 
+bool Commands::CanBeTaken(const Cmd::PetLandInfo& land, Cmd::PetOpType area, int64_t now) const {
+    if (!land.build || land.build->stolenTimes > 0) return false;
+    if (land.build->IsRipe) return true;
+    const int id = land.build->id;
+    std::optional<int> needs;
+    if (area == Cmd::PetOpType::P_FARM) {
+        if (const auto* seed = m_tables.Seeds.GetValue(id)) needs = seed->Needtime;
+    } else if (const auto* pen = m_tables.Pastures.GetValue(id)) {
+        needs = pen->ProduceTime;
+    }
+    const auto planted = TimeOf(*land.build);
+    return planted && needs && *planted + *needs <= now;
+}
+
 bool Commands::HasSomethingToTake(const Cmd::PetInfo& world, int64_t now) const {
-    const auto ripe = [now](const Cmd::PetLandInfo& land, auto growTime) {
-        if (!land.build || land.build->stolenTimes > 0) return false;
-        const auto planted = TimeOf(*land.build);
-        const auto needs = growTime(land.build->id);
-        return planted && needs && (land.build->IsRipe || *planted + *needs <= now);
+    const auto takes = [&](Cmd::PetOpType area) {
+        return [&, area](const Cmd::PetLandInfo& land) { return CanBeTaken(land, area, now); };
     };
-    const auto seedTime = [this](int id) -> std::optional<int> {
-        const auto* seed = m_tables.Seeds.GetValue(id);
-        return seed ? std::optional(seed->Needtime) : std::nullopt;
-    };
-    const auto penTime = [this](int id) -> std::optional<int> {
-        const auto* pen = m_tables.Pastures.GetValue(id);
-        return pen ? std::optional(pen->ProduceTime) : std::nullopt;
-    };
-    return std::ranges::any_of(world.farmInfo, [&](const auto& land) { return ripe(land, seedTime); }) ||
-           std::ranges::any_of(world.pastureInfo, [&](const auto& land) { return ripe(land, penTime); });
+    return std::ranges::any_of(world.farmInfo, takes(Cmd::PetOpType::P_FARM)) ||
+           std::ranges::any_of(world.pastureInfo, takes(Cmd::PetOpType::P_PASTURE));
 }
 
 void Commands::Notify(int32_t player, int32_t sender, FriendMsgType type, int64_t now, std::string json,
@@ -297,9 +300,11 @@ Cmd::Default_out Commands::Steal(Caller caller, const Cmd::PetOpList& request) {
         if (!taken || !taken->build) continue;
         auto& lands = farm ? world.farmInfo : world.pastureInfo;
         const auto land = std::ranges::find(lands, taken->id, &Cmd::PetLandInfo::id);
-        // A steal counts only while the same crop stands there untouched, so a list sent twice takes nothing more.
+        // A steal counts only while the same crop stands there ripe and untouched, so a list sent twice takes nothing
+        // more, and nobody takes what the game would not let a visitor pick.
         if (land == lands.end() || !land->build || land->build->id != taken->build->id ||
-            TextOf(land->build->plantTime) != TextOf(taken->build->plantTime) || land->build->stolenTimes != 0) {
+            TextOf(land->build->plantTime) != TextOf(taken->build->plantTime) ||
+            !CanBeTaken(*land, op.opType, caller.Now)) {
             continue;
         }
         land->build->stolenTimes = 1;

@@ -95,9 +95,14 @@ TEST_F(FarmTest, EachActOnACropCountsOnceHoweverOftenTheListComes) {
     EXPECT_TRUE(Visit("9", "8").message->lands[0].crop->stealable);
 }
 
-TEST_F(FarmTest, AStealOfAnotherCropOrAFourthOneTakesNothing) {
+TEST_F(FarmTest, AStealOfAnUnripeCropAnotherCropOrAFourthOneTakesNothing) {
     UploadFarm();
-    auto land = Visit("7", "8").message->lands[0];
+    const auto lands = Visit("7", "8").message->lands;
+    // Sown just now: no visitor's game would let it be picked.
+    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::steal)}});
+    EXPECT_TRUE(Messages("8").empty());
+
+    auto land = lands[0];
     land.crop->plantTime = "1899990001";
     Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(land, FarmOpType::steal)}});
     EXPECT_TRUE(Messages("8").empty());

@@ -253,20 +253,24 @@ TEST_F(SocialTest, GiftsAreCountedAndAnnouncedButNeverToOneself) {
     EXPECT_EQ(std::tuple(own.myEggNum, own.myFlowerNum), std::tuple(1, 2));
 }
 
-TEST_F(SocialTest, AStealListSentTwiceTakesEachCropOnce) {
+TEST_F(SocialTest, AStealListSentTwiceTakesEachRipeCropOnce) {
     Meet("7");
     Meet("8");
     Cmd::PetInfo world;
     world.farmInfo = {{0, true, Cmd::PetBuildInfo{994001, "1899990000", 0, true}},
-                      {1, true, Cmd::PetBuildInfo{994002, "1899990000", 1, true}}};
-    world.pastureInfo = {{111001, true, Cmd::PetBuildInfo{9317101, "1899990000", 0, true}}};
+                      {1, true, Cmd::PetBuildInfo{994002, "1899990000", 1, true}},
+                      {2, true, Cmd::PetBuildInfo{994001, "1899999990"}}};
+    world.pastureInfo = {{111001, true, Cmd::PetBuildInfo{9317101, "1899990000", 0, true}},
+                         {111002, true, Cmd::PetBuildInfo{9317102, "0"}}};
     Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"8", world});
 
     Cmd::PetOpList steals{"7", 8};
     steals.lists = {{Cmd::PetOpType::P_FARM, world.farmInfo[0]},
                     {Cmd::PetOpType::P_FARM, world.farmInfo[1]},  // taken already
                     {Cmd::PetOpType::P_FARM, Cmd::PetLandInfo{0, true, Cmd::PetBuildInfo{994001, "1899990001"}}},
-                    {Cmd::PetOpType::P_PASTURE, std::nullopt, world.pastureInfo[0]}};
+                    {Cmd::PetOpType::P_FARM, world.farmInfo[2]},  // ripe in 20 seconds
+                    {Cmd::PetOpType::P_PASTURE, std::nullopt, world.pastureInfo[0]},
+                    {Cmd::PetOpType::P_PASTURE, std::nullopt, world.pastureInfo[1]}};  // producing nothing
     for (int repeat = 0; repeat < 2; ++repeat) {
         EXPECT_EQ(Ask<Cmd::Default_out>("pet_op", steals).status, Status::SUCCESS);
     }
