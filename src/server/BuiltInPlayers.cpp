@@ -76,9 +76,10 @@ Cmd::PetLandInfo BuiltInPlayers::Pen(int index, int64_t now) const {
 }
 
 bool BuiltInPlayers::Regrow(Cmd::PetInfo& world, int64_t now) const {
-    // What grows again is sown later than what was taken, so that a steal sent twice cannot take it too.
-    const auto regrow = [](Cmd::PetLandInfo& land, Cmd::PetLandInfo fresh) {
-        const int64_t taken = ParseLong(land.build->plantTime.value_or("")).value_or(0);
+    // What grows again is sown later than what was taken, so that a steal sent twice cannot take it too. A time past
+    // now was not the server's, and goes no further than now.
+    const auto regrow = [now](Cmd::PetLandInfo& land, Cmd::PetLandInfo fresh) {
+        const int64_t taken = std::min(ParseLong(land.build->plantTime.value_or("")).value_or(0), now);
         const int64_t sown = std::max(ParseLong(fresh.build->plantTime.value_or("")).value_or(0), taken + 1);
         fresh.build->plantTime = Decimal(sown);
         land = std::move(fresh);
@@ -131,7 +132,8 @@ bool BuiltInPlayers::Regrow(Cmd::FarmInfo& farm, int64_t now) const {
     // Sown later than before, so that nothing done to the old crops counts for the new ones.
     int64_t latest = 0;
     for (const Cmd::LandInfo& land : farm.lands) {
-        if (land.crop) latest = std::max(latest, ParseLong(land.crop->plantTime.value_or("")).value_or(0));
+        if (land.crop)
+            latest = std::max(latest, std::min(ParseLong(land.crop->plantTime.value_or("")).value_or(0), now));
     }
     const int64_t shift = std::max<int64_t>(0, latest + 1 - (now - RipeMargin));
     for (Cmd::LandInfo& land : fresh.lands) {

@@ -53,7 +53,7 @@ std::optional<Cmd::FarmInfo> Commands::FarmOf(int32_t owner, int64_t now) {
 bool Commands::IsRipe(const Cmd::CropInfo& crop, int64_t now) const {
     const auto* seed = m_tables.Seeds.GetValue(crop.id);
     const auto planted = ParseLong(TextOf(crop.plantTime));
-    return seed && planted && *planted + int64_t{seed->Needtime} * 60 <= now;
+    return seed && planted && *planted <= now - int64_t{seed->Needtime} * 60;
 }
 
 Cmd::FarmServiceTime Commands::BackUpFarm(Caller caller, const Cmd::FarmInfo& request) {
@@ -104,7 +104,7 @@ Cmd::ReturnFarmInfo Commands::VisitFarm(Caller caller, const Cmd::VisitFarmInfo&
     } else {
         // 0 asks for any other farm, a negative id for any but that one.
         std::vector<int32_t> owners = m_players.Holders(Record::Farm, caller.Id);
-        std::erase(owners, -*wanted);
+        std::erase(owners, -int64_t{*wanted});
         if (!owners.empty()) owner = owners[std::uniform_int_distribution<size_t>(0, owners.size() - 1)(m_random)];
     }
     if (!owner) return ReplyWith<Cmd::ReturnFarmInfo>(Status::FAILURE, "没有找到可以拜访的农场");

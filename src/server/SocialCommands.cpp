@@ -132,7 +132,8 @@ bool Commands::CanBeTaken(const Cmd::PetLandInfo& land, Cmd::PetOpType area, int
         needs = pen->ProduceTime;
     }
     const auto planted = TimeOf(*land.build);
-    return planted && needs && *planted + *needs <= now;
+    // Reckoned back from now, so that a time at the end of the range is still growing.
+    return planted && needs && *planted <= now - *needs;
 }
 
 bool Commands::HasSomethingToTake(const Cmd::PetInfo& world, int64_t now) const {
@@ -213,9 +214,9 @@ Cmd::ReturnFansList Commands::ListFans(Caller caller, const Cmd::GetFansList& re
     int32_t after = std::max(request.offset, 0);
     // Without the last fan's id, a later page is found by counting.
     if (after == 0 && reply.page > 1) {
-        const auto skipped = m_social.Fans(caller.Id, 0, (reply.page - 1) * FansPage);
-        after = skipped.empty() ? 0 : skipped.back();
-        if (skipped.size() < static_cast<size_t>((reply.page - 1) * FansPage)) return reply;
+        const int64_t before = int64_t{reply.page - 1} * FansPage;
+        if (before >= reply.total) return reply;
+        after = m_social.Fans(caller.Id, 0, static_cast<int>(before)).back();
     }
     for (int32_t fan : m_social.Fans(caller.Id, after, FansPage)) reply.friendInfo.push_back(FriendOf(fan));
     return reply;

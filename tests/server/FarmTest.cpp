@@ -54,7 +54,7 @@ TEST_F(FarmTest, AVisitShowsSixteenLandsAndWhatThisVisitorMayTake) {
     EXPECT_EQ(Visit("7", "99").status, Status::FAILURE);
     EXPECT_EQ(Visit("7", "abc").status, Status::FAILURE);
     // 0 is any other farm and a negative id any but that one, here the built-in ones.
-    for (const char* other : {"0", "-8"}) {
+    for (const char* other : {"0", "-8", "-2147483648"}) {
         const auto any = Visit("8", other);
         ASSERT_EQ(any.status, Status::MESSAGE) << other;
         EXPECT_NE(any.userinfo->visitId, 8);
@@ -101,6 +101,11 @@ TEST_F(FarmTest, AStealOfAnUnripeCropAnotherCropOrAFourthOneTakesNothing) {
     // Sown just now: no visitor's game would let it be picked.
     Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::steal)}});
     EXPECT_TRUE(Messages("8").empty());
+
+    // Sown at the end of time, it is still growing.
+    Cmd::FarmInfo late{"9", {{0, true, Cmd::CropInfo{Wheat, "9223372036854775807"}}}};
+    Ask<Cmd::FarmServiceTime>("farm_bak", late);
+    EXPECT_FALSE(Visit("7", "9").message->lands[0].crop->stealable);
 
     auto land = lands[0];
     land.crop->plantTime = "1899990001";

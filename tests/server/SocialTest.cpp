@@ -167,6 +167,10 @@ TEST_F(SocialTest, FansComePageByPageAfterTheLastFansId) {
     EXPECT_GT(second.friendInfo.front().id, first.friendInfo.back().id);
     const auto counted = Ask<Cmd::ReturnFansList>("get_fans_list", Cmd::GetFansList{"7", 0, 2, 20});
     EXPECT_EQ(counted.friendInfo.front().id, second.friendInfo.front().id);
+    for (const int page : {3, INT32_MAX}) {
+        const auto past = Ask<Cmd::ReturnFansList>("get_fans_list", Cmd::GetFansList{"7", 0, page, 20});
+        EXPECT_EQ(std::tuple(past.page, past.total, past.friendInfo.size()), std::tuple(page, first.total, 0u));
+    }
 }
 
 TEST_F(SocialTest, APlayerWhoNeverUploadedIsVisitedWithDefaults) {
@@ -259,7 +263,8 @@ TEST_F(SocialTest, AStealListSentTwiceTakesEachRipeCropOnce) {
     Cmd::PetInfo world;
     world.farmInfo = {{0, true, Cmd::PetBuildInfo{994001, "1899990000", 0, true}},
                       {1, true, Cmd::PetBuildInfo{994002, "1899990000", 1, true}},
-                      {2, true, Cmd::PetBuildInfo{994001, "1899999990"}}};
+                      {2, true, Cmd::PetBuildInfo{994001, "1899999990"}},
+                      {3, true, Cmd::PetBuildInfo{994001, "9223372036854775807"}}};
     world.pastureInfo = {{111001, true, Cmd::PetBuildInfo{9317101, "1899990000", 0, true}},
                          {111002, true, Cmd::PetBuildInfo{9317102, "0"}}};
     Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"8", world});
@@ -269,6 +274,7 @@ TEST_F(SocialTest, AStealListSentTwiceTakesEachRipeCropOnce) {
                     {Cmd::PetOpType::P_FARM, world.farmInfo[1]},  // taken already
                     {Cmd::PetOpType::P_FARM, Cmd::PetLandInfo{0, true, Cmd::PetBuildInfo{994001, "1899990001"}}},
                     {Cmd::PetOpType::P_FARM, world.farmInfo[2]},  // ripe in 20 seconds
+                    {Cmd::PetOpType::P_FARM, world.farmInfo[3]},  // sown at the end of time
                     {Cmd::PetOpType::P_PASTURE, std::nullopt, world.pastureInfo[0]},
                     {Cmd::PetOpType::P_PASTURE, std::nullopt, world.pastureInfo[1]}};  // producing nothing
     for (int repeat = 0; repeat < 2; ++repeat) {
