@@ -79,10 +79,12 @@ void GameNetwork::RequestMsg() {
 }
 
 void GameNetwork::UploadUserInfo() {
-    if (HasNet()) {
-        UserService->UploadUserInfo();
-    } else {
+    if (!HasNet()) {
         SceneSwitcher::IsNetLoaded = true;
+    } else if (UserService->IsBackupOffered()) {
+        UserService->FirstInGame();
+    } else {
+        UserService->UploadUserInfo();
     }
 }
 

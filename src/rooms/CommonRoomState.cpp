@@ -89,10 +89,14 @@ void CommonRoomState::OnExit(BaseGameState* nextState, const Value& data) {
 
 void CommonRoomState::OnUpdate() {
     BaseGameState::OnUpdate();
-    if (!std::exchange(Main::Instance->GameNetwork->UserService->AskReplaceUserInfo, false)) {
+    UserService& users = *Main::Instance->GameNetwork->UserService;
+    if (!std::exchange(users.AskReplaceUserInfo, false)) {
         TryOpenAutoLevelTree();
     } else if (!GuideManager::Instance().IsGuiding()) {
         ChangeState(GameStateManager->RestoreUserState);
+    } else {
+        // The tutorial lets the offer go.
+        users.ForgetBackupOffer();
     }
 }
 

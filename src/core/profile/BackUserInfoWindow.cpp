@@ -40,7 +40,9 @@ void BackUserInfoWindow::CancelBtnClick() { Choose(GameAction::BackButton, Umeng
 void BackUserInfoWindow::Choose(GameAction action, const std::string& analyticsEvent) {
     const bool accepted = GameStateManager::Instance().FireAction(action);
     Analytics::Report(analyticsEvent);
-    if (accepted && !Closed) Close();
+    if (!accepted) return;
+    Main::Instance->GameNetwork->UserService->ForgetBackupOffer();
+    if (!Closed) Close();
 }
 
 }  // namespace tuvo

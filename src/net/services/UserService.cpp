@@ -18,6 +18,7 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/GameLog.h"
+#include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/messages/JsonSerialization.h"
@@ -171,9 +172,19 @@ void UserService::FisrtCallBack(const std::string& data, HttpState state) {
     Main::Instance->VisitController->GiveEggFlower();
     Main::Instance->GameNetwork->NewMailService->GetMailInfo(false);
 
-    if (!IsAccepted(reply) || !reply->message) return;
+    if (!IsAccepted(reply)) return;
+    if (!reply->message) return ForgetBackupOffer();
     SeriveUserInfo = *reply->message;
     AskReplaceUserInfo = true;
+    UserPrefs::SetInt(BackupOfferedKey, 1);
+    UserPrefs::Save();
+}
+
+bool UserService::IsBackupOffered() const { return UserPrefs::GetInt(BackupOfferedKey) == 1; }
+
+void UserService::ForgetBackupOffer() {
+    UserPrefs::Remove(BackupOfferedKey);
+    UserPrefs::Save();
 }
 
 void UserService::BackUserInfo() {

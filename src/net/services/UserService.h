@@ -23,6 +23,11 @@ public:
     // The server holds a copy that the player may want back.
     bool AskReplaceUserInfo = false;
     Cmd::UserInfo SeriveUserInfo;
+    // A copy offered stays offered until the player answers: a game closed at the question asks for it again at its
+    // next start, before a new account can overwrite it.
+    static constexpr const char* BackupOfferedKey = "UserService.BackupOffered";
+    bool IsBackupOffered() const;
+    void ForgetBackupOffer();
 
 private:
     void UserCallBack(const std::string& data, HttpState state);
