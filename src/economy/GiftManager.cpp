@@ -118,12 +118,15 @@ bool GiftManager::IsBoughtAddon(int id) const {
 bool GiftManager::IsVip() const { return IsBought(SDKProduct::GiftVip); }
 
 bool GiftManager::IsClaimedToday(const char* key) const {
-    return m_claimedInThisRun.contains(key) || !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(key));
+    const auto inThisRun = m_claimedInThisRun.find(key);
+    if (inThisRun != m_claimedInThisRun.end() && !ServiceTime::IsNewDaySince(inThisRun->second)) return true;
+    return !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(key));
 }
 
 void GiftManager::Claim(const char* key) {
-    m_claimedInThisRun.insert(key);
-    UserPrefs::SetDateTimeDirect(key, ServiceTime::CurTime());
+    const DateTime now = ServiceTime::CurTime();
+    m_claimedInThisRun[key] = now;
+    UserPrefs::SetDateTimeDirect(key, now);
 }
 
 void GiftManager::BuyAllRole(int minutes) { RunFor(OnceAllRoleKey, TimeSpan::FromMinutes(minutes)); }

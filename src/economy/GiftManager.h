@@ -94,8 +94,9 @@ private:
     void JidiPetGiftClose();
 
     std::vector<std::string> GiftBoughts;
-    // A claim made in this run stays made until the game starts again.
-    std::set<std::string> m_claimedInThisRun;
+    // The day of each claim made in this run, which holds for that day even if its stored date is lost. A game left
+    // open past midnight may claim again.
+    std::map<std::string, DateTime> m_claimedInThisRun;
     std::optional<double> openGiftTime;
     bool m_isOpenGift = false;
     bool m_isOpenGiftWindow = false;

@@ -132,9 +132,11 @@ TEST_F(LotteryTest, ChestDailyRewardOnceAndNotAgainUnderAClockSetBack) {
     EXPECT_FALSE(chest.IsGetDayReward());
     EXPECT_EQ(GainsOf([&] { chest.GetDayReward(); }), (Holdings{{Coin, 300}, {Diamond, 10}, {MoonStone, 1}}));
     EXPECT_EQ(Total(chest.ListReward), (Holdings{{Coin, 300}, {Diamond, 10}, {MoonStone, 1}}));
-    ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 86'400);
+    UserPrefs::Remove("KateBoxManager.DayReward");
     EXPECT_TRUE(chest.IsGetDayReward()) << "taken in this run";
     EXPECT_FALSE(KateBoxManager().IsGetDayReward());
+    ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 86'400);
+    EXPECT_FALSE(chest.IsGetDayReward()) << "a game left open past midnight gives the next day's";
 }
 
 TEST_F(LotteryTest, ChestCountsItsAdvertisementsByTheDay) {

@@ -74,9 +74,7 @@ TEST_F(OffersTest, WeekCardRunsSevenDaysAndPaysOnceADay) {
     EXPECT_FALSE(Gifts().IsGetWeek(Diamond));
 
     pass(120);
-    EXPECT_TRUE(Gifts().IsGetWeek(Gold)) << "a claim holds until the game starts again";
-    ComeBack(0);
-    EXPECT_FALSE(Gifts().IsGetWeek(Gold));
+    EXPECT_FALSE(Gifts().IsGetWeek(Gold)) << "a game left open past midnight pays the next day's";
     Gifts().GetWeek(Gold);
     ComeBack(0);
     EXPECT_TRUE(Gifts().IsGetWeek(Gold)) << "once a calendar day";

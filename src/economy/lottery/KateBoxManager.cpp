@@ -73,11 +73,13 @@ Cmd::ExchangeItem KateBoxManager::PrizeFor(int roll) {
     return coins;
 }
 
-bool KateBoxManager::IsGetDayReward() const { return m_currentIsGet || IsToday(DayRewardKey); }
+bool KateBoxManager::IsGetDayReward() const {
+    return (m_currentIsGet && !ServiceTime::IsNewDaySince(*m_currentIsGet)) || IsToday(DayRewardKey);
+}
 
 void KateBoxManager::GetDayReward() {
-    m_currentIsGet = true;
-    UserPrefs::SetDateTimeDirect(DayRewardKey, ServiceTime::CurTime());
+    m_currentIsGet = ServiceTime::CurTime();
+    UserPrefs::SetDateTimeDirect(DayRewardKey, *m_currentIsGet);
     ListReward = {{ItemId::Coin, 300}, {ItemId::Diamond, 10}, {MoonStoneID, 1}};
     // The wallet does not know moon stones.
     Rewards::Grant(ListReward);

@@ -30,7 +30,7 @@ public:
     // The prize for a roll from 0 to 9999.
     static Cmd::ExchangeItem PrizeFor(int roll);
 
-    // Once taken, it stays taken until the game starts again, even past midnight.
+    // Once taken, it stays taken for the rest of the day, even under a clock set back.
     bool IsGetDayReward() const;
     void GetDayReward();
 
@@ -48,7 +48,9 @@ public:
 private:
     void Draw(int times);
 
-    bool m_currentIsGet = false;
+    // When the daily reward was taken in this run: it holds for that day, and a game left open past midnight may
+    // take the next day's.
+    std::optional<DateTime> m_currentIsGet;
 };
 
 }  // namespace tuvo
