@@ -1,5 +1,6 @@
 #include "core/Main.h"
 #include "core/Utils.h"
+#include "data/audio/AudioManager.h"
 #include "economy/ItemId.h"
 #include "engine/native/Native.h"
 #include "engine/widgets/Widget.h"
@@ -153,6 +154,23 @@ TEST_F(AdsTest, NeitherABannerNorAQueryDisturbsTheVideoThatIsPlaying) {
     EXPECT_EQ(Ads().GetAdsNum("shipingguanggao3"), 1);
     EXPECT_EQ(Ads().AndroidAdsCoolTime(AdsRewardType::Diamond), 180);
     Finish();
+    EXPECT_EQ(paid, 5);
+}
+
+// The video has the speaker: no sound of the game starts and its music is not heard until the video is over or
+// skipped, and the reward that follows is heard.
+TEST_F(AdsTest, TheGameIsSilentBehindAVideo) {
+    for (const char* answer : {"until not text \" 秒\"; tap SheetOk", "tap SheetCancel"}) {
+        SCOPED_TRACE(answer);
+        Ads().ShowRewardAds(AdsRewardType::Diamond, Paying(), 5);
+        Play("until visible SheetOk");
+        EXPECT_FALSE(AudioManager::ListenerEnabled());
+        EXPECT_FALSE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK));
+        Play(answer);
+        EXPECT_TRUE(AudioManager::ListenerEnabled());
+        EXPECT_TRUE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK));
+        Pass(200);
+    }
     EXPECT_EQ(paid, 5);
 }
 

@@ -1,5 +1,7 @@
 #include "desktop/native/NativeSheet.h"
 
+#include "data/audio/AudioManager.h"
+#include "engine/scene/Frame.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
@@ -7,6 +9,17 @@
 namespace tuvo {
 
 REGISTER_BEHAVIOUR(NativeSheet);
+
+namespace {
+
+// As on a phone, the game behind a video has lost the focus, so that no sound of its own starts, and the music that
+// was playing is not heard until the video has gone.
+void CoverTheGame(bool covered) {
+    Frame::SetFocused(!covered);
+    AudioManager::SetListenerEnabled(!covered);
+}
+
+}  // namespace
 
 void NativeSheet::Describe(Fields& fields) {
     fields.Add("Title", Title).Add("Picture", Picture).Add("Message", Message);
@@ -20,6 +33,7 @@ void NativeSheet::Ask(Question question) {
     Title->SetText(m_question.Title);
     Picture->SetSpriteName(m_question.Icon);
     Message->SetText(m_question.Text);
+    if (m_question.IsVideo) CoverTheGame(true);
     Tick();
 }
 
@@ -27,6 +41,10 @@ void NativeSheet::Tick() {
     m_question.Wait -= Clock::UnscaledDeltaTime();
     SheetOk->SetInteractable(m_question.Wait <= 0);
     OkLabel->SetText(m_question.Wait > 0 ? Format("{} 秒", std::ceil(m_question.Wait)) : m_question.OkText);
+}
+
+void NativeSheet::OnRelease() {
+    if (m_question.IsVideo) CoverTheGame(false);
 }
 
 // Gone first, since the answer may lead to the next sheet.

@@ -21,6 +21,8 @@ public:
         float Wait = 0;  // seconds until it can be confirmed
         Callback Confirmed;
         Callback Cancelled;
+        // A video has the speaker to itself while it shows.
+        bool IsVideo = false;
     };
 
     void Describe(Fields& fields) override;
@@ -29,6 +31,7 @@ public:
 
 private:
     void Tick() override;
+    void OnRelease() override;
     void Answer(const Callback& answer);
 
     Ref<Label> Title;

@@ -186,7 +186,7 @@ void NativeStandIn::ShowAd(const Args& args) {
     }
     const Callback watched =
         IosAds.contains(placement) ? Answering("IOSAdsDone") : Answering("AdsCallback", AdReport(placement, "video"));
-    Ask({"模拟广告", "📺", "这是模拟的广告。\n看完就能领取奖励。", "领取奖励", VideoSeconds, watched});
+    Ask({"模拟广告", "📺", "这是模拟的广告。\n看完就能领取奖励。", "领取奖励", VideoSeconds, watched, nullptr, true});
 }
 
 // A phone has one banner, whichever place asked for it.
