@@ -113,6 +113,7 @@ void MainWindow::OnCreate() {
     AlwaysTopWindow = WindowManager::OpenWindow(WindowType::PetAlwaysTopWindow).As<PetAlwaysTopWindow>();
     if (Main::Instance->UserManager->IsSelectRole())
         GuideManager::Instance().CheckGuide(GuideEnum::TouchTuvo, GuideEnum::GoToPet);
+    StripForResumedFirstDay();
 }
 
 void MainWindow::AdaptToScreen() {

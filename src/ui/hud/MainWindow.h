@@ -106,6 +106,7 @@ private:
 
     void RegistGuideMsg(bool regist);
     void Follow(const GuideCue& cue);
+    void StripForResumedFirstDay();
     void ShowDream();
     void DestroyDream();
     void ShowAllWidgets() { ShowOrHideWidgetsButOne(true, nullptr); }

@@ -90,6 +90,15 @@ void MainWindow::Follow(const GuideCue& cue) {
     if (cue.Then) (this->*cue.Then)();
 }
 
+// A first day taken up again after the game was closed may have to point the way back to its room before its step
+// begins and strips the display; until then the display is as bare as the day's steps keep it.
+void MainWindow::StripForResumedFirstDay() {
+    const GuideItem* guide = GuideManager::Instance().CurGuide();
+    if (GuideManager::Instance().IsGuiding() && guide->GuideID <= static_cast<int>(GuideEnum::BedroomGetup)) {
+        ShowOrHideWidgetsButOne(false, LevelBannerRef);
+    }
+}
+
 void MainWindow::ShowDream() {
     DestroyDream();
     const Ref<SceneObject> source = Resources::LoadTemplate(DreamEffectName);
