@@ -540,7 +540,6 @@ void FarmGameControler::PlayCoinFly(Ref<SceneObject> land, int flight) {
                             const auto held = std::ranges::find(mCoinFlights, flight);
                             if (held != mCoinFlights.end()) *held = 0;
                             FarmGameData::Instance().Coins.Pay(flight);
-                            AudioManager::PlaySound(AudioEnum::GET_COIN);
                         }});
     coin->PlayForward();
 }
