@@ -64,6 +64,29 @@ TEST(AudioSource, SourcesAreSummedLimitedAndStoppedWithoutAClick) {
     EXPECT_NEAR(tail.back(), 0.2f, 1e-5f);
 }
 
+// A disabled ear, as behind a video, and a game that has gone away, as when its window is minimised, hear nothing;
+// what was playing is heard again afterwards.
+TEST(AudioSource, NothingIsHeardWhileTheEarIsOffOrTheGameIsAway) {
+    Frame::Clear();
+    const tuvo::FakeAudio audio;
+    const Ref<AudioListener> ear = SceneObject::Create("Ear")->Add<AudioListener>();
+    const Ref<AudioSource> music = SourceOf(0.5f, 1);
+    music->Loop = true;
+    music->Play();
+    const auto heardAfterARamp = [&] { return audio.Hear(2000).back(); };
+    EXPECT_FLOAT_EQ(heardAfterARamp(), 0.5f);
+
+    ear->SetEnabled(false);
+    EXPECT_FLOAT_EQ(heardAfterARamp(), 0);
+    ear->SetEnabled(true);
+    EXPECT_FLOAT_EQ(heardAfterARamp(), 0.5f);
+
+    Frame::SetPaused(true);
+    EXPECT_FLOAT_EQ(heardAfterARamp(), 0);
+    Frame::SetPaused(false);
+    EXPECT_FLOAT_EQ(heardAfterARamp(), 0.5f);
+}
+
 TEST(Microphone, WrapsRoundAndEndsWithItsObject) {
     const tuvo::FakeAudio audio;
     {
