@@ -14,12 +14,16 @@ class Recorder : public TouchBehaviour {
 public:
     std::string Notices;
     Callback WhenPressed;
+    Callback WhenClicked;
 
     void OnPress(bool pressed) override {
         Notices += pressed ? "down " : "up ";
         if (pressed) WhenPressed();
     }
-    void OnClick() override { Notices += "click "; }
+    void OnClick() override {
+        Notices += "click ";
+        WhenClicked();
+    }
     void OnDragStart() override { Notices += "start "; }
     void OnDragEnd() override { Notices += "end "; }
 };
@@ -71,6 +75,34 @@ TEST_F(TouchRouterTest, APressThatIsCutShortIsReleasedOnceAndNeverClicks) {
         Tap({0, 0});
         EXPECT_EQ(std::exchange(recorder.Notices, {}), "down up ");
     }
+}
+
+TEST_F(TouchRouterTest, AWidgetThatAnotherFingerCoveredMeanwhileDoesNotClick) {
+    Show(R"(<object>
+        <widget name="Open" at="-100 0" size="100 100"/>
+        <widget name="Buy" at="100 0" size="100 100"/>
+        <widget name="Shade" stretch="Both" touch="true" active="false"/>
+    </object>)");
+    Recorder& open = *Root->FindDescendant("Open")->Add<Recorder>();
+    Recorder& buy = *Root->FindDescendant("Buy")->Add<Recorder>();
+    const Ref<SceneObject> shade = Root->FindDescendant("Shade");
+    open.WhenClicked = [&] { shade->SetActive(true); };
+    // Lifted in the same frame, and one frame after the other.
+    for (const int framesBetween : {0, 1}) {
+        SCOPED_TRACE(framesBetween);
+        Input::PressFinger(0, OnScreen({-100, 0}));
+        Input::PressFinger(1, OnScreen({100, 0}));
+        Step();
+        Input::ReleaseFinger(0, OnScreen({-100, 0}));
+        Step(framesBetween);
+        Input::ReleaseFinger(1, OnScreen({100, 0}));
+        Step();
+        EXPECT_EQ(std::exchange(open.Notices, {}), "down up click ");
+        EXPECT_EQ(std::exchange(buy.Notices, {}), "down up ");
+        shade->SetActive(false);
+    }
+    Tap({100, 0});
+    EXPECT_EQ(buy.Notices, "down up click ");
 }
 
 TEST_F(TouchRouterTest, ControlsFollowTheFinger) {

@@ -17,11 +17,15 @@ constexpr float ClickTolerance = 24;
 
 struct Finger : RoutedTouch {
     Ref<Widget> Target;
+    // What lay in front of the target when the finger went down, such as its neighbours.
+    std::vector<Ref<Widget>> InFront;
+    int ClicksBefore = 0;
     bool MayClick = true;
 };
 
 std::map<int, std::shared_ptr<Finger>> fingers;
 const RoutedTouch* current = nullptr;
+int clicks = 0;
 Vec2 lastPosition{0};
 bool multiTouch = true;
 
@@ -87,13 +91,43 @@ void Send(const Finger& finger, Reach reach, const std::function<void(TouchBehav
     }
 }
 
+// From the back to the front, those that a finger can reach.
+std::vector<SeenWidget> TouchableWidgets() {
+    std::vector<SeenWidget> seen = SeenWidgets();
+    std::erase_if(seen,
+                  [](const SeenWidget& one) { return one.Placed.OuterAlpha <= 0 || !one.Placed.Target->Touchable(); });
+    return seen;
+}
+
 std::shared_ptr<Finger> FingerAt(int id, Vec2 position) {
     const auto finger = std::make_shared<Finger>();
     finger->Id = id;
     finger->Position = position;
-    finger->Target = HitTest(position);
-    if (finger->Target) finger->Pressed = finger->Target->Object();
+    finger->ClicksBefore = clicks;
+    const std::vector<SeenWidget> seen = TouchableWidgets();
+    const auto hit =
+        std::find_if(seen.rbegin(), seen.rend(), [&](const SeenWidget& one) { return Covers(one, position); });
+    if (hit == seen.rend()) return finger;
+    finger->Target = hit->Placed.Target;
+    finger->Pressed = finger->Target->Object();
+    for (auto front = hit.base(); front != seen.end(); ++front) finger->InFront.push_back(front->Placed.Target);
     return finger;
+}
+
+// Whether another finger has clicked since this one went down, and something that came in front of its widget since,
+// such as the window that the click opened and its shade, lies over it where the finger went down and where it is
+// lifted. What a finger's own press or the game brings up meanwhile does not stop its click.
+bool Covered(const Finger& finger) {
+    if (clicks == finger.ClicksBefore) return false;
+    const std::vector<SeenWidget> seen = TouchableWidgets();
+    const auto target = std::ranges::find(seen, finger.Target, [](const SeenWidget& one) { return one.Placed.Target; });
+    if (target == seen.end()) return false;
+    const auto coveredAt = [&](Vec2 point) {
+        return std::any_of(target + 1, seen.end(), [&](const SeenWidget& one) {
+            return std::ranges::count(finger.InFront, one.Placed.Target) == 0 && Covers(one, point);
+        });
+    };
+    return coveredAt(finger.Position) && coveredAt(finger.Position - finger.TotalDelta);
 }
 
 void Press(const Touch& touch) {
@@ -130,7 +164,9 @@ void Release(const Finger& finger) {
     fingers.erase(finger.Id);
     Lift(finger);
     if (!finger.MayClick || !finger.Target || !finger.Target->IsActive() || !finger.Target->Touchable()) return;
+    if (Covered(finger)) return;
     const HandlerCall handler = finger.Target->Click;
+    ++clicks;
     Send(finger, Reach::Own, [](TouchBehaviour& receiver) { receiver.OnClick(); });
     Deliver(finger, [&] { handler({finger.Pressed}); });
 }
@@ -174,9 +210,7 @@ Event<bool>& AnyPress() {
 Ref<Widget> HitTest(Vec2 screenPoint) { return HitTester()(screenPoint); }
 
 std::function<Ref<Widget>(Vec2)> HitTester() {
-    std::vector<SeenWidget> seen = SeenWidgets();
-    std::erase_if(seen,
-                  [](const SeenWidget& one) { return one.Placed.OuterAlpha <= 0 || !one.Placed.Target->Touchable(); });
+    std::vector<SeenWidget> seen = TouchableWidgets();
     return [seen = std::move(seen)](Vec2 point) -> Ref<Widget> {
         const auto hit =
             std::find_if(seen.rbegin(), seen.rend(), [&](const SeenWidget& one) { return Covers(one, point); });
