@@ -109,6 +109,12 @@ TEST_F(DriverFingersTest, HoldsTwoTargetsAtOnceUntilReleased) {
     EXPECT_EQ(held[0].Phase, TouchPhase::Stationary);
     EXPECT_EQ(held[1].Position, Vec2(450, Device::ScreenHeight - 300));
     EXPECT_THAT([&] { Play("press 300,300"); }, ThrowsMessage<Failure>(HasSubstr("down already")));
+    Play("tap 300,300");
+    EXPECT_EQ(watcher.Frames.back().size(), 2u) << "the tap lifts its own finger alone";
+    const auto tapped = std::ranges::find_if(watcher.Frames, [](const std::vector<Touch>& touches) {
+        return touches.size() == 3 && touches[2].Id == 2 && touches[2].Phase == TouchPhase::Began;
+    });
+    EXPECT_NE(tapped, watcher.Frames.end()) << "a third finger presses while the two stay down";
     Play("release");
     EXPECT_EQ(TouchRouter::TouchCount(), 0);
     EXPECT_THAT([&] { Play("hold Unicorn"); }, ThrowsMessage<Failure>(HasSubstr("no Unicorn")));

@@ -46,9 +46,22 @@ void Driver::Lift() {
     Step();
 }
 
+// While `hold` or `press` keeps fingers down, the tap is another finger's, and only it lifts.
 void Driver::Tap(Command& command) {
-    PressAt(Screen::TouchPoint(command.Next("a target")));
-    Lift();
+    const Vec2 point = Screen::TouchPoint(command.Next("a target"));
+    if (m_fingers.empty()) {
+        PressAt(point);
+        Lift();
+        return;
+    }
+    int finger = Finger;
+    while (m_fingers.contains(finger)) ++finger;
+    Input::PressFinger(finger, point);
+    Step();
+    Step();
+    Input::ReleaseFinger(finger, point);
+    Step();
+    Step();
 }
 
 void Driver::Press(Command& command) { PressAt(Screen::TouchPoint(command.Next("a target"))); }
