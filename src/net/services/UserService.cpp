@@ -110,7 +110,12 @@ void UserService::SentUserInfo() {
 }
 
 void UserService::FirstInGame() {
-    if (HasUserId()) SendData(Path, Cmd::SetUserBak{UserId()}, {this, &UserService::FisrtCallBack});
+    if (!HasUserId()) return;
+    // Until the server has answered, each start asks again: a new install that found the server down would otherwise
+    // never see its copy, and overwrite it at level 2.
+    UserPrefs::SetInt(BackupOfferedKey, 1);
+    UserPrefs::Save();
+    SendData(Path, Cmd::SetUserBak{UserId()}, {this, &UserService::FisrtCallBack});
 }
 
 Cmd::UserInfo UserService::CollectUserInfo() const {
@@ -172,12 +177,9 @@ void UserService::FisrtCallBack(const std::string& data, HttpState state) {
     Main::Instance->VisitController->GiveEggFlower();
     Main::Instance->GameNetwork->NewMailService->GetMailInfo(false);
 
-    if (!IsAccepted(reply)) return;
-    if (!reply->message) return ForgetBackupOffer();
+    if (!IsAccepted(reply) || !reply->message) return ForgetBackupOffer();
     SeriveUserInfo = *reply->message;
     AskReplaceUserInfo = true;
-    UserPrefs::SetInt(BackupOfferedKey, 1);
-    UserPrefs::Save();
 }
 
 bool UserService::IsBackupOffered() const { return UserPrefs::GetInt(BackupOfferedKey) == 1; }

@@ -23,8 +23,9 @@ public:
     // The server holds a copy that the player may want back.
     bool AskReplaceUserInfo = false;
     Cmd::UserInfo SeriveUserInfo;
-    // A copy offered stays offered until the player answers: a game closed at the question asks for it again at its
-    // next start, before a new account can overwrite it.
+    // A copy asked for stays asked for until the server answers, and a copy offered until the player answers: a game
+    // that found the server down or was closed at the question asks again at its next start, before a new account
+    // can overwrite the copy.
     static constexpr const char* BackupOfferedKey = "UserService.BackupOffered";
     bool IsBackupOffered() const;
     void ForgetBackupOffer();
