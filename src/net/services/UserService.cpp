@@ -101,6 +101,8 @@ void UserService::UploadUserInfo() {
     // TODO(social): so a player at level 1 shows to others under the default name: no other request carries the
     // name, and the account backup alone would take everything else along.
     if (Main::Instance->MainGameLogic->Level() <= 1) return;
+    // Nor does it overwrite a copy that the server has yet to offer, or that the player has yet to answer.
+    if (IsBackupOffered()) return;
     SceneSwitcher::IsNetLoaded = true;
     SentUserInfo();
 }
