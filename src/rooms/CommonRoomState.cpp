@@ -90,13 +90,12 @@ void CommonRoomState::OnExit(BaseGameState* nextState, const Value& data) {
 void CommonRoomState::OnUpdate() {
     BaseGameState::OnUpdate();
     UserService& users = *Main::Instance->GameNetwork->UserService;
-    if (!std::exchange(users.AskReplaceUserInfo, false)) {
-        TryOpenAutoLevelTree();
-    } else if (!GuideManager::Instance().IsGuiding()) {
+    // An offer that comes during the tutorial waits for its end: let go, the new account would overwrite the copy.
+    if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding()) {
+        users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {
-        // The tutorial lets the offer go.
-        users.ForgetBackupOffer();
+        TryOpenAutoLevelTree();
     }
 }
 

@@ -168,12 +168,12 @@ TEST_F(GameTest, NameWindowDrawsFromTheTableAndRisesForTheKeyboard) {
     EXPECT_EQ(input->Object().Parent()->LocalPosition().y, 50);
 }
 
-TEST_F(GameTest, TutorialTurnsTheBackupDownUnseen) {
+TEST_F(GameTest, TutorialHoldsTheBackupOfferUnseen) {
     Play("start; include steps/choose-pet.play");
     UserService& account = *Main::Instance->GameNetwork->UserService;
     account.AskReplaceUserInfo = true;
     Play("wait 1; expect state Terrace; expect not window 3204");
-    EXPECT_FALSE(account.AskReplaceUserInfo);
+    EXPECT_TRUE(account.AskReplaceUserInfo);
 }
 
 TEST_F(GameTest, KeepingTheLocalProfileReturnsToTheRoom) {
