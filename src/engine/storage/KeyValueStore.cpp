@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
+#include <tuple>
 
 #include "engine/scene/Frame.h"
 #include "engine/storage/StoreFile.h"
@@ -51,6 +53,16 @@ std::optional<KeyValueStore::Values> TryRead(const fs::path& path) {
     }
 }
 
+// Which file a path names and when it last changed, so that one deleted, replaced or cut short while the game runs
+// can be told from the one that it wrote last.
+using FileMark = std::tuple<dev_t, ino_t, off_t, std::int64_t, long>;
+
+std::optional<FileMark> Mark(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileMark(status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
 // Kept in a store that was put together from the copy, until the player has been told; so a start that ends before
 // the message shows tells it again.
 constexpr const char* UntoldKey = "KeyValueStore.Untold";
@@ -64,10 +76,19 @@ void CommitFrame() { KeyValueStore::Instance().CommitIfRequested(); }
 struct KeyValueStore::Disk {
     explicit Disk(const fs::path& folder) : Lock(folder), Path(folder / "store.db"), Copy(folder / "store.good.db") {}
 
+    void OpenFile() {
+        File.emplace(Path, StoreFile::Access::ReadWrite);
+        Written = Mark(Path);
+    }
+
     FolderLock Lock;
     fs::path Path;
     fs::path Copy;
     std::optional<StoreFile> File;
+    // The file that `File` has open, as this game last left it: only this game writes to it.
+    std::optional<FileMark> Written;
+    // A new file is to take the place of one that went while the game ran.
+    bool Replacing = false;
 };
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -98,12 +119,14 @@ void KeyValueStore::Open(const fs::path& folder) {
                 StoreFile::Replace(m_disk->Path, {});
         }
         try {
-            m_values = m_disk->File.emplace(m_disk->Path, StoreFile::Access::ReadWrite).Read();
+            m_disk->OpenFile();
+            m_values = m_disk->File->Read();
         } catch (const StoreFileError& failure) {
             m_disk->File.reset();
             if (!failure.Damaged) throw;
             Restore("could not be read");
-            m_values = m_disk->File.emplace(m_disk->Path, StoreFile::Access::ReadWrite).Read();
+            m_disk->OpenFile();
+            m_values = m_disk->File->Read();
         }
         TakeUntold();
         // Only a store that was read whole becomes the copy; one that came from the copy adds nothing to it.
@@ -210,19 +233,47 @@ void KeyValueStore::CommitIfRequested() {
 
 bool KeyValueStore::Commit() {
     m_saveRequested = false;
-    if (m_disk && !m_changed.empty()) {
-        // Without a file the failure was reported when the store was opened.
-        if (!m_disk->File) return false;
-        try {
-            m_disk->File->Write(m_changed, m_values);
-        } catch (const StoreFileError& failure) {
-            ReportWriteFailure(failure.what());
-            return false;
-        }
-        m_writesFailing = false;
+    if (!m_disk) {
+        m_changed.clear();
+        return true;
     }
+    // A store changed from outside is written anew even without changes of the game's own, since the open file
+    // would put what it holds back into the damaged one as it closes.
+    const bool touched = m_disk->Replacing || (m_disk->File && Mark(m_disk->Path) != m_disk->Written);
+    if (m_changed.empty() && !touched) return true;
+    // Without a file the failure was reported when the store was opened.
+    if (!m_disk->File && !m_disk->Replacing) return false;
+    try {
+        if (touched) {
+            Rewrite();
+        } else {
+            m_disk->File->Write(m_changed, m_values);
+            m_disk->Written = Mark(m_disk->Path);
+        }
+    } catch (const StoreFileError& failure) {
+        ReportWriteFailure(failure.what());
+        return false;
+    }
+    m_writesFailing = false;
     m_changed.clear();
     return true;
+}
+
+// The store was deleted, replaced or changed by another program while the game ran: what the game holds goes whole to
+// a new file in its place, as the open one would take the changes where no start finds them, or beside a damage.
+void KeyValueStore::Rewrite() {
+    m_disk->Replacing = true;
+    m_disk->File.reset();
+    // The log beside the path was the old file's, and read beside the new one it would spoil it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        fs::remove(m_disk->Path.string() + suffix, error);
+    }
+    Values whole = m_values;
+    if (m_untold) whole.insert_or_assign(UntoldKey, static_cast<int>(*m_untold));
+    StoreFile::Replace(m_disk->Path, whole);
+    m_disk->OpenFile();
+    m_disk->Replacing = false;
 }
 
 // Saves are frequent, so a run of failures is reported once.

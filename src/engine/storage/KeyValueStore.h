@@ -76,6 +76,7 @@ private:
     void Restore(const std::string& why);
     void TakeUntold();
     void GoOnWithoutFile();
+    void Rewrite();
     void ReportWriteFailure(const std::string& reason);
 
     Values m_values;

@@ -127,6 +127,44 @@ TEST_F(KeyValueStoreTest, AMissingStoreGivesWayToTheCopyAndTellsUntilThePlayerIs
     }
 }
 
+// Another program deletes, replaces or cuts the store while the game runs: the next commit, or the close, still leaves
+// on the disk all that the game holds.
+TEST_F(KeyValueStoreTest, AStoreChangedFromOutsideWhileTheGamePlaysIsWrittenWholeAgain) {
+    const std::map<std::string, std::function<void(const std::string&)>> changes = {
+        {"deleted", [](const std::string& store) { std::filesystem::remove(store); }},
+        {"replaced by the copy",
+         [this](const std::string& store) {
+             std::filesystem::copy_file(File("store.good.db"), store + ".old");
+             std::filesystem::rename(store + ".old", store);
+         }},
+        {"emptied", [](const std::string& store) { std::filesystem::resize_file(store, 0); }},
+        {"cut short", [](const std::string& store) { std::filesystem::resize_file(store, 4096); }},
+    };
+    for (const auto& [name, change] : changes) {
+        for (const bool ownChange : {true, false}) {
+            SCOPED_TRACE(name + (ownChange ? " before a commit" : " before the close"));
+            std::filesystem::remove_all(Folder.Path());
+            Save(10);
+            KeyValueStore& store = Restart();
+            store.SetInt("coins", 20);
+            store.SetString("goods", std::string(20'000, 'x'));
+            store.Commit();
+            change(File("store.db"));
+            if (ownChange) {
+                store.SetInt("coins", 30);
+                EXPECT_TRUE(store.Commit());
+            }
+            store.Close();
+
+            KeyValueStore& next = Restart();
+            EXPECT_EQ(next.GetInt("coins"), ownChange ? 30 : 20);
+            EXPECT_TRUE(next.HasKey("goods"));
+            EXPECT_THAT(next.TakeTroubles(), ElementsAre());
+            EXPECT_THAT(Reports, ElementsAre());
+        }
+    }
+}
+
 TEST_F(KeyValueStoreTest, AStoreThatCannotBeOpenedPlaysFromTheCopy) {
     Save(10);
     Save(20);
