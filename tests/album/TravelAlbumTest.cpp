@@ -13,6 +13,10 @@
 #include "decor/addons/AddOnItem.h"
 #include "decor/slots/TuvoSlotController.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
+#include "engine/render/DynamicMesh.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/Label.h"
@@ -195,6 +199,53 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
     // Nor under a window over the album; a turn that one cuts short finishes by itself.
     Play("back; until window 3300; press 560,640; move 200,640 1; release; wait 1; expect text \"10/33\"");
     Play("tap CancelBtn; press 560,640; move 470,640 0.45; back; release; until text \"11/33\" within 3");
+}
+
+TEST_F(TravelAlbumTest, ATurningPageShowsThatPageAfterTheWindowIsResized) {
+    TravelWindow& window = Enter();
+    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    Pageturn& curl = *Album(window).pageTurn;
+    const glm::ivec2 before(Device::ScreenSize());
+    struct SizeBack {
+        glm::ivec2 size;
+        ~SizeBack() { std::tie(Device::ScreenWidth, Device::ScreenHeight) = std::pair(size.x, size.y); }
+    } sizeBack{before};
+    // The window grows to twice its height after the album opened.
+    Device::ScreenWidth = before.x * 2;
+    Device::ScreenHeight = before.y * 2;
+    Play("wait 0.2");
+    const std::shared_ptr<Texture> screen = Capture::Screen();
+    ASSERT_TRUE(screen);
+    const Vec2 size = Vec2(600, 880) * 2.0f;
+    const Vec3 middle = curl.renderCamera->WorldToScreen(curl.Object().Position());
+    const glm::ivec2 corner(glm::round(Vec2(middle.x - size.x / 2, screen->Height() - middle.y - size.y / 2)));
+    const auto front = [&] { return curl.mesh->Materials.at(0)->GetTexture("_MainTex"); };
+
+    // The picture on the page that stands up is the page as the screen showed it, at the screen's new size.
+    Play("press 560,640; move 470,640 0.45");
+    std::shared_ptr<Texture> picture = front();
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->Width(), size.x, 1);
+    EXPECT_NEAR(picture->Height(), size.y, 1);
+    float difference = 0;
+    int samples = 0;
+    for (int y = 0; y < picture->Height(); y += 16) {
+        for (int x = 0; x < picture->Width(); x += 16) {
+            const Color a = picture->Pixel(x, y), b = screen->Pixel(corner.x + x, corner.y + y);
+            difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            ++samples;
+        }
+    }
+    EXPECT_LT(difference / samples, 0.05f);
+    Play("release; until text \"2/33\" within 3; wait 0.5");
+
+    // So is the page before, which comes back over it.
+    Play("press 100,640; move 250,640 0.3");
+    picture = front();
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(picture->Width(), size.x, 1);
+    EXPECT_NEAR(picture->Height(), size.y, 1);
+    Play("release; until text \"1/33\" within 3");
 }
 
 TEST_F(TravelAlbumTest, TheBookWrapsAroundAndEachPageShowsItsOwnFramesAndTheRewardGlowsWhenDue) {

@@ -103,9 +103,17 @@ void Pageturn::OnCreate() {
     if (!backTexture) backTexture = std::make_shared<Texture>(2, 2, BackColor);
     BuildMesh({-width / 2, -height / 2, 0}, width, height, vertexDensity_Default, nullptr, backTexture);
     StartRoutine(ComputeFrames());
-    const Vec2 screen = Device::ScreenSize();
-    currentRenderTexture = RenderTexture(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    FitCaptureToScreen();
     turnProcedure = TurnProcedure::None;
+}
+
+// The window may have been resized since the album opened: a capture of the old size would cut the page from the
+// wrong place of the screen.
+void Pageturn::FitCaptureToScreen() {
+    const glm::ivec2 screen(Device::ScreenSize());
+    if (currentRenderTexture.Width() != screen.x || currentRenderTexture.Height() != screen.y) {
+        currentRenderTexture = RenderTexture(screen.x, screen.y);
+    }
 }
 
 void Pageturn::BuildMesh(Vec3 pos, float xLength, float yLength, int n, std::shared_ptr<Texture> texture0,
@@ -201,6 +209,7 @@ std::shared_ptr<Texture> Pageturn::CacheTexture() const {
 void Pageturn::Cache() {
     // The interface camera may have gone with a scene since the album was made.
     if (!renderCamera) renderCamera = Camera::ForLayer(Object().Layer);
+    FitCaptureToScreen();
     std::shared_ptr<Texture> tex;
     WriteScreen2Texture(currentRenderTexture, tex);
     SetCache2Squad(std::move(tex));

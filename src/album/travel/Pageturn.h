@@ -116,6 +116,7 @@ protected:
     void Tick() override;
 
 private:
+    void FitCaptureToScreen();
     Routine ComputeFrames();
     Routine CapturePrevious();
     void BuildMesh(Vec3 pos, float xLength, float yLength, int n, std::shared_ptr<engine::Texture> texture0,

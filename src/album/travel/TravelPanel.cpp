@@ -101,11 +101,15 @@ void PhotoAlbumViewOnly::Describe(Fields& fields) {
         .Add("Page", Page);
 }
 
-void PhotoAlbumViewOnly::OnCreate() {
-    // As many pixels as the page has on the screen.
+void PhotoAlbumViewOnly::OnCreate() { FitCaptureToPage(); }
+
+// As many pixels as the page has on the screen, which a resized window changes.
+void PhotoAlbumViewOnly::FitCaptureToPage() {
     const float pixelsPerUnit = static_cast<float>(Device::ScreenHeight) / 1136;
-    currentRenderTexture = RenderTexture(static_cast<int>(std::round(Page->Width() * pixelsPerUnit)),
-                                         static_cast<int>(std::round(Page->Height() * pixelsPerUnit)));
+    const glm::ivec2 size(glm::round(Vec2(Page->Width(), Page->Height()) * pixelsPerUnit));
+    if (currentRenderTexture.Width() != size.x || currentRenderTexture.Height() != size.y) {
+        currentRenderTexture = RenderTexture(size.x, size.y);
+    }
 }
 
 void PhotoAlbumViewOnly::FreshUI(int pageIndex, int AllPageNum, const std::vector<int>& pagesNumLst,
@@ -137,6 +141,7 @@ void PhotoAlbumViewOnly::FreshRewardUI(int, int nextRewardNeedPhotoNum, int) {
 }
 
 std::shared_ptr<Texture> PhotoAlbumViewOnly::Cache() {
+    FitCaptureToPage();
     std::shared_ptr<Texture> tex;
     WriteScreen2Texture(currentRenderTexture, tex);
     return tex;

@@ -54,6 +54,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void FitCaptureToPage();
     void _updateItem(const Ref<SceneObject>& item, const TravelPhotoTable& row,
                      std::shared_ptr<engine::Texture> picture, bool owned, int typeID, const std::string& photo_prefix);
 };
@@ -129,6 +130,7 @@ protected:
     void OnDeactivate() override;
 
 private:
+    void FitCaptureToPage();
     void _updateItem(const Ref<SceneObject>& item, const TravelPhotoTable& row,
                      std::shared_ptr<engine::Texture> picture, bool owned);
     void DataWarmUp();
