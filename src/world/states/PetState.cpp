@@ -128,6 +128,8 @@ void PetState::ShowBannerAds() { m_petWindow->ShowAds(); }
 bool PetState::TryOpenAutoLevelTree() {
     if (isOpenLevelEffect || m_petWindow->LevelBannerContainer->IsShowEffect) return false;
     if (!Main::Instance->LevelUpHelper->LevelUpReady()) return false;
+    // The last level's rewards are still on show: the next level would come back to that window, not to its own.
+    if (WindowManager::GetWindow(WindowType::LevelUpRewardWindow)) return false;
     isOpenLevelEffect = true;
     m_petWindow->ShowLevelUpEffect();
     Main::Instance->EventBus->AddListener(EventId::CLOSE_LEVEL_WINDOW, {this, &PetState::SetOpenLevelUpDone});
