@@ -17,6 +17,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Capture.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -34,6 +35,7 @@
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
 #include "ui/WindowManager.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 
@@ -533,12 +535,15 @@ void PaintWindow::MoveToStep(int step, bool Imm) {
 
 void PaintWindow::SaveAllImage() {
     if (!m_CurPaintAttr) return;
+    bool saved = true;
     for (std::size_t i = 0; i < m_TransFromList.size(); ++i) {
         const auto material = PartMaterial(static_cast<int>(i));
         const auto shown = material ? material->GetTexture("_MaskTex") : nullptr;
         if (!shown) continue;
-        PaintAssetManager::SaveImage(std::to_string(m_CurID), m_TransFromList[i]->Name, shown->EncodePng());
+        saved &= PaintAssetManager::SaveImage(std::to_string(m_CurID), m_TransFromList[i]->Name, shown->EncodePng());
     }
+    // A page that the list would show as it was before: the player hears why.
+    if (!saved) TipsWindow::Show(NotSavedText);
 }
 
 void PaintWindow::UseCullShaders(int id, const std::vector<std::shared_ptr<Material>>& parts) {
@@ -719,8 +724,17 @@ void PaintWindow::SharePhoto() {
     ShareCamera->Object().SetActive(false);
     if (!picture) return;
     // Among the camera's photos, where the phone's gallery shows them.
-    const std::string path = PhotoRules::KeepPhoto(*picture);
-    if (!path.empty()) Main::Instance->SDKManager->ShareImage(path);
+    m_sharing = PhotoRules::KeepPhoto(*picture);
+    StartRoutine("Share", ShareWhenKept());
+}
+
+Routine PaintWindow::ShareWhenKept() {
+    co_await Until([this] { return Capture::Saved(m_sharing).has_value(); });
+    if (PhotoRules::ShowKept(m_sharing)) {
+        Main::Instance->SDKManager->ShareImage(m_sharing);
+    } else {
+        TipsWindow::Show(PhotoRules::NotKeptText);
+    }
 }
 
 bool PaintWindow::NextEnabled() const {

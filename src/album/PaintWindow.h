@@ -112,6 +112,7 @@ public:
     void RandomPen();
     void ChangeBrush(BrushType type);
     void SaveAllImage();
+    static constexpr const char* NotSavedText = "这幅画没存上：磁盘满了或不能写入。";
     // One page brings shaders of its own for its finished parts: "Unlit/Transparent_Cull" for its first and fourth
     // parts, "Unlit/Transparent_Cull_Up" for the others. Each is a material of that name among the content, which
     // then shows the part's colouring; without it a part keeps its look.
@@ -166,6 +167,9 @@ private:
     void SetNextBtnActive(bool active);
     void CheckPreBtn();
     Routine FadeInAlpha(std::shared_ptr<engine::Material> mat);
+    // Shares the photo of the book once it is on the disk, and tells the player when the disk refused it.
+    Routine ShareWhenKept();
+    std::string m_sharing;
     Ref<engine::Animator> PageAnimator() const;
     bool PageAt(std::string_view state) const;
     void PlayPage(std::string_view state);

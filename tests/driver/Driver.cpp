@@ -10,6 +10,7 @@
 #include "driver/Screen.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Capture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
@@ -171,6 +172,8 @@ void Driver::Step() {
     m_host->AwaitServer();
     if (m_heard) m_heard(std::vector<float>(AudioDevice::SampleRate / FramesPerSecond, m_voiceLevel));
     Frame::Step(1.0f / FramesPerSecond);
+    // A picture is written within the frame that saves it, however fast the frames go, as the server answers.
+    Capture::FinishSaving();
     if (m_window) {
         m_window->HandleEvents();
         m_window->Draw();

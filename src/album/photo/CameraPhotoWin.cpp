@@ -198,6 +198,7 @@ void CameraPhotoWin::Describe(Fields& fields) {
         .Add("BottomButtons", BottomButtons)
         .Add("LogoSprite", LogoSprite)
         .Add("SharePhotoWin", SharePhotoWin)
+        .Add("ShareTitle", ShareTitle)
         .Add("ShareBtnObj", ShareBtnObj)
         .Add("DetailPanel", DetailPanel)
         .Add("GuidePanel", GuidePanel)
@@ -490,12 +491,18 @@ void CameraPhotoWin::TakePhotographOnClick() {
 Routine CameraPhotoWin::GetPhtographTexture() {
     co_await EndOfFrame();
     const auto picture = Capture::Screen();
+    saving.clear();
     if (picture) {
         ShareTextrue->Image = picture;
-        if (const std::string saved = PhotoRules::KeepPhoto(*picture); !saved.empty()) path = saved;
+        saving = PhotoRules::KeepPhoto(*picture);
     }
     LogoSprite->SetActive(false);
-    ShareBtnObj->SetActive(Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
+    // The preview says whether the photo was kept, so it waits for the disk.
+    co_await Until([this] { return Capture::Saved(saving).has_value(); });
+    const bool kept = PhotoRules::ShowKept(saving);
+    if (kept) path = saving;
+    if (ShareTitle) ShareTitle->SetText(kept ? "照片存好啦！" : PhotoRules::NotKeptText);
+    ShareBtnObj->SetActive(kept && Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
     SharePhotoWin->SetActive(true);
     if (CurRole) CurRole->SetActive(false);
     if (m_webCameraTexture) m_webCameraTexture->Play();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "album/photo/ARDataControl.h"
+#include "engine/widgets/Label.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ public:
     static constexpr float ZoomRate = 1.05f;
 
     Ref<engine::Picture> CameraQuad, ShareTextrue;
+    Ref<engine::Label> ShareTitle;
     Ref<engine::Sprite> FrameSprite;
     Ref<SceneObject> RolePlace, UpButtons, BottomButtons, LogoSprite, SharePhotoWin, ShareBtnObj, DetailPanel,
         GuidePanel, Guide1, Guide2, ChangeRoleWin, StripPanel;
@@ -120,6 +122,8 @@ public:
     Ref<SceneObject> CurRole;
     // The last photo's file, once saved.
     std::optional<std::string> path;
+    // The photo being written.
+    std::string saving;
     // The frames of the table, read on first use.
     const std::vector<const PhotoFrameTable*>& PhotoFrameDatas();
     // The interface's size in its own units, worked out once: (height, width).

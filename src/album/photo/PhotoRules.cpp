@@ -19,9 +19,13 @@ std::string PhotoName(const DateTime& now) {
 }
 
 std::string KeepPhoto(const engine::Texture& picture) {
-    const std::string path = Capture::SavePng(picture, PhotoFolder(), PhotoName(Clock::Now()));
-    if (!path.empty()) Main::Instance->SDKManager->ReflashPhoto(path);
-    return path;
+    return Capture::SavePng(picture, PhotoFolder(), PhotoName(Clock::Now()));
+}
+
+bool ShowKept(const std::string& path) {
+    if (!Capture::Saved(path).value_or(false)) return false;
+    Main::Instance->SDKManager->ReflashPhoto(path);
+    return true;
 }
 
 Vec3 ClampRolePosition(Vec3 position) {

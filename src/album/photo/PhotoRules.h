@@ -19,9 +19,13 @@ constexpr int PoseCount = 6;
 std::string PhotoFolder();
 // "image" and the local year, month, day, hour, minute and second, without leading zeros, then ".png".
 std::string PhotoName(const DateTime& now);
-// Saves a photo taken now into `PhotoFolder` and has the gallery show it. A name that is taken gets a number of its
-// own, so an older photo is never replaced. Its path; empty when the disk refused it.
+// Starts saving a photo taken now into `PhotoFolder`. A name that is taken gets a number of its own, so an older
+// photo is never replaced. Its path, of which `Capture::Saved` tells; empty when the disk refused it at once.
 std::string KeepPhoto(const engine::Texture& picture);
+// Once the saving is over: whether the photo is on the disk whole, and then the gallery is asked to show it.
+bool ShowKept(const std::string& path);
+// What the player is told of a photo that the disk refused.
+constexpr const char* NotKeptText = "照片没存上：磁盘满了或不能写入。";
 // Where the character may stand in the window.
 Vec3 ClampRolePosition(Vec3 position);
 // Fingers that came `spread` pixels further apart grow the character from `scale`.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <mutex>
 
 #include "engine/core/Device.h"
@@ -18,9 +19,9 @@ constexpr int MostTries = 10000;
 
 std::mutex savingMutex;
 
-// Waited for at exit too.
-std::vector<std::future<void>>& Saving() {
-    static std::vector<std::future<void>> saving;
+// By path; waited for at exit too.
+std::map<std::string, std::shared_future<bool>>& Saving() {
+    static std::map<std::string, std::shared_future<bool>> saving;
     return saving;
 }
 
@@ -59,27 +60,36 @@ std::string SavePng(const Texture& picture, const std::string& folder, const std
     // The empty file holds the name until the picture is in it.
     if (path.empty() || !std::ofstream(path, std::ios::binary)) return {};
     const std::lock_guard lock(savingMutex);
-    std::erase_if(Saving(), [](const std::future<void>& saving) {
-        return saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
     // A copy of the pixels alone, for the back end's copy must stay on this thread.
     auto copy = std::make_shared<Texture>(picture.Width(), picture.Height());
     copy->Write(0, 0, picture);
-    Saving().push_back(std::async(std::launch::async, [path, copy] {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        if (file << copy->EncodePng() << std::flush) return;
-        file.close();
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        Log::Warning("Could not save the picture " + path);
-    }));
+    Saving().insert_or_assign(path, std::async(std::launch::async, [path, copy] {
+                                        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                                        file << copy->EncodePng();
+                                        file.close();
+                                        if (file) return true;
+                                        std::error_code ignored;
+                                        std::filesystem::remove(path, ignored);
+                                        Log::Warning("Could not save the picture " + path);
+                                        return false;
+                                    }).share());
     return path;
+}
+
+std::optional<bool> Saved(const std::string& path) {
+    const std::lock_guard lock(savingMutex);
+    const auto saving = Saving().find(path);
+    if (saving == Saving().end()) {
+        std::error_code error;
+        return !path.empty() && std::filesystem::file_size(path, error) > 0 && !error;
+    }
+    if (saving->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    return saving->second.get();
 }
 
 void FinishSaving() {
     const std::lock_guard lock(savingMutex);
-    for (std::future<void>& saving : Saving()) saving.get();
-    Saving().clear();
+    for (const auto& [path, saving] : Saving()) saving.wait();
 }
 
 }  // namespace engine::Capture

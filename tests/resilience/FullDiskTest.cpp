@@ -1,0 +1,84 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "album/PaintWindow.h"
+#include "core/GlobalMacro.h"
+#include "support/GameFixture.h"
+#include "ui/WindowManager.h"
+
+namespace tuvo {
+namespace {
+
+// The data folder's disk fills up in the middle of play, and has room again later.
+class FullDiskTest : public GameFixture {
+protected:
+    // Every file that would grow past a few bytes is refused, as by a full disk.
+    void FillTheDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_roomy);
+        const rlimit full{16, m_roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        m_full = true;
+    }
+    void MakeRoom() {
+        if (std::exchange(m_full, false)) setrlimit(RLIMIT_FSIZE, &m_roomy);
+    }
+    void TearDown() override {
+        MakeRoom();
+        GameFixture::TearDown();
+    }
+    static std::vector<std::filesystem::path> Files(const std::string& folder) {
+        std::vector<std::filesystem::path> found;
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+            if (entry.is_regular_file()) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+private:
+    rlimit m_roomy{};
+    bool m_full = false;
+};
+
+TEST_F(FullDiskTest, ACameraPhotoThatTheDiskRefusesIsToldAndNeitherShownInTheGalleryNorShared) {
+    NewGame();
+    Play("tap ARBtn; until window 3104; tap GuideCollider; tap GuideCollider");
+    FillTheDisk();
+    Play(R"(tap ShootBtn
+until visible SharePhotoWin
+expect text "照片没存上：磁盘满了或不能写入。"
+expect not visible ShareBtnObj
+expect not native sendRefreshPhotoBroadcast)");
+    MakeRoom();
+    EXPECT_TRUE(Files(GlobalMacro::dataPath + "/TuvoARPhoto").empty());
+
+    Play(R"(tap "再拍一张"
+tap ShootBtn
+until text "照片存好啦！"
+expect visible ShareBtnObj
+expect native sendRefreshPhotoBroadcast)");
+    const auto photos = Files(GlobalMacro::dataPath + "/TuvoARPhoto");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_GT(std::filesystem::file_size(photos[0]), 1000u);
+}
+
+TEST_F(FullDiskTest, AColouredPageAndItsPhotoThatTheDiskRefusesAreTold) {
+    NewGame();
+    Play("tap PaintBtnRef; until window 3912; wait 0.5; tap 500000; wait 3.2");
+    const auto window = WindowManager::GetWindow(WindowType::DrawingWindow).As<PaintWindow>();
+    FillTheDisk();
+    for (int step = 0; step < 3; ++step) window->StepToNext();
+    Play("until text \"画好啦\" within 20");
+    Play("until text \"这幅画没存上：磁盘满了或不能写入。\"; tap OkBtn");
+    EXPECT_TRUE(Files(GlobalMacro::dataPath + "/PaintImages").empty());
+
+    Play("tap \"拍照\"; until text \"照片没存上：磁盘满了或不能写入。\"; expect not native shareActionBoard");
+    MakeRoom();
+    Play("tap OkBtn; tap \"拍照\"; until native shareActionBoard");
+}
+
+}  // namespace
+}  // namespace tuvo
