@@ -4,6 +4,7 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
+#include "farm/barn/BarnManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "minigames/common/MiniGameManager.h"
@@ -22,6 +23,7 @@
 #include "net/services/social/NewMailService.h"
 #include "net/services/social/RankService.h"
 #include "net/services/social/VisitService.h"
+#include "rooms/foodshop/FoodShopData.h"
 #include "social/FriendControl.h"
 #include "support/PreparedReplies.h"
 
@@ -247,13 +249,40 @@ TEST_F(ServicesTest, ARestoreUploadsOnlyTheRestoredAccount) {
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(Protocol::ProtoBufSerialize(*uploads[0].userinfo), Protocol::ProtoBufSerialize(backup));
     Play("expect level = 4; expect coins = 4321; expect barn 994101 = 9; wait 4; expect not window 3005");
+}
 
-    // An unreadable part ends the restore, and what is half restored is not uploaded.
-    service.SeriveUserInfo.coin = 77;
-    service.SeriveUserInfo.foodUserInfo = "{";
-    service.BackUserInfo();
-    Play("expect coins = 77");
-    EXPECT_TRUE(Sent<Cmd::SetUserBak>("user_bak").empty());
+// A copy from an older game or a damaged one: the part that cannot be read keeps what the device has, the others come
+// back, and the levels that the restored experience passes are not played again with their rewards.
+TEST_F(ServicesTest, AnUnreadablePartOfTheBackupKeepsTheLocalValueAndTheRestComesBack) {
+    Start();
+    UserService& service = *Network().UserService;
+    Play("set level 4; set coins 4321; give 400101 7; give 994101 9; wait 1");
+    Sent<Cmd::SetUserBak>("user_bak");
+    service.UploadUserInfo();
+    const Cmd::UserInfo backup = Sent<Cmd::SetUserBak>("user_bak").at(0).userinfo.value();
+
+    struct Damage {
+        const char* part;
+        std::function<void(Cmd::UserInfo&)> apply;
+        int level, barn;
+        bool food;
+    };
+    for (const Damage& damage : {
+             Damage{"no experience", [](Cmd::UserInfo& copy) { copy.exp.reset(); }, 1, 9, true},
+             Damage{"food", [](Cmd::UserInfo& copy) { copy.foodUserInfo = "{"; }, 4, 9, false},
+             Damage{"outdoor world", [](Cmd::UserInfo& copy) { copy.petInfo = "{\"BarnInfo\":"; }, 4, 1, true},
+         }) {
+        SCOPED_TRACE(damage.part);
+        Play("set level 1; set coins 5; wait 1");
+        FoodShopData::Instance().Load({});
+        Main::Instance->BarnManager->SetFromJson({.Items = {{994101, 1}}});
+        service.SeriveUserInfo = backup;
+        damage.apply(service.SeriveUserInfo);
+        service.BackUserInfo();
+        Play(Format("wait 4; expect not window 3005; expect coins = 4321; expect level = {}; expect barn 994101 = {}",
+                    damage.level, damage.barn));
+        EXPECT_EQ(FoodShopData::Instance().Entity->Data.empty(), !damage.food);
+    }
 }
 
 }  // namespace

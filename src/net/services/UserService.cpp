@@ -1,5 +1,7 @@
 #include "net/services/UserService.h"
 
+#include <functional>
+
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "core/startup/SceneSwitcher.h"
@@ -80,6 +82,14 @@ void TakeServerFacts(const Cmd::ReturnUserBak& reply) {
     Main::Instance->TaskManager->DataInit();
     Main::Instance->UserManager->SetShareID(reply.id);
     Main::Instance->GameNetwork->ShareService->RequestShareData();
+}
+
+void RestorePart(const char* part, const std::function<void()>& restore) {
+    try {
+        restore();
+    } catch (const std::exception& error) {
+        GameLog::Warn(error, "The backup's {0} was not restored", part);
+    }
 }
 
 void RebuildFromStock() {
@@ -191,44 +201,53 @@ void UserService::ForgetBackupOffer() {
     UserPrefs::Save();
 }
 
+// Each part of the copy comes back on its own: one that cannot be read keeps what the device has, and the others still
+// come back. The level and the belongings are then brought in line with whatever was restored, so that the levels
+// that the copy's experience passes are not played again, with their rewards, at the next level check.
 void UserService::BackUserInfo() {
-    try {
-        RestoreProfile(SeriveUserInfo);
-        RestoreBelongings(SeriveUserInfo);
-        Main::Instance->LevelUpHelper->ChangeCurrentLevel(Main::Instance->MainGameLogic->Level(), false);
-        RebuildFromStock();
-    } catch (const std::exception& error) {
-        GameLog::Warn(error, "The backup was restored only in part");
-    }
-}
-
-void UserService::RestoreProfile(const Cmd::UserInfo& copy) {
+    const Cmd::UserInfo& copy = SeriveUserInfo;
     UserManager& user = *Main::Instance->UserManager;
     // An upload now would overwrite the backup with what is left of the local account.
-    user.SaveName(copy.name.value_or(""), false, false);
-    Main::Instance->MainGameLogic->SetXP(ParseDouble(copy.exp.value_or("")).value());
-    user.Coin = copy.coin;
-    user.SaveCoin();
-    Main::Instance->EventBus->FireEvent(EventId::COIN_CHANGE);
-    user.Diamond = copy.diamond;
-    user.SaveDiamond();
-    Main::Instance->EventBus->FireEvent(EventId::DIAMOND_CHANGE);
-    user.SetEgg(copy.eggUser);
-    user.SetFlower(copy.flowerUser);
-}
-
-void UserService::RestoreBelongings(const Cmd::UserInfo& copy) {
-    UserManager& user = *Main::Instance->UserManager;
-    if (const auto seeds = ListFromJson<SeedEntity>(copy.farmUserInfo)) FarmGameData::Instance().LoadSeedBag(*seeds);
-    if (const auto foods = ListFromJson<FoodEntity>(copy.foodUserInfo)) FoodShopData::Instance().Load(*foods);
-    user.ChangeRole(static_cast<UserManager::Role>(copy.userRole));
-    user.ChangeUserHead(copy.userHead);
-    user.SetDoubleCoin(copy.isDoubleCoin);
-    user.SetFirstShare(copy.isFirstShare);
-    user.SetCreateTime(copy.reg_time);
-    if (const auto bought = ListFromJson<int>(copy.itemUserBought)) user.ChangeAddOnBought(*bought);
-    if (const auto enabled = ListFromJson<int>(copy.itemUserInfo)) user.ChangeAddOnEnabled(*enabled);
-    if (!copy.petInfo.empty()) SetBakPetInfo(copy.petInfo);
+    RestorePart("name", [&] { user.SaveName(copy.name.value_or(""), false, false); });
+    RestorePart("experience",
+                [&] { Main::Instance->MainGameLogic->SetXP(ParseDouble(copy.exp.value_or("")).value()); });
+    RestorePart("coins", [&] {
+        user.Coin = copy.coin;
+        user.SaveCoin();
+        Main::Instance->EventBus->FireEvent(EventId::COIN_CHANGE);
+    });
+    RestorePart("diamonds", [&] {
+        user.Diamond = copy.diamond;
+        user.SaveDiamond();
+        Main::Instance->EventBus->FireEvent(EventId::DIAMOND_CHANGE);
+    });
+    RestorePart("eggs", [&] { user.SetEgg(copy.eggUser); });
+    RestorePart("flowers", [&] { user.SetFlower(copy.flowerUser); });
+    RestorePart("seed bag", [&] {
+        if (const auto seeds = ListFromJson<SeedEntity>(copy.farmUserInfo))
+            FarmGameData::Instance().LoadSeedBag(*seeds);
+    });
+    RestorePart("food", [&] {
+        if (const auto foods = ListFromJson<FoodEntity>(copy.foodUserInfo)) FoodShopData::Instance().Load(*foods);
+    });
+    RestorePart("role", [&] { user.ChangeRole(static_cast<UserManager::Role>(copy.userRole)); });
+    RestorePart("head", [&] { user.ChangeUserHead(copy.userHead); });
+    RestorePart("double coins", [&] { user.SetDoubleCoin(copy.isDoubleCoin); });
+    RestorePart("first share", [&] { user.SetFirstShare(copy.isFirstShare); });
+    RestorePart("creation time", [&] { user.SetCreateTime(copy.reg_time); });
+    RestorePart("bought add-ons", [&] {
+        if (const auto bought = ListFromJson<int>(copy.itemUserBought)) user.ChangeAddOnBought(*bought);
+    });
+    RestorePart("enabled add-ons", [&] {
+        if (const auto enabled = ListFromJson<int>(copy.itemUserInfo)) user.ChangeAddOnEnabled(*enabled);
+    });
+    RestorePart("outdoor world", [&] {
+        if (!copy.petInfo.empty()) SetBakPetInfo(copy.petInfo);
+    });
+    RestorePart("level and belongings", [] {
+        Main::Instance->LevelUpHelper->ChangeCurrentLevel(Main::Instance->MainGameLogic->Level(), false);
+        RebuildFromStock();
+    });
 }
 
 }  // namespace tuvo

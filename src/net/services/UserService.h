@@ -13,7 +13,7 @@ public:
     void SentUserInfo();
     // Asks for the server's copy.
     void FirstInGame();
-    // Replaces the local account by the server's copy. An unreadable part ends the restore; the earlier parts stay.
+    // Replaces the local account by the server's copy. An unreadable part keeps what the device has.
     void BackUserInfo();
 
     // What is owned in the outdoor world, as the JSON that travels inside the backup.
@@ -35,8 +35,6 @@ private:
     void FisrtCallBack(const std::string& data, HttpState state);
 
     Cmd::UserInfo CollectUserInfo() const;
-    void RestoreProfile(const Cmd::UserInfo& copy);
-    void RestoreBelongings(const Cmd::UserInfo& copy);
 };
 
 }  // namespace tuvo
