@@ -275,11 +275,15 @@ void PaintDownloadManager::OnWholeSuccess(const std::shared_ptr<DownloadTask>& t
 }
 
 bool PaintDownloadManager::StartUnzip() {
+    const bool hadBook = fs::exists(VersionPath());
     try {
         ZipUtils::UnZipFile(UpdateDirPath() + "/" + ZipName, PaintDirPath());
         return true;
     } catch (const std::exception& fault) {
         GameLog::Error("{0}", fault.what());
+        // The version file marks a book that is there whole: one unpacked before the failure would let the next
+        // start take the half of a book for the whole.
+        if (!hadBook) Delete(VersionPath());
         return false;
     }
 }

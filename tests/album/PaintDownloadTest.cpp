@@ -4,10 +4,12 @@
 
 #include "album/PaintButtonController.h"
 #include "album/PaintDownloadManager.h"
+#include "data/Archives.h"
 #include "desktop/GameHost.h"
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
 #include "server/GameServer.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 
@@ -207,6 +209,71 @@ TEST_F(DamagedBookTest, AnUpdateThatCannotBeUnpackedCanBeStartedAgain) {
     EXPECT_TRUE(Book().NeedUpdate());
     EXPECT_EQ(*engine::Files::Read(Local("Version.txt")), "1\n");
     Play("expect not window 3912");
+}
+
+// A book whose archives arrive whole on a disk that fills up as they are unpacked.
+class BookOnAFullDiskTest : public PaintDownloadTest {
+protected:
+    void SetUp() override {
+        PaintDownloadTest::SetUp();
+        const fs::path book = m_book.Path();
+        ASSERT_TRUE(engine::Files::Write((book / "Version.txt").string(), "2\n"));
+        ASSERT_TRUE(engine::Files::Write((book / "APaint.Zip").string(),
+                                         ZipOf({{"Version.txt", "2\n"}, {"500100.svg", Page}})));
+        ASSERT_TRUE(engine::Files::Write((book / "2" / "500100.zip").string(), ZipOf({{"500100.svg", Page}})));
+        ASSERT_TRUE(engine::Files::Write((book / "2" / "Update.txt").string(), "500100.zip;9;changed\n"));
+        m_server = std::make_unique<GameServer>(GameServer::Options{
+            .DataFolder = book / "server", .ContentFolder = GameHost::ContentFolder(), .PaintFolder = book});
+        Options.Host.ServerUrl = m_server->Url();
+    }
+    void TearDown() override {
+        Disk.MakeRoom();
+        PaintDownloadTest::TearDown();
+        m_server.reset();
+    }
+    // The disk has room for the archives, which are small, and not for the page that one of them unpacks to.
+    void FillTheDisk() { Disk.Fill(Page.size() / 2); }
+
+    const std::string Page = std::string(200'000, 'p');
+    FullDisk Disk;
+    driver::TemporaryFolder m_book;
+    std::unique_ptr<GameServer> m_server;
+};
+
+TEST_F(BookOnAFullDiskTest, AWholeBookCutShortByTheDiskIsNotTakenForDownloadedAndIsOfferedAgain) {
+    NewGame();
+    Book().CurrentState = State::None;
+    FillTheDisk();
+    Book().StartDownload();
+    Leave(State::Downloading);
+    EXPECT_EQ(Book().CurrentState, State::None);
+    EXPECT_FALSE(fs::exists(Local("Version.txt")));
+    EXPECT_FALSE(fs::exists(Local("500100.svg")));
+    EXPECT_FALSE(fs::exists(Local("500100.svg.part")));
+    EXPECT_FALSE(Book().IsDownloaded());
+}
+
+TEST_F(BookOnAFullDiskTest, AnUpdateCutShortByTheDiskKeepsTheOldPagesWholeAndCanBeStartedAgain) {
+    NewGame();
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "1\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;9;before\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("500100.svg"), "the old page"));
+    Book().CheckVersion();
+    Leave(State::CheckVersion);
+    ASSERT_EQ(Book().CurrentState, State::Checked);
+    FillTheDisk();
+    Book().StartDownloadResource();
+    Leave(State::Updating);
+    EXPECT_EQ(Book().CurrentState, State::Checked);
+    EXPECT_EQ(engine::Files::Read(Local("500100.svg")), "the old page");
+    EXPECT_FALSE(fs::exists(Local("500100.svg.part")));
+    EXPECT_EQ(engine::Files::Read(Local("Version.txt")), "1\n");
+
+    Disk.MakeRoom();
+    Book().StartDownloadResource();
+    Leave(State::Updating);
+    EXPECT_EQ(Book().CurrentState, State::Updated);
+    EXPECT_EQ(engine::Files::Read(Local("500100.svg")), Page);
 }
 
 }  // namespace

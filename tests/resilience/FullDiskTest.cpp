@@ -1,10 +1,8 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "album/PaintWindow.h"
 #include "core/GlobalMacro.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 
@@ -14,17 +12,8 @@ namespace {
 // The data folder's disk fills up in the middle of play, and has room again later.
 class FullDiskTest : public GameFixture {
 protected:
-    // Every file that would grow past a few bytes is refused, as by a full disk.
-    void FillTheDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_roomy);
-        const rlimit full{16, m_roomy.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-        m_full = true;
-    }
-    void MakeRoom() {
-        if (std::exchange(m_full, false)) setrlimit(RLIMIT_FSIZE, &m_roomy);
-    }
+    void FillTheDisk() { m_disk.Fill(); }
+    void MakeRoom() { m_disk.MakeRoom(); }
     void TearDown() override {
         MakeRoom();
         GameFixture::TearDown();
@@ -39,8 +28,7 @@ protected:
     }
 
 private:
-    rlimit m_roomy{};
-    bool m_full = false;
+    FullDisk m_disk;
 };
 
 TEST_F(FullDiskTest, ACameraPhotoThatTheDiskRefusesIsToldAndNeitherShownInTheGalleryNorShared) {

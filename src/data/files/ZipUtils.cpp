@@ -36,20 +36,30 @@ public:
         return files;
     }
 
+    // The file takes the entry's place whole, or the one that was there stays: a disk that fills up, or an entry
+    // that is damaged, leaves no file cut short.
     void Write(const Entry& entry, const std::string& path, const std::function<void(std::int64_t)>& written) const {
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(zip_fopen_index(m_zip.get(), entry.index, 0),
-                                                                       zip_fclose);
-        Check(source != nullptr);
-        std::ofstream target;
-        target.exceptions(std::ios::failbit | std::ios::badbit);
-        target.open(path, std::ios::binary);
-        std::array<char, 2048> block;
-        while (const zip_int64_t count = zip_fread(source.get(), block.data(), block.size())) {
-            if (count < 0) throw std::runtime_error(entry.name + ": " + zip_file_strerror(source.get()));
-            target.write(block.data(), count);
-            if (written) written(count);
+        const std::string draft = path + ".part";
+        try {
+            const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(zip_fopen_index(m_zip.get(), entry.index, 0),
+                                                                           zip_fclose);
+            Check(source != nullptr);
+            std::ofstream target;
+            target.exceptions(std::ios::failbit | std::ios::badbit);
+            target.open(draft, std::ios::binary | std::ios::trunc);
+            std::array<char, 2048> block;
+            while (const zip_int64_t count = zip_fread(source.get(), block.data(), block.size())) {
+                if (count < 0) throw std::runtime_error(entry.name + ": " + zip_file_strerror(source.get()));
+                target.write(block.data(), count);
+                if (written) written(count);
+            }
+            target.close();
+            fs::rename(draft, path);
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove(draft, ignored);
+            throw;
         }
-        target.close();
     }
 
     void Add(const std::string& file, const std::string& name, int level) {
