@@ -102,6 +102,13 @@ void GiftManager::BuyOnce(int id) {
         Main::Instance->EventBus->FireEvent(EventId::WARDROBE_GIFT_CHANGE);
 }
 
+void GiftManager::RestoreBought(int id) {
+    if (IsBought(id)) return;
+    std::erase(AutoGift, id);
+    RecordBought(id);
+    if (MainWindow::Instance) MainWindow::Instance->CloseGiftBtn(id);
+}
+
 void GiftManager::RecordBought(int id) {
     GiftBoughts.push_back(std::to_string(id));
     UserPrefs::SetCollection(GiftBuyKey, GiftBoughts);

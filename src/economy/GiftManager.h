@@ -17,6 +17,9 @@ public:
     // Records a paid package and grants it. A once-only package is granted once.
     void BuyGift(int id);
     bool IsBought(int id) const;
+    // A package bought before a new install, as the server's copy of the account tells: marked as bought, as its
+    // contents come back with the rest of the account, and not offered again.
+    void RestoreBought(int id);
     bool IsBoughtAddon(int id) const;
     bool IsVip() const;
     const std::vector<std::string>& GetGiftBoughts() const { return GiftBoughts; }

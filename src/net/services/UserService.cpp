@@ -12,6 +12,7 @@
 #include "decor/wardrobe/WardrobeItemManager.h"
 #include "economy/GiftManager.h"
 #include "economy/PetOnceLockManager.h"
+#include "economy/SDKProduct.h"
 #include "engine/storage/Records.h"
 #include "farm/barn/BarnManager.h"
 #include "farm/fields/FarmManager.h"
@@ -235,6 +236,11 @@ void UserService::BackUserInfo() {
     RestorePart("double coins", [&] { user.SetDoubleCoin(copy.isDoubleCoin); });
     RestorePart("first share", [&] { user.SetFirstShare(copy.isFirstShare); });
     RestorePart("creation time", [&] { user.SetCreateTime(copy.reg_time); });
+    // The VIP package was paid for: without its mark, its corner of the outdoor world would close again and it would
+    // be offered for sale once more.
+    RestorePart("VIP", [&] {
+        if (copy.vip) Main::Instance->GiftManager->RestoreBought(SDKProduct::GiftVip);
+    });
     RestorePart("bought add-ons", [&] {
         if (const auto bought = ListFromJson<int>(copy.itemUserBought)) user.ChangeAddOnBought(*bought);
     });
