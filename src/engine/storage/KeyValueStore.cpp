@@ -266,9 +266,11 @@ void KeyValueStore::Rewrite() {
     m_disk->File.reset();
     // The log beside the path was the old file's, and read beside the new one it would spoil it.
     for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code error;
-        fs::remove(m_disk->Path.string() + suffix, error);
+        std::error_code ignored;
+        fs::remove(m_disk->Path.string() + suffix, ignored);
     }
+    std::error_code error;
+    fs::create_directories(m_disk->Path.parent_path(), error);
     Values whole = m_values;
     if (m_untold) whole.insert_or_assign(UntoldKey, static_cast<int>(*m_untold));
     StoreFile::Replace(m_disk->Path, whole);

@@ -137,6 +137,8 @@ TEST_F(KeyValueStoreTest, AStoreChangedFromOutsideWhileTheGamePlaysIsWrittenWhol
              std::filesystem::copy_file(File("store.good.db"), store + ".old");
              std::filesystem::rename(store + ".old", store);
          }},
+        {"deleted with its folder",
+         [](const std::string& store) { std::filesystem::remove_all(std::filesystem::path(store).parent_path()); }},
         {"emptied", [](const std::string& store) { std::filesystem::resize_file(store, 0); }},
         {"cut short", [](const std::string& store) { std::filesystem::resize_file(store, 4096); }},
     };
