@@ -6,6 +6,7 @@
 #include "decor/rooms/Room.h"
 #include "decor/rooms/RoomItem.h"
 #include "economy/GiftManager.h"
+#include "engine/scene/Frame.h"
 #include "framework/EventBus.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
@@ -104,8 +105,10 @@ bool CommonRoomState::TryOpenAutoLevelTree() {
         !Main::Instance->LevelUpHelper->LevelUpReady() || MainWindow::Instance->LevelBannerContainer->IsShowEffect) {
         return false;
     }
-    // The celebration plays on the main display, so it waits for any window in front, such as the last rewards.
-    if (WindowManager::GetCurrentWindow() != WindowType::MainNormalWin) return false;
+    // The celebration plays on the main display, so it waits for any window in front, such as the last rewards, and
+    // for a video to end: played unseen behind it, its rewards would be on show when the video's own came to that
+    // same window, which kept them and dropped the video's.
+    if (WindowManager::GetCurrentWindow() != WindowType::MainNormalWin || !Frame::IsFocused()) return false;
     isOpenLevelEffect = true;
     MainWindow::Instance->ShowLevelUpEffect();
     MainWindow::Instance->HideBannerAds();

@@ -74,6 +74,8 @@ void SetFocused(bool focused) {
     if (focused != std::exchange(isFocused, focused)) Stage::Instance().FocusChanged(focused);
 }
 
+bool IsFocused() { return isFocused; }
+
 void Exit() {
     Stage::Instance().Exit();
     Run(Phase::Commit);

@@ -19,6 +19,8 @@ void Step(float seconds);
 void SetPaused(bool paused);
 bool IsPaused();
 void SetFocused(bool focused);
+// False while something of the device's, such as a video, covers the game.
+bool IsFocused();
 // Sends OnAppExit and commits.
 void Exit();
 // Destroys every object, kept ones too, and frees them.

@@ -5,6 +5,7 @@
 #include "data/audio/AudioManager.h"
 #include "economy/GiftManager.h"
 #include "economy/SDKProduct.h"
+#include "engine/scene/Frame.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
@@ -130,6 +131,8 @@ bool PetState::TryOpenAutoLevelTree() {
     if (!Main::Instance->LevelUpHelper->LevelUpReady()) return false;
     // The last level's rewards are still on show: the next level would come back to that window, not to its own.
     if (WindowManager::GetWindow(WindowType::LevelUpRewardWindow)) return false;
+    // Nor does it play unseen behind a video.
+    if (!Frame::IsFocused()) return false;
     isOpenLevelEffect = true;
     m_petWindow->ShowLevelUpEffect();
     Main::Instance->EventBus->AddListener(EventId::CLOSE_LEVEL_WINDOW, {this, &PetState::SetOpenLevelUpDone});
