@@ -215,27 +215,34 @@ void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
     }
 }
 
+// The bars beside or above the view are no part of the screen: a press or a turn of the wheel there touches nothing,
+// and a drag that begins there is none either. A press in the view may still be dragged out of it.
 void DesktopWindow::HandlePointer(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        const Vec2 point = ToScreen(Vec2(event.motion.x, event.motion.y));
+        const Vec2 at(event.motion.x, event.motion.y);
+        const Vec2 point = ToScreen(at);
         // SDL does not report the press of a button that it believes held: only the system knows it is down.
         if (m_pressesLost && !m_mouseDown && (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
+            if (!IsInView(at)) return;
             m_mouseDown = point;
             return Input::PressFinger(MouseFinger, point);
         }
         if (m_mouseDown) m_mouseDown = point;
         Input::MoveFinger(MouseFinger, point);
     } else if (event.type == SDL_MOUSEWHEEL) {
-        Input::TurnWheel(ToScreen(Vec2(event.wheel.mouseX, event.wheel.mouseY)), event.wheel.preciseY);
+        const Vec2 at(event.wheel.mouseX, event.wheel.mouseY);
+        if (IsInView(at)) Input::TurnWheel(ToScreen(at), event.wheel.preciseY);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
-        const Vec2 point = ToScreen(Vec2(event.button.x, event.button.y));
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            LiftMouse();
-            Input::PressFinger(MouseFinger, point);
-        }
+        const Vec2 at(event.button.x, event.button.y);
+        const Vec2 point = ToScreen(at);
         // The release of a press that SDL kept to itself is a whole tap.
-        if (event.type == SDL_MOUSEBUTTONUP && std::exchange(m_pressesLost, false) && !m_mouseDown) {
+        const bool lostPress = event.type == SDL_MOUSEBUTTONUP && std::exchange(m_pressesLost, false) && !m_mouseDown;
+        if (event.type == SDL_MOUSEBUTTONDOWN) LiftMouse();
+        if (event.type == SDL_MOUSEBUTTONDOWN || lostPress) {
+            if (!IsInView(at)) return;
             Input::PressFinger(MouseFinger, point);
+        } else if (!m_mouseDown) {
+            return;
         }
         m_mouseDown = point;
         if (event.type == SDL_MOUSEBUTTONUP) LiftMouse();
@@ -249,12 +256,13 @@ void DesktopWindow::HandlePointer(const SDL_Event& event) {
 // The game numbers fingers from 0 and reuses the numbers; the system does neither.
 void DesktopWindow::HandleFinger(const SDL_Event& event) {
     if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    const Vec2 point = ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * m_windowSize);
+    const Vec2 at = Vec2(event.tfinger.x, event.tfinger.y) * m_windowSize;
+    const Vec2 point = ToScreen(at);
     const bool isNew = event.type == SDL_FINGERDOWN;
     if (isNew && std::ranges::all_of(m_fingers, &std::optional<std::int64_t>::has_value)) m_fingers.emplace_back();
     const auto finger =
         std::ranges::find(m_fingers, isNew ? std::nullopt : std::optional<std::int64_t>(event.tfinger.fingerId));
-    if (finger == m_fingers.end()) return;
+    if (finger == m_fingers.end() || (isNew && !IsInView(at))) return;
 
     const int id = static_cast<int>(finger - m_fingers.begin());
     if (isNew) {
@@ -328,6 +336,13 @@ void DesktopWindow::FollowTextFocus() {
     const SDL_Rect field{corner.x, static_cast<int>(m_windowSize.y) - corner.y, size.x, size.y};
     SDL_SetTextInputRect(&field);
     SDL_StartTextInput();
+}
+
+bool DesktopWindow::IsInView(Vec2 windowPoint) const {
+    const float top = static_cast<float>(m_drawableSize.y) - m_viewCorner.y - static_cast<float>(Device::ScreenHeight);
+    const Rect view{m_viewCorner.x, top, static_cast<float>(Device::ScreenWidth),
+                    static_cast<float>(Device::ScreenHeight)};
+    return view.Contains(windowPoint * m_pixelsPerPoint);
 }
 
 Vec2 DesktopWindow::ToScreen(Vec2 windowPoint) const {

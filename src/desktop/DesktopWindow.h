@@ -45,6 +45,8 @@ private:
     void SwitchDisplayMode(engine::Vec2 size);
     void ListJoysticks();
     engine::Vec2 ToScreen(engine::Vec2 windowPoint) const;
+    // Whether a point of the window, in points from its top left, shows the view rather than a bar beside it.
+    bool IsInView(engine::Vec2 windowPoint) const;
 
     // Copies a box of the back buffer into the window, where the platform can; the rest of the window stays as shown.
     struct BoxCopy {
