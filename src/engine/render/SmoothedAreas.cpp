@@ -29,15 +29,15 @@ std::vector<char> CellsThatDiffer(std::span<const std::uint32_t> now, const Pixe
         if (row < 0 || row >= ringed.y) continue;
         const std::uint32_t* seen = &now[std::size_t(y - read.Low.y) * readWidth];
         const std::uint32_t* was = &before[std::size_t(y) * width + read.Low.x];
-        // A cell's pixels of the row at once.
-        for (int x = 0; x < readWidth;) {
+        // A row as it was is passed over at once.
+        if (std::memcmp(seen, was, std::size_t(readWidth) * sizeof *seen) == 0) continue;
+        char* cells = &differs[std::size_t(row) * ringed.x];
+        for (int x = 0; x < readWidth; ++x) {
+            if (seen[x] == was[x]) continue;
             const int column = CellOf(read.Low.x + x - origin.x, reach) + 1;
-            const int end = std::min(readWidth, origin.x - read.Low.x + column * reach);
-            if (column >= 0 && column < ringed.x &&
-                std::memcmp(seen + x, was + x, std::size_t(end - x) * sizeof *seen) != 0) {
-                differs[std::size_t(row) * ringed.x + column] = 1;
-            }
-            x = end;
+            if (column >= 0 && column < ringed.x) cells[column] = 1;
+            // The rest of this cell's pixels of the row tell nothing more.
+            x = origin.x - read.Low.x + column * reach - 1;
         }
     }
     return differs;
