@@ -160,8 +160,10 @@ void KeyValueStore::TakeUntold() {
     m_values.erase(untold);
 }
 
-// The file is there but cannot be opened: a read-only disk may still read it, and otherwise the copy can.
+// The file cannot be opened: a read-only disk may still read it, and otherwise the copy can.
 void KeyValueStore::GoOnWithoutFile() {
+    // A new game on a disk that cannot take its first store has lost nothing.
+    if (Missing(m_disk->Path) && !Exists(m_disk->Copy)) return;
     if (const std::optional<Values> read = TryRead(m_disk->Path)) {
         m_values = *read;
         return;

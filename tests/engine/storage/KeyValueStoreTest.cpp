@@ -192,6 +192,21 @@ TEST_F(KeyValueStoreTest, SecondGameOnTheSameFolderIsRefused) {
     EXPECT_NO_THROW(second.Open(Folder.Path()));
 }
 
+TEST_F(KeyValueStoreTest, ANewGameOnAFullDiskIsToldOnlyThatItCannotBeSaved) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{16, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    KeyValueStore& store = Restart();
+    store.SetInt("coins", 10);
+    EXPECT_FALSE(store.Commit());
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_THAT(store.TakeTroubles(), ElementsAre(KeyValueStore::Trouble::CannotSave));
+    EXPECT_THAT(Reports, ElementsAre(HasSubstr("cannot be saved")));
+}
+
 TEST_F(KeyValueStoreTest, FullDiskIsReportedOnceAndLosesNothing) {
     KeyValueStore& store = Restart();
     store.SetInt("coins", 10);
