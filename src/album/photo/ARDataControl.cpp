@@ -55,6 +55,14 @@ bool ARDataControl::CheckRoleStatus(int roleId) const {
     return found != m_record.ArphotoParamList.end() && found->IsBuy;
 }
 
+std::vector<int> ARDataControl::BoughtRoles() const {
+    std::vector<int> ids;
+    for (const ARPhotoParams& role : m_record.ArphotoParamList) {
+        if (role.IsBuy) ids.push_back(role.ID);
+    }
+    return ids;
+}
+
 void ARDataControl::UpdateBuyStatus(int roleId) {
     for (ARPhotoParams& role : m_record.ArphotoParamList) role.IsBuy |= role.ID == roleId;
     SaveData();

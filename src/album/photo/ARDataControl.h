@@ -40,6 +40,7 @@ public:
 
     bool CheckRoleStatus(int roleId) const;
     void UpdateBuyStatus(int roleId);
+    std::vector<int> BoughtRoles() const;
     // The pose last chosen, 1 to 6; 1 for a character the record does not hold.
     int GetRoleAction(int roleId) const;
     void UpdateRoleAction(int roleId, int action);

@@ -25,6 +25,8 @@ void UserInfo::Describe(engine::Fields& fields) {
         .Optional("extra", extra, 16)
         .Optional("vip", vip, 17)
         .Optional("petInfo", petInfo, 18)
+        .Optional("photoUserBought", photoUserBought, 19)
+        .Optional("isBuyPaint", isBuyPaint, 20)
         .Keep(unknown);
 }
 

@@ -32,6 +32,9 @@ struct UserInfo {
     std::string extra{};     // the player's age entry
     bool vip = false;
     std::string petInfo{};
+    // What was paid for beyond the add-ons: the camera's characters, as JSON of their ids, and the picture book.
+    std::string photoUserBought{};
+    bool isBuyPaint = false;
     UnknownFields unknown{};
 
     void Describe(engine::Fields& fields);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "album/PaintWindow.h"
+#include "album/photo/ARDataControl.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "core/startup/SceneSwitcher.h"
@@ -152,6 +154,8 @@ Cmd::UserInfo UserService::CollectUserInfo() const {
     info.extra = user.GetAge();
     info.vip = Main::Instance->GiftManager->IsVip();
     info.petInfo = GetPetJson();
+    info.photoUserBought = ListToJson(ARDataControl::Instance().BoughtRoles());
+    info.isBuyPaint = !PaintWindow::Locked();
     return info;
 }
 
@@ -249,6 +253,14 @@ void UserService::BackUserInfo() {
     });
     RestorePart("outdoor world", [&] {
         if (!copy.petInfo.empty()) SetBakPetInfo(copy.petInfo);
+    });
+    // Bought with money or diamonds, so they come back as the add-ons do; a copy of an older game has neither.
+    RestorePart("camera characters", [&] {
+        for (const int id : ListFromJson<int>(copy.photoUserBought).value_or(std::vector<int>()))
+            ARDataControl::Instance().UpdateBuyStatus(id);
+    });
+    RestorePart("picture book", [&] {
+        if (copy.isBuyPaint) PaintWindow::BuyPaintSuc();
     });
     RestorePart("level and belongings", [] {
         Main::Instance->LevelUpHelper->ChangeCurrentLevel(Main::Instance->MainGameLogic->Level(), false);
