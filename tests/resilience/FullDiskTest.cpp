@@ -68,5 +68,18 @@ TEST_F(FullDiskTest, AColouredPageAndItsPhotoThatTheDiskRefusesAreTold) {
     Play("tap OkBtn; tap \"拍照\"; until native shareActionBoard");
 }
 
+// The corner's bundles are put in the data folder on the first visit of a run.
+TEST_F(FullDiskTest, TheAlphabetCornerPlaysOnADiskThatCannotTakeItsBundles) {
+    NewGame();
+    FillTheDisk();
+    Play(R"(tap FrontDoorBtn
+until window 3910
+tap "学字母"
+until window 3913
+tap "吹泡泡"
+until not window 3913
+expect text "找一找")");
+}
+
 }  // namespace
 }  // namespace tuvo

@@ -19,35 +19,42 @@ std::shared_ptr<AssetData> Asset(const std::string& path, const std::string& nam
     return AssetManager::Instance().GetAsset(path, name, false, false);
 }
 
+std::string ShippedPath(const std::string& name) {
+    return Resources::Folder() + "/" + AbcAssetManager::ShippedFolder + "/" + name;
+}
+
 }  // namespace
 
 void AbcSpellAttr::Describe(Fields& fields) { fields.Add("Name", Name).Add("Spells", Spells); }
 void AbcSpellTableData::Describe(Fields& fields) { fields.Add("list", list); }
 
 std::string AbcAssetManager::GetAssetPath(const std::string& name) const {
+    if (const auto shipped = m_shipped.find(name); shipped != m_shipped.end()) return shipped->second;
     return FileTools::CombinePaths({GlobalMacro::dataPath, AbcAssetBundleOutPath, name});
 }
 
-void AbcAssetManager::PutInDataFolder(const std::string& name, const std::string& target) {
-    const auto shipped = engine::Files::Read(Resources::Folder() + "/" + ShippedFolder + "/" + name);
+bool AbcAssetManager::PutInDataFolder(const std::string& name, const std::string& target) {
+    const auto shipped = engine::Files::Read(ShippedPath(name));
     if (!shipped) {
         GameLog::Error("the alphabet corner's {0} is not among the game's content", name);
-        return;
+        return true;
     }
     // A newer game brings its own.
-    if (engine::Files::Read(target) == shipped) return;
+    if (engine::Files::Read(target) == shipped) return true;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
-    if (!engine::Files::Write(target, *shipped)) GameLog::Error("the alphabet corner could not put {0} in place", name);
+    if (engine::Files::Write(target, *shipped)) return true;
+    GameLog::Error("the alphabet corner could not put {0} in place", name);
+    return false;
 }
 
 void AbcAssetManager::InitAssetBundle() {
     if (isInit) return;
     isInit = true;
     for (const char* name : {tableName, gameUIName}) {
-        const std::string path = GetAssetPath(name);
-        PutInDataFolder(name, path);
-        AssetManager::Instance().AddAssetBundleInfo(path);
+        // A full disk keeps the corner to the game's own bundles, which are what it would have put there.
+        if (!PutInDataFolder(name, GetAssetPath(name))) m_shipped[name] = ShippedPath(name);
+        AssetManager::Instance().AddAssetBundleInfo(GetAssetPath(name));
     }
 }
 

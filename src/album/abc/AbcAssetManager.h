@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     // Once a run: the bundles reach the data folder when they are missing or older there, and are registered.
     void InitAssetBundle();
     bool IsInit() const { return isInit; }
+    // In the data folder; the game's own when the disk would not take it there.
     std::string GetAssetPath(const std::string& name) const;
 
     // Null when the bundle lacks it or holds something else under that name.
@@ -48,9 +50,12 @@ private:
     friend class Singleton<AbcAssetManager>;
     AbcAssetManager() = default;
 
-    static void PutInDataFolder(const std::string& name, const std::string& target);
+    // False when the disk refused it.
+    static bool PutInDataFolder(const std::string& name, const std::string& target);
 
     bool isInit = false;
+    // The bundles read from the game's own content.
+    std::map<std::string, std::string> m_shipped;
     Ref<SceneObject> m_panel;
 };
 
