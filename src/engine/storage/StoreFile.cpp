@@ -108,19 +108,25 @@ void StoreFile::Prepare(const std::filesystem::path& path, const KeyValueStore::
     const std::filesystem::path draft = path.string() + ".new";
     std::error_code error;
     std::filesystem::remove(draft, error);
-    {
-        StoreFile file(draft, Access::Create);
-        file.Execute("PRAGMA journal_mode = OFF");
-        file.Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        std::set<std::string> keys;
-        for (const auto& entry : values) keys.insert(entry.first);
-        file.Write(keys, values);
-        // Saves come every few seconds; with a write-ahead log they do not hold up a frame.
-        file.Execute("PRAGMA journal_mode = WAL");
+    try {
+        {
+            StoreFile file(draft, Access::Create);
+            file.Execute("PRAGMA journal_mode = OFF");
+            file.Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            std::set<std::string> keys;
+            for (const auto& entry : values) keys.insert(entry.first);
+            file.Write(keys, values);
+            // Saves come every few seconds; with a write-ahead log they do not hold up a frame.
+            file.Execute("PRAGMA journal_mode = WAL");
+        }
+        // Without a journal nothing has made the file's content last yet.
+        SyncOrFail(draft);
+        Rename(draft, Finished(path));
+    } catch (const StoreFileError&) {
+        // A draft that a full disk cut short would keep the room that the store's own commits need.
+        std::filesystem::remove(draft, error);
+        throw;
     }
-    // Without a journal nothing has made the file's content last yet.
-    SyncOrFail(draft);
-    Rename(draft, Finished(path));
 }
 
 void StoreFile::Install(const std::filesystem::path& path) { Rename(Finished(path), path); }

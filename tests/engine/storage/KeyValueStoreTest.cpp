@@ -205,6 +205,8 @@ TEST_F(KeyValueStoreTest, ANewGameOnAFullDiskIsToldOnlyThatItCannotBeSaved) {
 
     EXPECT_THAT(store.TakeTroubles(), ElementsAre(KeyValueStore::Trouble::CannotSave));
     EXPECT_THAT(Reports, ElementsAre(HasSubstr("cannot be saved")));
+    // Nothing it began to write is left to take room.
+    EXPECT_FALSE(std::filesystem::exists(File("store.db.new")));
 }
 
 TEST_F(KeyValueStoreTest, FullDiskIsReportedOnceAndLosesNothing) {
