@@ -284,6 +284,25 @@ TEST_F(TravelAlbumTest, TheBookWrapsAroundAndEachPageShowsItsOwnFramesAndTheRewa
     EXPECT_TRUE(frame->Find("img_bg")->Get<Widget>()->Touchable());
 }
 
+TEST_F(TravelAlbumTest, WithEveryRewardTakenTheBarSaysSoAndAsksForNothingMore) {
+    TravelWindow& window = Enter();
+    TravelPanel& album = Album(window);
+    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    std::vector<Cmd::PhotoInfo> all;
+    for (const auto& [kind, rows] : TravelManager::Instance().GetAllPhotoData())
+        for (const TravelPhotoTable* row : rows) all.push_back({.photo_id = std::to_string(row->ID)});
+    ASSERT_EQ(all.size(), 220u);
+    TravelManager::Instance().SetDataList(all, 220);
+    TravelManager::Instance().SetCurrentRewardID(220);
+    album.Load(-2);
+    EXPECT_EQ(Text(album.label_rewardInfo), "奖励已全部领取");
+    EXPECT_EQ(album.sld_reward->FillAmount, 1);
+    EXPECT_FALSE(album.effect_3006 && album.effect_3006->ActiveSelf());
+    const int coins = Main::Instance->UserManager->GetCoin();
+    Play("forget; tap \"奖励已全部领取\"; wait 1; expect not request delivery/reward; expect not window 3804");
+    EXPECT_EQ(Main::Instance->UserManager->GetCoin(), coins);
+}
+
 TEST_F(TravelAlbumTest, APhotoIsTakenOnceAndKeptAndTheStudioLetsEachFriendGo) {
     NewGame();
     const std::string kept = PhotoAlbumAssetManager::GetAssetPath("4") + "/405.png";

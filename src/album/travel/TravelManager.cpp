@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "framework/util/StringUtils.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/pastimes/TravelService.h"
@@ -60,8 +61,12 @@ int TravelData::NextReward() {
     for (const TravelRewardTable* row : rewardTable) {
         if (row->ID > currentReward) return nextReward = row->ID;
     }
+    // Every reward is taken: the last one claimed stays the answer, also in a run that began after it.
+    if (AllRewardsClaimed()) nextReward = currentReward;
     return nextReward;
 }
+
+bool TravelData::AllRewardsClaimed() const { return !rewardTable.empty() && rewardTable.back()->ID <= currentReward; }
 
 const TravelRewardTable* TravelData::GetCurrentRewardTable() const {
     for (const TravelRewardTable* row : rewardTable) {
@@ -70,7 +75,7 @@ const TravelRewardTable* TravelData::GetCurrentRewardTable() const {
     return nullptr;
 }
 
-bool TravelData::CanGetReward() { return OwnedCount() >= NextReward(); }
+bool TravelData::CanGetReward() { return !AllRewardsClaimed() && OwnedCount() >= NextReward(); }
 
 void TravelData::LoadTableData() {
     if (photoTable.empty() || rewardTable.empty()) {
@@ -188,6 +193,7 @@ void TravelManager::TravelCallback(bool success, const std::optional<Cmd::PhotoI
 }
 
 void TravelManager::GetReward() {
+    if (data.AllRewardsClaimed()) return;
     if (data.CanGetReward()) return Main::Instance->GameNetwork->TravelService->GetReward(data.NextReward());
     data.NextReward();
     if (const TravelRewardTable* row = data.GetCurrentRewardTable())
@@ -213,6 +219,13 @@ std::string TravelManager::GetRewardIcon() {
 }
 
 int TravelManager::NeedNumReward() { return std::max(0, data.NextReward() - data.OwnedCount()); }
+
+std::string TravelManager::RewardCaption() {
+    if (data.AllRewardsClaimed()) return "奖励已全部领取";
+    return CurRewardProgress() != 1 ? Format("再搜集{0}张照片可获得", NeedNumReward()) : "点击领取";
+}
+
+bool TravelManager::RewardDue() { return !data.AllRewardsClaimed() && CurRewardProgress() == 1; }
 
 float TravelManager::CurRewardProgress() {
     const float done = static_cast<float>(data.OwnedCount() - data.currentReward);

@@ -51,6 +51,8 @@ public:
     // The row of the cached next threshold; null when there is none.
     const TravelRewardTable* GetCurrentRewardTable() const;
     bool CanGetReward();
+    // The last row of the reward table has been claimed.
+    bool AllRewardsClaimed() const;
     void LoadTableData();
     void AddPhoto(const Cmd::PhotoInfo& photo) { photoList.push_back(photo); }
     void SetAddEnergyTime(const std::string& val);
@@ -110,6 +112,9 @@ public:
     std::string GetRewardIcon();
     int NeedNumReward();
     float CurRewardProgress();
+    // What the reward bar says, and whether its reward waits to be claimed.
+    std::string RewardCaption();
+    bool RewardDue();
 
     const std::vector<Cmd::PhotoInfo>& GetPhotoList() const { return data.photoList; }
     const TravelData::PhotoKinds& GetAllPhotoData() const { return data.allphotoDict; }

@@ -133,11 +133,10 @@ void PhotoAlbumViewOnly::_updateItem(const Ref<SceneObject>& item, const TravelP
     ShowItem(item, row, std::move(picture), owned, Badge(photo_prefix, typeID));
 }
 
-void PhotoAlbumViewOnly::FreshRewardUI(int, int nextRewardNeedPhotoNum, int) {
-    const float progress = Travel().CurRewardProgress();
-    lab_txt->SetText(progress != 1 ? Format("再搜集{0}张照片可获得", nextRewardNeedPhotoNum) : "点击领取");
+void PhotoAlbumViewOnly::FreshRewardUI(int, int, int) {
+    lab_txt->SetText(Travel().RewardCaption());
     spt_icon->SetSpriteName(Travel().GetRewardIcon());
-    sld_progress->FillAmount = progress;
+    sld_progress->FillAmount = Travel().CurRewardProgress();
 }
 
 std::shared_ptr<Texture> PhotoAlbumViewOnly::Cache() {
@@ -296,16 +295,15 @@ std::shared_ptr<Texture> TravelPanel::CachePreviousPage() const {
 
 void TravelPanel::FreshRewardUI(int index) {
     if (index == -2) index = currentIndex;
-    const float progress = Travel().CurRewardProgress();
-    label_rewardInfo->SetText(progress != 1 ? Format("再搜集{0}张照片可获得", nextRewardNeedPhotoNum()) : "点击领取");
+    label_rewardInfo->SetText(Travel().RewardCaption());
     label_pageInfo->SetText(Format("{0}/{1}", index + 1, AllPageNum()));
     spt_reward->SetSpriteName(Travel().GetRewardIcon());
-    sld_reward->FillAmount = progress;
+    sld_reward->FillAmount = Travel().CurRewardProgress();
     if (!effect_3006) {
         effect_3006 = Resources::Instantiate(effect_path, spt_reward->Object().Parent());
         if (effect_3006) effect_3006->SetLocalPosition(spt_reward->Object().LocalPosition());
     }
-    if (effect_3006) effect_3006->SetActive(progress == 1);
+    if (effect_3006) effect_3006->SetActive(Travel().RewardDue());
 }
 
 void TravelPanel::Show() { Object().SetActive(true); }
