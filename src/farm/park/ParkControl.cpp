@@ -237,6 +237,21 @@ void ParkControl::SetParkBought(const std::vector<int>& ids, int isAllUnlock) {
     CommitUnlocks();
 }
 
+std::vector<int> ParkControl::GetLandOpen() const {
+    std::vector<int> ids;
+    for (const LandBasePtr& land : m_landBaseInfo) {
+        if (land->Status() != Land_Lock) ids.push_back(land->LandID());
+    }
+    return ids;
+}
+
+void ParkControl::SetLandOpen(const std::vector<int>& ids) {
+    for (const LandBasePtr& land : m_landBaseInfo) {
+        if (CollectionUtils::Contains(ids, land->LandID())) OpenEarly(*land);
+    }
+    CommitUnlocks();
+}
+
 void ParkControl::GetParkVisitInfo(const std::vector<Cmd::PetLandInfo>& lands) {
     m_isVisit = true;
     m_visitLandInfo.clear();

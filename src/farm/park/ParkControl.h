@@ -50,6 +50,9 @@ public:
     std::vector<Cmd::PetLandInfo> GetParkLocalInfo() const;
     std::vector<int> GetParkBought() const;
     void SetParkBought(const std::vector<int>& ids, int isAllUnlock);
+    // The ids of the open lands, by level or early for diamonds; opening them again brings each one's ride.
+    std::vector<int> GetLandOpen() const;
+    void SetLandOpen(const std::vector<int>& ids);
 
     // A friend's park. Its lands run no timers and are never stored.
     void GetParkVisitInfo(const std::vector<Cmd::PetLandInfo>& lands);

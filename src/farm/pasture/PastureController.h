@@ -25,7 +25,10 @@ public:
     // Backups.
     static std::vector<Cmd::PetLandInfo> GetPetLandInfo();
     static std::vector<int> GetPastureBought();
-    static void SetPastureBought(const std::vector<int>& bought, int isAllUnlock);
+    // One flag a building, as for those bought: its place is open, by level or early for diamonds.
+    static std::vector<int> GetPastureUnlocked();
+    static void SetPastureBought(const std::vector<int>& bought, int isAllUnlock,
+                                 const std::vector<int>& unlocked = {});
 
     static bool AllUnLock();
     // Zero when a product is ripe, TimeSpan::Min() when nothing is being made.

@@ -70,13 +70,26 @@ std::vector<int> PastureController::GetPastureBought() {
     return bought;
 }
 
-void PastureController::SetPastureBought(const std::vector<int>& bought, int isAllUnlock) {
+std::vector<int> PastureController::GetPastureUnlocked() {
+    const PastureLocalData data = LoadStored();
+    std::vector<int> unlocked;
+    for (const PastureTable& row : Buildings()) {
+        unlocked.push_back(std::ranges::any_of(data.PastureItemDataList, [&](const PastureItemData& slot) {
+            return slot.BuildingID == row.ID && slot.IsUnlock;
+        }));
+    }
+    return unlocked;
+}
+
+void PastureController::SetPastureBought(const std::vector<int>& bought, int isAllUnlock,
+                                         const std::vector<int>& unlocked) {
     if (bought.empty()) return;
     PastureLocalData data;
     for (int index = 0; index < std::ssize(bought); ++index) {
         PastureItemData& slot = data.PastureItemDataList.emplace_back(NewSlot(index));
         slot.IsBuyBuilding = bought[index] == 1;
-        slot.IsUnlock = slot.IsBuyBuilding || isAllUnlock == 1;
+        slot.IsUnlock =
+            slot.IsBuyBuilding || isAllUnlock == 1 || (index < std::ssize(unlocked) && unlocked[index] == 1);
     }
     SavePastureLocalData(data);
 }

@@ -50,13 +50,19 @@ struct BakPetInfo {
     // The ids of the rides.
     std::vector<int> ParkInfo;
     int IsAllUnLock = 0;
+    // The places that are open, which may have been opened early for diamonds: a flag for each pasture building, and
+    // the ids of the park's lands. A copy of an older game has neither.
+    std::vector<int> PastureUnLock;
+    std::vector<int> ParkLandOpen;
 
     void Describe(Fields& fields) {
         fields.Add("BarnInfo", BarnInfo)
             .Add("FarmInfo", FarmInfo)
             .Add("PastureInfo", PastureInfo)
             .Add("ParkInfo", ParkInfo)
-            .Add("IsAllUnLock", IsAllUnLock);
+            .Add("IsAllUnLock", IsAllUnLock)
+            .Add("PastureUnLock", PastureUnLock)
+            .Add("ParkLandOpen", ParkLandOpen);
     }
 };
 
@@ -166,6 +172,8 @@ std::string UserService::GetPetJson() const {
         .PastureInfo = PastureController::GetPastureBought(),
         .ParkInfo = ParkControl::Instance().GetParkBought(),
         .IsAllUnLock = PetOnceLockManager::Instance().IsAllUnlock(),
+        .PastureUnLock = PastureController::GetPastureUnlocked(),
+        .ParkLandOpen = ParkControl::Instance().GetLandOpen(),
     });
 }
 
@@ -173,8 +181,9 @@ void UserService::SetBakPetInfo(const std::string& json) {
     const auto world = FromJson<BakPetInfo>(json);
     Main::Instance->BarnManager->SetFromJson(world.BarnInfo);
     Main::Instance->FarmManager->SetForceOpen(world.FarmInfo);
-    PastureController::SetPastureBought(world.PastureInfo, world.IsAllUnLock);
+    PastureController::SetPastureBought(world.PastureInfo, world.IsAllUnLock, world.PastureUnLock);
     ParkControl::Instance().SetParkBought(world.ParkInfo, world.IsAllUnLock);
+    ParkControl::Instance().SetLandOpen(world.ParkLandOpen);
 }
 
 void UserService::UserCallBack(const std::string& data, HttpState state) {
