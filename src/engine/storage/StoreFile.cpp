@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -135,8 +136,14 @@ std::filesystem::path StoreFile::MoveAside(const std::filesystem::path& path) {
     std::error_code error;
     std::string aside;
     int number = 0;
+    // A name free for the side files too: one set aside alone, when its store was missing, must not be replaced.
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(std::initializer_list<const char*>{"", "-wal", "-shm"}, [&](const char* suffix) {
+            return std::filesystem::exists(std::filesystem::symlink_status(name + suffix, error));
+        });
+    };
     do aside = fmt::format("{}.damaged-{}", path.string(), ++number);
-    while (std::filesystem::exists(std::filesystem::symlink_status(aside, error)));
+    while (taken(aside));
 
     bool moved = false;
     // The log goes first: read beside another file, it would spoil that one.

@@ -83,6 +83,17 @@ TEST_F(KeyValueStoreTest, DamagedStoreIsMovedAsideAndTheLastGoodStartReturns) {
         EXPECT_EQ(Files::Read(File("store.db.damaged-" + std::to_string(++number))), damage);
     }
 
+    // A log left beside a store that went missing is set aside alone, and a later damage takes another name.
+    Stop();
+    std::filesystem::remove(File("store.db"));
+    Files::Write(File("store.db-wal"), "the log of the store that went");
+    Restart();
+    Stop();
+    Files::Write(File("store.db"), "damaged");
+    Restart();
+    EXPECT_EQ(Files::Read(File("store.db.damaged-3-wal")), "the log of the store that went");
+    EXPECT_EQ(Files::Read(File("store.db.damaged-4")), "damaged");
+
     Stop();
     std::filesystem::remove(File("store.good.db"));
     Files::Write(File("store.db"), "x");
