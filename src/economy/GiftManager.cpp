@@ -35,6 +35,9 @@ constexpr const char* MonthJidiBuyKey = "GiftManger.MonthJidiBuyKey";
 constexpr const char* MonthJidiGetKey = "GiftManger.MonthJidiGetKey";
 constexpr const char* PetJidiBuyKey = "GiftManger.PetJidiBuyKey";
 constexpr const char* PetJidiGetKey = "GiftManger.PetJidiGetKey";
+// The ends of the passes that run for a time, then the last claims of those that pay daily.
+constexpr const char* PaidDateKeys[] = {WeekKey[0],    WeekKey[1],    MonthJidiBuyKey, PetJidiBuyKey,   OnceAllRoleKey,
+                                        WeekGetKey[0], WeekGetKey[1], MonthGetKey,     MonthJidiGetKey, PetJidiGetKey};
 
 constexpr double GiftWindowRestSeconds = 10;
 constexpr double SubscriptionDays = 30;
@@ -100,6 +103,22 @@ void GiftManager::BuyOnce(int id) {
     if (MainWindow::Instance) MainWindow::Instance->CloseGiftBtn(id);
     if (id == SDKProduct::GiftGunGun || id == SDKProduct::GiftShuai)
         Main::Instance->EventBus->FireEvent(EventId::WARDROBE_GIFT_CHANGE);
+}
+
+std::vector<std::int64_t> GiftManager::GetPaidDates() const {
+    std::vector<std::int64_t> dates;
+    for (const char* key : PaidDateKeys) dates.push_back(UserPrefs::GetDateTime(key).Ticks);
+    return dates;
+}
+
+void GiftManager::RestorePaidDates(const std::vector<std::int64_t>& dates) {
+    for (std::size_t index = 0; index < std::min(dates.size(), std::size(PaidDateKeys)); ++index) {
+        const DateTime date{std::clamp(dates[index], DateTime::Min().Ticks, DateTime::Max().Ticks),
+                            ServiceTime::CurTime().Kind};
+        if (date > UserPrefs::GetDateTime(PaidDateKeys[index])) UserPrefs::SetDateTimeDirect(PaidDateKeys[index], date);
+    }
+    UserPrefs::SaveDelayed();
+    Main::Instance->EventBus->FireEvent(EventId::WEEK_GIFT_STATE_CHANGE);
 }
 
 void GiftManager::RestoreBought(int id) {

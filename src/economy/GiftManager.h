@@ -20,6 +20,11 @@ public:
     // A package bought before a new install, as the server's copy of the account tells: marked as bought, as its
     // contents come back with the rest of the account, and not offered again.
     void RestoreBought(int id);
+    // In ticks, when each pass that runs for a time ends (the week cards, the two subscriptions and the summoning
+    // pass), then when those that pay daily were last claimed; a date never set is from long ago. Restored from the
+    // server's copy of the account, each date is the later of the two.
+    std::vector<std::int64_t> GetPaidDates() const;
+    void RestorePaidDates(const std::vector<std::int64_t>& dates);
     bool IsBoughtAddon(int id) const;
     bool IsVip() const;
     const std::vector<std::string>& GetGiftBoughts() const { return GiftBoughts; }

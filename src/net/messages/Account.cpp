@@ -27,6 +27,7 @@ void UserInfo::Describe(engine::Fields& fields) {
         .Optional("petInfo", petInfo, 18)
         .Optional("photoUserBought", photoUserBought, 19)
         .Optional("isBuyPaint", isBuyPaint, 20)
+        .Optional("giftUserInfo", giftUserInfo, 21)
         .Keep(unknown);
 }
 

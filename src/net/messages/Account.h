@@ -35,6 +35,8 @@ struct UserInfo {
     // What was paid for beyond the add-ons: the camera's characters, as JSON of their ids, and the picture book.
     std::string photoUserBought{};
     bool isBuyPaint = false;
+    // The packages bought and the passes that run for a time, as JSON.
+    std::string giftUserInfo{};
     UnknownFields unknown{};
 
     void Describe(engine::Fields& fields);

@@ -66,6 +66,14 @@ struct BakPetInfo {
     }
 };
 
+// The paid packages: the ids of those bought, and the dates of the passes that run for a time.
+struct BakGiftInfo {
+    std::vector<std::string> Bought;
+    std::vector<std::int64_t> Dates;
+
+    void Describe(Fields& fields) { fields.Add("Bought", Bought).Add("Dates", Dates); }
+};
+
 template <class T>
 T FromJson(const std::string& json) {
     std::optional<T> record = Records::FromJson<T>(json);
@@ -162,6 +170,8 @@ Cmd::UserInfo UserService::CollectUserInfo() const {
     info.petInfo = GetPetJson();
     info.photoUserBought = ListToJson(ARDataControl::Instance().BoughtRoles());
     info.isBuyPaint = !PaintWindow::Locked();
+    const GiftManager& gifts = *Main::Instance->GiftManager;
+    info.giftUserInfo = Records::ToJson(BakGiftInfo{gifts.GetGiftBoughts(), gifts.GetPaidDates()});
     return info;
 }
 
@@ -270,6 +280,15 @@ void UserService::BackUserInfo() {
     });
     RestorePart("picture book", [&] {
         if (copy.isBuyPaint) PaintWindow::BuyPaintSuc();
+    });
+    RestorePart("packages", [&] {
+        if (copy.giftUserInfo.empty()) return;
+        const auto paid = FromJson<BakGiftInfo>(copy.giftUserInfo);
+        GiftManager& gifts = *Main::Instance->GiftManager;
+        for (const std::string& id : paid.Bought) {
+            if (const auto product = ParseInt(id)) gifts.RestoreBought(*product);
+        }
+        gifts.RestorePaidDates(paid.Dates);
     });
     RestorePart("level and belongings", [] {
         Main::Instance->LevelUpHelper->ChangeCurrentLevel(Main::Instance->MainGameLogic->Level(), false);
