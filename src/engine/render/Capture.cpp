@@ -25,13 +25,21 @@ std::map<std::string, std::shared_future<bool>>& Saving() {
     return saving;
 }
 
+// Where a picture is written before it takes its name: a game that ends meanwhile leaves no picture cut short.
+std::string Draft(const std::string& path) { return path + ".part"; }
+
 std::string FreeName(const std::filesystem::path& folder, const std::string& name) {
     const std::string stem = name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
     const std::string extension = name.substr(stem.size());
     std::error_code error;
     for (int copy = 1; copy <= MostTries; ++copy) {
         const std::string candidate = copy == 1 ? name : stem + "-" + std::to_string(copy) + extension;
-        if (!std::filesystem::exists(folder / candidate, error) && !error) return (folder / candidate).string();
+        const std::filesystem::path path = folder / candidate;
+        // A draft holds its name while the picture is written.
+        if (!std::filesystem::exists(path, error) && !error && !std::filesystem::exists(Draft(path.string()), error) &&
+            !error) {
+            return path.string();
+        }
     }
     return {};
 }
@@ -56,20 +64,21 @@ std::shared_ptr<Texture> Screen(Rect pixels) {
 std::string SavePng(const Texture& picture, const std::string& folder, const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::string path = FreeName(folder, name);
-    // The empty file holds the name until the picture is in it.
-    if (path.empty() || !std::ofstream(path, std::ios::binary)) return {};
     const std::lock_guard lock(savingMutex);
+    const std::string path = FreeName(folder, name);
+    // The draft is made now, so that a folder that refuses it is known at once.
+    if (path.empty() || !std::ofstream(Draft(path), std::ios::binary)) return {};
     // A copy of the pixels alone, for the back end's copy must stay on this thread.
     auto copy = std::make_shared<Texture>(picture.Width(), picture.Height());
     copy->Write(0, 0, picture);
     Saving().insert_or_assign(path, std::async(std::launch::async, [path, copy] {
-                                        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                                        std::ofstream file(Draft(path), std::ios::binary | std::ios::trunc);
                                         file << copy->EncodePng();
                                         file.close();
-                                        if (file) return true;
-                                        std::error_code ignored;
-                                        std::filesystem::remove(path, ignored);
+                                        std::error_code error;
+                                        if (file) std::filesystem::rename(Draft(path), path, error);
+                                        if (file && !error) return true;
+                                        std::filesystem::remove(Draft(path), error);
                                         Log::Warning("Could not save the picture " + path);
                                         return false;
                                     }).share());

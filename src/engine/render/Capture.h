@@ -20,7 +20,7 @@ std::shared_ptr<Texture> Screen(Rect pixels);
 // Writes a PNG file named `name` into `folder`, which is made when it is missing. An older picture is never replaced:
 // a name that is taken gets "-2", "-3", ... before its ".png". The path it will have; empty when the disk refused.
 // The picture is encoded on a thread of its own, since that takes longer than a frame; the file is there, whole,
-// after `FinishSaving`, and in any case at exit, unless the disk refused it then.
+// after `FinishSaving`, and in any case at exit, unless the disk refused it then. Until then it has no file of its own.
 std::string SavePng(const Texture& picture, const std::string& folder, const std::string& name);
 // Whether the picture of that path is on the disk whole, or nothing while it is being written: a disk that fills up
 // refuses it only then, and the file goes.

@@ -146,7 +146,14 @@ TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictu
     const std::string second = Capture::SavePng(*cut, folder, "image2024153.png");
     EXPECT_EQ(first, folder + "/image2024153.png");
     EXPECT_EQ(second, folder + "/image2024153-2.png");
+    // A picture being written is in the folder only once it is whole, so a game that ends meanwhile leaves none cut
+    // short; its name stays taken all the same.
+    const Texture large(2000, 2000);
+    const std::string third = Capture::SavePng(large, folder, "image2024154.png");
+    EXPECT_FALSE(std::filesystem::exists(third));
+    EXPECT_EQ(Capture::SavePng(large, folder, "image2024154.png"), folder + "/image2024154-2.png");
     Capture::FinishSaving();
+    EXPECT_EQ(Texture::LoadFile(third)->Size(), Vec2(2000, 2000));
     EXPECT_EQ(Texture::LoadFile(first)->Size(), Vec2(100, 50));
     EXPECT_EQ(Texture::LoadFile(second)->Size(), Vec2(40, 36));
     EXPECT_EQ(Capture::SavePng(*corner, "/proc/no-such-folder", "a.png"), "");
