@@ -190,6 +190,9 @@ private:
             row->PlayerName = entry.name.value_or("");
             row->PlayerID = entry.id;
             row->Object().Name = (i <= 9 ? "Item_0" : "Item_") + std::to_string(i);
+            // The grid lays rows out in their order among their siblings, and a row taken back from another tab
+            // keeps its old place there.
+            row->Object().SetSiblingIndex(i);
             row->Count = ParseInt(entry.value.value_or("")).value_or(0);
             row->Init(this);
             m_rankItemListUse.push_back(row);

@@ -73,5 +73,19 @@ TEST_F(RankTest, TheTabsShowPlacesMedalsAndTheOwnLineAndARowLeadsToThatHome) {
     EXPECT_EQ(asked[0].visitId, 502);
 }
 
+TEST_F(RankTest, AListShownAfterAShorterOneKeepsItsPlacesInOrder) {
+    Start();
+    Cmd::RankMainInfo ranks;
+    ranks.flowerRankInfo = Ranking(RankType::RANK_FLOWER, 1);
+    ranks.fansRankInfo = Ranking(RankType::RANK_FANS, 7);
+    Prepare("sort_home", Cmd::ReturnRankMainInfo{Cmd::Status::SUCCESS, {}, ranks});
+    Play("tap TopBtn; until window 3102 within 5; wait 0.5");
+    // Each tab takes back the rows of the one before; their first use must not set the order.
+    Play("tap ToggleFollow; wait 0.3; tap ToggleFlower; wait 0.3; tap ToggleFollow; wait 0.3");
+    for (int i = 1; i < 7; ++i) {
+        EXPECT_LT(Row(Format("Item_0{}", i))->Position().y, Row(Format("Item_0{}", i - 1))->Position().y) << i;
+    }
+}
+
 }  // namespace
 }  // namespace tuvo
