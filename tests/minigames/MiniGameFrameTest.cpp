@@ -128,4 +128,28 @@ TEST_F(MiniGameEntryTest, EachGameTellsItsOwnNumberAndOnlyTheRaceOnAStrongDevice
     GameDeviceInfo::DeviceState = device;
 }
 
+TEST_F(MiniGameEntryTest, ALongerRankListShownAfterAShorterOneKeepsItsPlacesInOrder) {
+    const auto ranking = [](int rows) {
+        Cmd::RankInfo list{Cmd::RankType::RANK_MINI_MOLE};
+        for (int i = 1; i <= rows; ++i)
+            list.lists.push_back({.name = Format("玩家{}", i), .value = std::to_string(100 - i)});
+        return Cmd::ReturnRankMiniGameInfo{Cmd::Status::MESSAGE, "", Cmd::RankMiniGameInfo{0, 0, list}};
+    };
+    Play("include steps/new-game.play; set sleep 100; wait 1");
+    TakeRequests();
+    Prepare("sort_mini", ranking(2));
+    Play(
+        "tap MiniGameBtn; tap MoleBtn; until visible GameStartWin; tap RankBtn; until visible RankingListWin; wait "
+        "0.5");
+    Play("tap RankingListWin/CloseBtn; wait 0.3");
+    Prepare("sort_mini", ranking(5));
+    Play("tap RankBtn; until visible RankingListWin; wait 0.5; expect text \"玩家5\"");
+    const SceneObject& window = Scenes::FindFirst<CommonSmallGameUIWindow>()->Object();
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_LT(window.FindDescendant(Format("Item_0{}", i))->Position().y,
+                  window.FindDescendant(Format("Item_0{}", i - 1))->Position().y)
+            << i;
+    }
+}
+
 }  // namespace tuvo

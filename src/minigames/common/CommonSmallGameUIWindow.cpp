@@ -461,6 +461,8 @@ void CommonSmallGameUIWindow::CreateRankItems() {
         std::from_chars(value.data(), value.data() + value.size(), score);
         row->Init(rows[i].name.value_or(""), static_cast<int>(i) + 1, score);
         row->Object().Name = i < 10 ? Format("Item_0{}", i) : Format("Item_{}", i);
+        // The grid lays rows out in their order among their siblings; a row taken back keeps its old place there.
+        row->Object().SetSiblingIndex(static_cast<int>(i));
         row->Object().SetActive(true);
         m_rankItemListUse.push_back(row);
     }
