@@ -336,17 +336,23 @@ std::vector<PixelBox> ScreenChanges::Compare(std::span<const DrawList> lists, gl
                             now.size() == m_lists.size() &&
                             std::ranges::equal(now, m_lists, {}, &List::Camera, &List::Camera);
     std::vector<PixelBox> boxes;
+    m_sharp.clear();
     const auto changed = [&](const PixelBox& box) {
         if (!box.Empty()) boxes.push_back(box);
+    };
+    const auto changedSharp = [&](const PixelBox& box) {
+        if (box.Empty()) return;
+        boxes.push_back(box);
+        m_sharp.push_back(box);
     };
     // Changes under the last model, which may be painted over.
     std::vector<PixelBox> under;
     const auto changedUnder = [&](const PixelBox& box, bool rough) {
         if (box.Empty()) return;
-        rough ? under.push_back(box) : changed(box);
+        rough ? under.push_back(box) : changedSharp(box);
     };
     if (!comparable) {
-        changed(whole);
+        changedSharp(whole);
         m_hidden = {};
     }
     for (std::size_t index = 0; comparable && index < now.size(); ++index) {
@@ -361,8 +367,8 @@ std::vector<PixelBox> ScreenChanges::Compare(std::span<const DrawList> lists, gl
         while (old < before.size() && fresh < after.size()) {
             if (before[old].Look == after[fresh].Look) {
                 if ((old < m_lists[index].Rough) != (fresh < now[index].Rough)) {
-                    changed(before[old].Bounds);
-                    changed(after[fresh].Bounds);
+                    changedSharp(before[old].Bounds);
+                    changedSharp(after[fresh].Bounds);
                 } else {
                     now[index].Items[fresh].Still = before[old].Still + 1;
                 }

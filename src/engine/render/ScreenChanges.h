@@ -34,6 +34,9 @@ public:
     // while they stay hidden: their place is given once any of it may show.
     std::vector<PixelBox> Compare(std::span<const DrawList> lists, glm::ivec2 size, Color background, int apart);
     void Forget();
+    // Of the last comparison, the changes that lie above the last model, which no smoothing covers: where a picture
+    // drawn over the smoothed one may differ besides the pixels whose smoothing changed.
+    const std::vector<PixelBox>& SharpChanges() const { return m_sharp; }
 
     // Of the item in the lists last compared.
     const PixelBox& Bounds(std::size_t list, std::size_t item) const { return m_lists[list].Items[item].Bounds; }
@@ -61,6 +64,7 @@ private:
     bool m_hadModels = false;
     bool m_known = false;
     PixelBox m_hidden;  // changes painted over, whose rough picture is old
+    std::vector<PixelBox> m_sharp;
 };
 
 }  // namespace engine

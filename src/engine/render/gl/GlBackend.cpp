@@ -373,8 +373,10 @@ private:
         std::vector<PixelBox> finished;
         for (const PixelBox& changed : changes) {
             drawing = changed;
-            finished.push_back(changed.Grown(SmoothingReach).Within(whole));
-            DrawChanged(*target, width, height, lists, back, finished.back(), scenery ? scenery->From : DrawPlace{});
+            const PixelBox grown = changed.Grown(SmoothingReach).Within(whole);
+            const PixelBox drawn =
+                DrawChanged(*target, width, height, lists, back, grown, scenery ? scenery->From : DrawPlace{});
+            if (!drawn.Empty()) finished.push_back(drawn);
         }
         drawing = whole;
         target->ReadFinished();
@@ -397,9 +399,11 @@ private:
         glDisable(GL_SCISSOR_TEST);
     }
 
-    // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing.
-    void DrawChanged(GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
-                     const PixelBox& finished, DrawPlace from) {
+    // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing. Gives the box of the
+    // finished picture that may have changed.
+    PixelBox DrawChanged(GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
+                         const PixelBox& finished, DrawPlace from) {
+        PixelBox drawn = finished;
         const std::optional<DrawPlace> lastModel = LastModel(lists);
         lastModel ? target.BindRough() : target.BindFinished();
         glEnable(GL_SCISSOR_TEST);
@@ -420,11 +424,23 @@ private:
             }
             DrawItems(list, index, first, lastModel->Item + 1);
             drawing = finished;
-            Smooth(target, width, height, from != DrawPlace{});
+            Smooth(target, width, height, from != DrawPlace{}, !DepthTestedAbove(list, index, lastModel->Item + 1));
+            drawn = drawing;
             AimCamera(list);
             DrawItems(list, index, lastModel->Item + 1, list.Items.size());
         }
         glDisable(GL_SCISSOR_TEST);
+        return drawn;
+    }
+
+    // Whether an item from `first` on that is drawn where `drawing` is tests the depth of the models.
+    bool DepthTestedAbove(const DrawList& list, std::size_t listIndex, std::size_t first) const {
+        for (std::size_t at = first; at < list.Items.size(); ++at) {
+            const std::size_t item = m_order[listIndex][at];
+            if (!list.Items[item].Style.BehindModels) continue;
+            if (!m_skipping || !m_changes.Bounds(listIndex, item).Within(drawing).Empty()) return true;
+        }
+        return false;
     }
 
     static void SwitchFor(Pass kind, bool depthTest) {
@@ -474,20 +490,36 @@ private:
     // Into the finished picture, which stays bound. Over the kept picture, only near the pixels that differ from the
     // last frame's rough picture, into the last frame's smoothed picture, which then holds this frame's and is copied:
     // the rest smooths as it did then. Elsewhere nothing is remembered, since a moving camera changes most pixels.
-    void Smooth(GlTarget& target, int width, int height, bool overKept) {
+    // There, when what is drawn above takes nothing from the depth, the finished picture is drawn again only where
+    // the smoothing changed and where something above changed: elsewhere it holds what this frame would draw.
+    void Smooth(GlTarget& target, int width, int height, bool overKept, bool keepsFinished) {
         if (!overKept) {
             target.ForgetLast();
             target.BindFinished();
             return SmoothFrom(target, width, height, Everywhere(target, width, height));
         }
-        if (target.LastPixels().empty()) RememberWhole(target, width, height);
+        // The first time, the finished picture knows nothing of the smoothed one.
+        const bool remembered = !target.LastPixels().empty();
+        if (!remembered) RememberWhole(target, width, height);
         const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
         const std::vector<std::uint32_t> rough = target.RoughPixels(read);
         const SmoothingAreas areas = AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
         target.RememberLast(read, rough);
         target.BindLastSmoothed();
         SmoothFrom(target, width, height, areas);
-        target.CopyLastSmoothed(drawing);
+        if (keepsFinished && remembered) drawing = Redrawn(areas);
+        if (!drawing.Empty()) return target.CopyLastSmoothed(drawing);
+        target.BindFinished();
+    }
+
+    // Within `drawing`, all that the areas and the changes above the last model touch.
+    PixelBox Redrawn(const SmoothingAreas& areas) const {
+        PixelBox redrawn;
+        for (const std::vector<PixelBox>* boxes : {&areas.Edges, &areas.Flat}) {
+            for (const PixelBox& box : *boxes) redrawn.Add(box);
+        }
+        for (const PixelBox& box : m_changes.SharpChanges()) redrawn.Add(box.Within(drawing));
+        return redrawn.Empty() ? PixelBox{} : redrawn.Within(drawing);
     }
 
     // All of `drawing`. Drawn whole for comparison, it is smoothed without looking for flat areas, so that a
