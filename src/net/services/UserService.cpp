@@ -160,7 +160,9 @@ Cmd::UserInfo UserService::CollectUserInfo() const {
     info.isDoubleCoin = user.IsDoubleCoin();
     info.eggUser = user.GetEgg();
     info.flowerUser = user.GetFlower();
-    info.farmUserInfo = "";
+    // The online farm's seeds were bought with coins, and the server keeps only its lands.
+    const FarmGameData& farm = FarmGameData::Instance();
+    info.farmUserInfo = farm.Bag ? ListToJson(farm.Bag->GetEntity()) : "";
     info.foodUserInfo = ListToJson(FoodShopData::Instance().Entity.value_or(FoodShopEntity()).Data);
     info.userRole = static_cast<int>(user.GetUserRole());
     info.userHead = user.GetUserHead();
