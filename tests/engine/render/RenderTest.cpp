@@ -285,6 +285,20 @@ TEST_F(Render, TheEdgesOfModelsAreSmoothedAndWhatIsDrawnAboveThemStaysSharp) {
     EXPECT_EQ(picture->Pixel(30, 2), Color::Hex(0x00ff00));
 }
 
+// The smoothing goes by cells of the picture's grid; in a picture whose sides are no whole number of cells, the edges
+// that cross its last columns and rows are smoothed as in the same picture drawn whole.
+TEST_F(Render, APictureOfCellsAndPartsOfCellsIsSmoothedAsWhenDrawnWhole) {
+    const Ref<Camera> camera = FlatCamera();
+    Show(R"(<model rotation="0 0 30"><quad size="2.6" color="#ff0000"/></model>)");
+    for (const glm::ivec2& size : {glm::ivec2(63, 61), glm::ivec2(66, 65)}) {
+        const std::vector<Rgba> quick = camera->Render(size.x, size.y)->ReadColors();
+        Graphics::DrawWholeFrames(true);
+        const std::vector<Rgba> whole = camera->Render(size.x, size.y)->ReadColors();
+        Graphics::DrawWholeFrames(false);
+        EXPECT_TRUE(quick == whole) << size.x << " x " << size.y;
+    }
+}
+
 TEST_F(Render, PreparingAheadEndsAndLeavesTheNextPictureAsItWas) {
     const Ref<Camera> camera = FlatCamera();
     Show(R"(<model><ball size="1" color="#ff0000"/></model>)");

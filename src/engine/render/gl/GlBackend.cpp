@@ -47,7 +47,11 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 // first models while the later ones are still being shaded and sorted into tiles.
 constexpr int IndicesPerHandover = 3 * 8000;
 // How far from a pixel the smoothing reads, with a pixel to spare: four taps of half a pixel and blurs of up to two.
+// Its areas come in cells of as many pixels square, which are the rasteriser's blocks.
 constexpr int SmoothingReach = 4;
+constexpr int CellSide = SmoothingReach;
+// Boxes of smoothing at least this wide and high are drawn as two triangles, whose shared edge crosses few blocks.
+constexpr int BoxOfTriangles = 64;
 int indicesSinceHandover = 0;
 // Boxes of the window's picture drawn by screenshots and not shown yet, beyond which they are joined into one.
 constexpr std::size_t MostUnshown = 16;
@@ -314,8 +318,9 @@ private:
             SwitchFor(Pass::Triangles, false);
             glDisable(GL_BLEND);
             Use(rehearsal.Features);
-            const PixelBox nothing;
-            DrawBoxes({&nothing, 1}, 1, 1);
+            // A box drawn as triangles and one drawn as a point, into the rehearsal's own picture.
+            const PixelBox boxes[] = {{glm::ivec2(0), glm::ivec2(BoxOfTriangles)}, {glm::ivec2(0), glm::ivec2(1)}};
+            DrawBoxes(boxes, 4, 4);
             return;
         }
         if (rehearsal.Kind == Pass::Triangles) {
@@ -568,18 +573,44 @@ private:
         }
     }
 
+    // A box that is small in either way is drawn as points, one for each cell of the picture's grid that it touches,
+    // and cut to the box by the scissor: the software rasteriser shades a block of pixels for each triangle that
+    // touches it, and two triangles of a narrow box share most of its blocks. A point whose middle lies outside the
+    // picture would not be drawn at all, so a cell that reaches beyond it is drawn as triangles.
     void DrawBoxes(std::span<const PixelBox> boxes, int width, int height) {
         m_corners.clear();
+        m_cells.clear();
         const Vec2 size(width, height);
-        for (const PixelBox& box : boxes) {
+        const auto triangles = [&](const PixelBox& box) {
             const Vec2 low = Vec2(box.Low) / size, high = Vec2(box.High) / size;
             m_corners.insert(m_corners.end(),
                              {low, {high.x, low.y}, {low.x, high.y}, {low.x, high.y}, {high.x, low.y}, high});
+        };
+        for (const PixelBox& box : boxes) {
+            const glm::ivec2 extent = box.High - box.Low;
+            if (extent.x >= BoxOfTriangles && extent.y >= BoxOfTriangles) {
+                triangles(box);
+                continue;
+            }
+            const glm::ivec2 first = glm::ivec2(glm::floor(Vec2(box.Low) / float(CellSide))) * CellSide;
+            for (int y = first.y; y < box.High.y; y += CellSide) {
+                for (int x = first.x; x < box.High.x; x += CellSide) {
+                    const PixelBox cell{{x, y}, {x + CellSide, y + CellSide}};
+                    if (cell.High.x > width || cell.High.y > height) {
+                        triangles(cell.Within(box));
+                    } else {
+                        m_cells.push_back((Vec2(x, y) + CellSide / 2.0f) / size);
+                    }
+                }
+            }
         }
+        const auto corners = static_cast<GLsizei>(m_corners.size());
+        m_corners.insert(m_corners.end(), m_cells.begin(), m_cells.end());
         glBindVertexArray(m_smoothingArray);
         glBindBuffer(GL_ARRAY_BUFFER, m_smoothingBuffer);
         glBufferData(GL_ARRAY_BUFFER, std::span(m_corners).size_bytes(), m_corners.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_corners.size()));
+        if (corners > 0) glDrawArrays(GL_TRIANGLES, 0, corners);
+        if (!m_cells.empty()) glDrawArrays(GL_POINTS, corners, static_cast<GLsizei>(m_cells.size()));
     }
 
     void DrawTriangles(const DrawList& list, const DrawList::Item& item) {
@@ -597,19 +628,23 @@ private:
     }
 
     // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and of an idle
-    // window's. On one rasteriser thread, where a frame of the terrace costs about 25 ms, its head and body take about
-    // 12 (its outlines 2.5, a dirty pet's mud about 3 before its noise took a sine of its own, which saves 7 % of that
-    // frame's instructions; with a constant colour for all shading 6.5 would be left), the smoothing of its edges about
-    // 4, its eyes 1 and the interface 1.5. Counted in instructions, with the rasteriser on the main thread, a frame of
-    // the muddy terrace takes 186 M, and its outlines 50 M of them, nearly all in filling the insides of their shells,
-    // which the body hides: drawn at no width they cost as much, and a flat colour saves nothing. Only shell triangles
-    // near the silhouette need drawing, but which those are changes with the pose, and a rule that tells them apart by
-    // their vertices misses on small shapes and on the caps of prisms, whose outlines lean out from faces that look
-    // away. Eight threads cost about a quarter more for the same frame, but four miss the 95th percentile with other
-    // work on the machine. Tried and dropped: half the triangles save a seventh, but eye whites turn to polygons;
-    // shapes drawn front to back save a thirtieth, and shapes that touch could swap; a pass of depth ahead cost more
-    // than it saved; a depth of 16 bits gained nothing; holding a pose until it moves half a pixel moves the pet in
-    // steps; the noise read from textures in three places cost more than computing it.
+    // window's. With each part of a frame of the muddy terrace finished before the next, on eight rasteriser threads,
+    // the models over the kept scenery take about 18 ms of 35, the smoothing of their edges 9 (the pass itself 6 of
+    // them, finding its areas 1.2 on the main thread), the panels drawn again over the pet 2.7. Of a single-threaded
+    // frame's 186 M instructions the outlines take 50 M, and their cost goes with the number of shell triangles that
+    // reach the rasteriser, not with their pixels: culling every one of them after their corners are shaded saves as
+    // much as not drawing them, drawn at no width they cost as much, and a flat colour saves nothing. Only shell
+    // triangles near the silhouette need drawing, but which those are changes with the pose, and a rule that tells them
+    // apart by their vertices misses on small shapes and on the caps of prisms, whose outlines lean out from faces that
+    // look away; the shader of one corner cannot see the others, so the choice would have to be made on the processor
+    // from the posed corners. Two to eight threads now take the same processor time within the machine's spread, and
+    // below six the 95th percentile nears its aim with other work on the machine. Tried and dropped: half the
+    // triangles save a seventh, but eye whites turn to polygons; shapes drawn front to back save a thirtieth, and
+    // shapes that touch could swap; a pass of depth ahead cost more than it saved; a depth of 16 bits gained nothing;
+    // holding a pose until it moves half a pixel moves the pet in steps; the noise read from textures in three places
+    // cost more than computing it; smoothing whole squares of 8 to 32 pixels round each edge, in fewer boxes, cost
+    // more than the boxes it saved; a discard early in the smoothing saves nothing, as the rasteriser runs the rest of
+    // the program for the whole block anyway.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
@@ -668,7 +703,8 @@ private:
         auto found = m_programs.find(features);
         if (found == m_programs.end()) {
             std::string defines = "#define MAX_BONES " + std::to_string(Mesh::MaxBones) + "\n" +
-                                  "#define SMOOTHING_CONTRAST " + std::to_string(SmoothingContrast) + "\n";
+                                  "#define SMOOTHING_CONTRAST " + std::to_string(SmoothingContrast) + "\n" +
+                                  "#define CELL_SIDE " + std::to_string(CellSide) + "\n";
             for (std::size_t bit = 0; bit < std::size(FeatureNames); ++bit) {
                 if (features >> bit & 1) defines += std::string("#define ") + FeatureNames[bit] + "\n";
             }
@@ -699,6 +735,7 @@ private:
     GLuint m_smoothingArray = 0;
     GLuint m_smoothingBuffer = 0;
     std::vector<Vec2> m_corners;
+    std::vector<Vec2> m_cells;
     std::optional<DrawOrder> m_depthOf;
     std::size_t m_rehearsed = 0;
     bool m_compiled = false;  // a program was made since the compiler was let go

@@ -166,10 +166,13 @@ void main() {
     result = vec4((base + emission.rgb) * alpha, alpha * (1.0 - emission.a));
 })";
 
-// Boxes of the picture, given from 0 to 1 across it.
+// Boxes of the picture, given from 0 to 1 across it, as triangles or as the middles of cells of CELL_SIDE pixels.
 inline constexpr const char* SmoothingVertex = R"(
 layout(location = 0) in vec2 corner;
-void main() { gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0); }
+void main() {
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    gl_PointSize = float(CELL_SIDE);
+}
 )";
 
 // Blurs each pixel along the edge that it lies on, found from four taps between it and its diagonal neighbours (each
