@@ -126,8 +126,10 @@ void FarmMsgItemView::ShowCrops(bool show) {
 void FarmMsgItemView::Read() {
     if (!message || message->IsHasRead) return;
     message->IsHasRead = true;
-    SaveStore();
+    m_markedRead = true;
 }
+
+bool FarmMsgItemView::TakeMarkedRead() { return std::exchange(m_markedRead, false); }
 
 void FarmMsgItemView::OnVisitBtnClick() {
     if (!message) return;
@@ -215,13 +217,17 @@ void FarmMsgWindow::UpdateViews() {
     }
     const std::vector<Ref<FarmMsgItemView>> rows = Rows();
     const int m = static_cast<int>(rows.size());
-    // The newest stands first.
+    // The newest stands first. The rows shown are marked read and the store is written once for them all:
+    // written for each row, the time to open grew with the square of the list.
+    bool marked = false;
     for (int i = 0; i < m; ++i) {
         const Ref<FarmMsgItemView>& row = rows[m - 1 - i];
         row->Object().SetActive(true);
         row->SetData(i < n ? records[i] : nullptr);
         row->UpdateView();
+        marked = row->TakeMarkedRead() || marked;
     }
+    if (marked) SaveStore();
     if (const Ref<Grid> grid = MessageTable->Get<Grid>()) grid->Reposition();
     EmptyTip->SetActive(n == 0);
 }

@@ -20,7 +20,10 @@ public:
     // Also counts the message's fruits.
     void SetData(std::shared_ptr<FarmMessageEntity> data);
     void UpdateView();
+    // Marks the message read; the window writes the store.
     void Read();
+    // Whether `Read` marked the message since it was last asked.
+    bool TakeMarkedRead();
     void OnVisitBtnClick();
     void OnDeleteBtnClick();
     const std::shared_ptr<FarmMessageEntity>& Message() const { return message; }
@@ -50,6 +53,7 @@ private:
     std::shared_ptr<FarmMessageEntity> message;
     std::vector<std::pair<int, int>> cropIds;
     Vec2 mShownSize{0};
+    bool m_markedRead = false;
 };
 
 // The farm messages, newest first.

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "framework/UserPrefs.h"
 #include "onlinefarm/FarmMsgWindow.h"
 #include "onlinefarm/OnlineFarmFixture.h"
@@ -176,6 +178,24 @@ TEST_F(MessagesTest, ARowVisitsItsAuthor) {
     const auto asked = Sent<Cmd::VisitFarmInfo>("farm_visit");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].visitId, "4321");
+}
+
+// Months of visits leave thousands of messages, each unread until the window shows it.
+TEST_F(MessagesTest, TheWindowOpensAtOnceOnThousandsOfMessagesAndKeepsThemRead) {
+    Start();
+    Enter();
+    std::vector<Cmd::FarmMsgItemInfo> hundred;
+    for (int i = 0; i < 100; ++i) {
+        hundred.push_back(Message(FarmOpType::helpWater, {CropLand(3, Wheat, "1")}, std::to_string(1900000000 + i)));
+    }
+    for (int k = 0; k < 20; ++k) Deliver(hundred);
+    ASSERT_EQ(Stored().size(), 2000u);
+    const auto start = std::chrono::steady_clock::now();
+    Play("tap MsgBtn; until window 3011");
+    // Well under a second; when each row wrote the whole store as it was marked read, it took half a minute here.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(std::ranges::all_of(Stored(), [](const auto& record) { return record->IsHasRead; }));
+    Play("wait 0.3; expect not pref FarmMessage.MessageEntity has \"<IsHasRead>false</IsHasRead>\"");
 }
 
 }  // namespace
