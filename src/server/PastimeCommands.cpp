@@ -83,7 +83,7 @@ Cmd::ReturnRankMiniGameInfo Commands::RankGame(Caller caller, const Cmd::GetRank
     if (request.score > 0) m_social.Record(caller.Id, board, request.score);
     Cmd::RankMiniGameInfo rank;
     rank.myGameNum = m_social.Best(caller.Id, board);
-    rank.myGameRank = rank.myGameNum > 0 ? m_social.Ahead(board, rank.myGameNum) + 1 : 0;
+    rank.myGameRank = rank.myGameNum > 0 ? m_social.Ahead(board, caller.Id, rank.myGameNum) + 1 : 0;
     rank.gameRankInfo = Cmd::RankInfo{request.type};
     for (const SocialStore::Score& score : m_social.Leaders(board, RankRows)) {
         const int place = static_cast<int>(rank.gameRankInfo->lists.size()) + 1;

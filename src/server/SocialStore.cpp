@@ -114,8 +114,9 @@ std::vector<SocialStore::Score> SocialStore::Leaders(int board, int count) {
     return Scores(query);
 }
 
-int SocialStore::Ahead(int board, int value) {
-    Query query(m_database, "SELECT COUNT(*) FROM scores WHERE board = ? AND score > ?", board, value);
+int SocialStore::Ahead(int board, int32_t player, int value) {
+    Query query(m_database, "SELECT COUNT(*) FROM scores WHERE board = ? AND (score > ? OR (score = ? AND player < ?))",
+                board, value, value, player);
     query.Step();
     return static_cast<int>(query.Number(0));
 }

@@ -51,8 +51,8 @@ public:
     void Record(int32_t player, int board, int score);
     int Best(int32_t player, int board);
     std::vector<Score> Leaders(int board, int count);
-    // Players with a better score than this one.
-    int Ahead(int board, int value);
+    // Players above this one in the list of leaders: a better score, or the same one and a lower id.
+    int Ahead(int board, int32_t player, int value);
 
     // False when the same challenge is open already.
     bool Challenge(int32_t challenger, int32_t target, int score);

@@ -80,6 +80,24 @@ TEST_F(PastimeTest, MiniGameRanksKeepEachPlayersBestPerGame) {
     EXPECT_TRUE(wrong.message);
 }
 
+TEST_F(PastimeTest, EachPlayersOwnPlaceInAGamesRankingIsItsRowThroughTiesAndOvertakes) {
+    const auto agrees = [&](const char* player, int score, int place) {
+        const auto rank = MiniRank(player, RankType::RANK_MINI_BIRD, score);
+        EXPECT_EQ(rank.myGameRank, place) << player;
+        ASSERT_GE(rank.gameRankInfo->lists.size(), static_cast<size_t>(place)) << player;
+        EXPECT_EQ(rank.gameRankInfo->lists[place - 1].id, std::stoi(player)) << player;
+    };
+    // Three tied players stand in the list by id, and each is told the row it has there.
+    for (const char* player : {"9", "7", "8"}) MiniRank(player, RankType::RANK_MINI_BIRD, 40);
+    agrees("7", 0, 1);
+    agrees("8", 0, 2);
+    agrees("9", 0, 3);
+    // The last one gains past the other two, and they move down a row.
+    agrees("9", 41, 1);
+    agrees("7", 0, 2);
+    agrees("8", 0, 3);
+}
+
 TEST_F(PastimeTest, AChallengeIsAnsweredOnceWithTheScoresSwapped) {
     Meet("7");
     Meet("8");
