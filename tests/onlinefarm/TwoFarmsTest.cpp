@@ -1,5 +1,8 @@
 
+#include <array>
 #include <cstdlib>
+
+#include <gmock/gmock.h>
 
 #include "core/UserManager.h"
 #include "driver/TemporaryFolder.h"
@@ -84,6 +87,53 @@ TEST_F(TwoFarmsTest, OneGame) {
             break;
         }
     }
+}
+
+// One owner and four visitors, each game in processes of its own: a crop can be taken from three times in all, by
+// whoever comes first, and the owner hears of each of them by name.
+constexpr const char* ManyStepVariable = "TUVO_MANY_FARMS_STEP";
+const std::string Robbed = "1000000021";
+const std::array<std::string, 4> Robbers{"1000000022", "1000000023", "1000000024", "1000000025"};
+
+TEST_F(TwoFarmsTest, OneOfFive) {
+    const char* step = std::getenv(ManyStepVariable);
+    if (!step) GTEST_SKIP() << "one of the games of TwoFarms.ThreeNeighboursTakeFromOneCropAndAFourthFindsItBare";
+    const int number = std::stoi(step);
+    if (number == 1) {
+        Begin(Robbed, true);
+        Enter();
+        Sow(0, Wheat, 45);
+        Play("tap CloseBtn; until state Terrace within 5; wait 1");
+        Enter();
+        Play("tap CloseBtn; until state Terrace within 5");
+    } else if (number <= 5) {
+        const bool late = number == 5;
+        Begin(Robbers.at(number - 2), true);
+        Enter();
+        Play("set sleep 100; set coins 50");
+        for (int tries = 0; tries < 60 && !(Service().VisitUser && Service().VisitUser->visitId == std::stoi(Robbed));
+             ++tries) {
+            Play("tap VisitBtn; wait 1.5");
+        }
+        ASSERT_TRUE(Service().VisitUser && Service().VisitUser->visitId == std::stoi(Robbed));
+        Play(Format("tap {0}; wait 0.3; expect text \"{1}\"; wait 1.5; expect coins = {2}", At(0),
+                    late ? "摘太多被发现就惨啦！" : "嘿嘿嘿", late ? 50 : 51));
+        Play("tap CloseBtn; wait 1; expect visible ShopBtn; tap CloseBtn; until state Terrace");
+    } else {
+        Begin(Robbed, false);
+        Enter();
+        Play("wait 2; expect visible MsgGlow");
+        std::vector<int> thieves;
+        for (const auto& message : Farm().Message->List()) {
+            if (message->OpType == static_cast<int>(Cmd::FarmOpType::steal)) thieves.push_back(message->VisitId);
+        }
+        EXPECT_THAT(thieves,
+                    testing::UnorderedElementsAre(std::stoi(Robbers[0]), std::stoi(Robbers[1]), std::stoi(Robbers[2])));
+    }
+}
+
+TEST(TwoFarms, ThreeNeighboursTakeFromOneCropAndAFourthFindsItBare) {
+    PlayStepsOnOneServer("TwoFarmsTest.OneOfFive", 6, ManyStepVariable, ServerVariable, FolderVariable);
 }
 
 TEST(TwoFarms, ANeighbourHelpsAndSteals) {
