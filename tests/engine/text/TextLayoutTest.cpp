@@ -76,6 +76,24 @@ TEST(TextQuads, OutlinesSurroundTheirCharactersAndEmojiKeepTheirColours) {
     EXPECT_EQ(quads[2].Colour, Color::White());
 }
 
+TEST(TextQuads, MarksWithoutAShapeOfTheirOwnDrawNothingAndTakeNoRoom) {
+    // A joiner left after half a family, a lone selector, direction marks, a soft hyphen, a flag's tag alone.
+    for (const char* text : {"好👨\u200d", "好\u200c", "好\ufe0f", "好\u200e\u202e", "好\u2060\ufeff", "好\u00ad",
+                             "好\u034f", "好\U000e0067"}) {
+        const TextLayout layout = LayoutText(text, {.FontSize = 40});
+        std::vector<TextQuad> quads;
+        ASSERT_NO_THROW(quads = TextQuads(layout, {})) << text;
+        const bool family = std::string_view(text).find("👨") != std::string_view::npos;
+        EXPECT_EQ(quads.size(), family ? 2u : 1u) << text;
+        EXPECT_FLOAT_EQ(layout.Size.x, LayoutText(family ? "好👨" : "好", {.FontSize = 40}).Size.x) << text;
+    }
+    // With its black flag, the tags make one picture.
+    const TextLayout flag =
+        LayoutText("好🏴\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f", {.FontSize = 40});
+    EXPECT_EQ(flag.Glyphs.size(), 2u);
+    EXPECT_EQ(TextQuads(flag, {}).size(), 2u);
+}
+
 TEST(TextQuads, GlyphsThatTheFrameAfterAChangeOfSceneDoesNotDrawAreForgotten) {
     const TextLayout shown = LayoutText("早", {.FontSize = 40}), unshown = LayoutText("晚", {.FontSize = 40});
     EXPECT_TRUE(PaintText(shown, {}));
