@@ -111,7 +111,9 @@ Cmd::Default_out Commands::StartChallenge(Caller caller, const Cmd::StartGameCha
         Notify(target, caller.Id, FriendMsgType::F_CHALLENGE, caller.Now,
                Records::ToJson(Notes::Score{FruitGame, request.score}));
         if (m_players.BuiltInKind(target) != BuiltIn::Friend) continue;
-        // A built-in friend plays it at once and reports back a little later.
+        // A built-in friend plays it at once and reports back a little later, which closes it: an open one would
+        // keep the same score sent again from ever being answered.
+        m_social.Answer(caller.Id, target);
         const Notes::Result result{FruitGame, request.score, m_social.Best(target, FruitGame)};
         Notify(caller.Id, target, FriendMsgType::F_RESULT, caller.Now, Records::ToJson(result), BuiltInAnswerDelay);
     }

@@ -136,6 +136,10 @@ TEST_F(PastimeTest, ABuiltInFriendAnswersAChallengeLater) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(std::tuple(results[0].type, results[0].visitId), std::tuple(FriendMsgType::F_RESULT, 1001));
     EXPECT_EQ(Records::FromJson<Notes::Result>(results[0].jsonExtend).value().my_score, 33);
+    // Answered, the challenge is closed: the same score sent again in a later game is answered again.
+    Ask<Cmd::Default_out>("game_challenge", Cmd::StartGameChallenge{"7", Cmd::MiniGameType::G_FRUIT, 33, {1001}});
+    m_now += 600;
+    EXPECT_EQ(Notices("7").size(), 1u);
 }
 
 TEST_F(PastimeTest, TravelSpendsEnergyOnNewPhotosAndRefillsEveryDay) {
