@@ -67,6 +67,20 @@ Cmd::FarmServiceTime Commands::BackUpFarm(Caller caller, const Cmd::FarmInfo& re
             }
         }
     }
+    // Nor does a trouble that a visitor or a neighbour treated: the owner's game clears it once it reads of the help,
+    // and shown again meanwhile it would pay the next visitor for it a second time.
+    for (const std::string& bytes : m_pastimes.UntakenMessages(caller.Id)) {
+        const auto message = Protocol::ProtoBufDeserialize<Cmd::FarmMsgItemInfo>(bytes);
+        if (message.opType == FarmOpType::steal) continue;
+        const CropBuff trouble = message.opType == FarmOpType::helpWater ? CropBuff::Thirsty : CropBuff::Insects;
+        for (const Cmd::LandInfo& helped : message.lands) {
+            if (!helped.crop || helped.id < 0 || helped.id >= Lands) continue;
+            Cmd::LandInfo& land = farm.lands[helped.id];
+            if (land.crop && land.crop->id == helped.crop->id && land.crop->plantTime == helped.crop->plantTime) {
+                Cure(*land.crop, trouble);
+            }
+        }
+    }
     for (Cmd::LandInfo& land : farm.lands) {
         if (land.crop) land.crop->stealable = false;
     }

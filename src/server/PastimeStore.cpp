@@ -39,6 +39,13 @@ std::vector<std::string> PastimeStore::TakeMessages(int32_t owner, int64_t now) 
     return messages;
 }
 
+std::vector<std::string> PastimeStore::UntakenMessages(int32_t owner) {
+    Query query(m_database, "SELECT bytes FROM farm_news WHERE owner = ? AND NOT taken ORDER BY seq", owner);
+    std::vector<std::string> messages;
+    while (query.Step()) messages.push_back(query.Bytes(0));
+    return messages;
+}
+
 int64_t PastimeStore::LastMessage(int32_t owner) {
     Query query(m_database, "SELECT MAX(due) FROM farm_news WHERE owner = ?", owner);
     return query.Step() ? query.Number(0) : 0;

@@ -27,6 +27,8 @@ public:
 
     void Leave(int32_t owner, int64_t due, const std::string& message);
     std::vector<std::string> TakeMessages(int32_t owner, int64_t now);
+    // The messages that the owner's game has not been given yet, due or not.
+    std::vector<std::string> UntakenMessages(int32_t owner);
     // When the last message for this owner came or comes due; 0 for none.
     int64_t LastMessage(int32_t owner);
 

@@ -123,18 +123,23 @@ TEST_F(FarmTest, AStealOfAnUnripeCropAnotherCropOrAFourthOneTakesNothing) {
     EXPECT_EQ(Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"8", 8}).status, Status::FAILURE);
 }
 
-TEST_F(FarmTest, AHelpedCropShowsThatHelperNoTroubleThroughTheOwnersBackup) {
+TEST_F(FarmTest, AHelpedCropShowsNobodyItsTroubleUntilTheOwnersGameHearsOfTheHelp) {
     UploadFarm();
     const auto lands = Visit("7", "8").message->lands;
     Ask<Cmd::NormalBoolRet>(
         "farm_op",
         Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::helpWater), Op(lands[2], FarmOpType::helpKillInsects)}});
-    // The owner's game backs up before it has read of the help: the crops are thirsty and infested again. The
-    // helper's game pays for each trouble that it is shown, and the server would not count a second help.
+    // The owner's game backs up before it has read of the help: the crops are thirsty and infested again. A
+    // visitor's game pays for each trouble that it is shown, so neither the helper nor anyone else sees them.
     UploadFarm();
-    const auto again = Visit("7", "8").message->lands;
-    EXPECT_TRUE(again[1].crop->states.empty());
-    EXPECT_TRUE(again[2].crop->states.empty());
+    for (const char* visitor : {"7", "9"}) {
+        const auto again = Visit(visitor, "8").message->lands;
+        EXPECT_TRUE(again[1].crop->states.empty()) << visitor;
+        EXPECT_TRUE(again[2].crop->states.empty()) << visitor;
+    }
+    // Once it has read of the help, a trouble that its backup holds is a new one, for another visitor to treat.
+    UploadFarm();
+    EXPECT_TRUE(Visit("7", "8").message->lands[1].crop->states.empty());
     EXPECT_THAT(Visit("9", "8").message->lands[1].crop->states, testing::ElementsAre(CropBuff::Thirsty));
 }
 
