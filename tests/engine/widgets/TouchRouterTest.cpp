@@ -178,6 +178,37 @@ TEST_F(TouchRouterTest, ATextInputTakesWholeCharactersWhileItHasTheFocus) {
     EXPECT_FALSE(Input::WantsText());
 }
 
+TEST_F(TouchRouterTest, ATextInputNeverKeepsPartOfWhatIsSeenAsOneCharacterNorAControl) {
+    TextInput& input = *Show(R"(<input limit="5"/>)")->Get<TextInput>();
+    Tap({0, 0});
+    const struct {
+        const char* Had;
+        const char* Typed;
+        int Backspaces;
+        const char* Kept;
+    } cases[] = {
+        {"", "一二三👨‍👩‍👧", 0, "一二三"},  // the family would pass the limit
+        {"", "一二三🇨🇳", 0, "一二三🇨🇳"},                   // the flag just fits
+        {"", "一二三四🇨🇳", 0, "一二三四"},
+        {"", "abcde\u0301", 0, "abcd"},                 // a letter with its accent
+        {"abcdef", "g", 0, "abcdef"},                   // a longer text that was set stays
+        {"一👨‍👩‍👧‍👦", "", 1, "一"},  // backspace takes the whole family
+        {"🇨🇳🇯🇵", "", 1, "🇨🇳"},
+        {"",
+         "a\x7f"
+         "b\u0085c\u2028d\te",
+         0, "abcde"},
+        {"", "一二三四五六", 1, "一二三四"},  // cut at the limit before the backspace
+    };
+    for (const auto& [had, typed, backspaces, kept] : cases) {
+        input.SetText(had);
+        Input::TypeText(typed);
+        for (int i = 0; i < backspaces; ++i) Input::PressKey(Key::Backspace);
+        Step();
+        EXPECT_EQ(input.Text(), kept) << had << " + " << typed;
+    }
+}
+
 TEST_F(TouchRouterTest, DebugControlsAnswerTouches) {
     struct Tuner : Behaviour {
         bool On = false;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Fonts.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/touch/TouchRouter.h"
 
@@ -15,6 +16,36 @@ Rect ScreenAreaOf(const Widget& widget) {
     if (!camera) return {};
     return MapRect(widget.LocalRect(),
                    [&](Vec3 point) { return camera->WorldToScreen(widget.Object().ToWorld(point)); });
+}
+
+// Accents and the selectors that belong to the character before them.
+bool IsMark(char32_t c) {
+    return (c >= 0x300 && c < 0x370) || (c >= 0x1ab0 && c < 0x1b00) || (c >= 0x1dc0 && c < 0x1e00) ||
+           (c >= 0x20d0 && c < 0x2100) || (c >= 0xfe00 && c < 0xfe10) || (c >= 0xfe20 && c < 0xfe30);
+}
+
+// A one-line field takes neither control characters nor line breaks.
+bool IsControl(char32_t c) { return c < U' ' || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029; }
+
+// How many code points make the character that the player sees at the start of `text`: a picture made of several,
+// such as a family or a flag, or a letter with its accents, is one.
+std::size_t SeenLength(std::u32string_view text) {
+    std::size_t length = std::max<std::size_t>(Fonts::EmojiLength(text), 1);
+    while (length < text.size() && IsMark(text[length])) ++length;
+    return length;
+}
+
+// The longest start of `text` that holds whole characters and no more than `limit` code points.
+std::size_t WholeWithin(std::u32string_view text, std::size_t limit) {
+    std::size_t at = 0;
+    while (at < text.size() && at + SeenLength(text.substr(at)) <= limit) at += SeenLength(text.substr(at));
+    return at;
+}
+
+std::size_t LastCharacterStart(std::u32string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && at + SeenLength(text.substr(at)) < text.size()) at += SeenLength(text.substr(at));
+    return at;
 }
 
 }  // namespace
@@ -77,11 +108,22 @@ void TextInput::Tick() {
 void TextInput::Type(std::u32string_view keys) {
     const std::size_t enter = keys.find(U'\n');
     std::u32string text = DecodeUtf8(m_text);
+    // The text as it stood before the keys typed since the last backspace; the limit never cuts into it.
+    std::size_t kept = text.size();
+    const auto fit = [&] {
+        const auto limit = static_cast<std::size_t>(CharacterLimit);
+        if (limit > 0 && text.size() > limit) text.resize(std::max(kept, WholeWithin(text, limit)));
+    };
     for (const char32_t key : keys.substr(0, enter)) {
-        const bool allowed = DigitsOnly ? key >= U'0' && key <= U'9' : key >= U' ';
-        if (key == U'\b' && !text.empty()) text.pop_back();
-        if (allowed && (CharacterLimit == 0 || std::ssize(text) < CharacterLimit)) text += key;
+        if (key == U'\b') {
+            fit();
+            text.resize(LastCharacterStart(text));
+            kept = text.size();
+        } else if (DigitsOnly ? key >= U'0' && key <= U'9' : !IsControl(key)) {
+            text += key;
+        }
     }
+    fit();
     SetText(EncodeUtf8(text));
     if (enter == keys.npos) return;
     SetSelected(false);
