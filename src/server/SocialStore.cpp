@@ -45,17 +45,22 @@ void SocialStore::Queue(int32_t player, int64_t due, const std::string& notice) 
 }
 
 std::vector<std::string> SocialStore::TakeNotices(int32_t player, int64_t now, int most) {
+    // In the order of their times, which a notice that came due later than it was queued keeps too.
     std::vector<std::string> notices;
-    int64_t last = 0;
+    int64_t lastDue = 0, lastSeq = 0;
     {
-        Query query(m_database, "SELECT seq, bytes FROM notices WHERE player = ? AND due <= ? ORDER BY seq LIMIT ?",
+        Query query(m_database,
+                    "SELECT due, seq, bytes FROM notices WHERE player = ? AND due <= ? ORDER BY due, seq LIMIT ?",
                     player, now, most);
         while (query.Step()) {
-            last = query.Number(0);
-            notices.push_back(query.Bytes(1));
+            lastDue = query.Number(0);
+            lastSeq = query.Number(1);
+            notices.push_back(query.Bytes(2));
         }
     }
-    Query(m_database, "DELETE FROM notices WHERE player = ? AND due <= ? AND seq <= ?", player, now, last).Run();
+    Query(m_database, "DELETE FROM notices WHERE player = ? AND (due < ? OR (due = ? AND seq <= ?))", player, lastDue,
+          lastDue, lastSeq)
+        .Run();
     return notices;
 }
 

@@ -5,6 +5,7 @@
 #include "net/messages/Account.h"
 #include "net/messages/JsonSerialization.h"
 #include "net/messages/Mail.h"
+#include "net/messages/MiniGames.h"
 #include "net/messages/Social.h"
 #include "server/NoticeRecords.h"
 #include "server/ServerFixture.h"
@@ -255,6 +256,30 @@ TEST_F(SocialTest, GiftsAreCountedAndAnnouncedButNeverToOneself) {
                                           Field(&Cmd::FriendMessage::type, FriendMsgType::F_FLOWER)));
     const auto own = Ask<Cmd::ReturnFriendList>("get_friend_list", Cmd::GetFriendList{"8"});
     EXPECT_EQ(std::tuple(own.myEggNum, own.myFlowerNum), std::tuple(1, 2));
+}
+
+TEST_F(SocialTest, NoticesFromManyPlayersComeInTheOrderOfTheirTimesAHundredAnAnswerAndEachOnce) {
+    Meet("7");
+    // A built-in friend's answer comes due later than the gifts sent meanwhile, and is listed after them.
+    Ask<Cmd::Default_out>("game_challenge",
+                          Cmd::StartGameChallenge{"7", Cmd::MiniGameType::G_FRUIT, 20, {FirstFriend}});
+    m_now += 30;
+    for (int giver = 8; giver < 128; ++giver) {
+        const std::string id = std::to_string(giver);
+        Meet(id.c_str());
+        Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{id, 7, Cmd::GiftType::GIFT_FLOWER});
+    }
+    m_now += 600;
+    std::vector<Cmd::FriendMessage> all;
+    for (size_t answer : {100u, 21u, 0u}) {
+        const auto notices = Notices("7");
+        EXPECT_EQ(notices.size(), answer);
+        all.insert(all.end(), notices.begin(), notices.end());
+    }
+    ASSERT_EQ(all.size(), 121u);
+    EXPECT_TRUE(std::ranges::is_sorted(all, {}, [](const auto& notice) { return ParseLong(notice.time.value()); }));
+    EXPECT_EQ(std::tuple(all[0].visitId, all[119].visitId), std::tuple(8, 127));
+    EXPECT_EQ(std::tuple(all[120].type, all[120].visitId), std::tuple(FriendMsgType::F_RESULT, FirstFriend));
 }
 
 TEST_F(SocialTest, AStealListSentTwiceTakesEachRipeCropOnce) {
