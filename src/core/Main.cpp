@@ -6,7 +6,6 @@
 #include "core/GameStateManager.h"
 #include "core/TimerManager.h"
 #include "core/UserManager.h"
-#include "core/Utils.h"
 #include "core/startup/GameMain.h"
 #include "data/downloads/DownloadManager.h"
 #include "data/resources/AssetManager.h"
@@ -60,7 +59,7 @@ REGISTER_BEHAVIOUR(Main);
 
 void Main::OnCreate() {
     MainBase::OnCreate();
-    ServiceTime::SetCurUnixTime(Utils::DateTime2Unix(Clock::Now()));
+    ServiceTime::SetToDeviceTime();
     Instance = this;
     InstantiateObjects();
     WireObjects();

@@ -122,7 +122,7 @@ void UserManager::Init() {
     UserRole = static_cast<Role>(UserPrefs::GetInt(UserRoleKey));
     m_head = UserPrefs::GetInt(UserHeadKey, 1);
     LoadWrapped(UserFirstShareKey, m_isFirstShare);
-    if (!UserPrefs::HasKey(UserCreateTimeKey)) SetCreateTime(Clock::Now());
+    if (!UserPrefs::HasKey(UserCreateTimeKey)) SetCreateTime(ServiceTime::CurTime());
     IsCanShowClickVisit = UserPrefs::GetBool(UserCanClickVisit);
 }
 
@@ -343,7 +343,9 @@ void UserManager::SetCanShowClickVisit(bool enable) {
     Main::Instance->EventBus->FireEvent(EventId::GUIDE_DONE_SHOW_FINGER, enable);
 }
 
-DateTime UserManager::GetCreateTime() const { return UserPrefs::GetDateTime(UserCreateTimeKey, Clock::Now()); }
+DateTime UserManager::GetCreateTime() const {
+    return UserPrefs::GetDateTime(UserCreateTimeKey, ServiceTime::CurTime());
+}
 
 void UserManager::SetCreateTime(DateTime time) { UserPrefs::SetDateTimeDirect(UserCreateTimeKey, time); }
 

@@ -13,8 +13,10 @@ struct Setting {
     double RealTime;
 };
 
+std::int64_t DeviceUnixTime() { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; }
+
 Setting& LastSetting() {
-    static Setting setting{Utils::DateTime2Unix(Clock::Now()), Clock::RealTime()};
+    static Setting setting{DeviceUnixTime(), Clock::RealTime()};
     return setting;
 }
 
@@ -27,6 +29,8 @@ std::int64_t ServiceTime::CurUnixTime() {
 void ServiceTime::SetCurUnixTime(std::int64_t seconds) {
     LastSetting() = {std::clamp(seconds, -MaxSeconds, MaxSeconds), Clock::RealTime()};
 }
+
+void ServiceTime::SetToDeviceTime() { SetCurUnixTime(DeviceUnixTime()); }
 
 DateTime ServiceTime::CurTime() { return Utils::Unix2DateTime(CurUnixTime()); }
 

@@ -10,6 +10,8 @@ class ServiceTime {
 public:
     static std::int64_t CurUnixTime();
     static void SetCurUnixTime(std::int64_t seconds);
+    // Sets the clock to the device's. Unix seconds count from the instant itself, whatever the zone's offset today.
+    static void SetToDeviceTime();
     // The same as a local date and time.
     static DateTime CurTime();
     // Whether today is a later calendar day than that of `time`.

@@ -66,6 +66,19 @@ TEST_F(ServicesTest, TheClockTakesOnlyWholeNumbersAndThrottlesTheNoticePoll) {
     }
 }
 
+TEST_F(ServicesTest, AGameWithoutTheServerInAZoneFarFromItsOffsetOf1970CountsTheServersSecondsAndDays) {
+    // Kiritimati has moved across the date line since then, as summer time moves other zones by an hour.
+    Play("set network off");
+    TakeRequests();
+    setenv("TZ", "Pacific/Kiritimati", 1);
+    tzset();
+    Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
+    EXPECT_NEAR(ServiceTime::CurUnixTime(), (Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds(), 3);
+    EXPECT_EQ(Main::Instance->UserManager->GetCreateTime().Date(), ServiceTime::CurTime().Date());
+    setenv("TZ", "CST-8", 1);
+    tzset();
+}
+
 TEST_F(ServicesTest, RefusedRankingsAreLeftToTheWaitWindowAndNeedANetwork) {
     Start();
     Cmd::RankMainInfo ranks{.myEggNum = 4};
