@@ -1,6 +1,7 @@
 #include "onlinefarm/FarmMsgWindow.h"
 
 #include "core/Main.h"
+#include "core/Utils.h"
 #include "data/audio/AudioManager.h"
 #include "data/resources/PrefabPathInfo.h"
 #include "data/resources/ResourceMgr.h"
@@ -76,7 +77,10 @@ void FarmMsgItemView::UpdateView() {
     Object().SetActive(true);
     View->SetActive(true);
     Name->SetText(message->Name);
-    Date->SetText(message->Time.ToString("MM月dd日   HH:mm"));
+    // The game's readings keep the zone's offset of 1970, but the player's own clock shows that of the day.
+    const DateTime instant = DateTime::UnixEpoch() + TimeSpan::FromSeconds(Utils::DateTime2Unix(message->Time));
+    const DateTime shown = message->Time == DateTime::Min() ? message->Time : instant.ToLocal();
+    Date->SetText(shown.ToString("MM月dd日   HH:mm"));
     SprNew->SetActive(!message->IsHasRead);
     switch (static_cast<Cmd::FarmOpType>(message->OpType)) {
         case Cmd::FarmOpType::steal:

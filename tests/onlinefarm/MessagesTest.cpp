@@ -126,6 +126,23 @@ TEST_F(MessagesTest, TheWindowListsNewestFirstWithTheFruitsTaken) {
     EXPECT_TRUE(Stored().empty());
 }
 
+TEST_F(MessagesTest, TheWindowShowsTheTimeOfThePlayersOwnClock) {
+    Start();
+    Enter();
+    // Both zones are far from the offset they had in 1970: by summer time, and by a move across the date line.
+    for (const auto& [zone, shown] :
+         {std::pair{"Europe/Berlin", "07月11日   13:33"}, {"Pacific/Kiritimati", "07月12日   01:33"}}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        Deliver({Message(FarmOpType::helpWater, {}, "1910000000")});
+        Play(Format(
+            "tap MsgBtn; until window 3011; wait 0.3; expect text \"{}\"; tap \"全部清空\"; tap CloseBtn; wait 0.5",
+            shown));
+    }
+    setenv("TZ", "CST-8", 1);
+    tzset();
+}
+
 TEST_F(MessagesTest, ADeletionIsKeptThoughTheGameEndsWithTheWindowOpen) {
     Start();
     Enter();
