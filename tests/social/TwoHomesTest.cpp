@@ -1,15 +1,20 @@
 
 #include <cstdlib>
+#include <string>
 
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "decor/addons/AddOnManager.h"
 #include "decor/rooms/RoomItemManager.h"
 #include "decor/rooms/RoomSlotControllers.h"
+#include "decor/slots/TuvoSlotController.h"
+#include "engine/render/ModelRenderer.h"
 #include "net/GameNetwork.h"
 #include "net/services/UserService.h"
 #include "net/services/social/FriendMsgService.h"
 #include "net/services/social/VisitService.h"
+#include "pet/CharacterController.h"
+#include "pet/CharacterData.h"
 #include "pet/MainGameLogic.h"
 #include "social/FriendControl.h"
 #include "social/FriendMsgController.h"
@@ -72,6 +77,11 @@ protected:
         EXPECT_EQ(Main::Instance->GameNetwork->VisitService->SendFlowers, 0);
     }
 
+    // The fur the live pet wears in the visited home: the host's pet, not the visitor's.
+    static std::string ShownFur() {
+        return Main::Instance->TuvoCharacter->TuvoSlotController->CharacterData->BodyRenderer->Object().Name;
+    }
+
     static bool ShowsRug() {
         const auto& room = CommonRoomSlotController::CurrentSlotController;
         return room && room->GetGameObjectByRoomItem(Main::Instance->RoomItemManager->FindItem(StarRug));
@@ -108,11 +118,14 @@ TEST_F(TwoHomesTest, OneGame) {
             FurnishAndUpload();
             break;
         case 2:
+            // The second player keeps the other pet.
             Start(SecondGame);
+            Main::Instance->UserManager->ChangeRole(UserManager::Role::Two);
             FurnishAndUpload();
             EnterAnyVisit();
             FindAndFollow(FirstGame);
             VisitAndGive(FirstGame);
+            EXPECT_EQ(ShownFur(), "901001(Clone)");
             EXPECT_TRUE(ShowsRug());
             break;
         case 3:
@@ -125,6 +138,8 @@ TEST_F(TwoHomesTest, OneGame) {
             EnterAnyVisit();
             FindAndFollow(SecondGame);
             VisitAndGive(SecondGame);
+            EXPECT_EQ(Main::Instance->VisitController->GetCurRole(), 902001);
+            EXPECT_EQ(ShownFur(), "902001(Clone)");
             EXPECT_TRUE(ShowsRug());
             break;
         case 4:
