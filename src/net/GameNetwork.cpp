@@ -74,6 +74,9 @@ bool GameNetwork::HasNet() const { return Device::Network != Reachability::None;
 void GameNetwork::RequestMsg() {
     const std::int64_t now = ServiceTime::CurUnixTime();
     if (!HasNet() || now - m_requestMsgTime < NoticePollSeconds) return;
+    // A new install that the server offers its backup back leaves the notices there until the player has chosen: a
+    // theft of a crop of the world that the backup brings back would find no such crop yet, and go unheard.
+    if (UserService->IsBackupOffered()) return;
     m_requestMsgTime = now;
     FriendMsgService->RequestMsg(false, false);
 }

@@ -79,6 +79,19 @@ TEST_F(ServicesTest, AGameWithoutTheServerInAZoneFarFromItsOffsetOf1970CountsThe
     tzset();
 }
 
+TEST_F(ServicesTest, NoticesWaitOnTheServerWhileItsBackupIsOfferedToANewInstall) {
+    Start();
+    UserService& users = *Network().UserService;
+    Network().SetServiceTime("2000000000");
+    users.FirstInGame();
+    Network().RequestMsg();
+    EXPECT_TRUE(Sent<Cmd::RequestFriendMsg>("get_notify").empty());
+    // Once the player has chosen, the world that the notices speak of is there, and they come.
+    users.ForgetBackupOffer();
+    Network().RequestMsg();
+    EXPECT_EQ(Sent<Cmd::RequestFriendMsg>("get_notify").size(), 1u);
+}
+
 TEST_F(ServicesTest, RefusedRankingsAreLeftToTheWaitWindowAndNeedANetwork) {
     Start();
     Cmd::RankMainInfo ranks{.myEggNum = 4};
