@@ -43,6 +43,23 @@ std::vector<char> CellsThatDiffer(std::span<const std::uint32_t> now, const Pixe
     return differs;
 }
 
+// Whether every pixel of `box` has neighbours of about its own brightness, as far as the picture goes.
+bool IsFlat(std::span<const std::uint32_t> now, const PixelBox& read, PixelBox box) {
+    box = box.Grown(1).Within(read);
+    const int readWidth = read.High.x - read.Low.x;
+    int low = 1 << 30, high = -low;
+    for (int y = box.Low.y; y < box.High.y; ++y) {
+        const std::uint32_t* row = &now[std::size_t(y - read.Low.y) * readWidth];
+        for (int x = box.Low.x - read.Low.x; x < box.High.x - read.Low.x; ++x) {
+            const int brightness = SmoothingBrightness(row[x]);
+            low = std::min(low, brightness);
+            high = std::max(high, brightness);
+        }
+        if (high - low >= FlatBelow) return false;
+    }
+    return true;
+}
+
 // Runs of cells of one kind in a row, as boxes; a run under one of the same columns in the row above lengthens it.
 std::vector<PixelBox> Join(const std::vector<Cell>& cells, glm::ivec2 count, Cell kind, glm::ivec2 origin,
                            const PixelBox& area, int reach) {
@@ -98,38 +115,11 @@ SmoothingAreas AreasToSmooth(std::span<const std::uint32_t> now, const PixelBox&
         return false;
     };
     std::vector<Cell> cells(std::size_t(count.x) * count.y, Cell::Kept);
-    // A cell is flat when every pixel of it has neighbours of about its own brightness, as far as the picture goes.
-    // The brightness of the rows that a row of cells reads, its own and one more on each side, is worked out once.
-    const int readWidth = read.High.x - read.Low.x;
-    std::vector<int> brightness;
     for (int row = 0; row < count.y; ++row) {
-        int firstNear = count.x;
-        for (int column = 0; column < count.x && firstNear == count.x; ++column) {
-            if (near(column, row)) firstNear = column;
-        }
-        if (firstNear == count.x) continue;
-        const int low = std::max(read.Low.y, origin.y + row * reach - 1);
-        const int high = std::min(read.High.y, origin.y + (row + 1) * reach + 1);
-        brightness.resize(std::size_t(high - low) * readWidth);
-        for (int y = low; y < high; ++y) {
-            const std::uint32_t* pixels = &now[std::size_t(y - read.Low.y) * readWidth];
-            int* values = &brightness[std::size_t(y - low) * readWidth];
-            for (int x = 0; x < readWidth; ++x) values[x] = SmoothingBrightness(pixels[x]);
-        }
-        for (int column = firstNear; column < count.x; ++column) {
+        for (int column = 0; column < count.x; ++column) {
             if (!near(column, row)) continue;
-            const glm::ivec2 cellLow = origin + glm::ivec2(column, row) * reach;
-            const PixelBox box = PixelBox{cellLow, cellLow + reach}.Within(area).Grown(1).Within(read);
-            int least = 1 << 30, most = -least;
-            bool flat = true;
-            for (int y = box.Low.y; y < box.High.y && flat; ++y) {
-                const int* values = &brightness[std::size_t(y - low) * readWidth];
-                for (int x = box.Low.x - read.Low.x; x < box.High.x - read.Low.x; ++x) {
-                    least = std::min(least, values[x]);
-                    most = std::max(most, values[x]);
-                }
-                flat = most - least < FlatBelow;
-            }
+            const glm::ivec2 low = origin + glm::ivec2(column, row) * reach;
+            const bool flat = IsFlat(now, read, PixelBox{low, low + reach}.Within(area));
             cells[std::size_t(row) * count.x + column] = flat ? Cell::Flat : Cell::Edge;
         }
     }
