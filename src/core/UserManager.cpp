@@ -215,8 +215,12 @@ bool UserManager::SaveName(const std::string& name, bool isCan, bool upload) {
 }
 
 bool UserManager::CanSaveName(const std::string& name) const {
+    // A word is refused as it is seen: marks that show nothing do not part its letters.
+    std::u32string seen = DecodeUtf8(name);
+    std::erase_if(seen, IsInvisibleMark);
+    const std::string shown = EncodeUtf8(seen);
     for (const SensitiveWordsTable& word : Main::Instance->TableManager->GetTable<SensitiveWordsTable>()) {
-        if (name.find(word.content) != std::string::npos) return false;
+        if (shown.find(word.content) != std::string::npos) return false;
     }
     return true;
 }

@@ -142,6 +142,12 @@ TEST_F(GameTest, NameWindowRefusesForbiddenWords) {
          "type \"大笨蛋呀\"; tap OkBtn; until text \"名字包含非法字符，请重新输入！\"; expect not window 3010");
     EXPECT_EQ(User().GetName(), "豆豆");
     Play("tap TipsWindow/OkBtn");
+    // Marks that show nothing, put between its letters.
+    for (const char* hidden : {"大\u200b笨蛋", "大笨\u2060蛋", "大\u00ad笨\u200e蛋"}) {
+        Play(retype + Format("type \"{}\"; tap OkBtn; until text \"名字包含非法字符，请重新输入！\"", hidden));
+        EXPECT_EQ(User().GetName(), "豆豆") << hidden;
+        Play("tap TipsWindow/OkBtn");
+    }
     for (const char* nothing : {"[-]", "   ", "\u3000"}) {
         Play(retype + Format("type \"{}\"; tap OkBtn; expect not window 3010", nothing));
         EXPECT_EQ(User().GetName(), "豆豆") << nothing;

@@ -2,10 +2,12 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -113,6 +115,16 @@ std::string EncodeUtf8(std::u32string_view text) {
         for (int i = following - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
     }
     return encoded;
+}
+
+bool IsInvisibleMark(char32_t c) {
+    static constexpr std::pair<char32_t, char32_t> Ranges[] = {
+        {0xad, 0xad},       {0x34f, 0x34f},     {0x61c, 0x61c},   {0x115f, 0x1160}, {0x17b4, 0x17b5},
+        {0x180b, 0x180f},   {0x200b, 0x200f},   {0x202a, 0x202e}, {0x2060, 0x206f}, {0x3164, 0x3164},
+        {0xfe00, 0xfe0f},   {0xfeff, 0xfeff},   {0xffa0, 0xffa0}, {0xfff0, 0xfff8}, {0x1bca0, 0x1bca3},
+        {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff},
+    };
+    return std::ranges::any_of(Ranges, [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
 std::string TypeName(const std::type_info& type) {

@@ -36,6 +36,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+// Joiners, selectors, direction marks, soft hyphens and the like: they change how their neighbours are shown and
+// have no shape of their own.
+bool IsInvisibleMark(char32_t character);
+
 // A type's name without its namespace.
 std::string TypeName(const std::type_info& type);
 

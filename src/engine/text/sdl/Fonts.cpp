@@ -101,21 +101,9 @@ bool IsFlagLetter(char32_t c) { return c >= 0x1f1e6 && c <= 0x1f1ff; }
 // The letters and the end mark that follow a black flag to make the flag of a country's part.
 bool IsFlagTag(char32_t c) { return c >= 0xe0020 && c <= 0xe007f; }
 
-// Joiners, selectors, direction marks, soft hyphens and the like: they change how their neighbours are shown and
-// have no shape of their own, so that one left alone, such as the joiner after half a family, draws nothing.
-bool IsInvisible(char32_t c) {
-    static constexpr std::pair<char32_t, char32_t> Ranges[] = {
-        {0xad, 0xad},       {0x34f, 0x34f},     {0x61c, 0x61c},   {0x115f, 0x1160}, {0x17b4, 0x17b5},
-        {0x180b, 0x180f},   {0x200b, 0x200f},   {0x202a, 0x202e}, {0x2060, 0x206f}, {0x3164, 0x3164},
-        {0xfe00, 0xfe0f},   {0xfeff, 0xfeff},   {0xffa0, 0xffa0}, {0xfff0, 0xfff8}, {0x1bca0, 0x1bca3},
-        {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff},
-    };
-    return std::ranges::any_of(Ranges, [c](const auto& range) { return c >= range.first && c <= range.second; });
-}
-
 // Arrows, card suits and the like are in both fonts; they are writing unless a selector asks for the picture.
 bool IsPictureByDefault(char32_t c) {
-    if (c < 0x2300 || (c >= 0x2c00 && c < 0x1f000) || (c >= 0x25a0 && c < 0x25fd) || IsInvisible(c)) return false;
+    if (c < 0x2300 || (c >= 0x2c00 && c < 0x1f000) || (c >= 0x25a0 && c < 0x25fd) || IsInvisibleMark(c)) return false;
     return HasPicture(c);
 }
 
@@ -153,7 +141,7 @@ void Fonts::Open() {
 float Fonts::Advance(char32_t character) {
     static std::unordered_map<char32_t, float> known;
     const auto [entry, isNew] = known.try_emplace(character, 0);
-    if (isNew && !IsInvisible(character)) {
+    if (isNew && !IsInvisibleMark(character)) {
         int advance = 0;
         TTF_GlyphMetrics32(MeasuringFont(), character, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = float(advance) / MeasuringSize;
@@ -162,7 +150,8 @@ float Fonts::Advance(char32_t character) {
 }
 
 Fonts::GlyphImage Fonts::RenderGlyph(char32_t character, int pixelSize, int outline) {
-    if (IsInvisible(character)) return {};
+    // One left alone, such as the joiner after half a family, draws nothing.
+    if (IsInvisibleMark(character)) return {};
     TTF_Font* font = DrawingFont(pixelSize, 0);
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr);
