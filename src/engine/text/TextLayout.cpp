@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/core/FieldType.h"
 #include "engine/core/Strings.h"
@@ -176,13 +177,17 @@ TextLayout LayoutTextToFit(std::string_view text, TextStyle style, Vec2 box) {
 float LineHeight(float fontSize) { return fontSize * LineShare; }
 
 std::string StripMarkup(std::string_view text) {
-    const std::u32string characters = DecodeUtf8(text);
-    std::u32string plain;
-    std::vector<Color> colours;
-    for (std::u32string_view rest = characters; !rest.empty();) {
-        const std::size_t tag = std::max(ReadTag(rest, colours), StyleTagLength(rest));
-        if (!tag) plain += rest.front();
-        rest.remove_prefix(std::max<std::size_t>(tag, 1));
+    std::u32string plain = DecodeUtf8(text);
+    // A code taken out of the middle of another, as in "[[-]ff0000]", leaves that other whole: until none is left.
+    for (std::size_t before = plain.size() + 1; plain.size() < before;) {
+        before = plain.size();
+        const std::u32string characters = std::exchange(plain, {});
+        std::vector<Color> colours;
+        for (std::u32string_view rest = characters; !rest.empty();) {
+            const std::size_t tag = std::max(ReadTag(rest, colours), StyleTagLength(rest));
+            if (!tag) plain += rest.front();
+            rest.remove_prefix(std::max<std::size_t>(tag, 1));
+        }
     }
     return EncodeUtf8(plain);
 }

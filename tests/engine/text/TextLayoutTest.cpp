@@ -56,6 +56,8 @@ TEST(TextLayout, NestsColoursAndLeavesOtherBracketsAlone) {
              {"[sub]1[/sub][sup]2[/sup][c]3[/c]", "123"},
              {"[url=x]码[/url]", "码"},
              {"[bold]a[/]b[b", "[bold]a[/]b[b"},
+             {"[[-]ff0000]红[[b]-]", "红"},  // codes hidden inside codes
+             {"[[[b]b]b]x", "x"},
          }) {
         EXPECT_EQ(StripMarkup(typed), plain) << typed;
     }
