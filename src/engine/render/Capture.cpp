@@ -71,9 +71,11 @@ std::string SavePng(const Texture& picture, const std::string& folder, const std
     // A copy of the pixels alone, for the back end's copy must stay on this thread.
     auto copy = std::make_shared<Texture>(picture.Width(), picture.Height());
     copy->Write(0, 0, picture);
-    Saving().insert_or_assign(path, std::async(std::launch::async, [path, copy] {
+    // The task keeps what it was given for as long as its answer is kept, so it lets the pixels go once encoded.
+    Saving().insert_or_assign(path, std::async(std::launch::async, [path, copy]() mutable {
                                         std::ofstream file(Draft(path), std::ios::binary | std::ios::trunc);
                                         file << copy->EncodePng();
+                                        copy.reset();
                                         file.close();
                                         std::error_code error;
                                         if (file) std::filesystem::rename(Draft(path), path, error);

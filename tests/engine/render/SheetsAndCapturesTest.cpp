@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/content/ObjectLoader.h"
 #include "engine/core/Device.h"
@@ -157,6 +159,31 @@ TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictu
     EXPECT_EQ(Texture::LoadFile(first)->Size(), Vec2(100, 50));
     EXPECT_EQ(Texture::LoadFile(second)->Size(), Vec2(40, 36));
     EXPECT_EQ(Capture::SavePng(*corner, "/proc/no-such-folder", "a.png"), "");
+}
+
+// What the process holds, after the allocator gave back what it keeps free.
+long ResidentKilobytes() {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// The answer of each picture written is kept, for the window that waits to say whether it was; its pixels are not.
+TEST_F(SheetsAndCaptures, APictureWrittenLetsItsPixelsGo) {
+    const std::string folder = ::testing::TempDir() + "kept";
+    std::filesystem::remove_all(folder);
+    const Texture large(2000, 2000);  // 16 MB of pixels
+    Capture::SavePng(large, folder, "first.png");
+    Capture::FinishSaving();
+    const long before = ResidentKilobytes();
+    std::vector<std::string> paths;
+    for (int photo = 0; photo < 8; ++photo) paths.push_back(Capture::SavePng(large, folder, "photo.png"));
+    Capture::FinishSaving();
+    EXPECT_LT(ResidentKilobytes() - before, 3 * 16 * 1024);
+    for (const std::string& path : paths) EXPECT_EQ(Capture::Saved(path), true);
 }
 
 // The window's picture is drawn again only where it changed; what moved or went leaves nothing behind.
