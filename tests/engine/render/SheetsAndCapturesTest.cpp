@@ -173,6 +173,9 @@ long ResidentKilobytes() {
 
 // The answer of each picture written is kept, for the window that waits to say whether it was; its pixels are not.
 TEST_F(SheetsAndCaptures, APictureWrittenLetsItsPixelsGo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators hold freed memory back, so what the process holds tells nothing";
+#endif
     const std::string folder = ::testing::TempDir() + "kept";
     std::filesystem::remove_all(folder);
     const Texture large(2000, 2000);  // 16 MB of pixels
