@@ -15,6 +15,17 @@ const TableDataDict<PastureTable>& Buildings() { return Main::Instance->TableMan
 
 PastureItemData NewSlot(int index) { return {PastureController::GUID + index, PastureController::DATA_ID + index}; }
 
+// For each building of the table, 1 when a slot of it has the flag.
+std::vector<int> EachBuildingWith(const PastureLocalData& data, bool PastureItemData::*flag) {
+    std::vector<int> marked;
+    for (const PastureTable& row : Buildings()) {
+        marked.push_back(std::ranges::any_of(data.PastureItemDataList, [&](const PastureItemData& slot) {
+            return slot.BuildingID == row.ID && slot.*flag;
+        }));
+    }
+    return marked;
+}
+
 }  // namespace
 
 PastureLocalData PastureController::LoadStored() { return UserPrefs::GetXml(MailServicePrefs, PastureLocalData()); }
@@ -60,25 +71,11 @@ std::vector<Cmd::PetLandInfo> PastureController::GetPetLandInfo() {
 }
 
 std::vector<int> PastureController::GetPastureBought() {
-    const PastureLocalData data = LoadStored();
-    std::vector<int> bought;
-    for (const PastureTable& row : Buildings()) {
-        bought.push_back(std::ranges::any_of(data.PastureItemDataList, [&](const PastureItemData& slot) {
-            return slot.BuildingID == row.ID && slot.IsBuyBuilding;
-        }));
-    }
-    return bought;
+    return EachBuildingWith(LoadStored(), &PastureItemData::IsBuyBuilding);
 }
 
 std::vector<int> PastureController::GetPastureUnlocked() {
-    const PastureLocalData data = LoadStored();
-    std::vector<int> unlocked;
-    for (const PastureTable& row : Buildings()) {
-        unlocked.push_back(std::ranges::any_of(data.PastureItemDataList, [&](const PastureItemData& slot) {
-            return slot.BuildingID == row.ID && slot.IsUnlock;
-        }));
-    }
-    return unlocked;
+    return EachBuildingWith(LoadStored(), &PastureItemData::IsUnlock);
 }
 
 void PastureController::SetPastureBought(const std::vector<int>& bought, int isAllUnlock,
