@@ -359,6 +359,7 @@ void CommonSmallGameUIWindow::ExitGameBtnCloseOnClick() {
 void CommonSmallGameUIWindow::ExitGameBtnYesOnClick() {
     AudioManager::PlayClick();
     StopGameOverTimers();
+    StopResumeCountDown();
     Main::Instance->SDKManager->FailLevel(Board().GameType);
     Clock::SetTimeScale(1);
     HideAll();
@@ -369,6 +370,7 @@ void CommonSmallGameUIWindow::ExitGameBtnYesOnClick() {
 
 void CommonSmallGameUIWindow::ExitGameBtnRestartOnClick() {
     AudioManager::PlayClick();
+    StopResumeCountDown();
     Clock::SetTimeScale(1);
     ShowOnly(GameWindowUIWin);
     Board().ExitGameBtnRestartCallBack();
@@ -535,6 +537,11 @@ void CommonSmallGameUIWindow::StartCountDown() {
     CountDownLabel->Object().SetActive(false);
     CancelCall("StartCountDown");
     Main::Instance->EventBus->FireEvent(EventId::Message_Game_Resume);
+}
+
+void CommonSmallGameUIWindow::StopResumeCountDown() {
+    CancelCall("StartCountDown");
+    CountDownLabel->Object().SetActive(false);
 }
 
 void MiniGameRankItem::Describe(Fields& fields) {

@@ -76,6 +76,8 @@ private:
     void GoToShop();
     void BackFromShop();
     void StartCountDown();
+    // A run that is left or begun again no longer waits for the resume after the shop: it would wake the next one.
+    void StopResumeCountDown();
     void OnDoubleGoldPaid(const Value& payBackData);
     // The payout's coins, and the double-coin privilege: its extra line, or the button that sells it.
     void ShowDoubleCoin(int coins);
