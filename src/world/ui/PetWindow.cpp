@@ -326,7 +326,13 @@ void PetWindow::BuildingOnClick() {
         return;
     }
     PetTouchController::Instance->MoveTo({-6.8f, 0, 60});
-    TimerManager::StartTimer({this, [] { WindowManager::OpenWindow(WindowType::KursaaBuildWin); }}, 0.3f);
+    TimerManager::StartTimer({this, &PetWindow::OpenBuildWindow}, 0.3f);
+}
+
+// A way out of the world taken during the glide has raised the curtain: the build window is not wanted behind it.
+void PetWindow::OpenBuildWindow() {
+    const Ref<WindowBase> curtain = WindowManager::GetWindow(WindowType::StateLoadWindow);
+    if (!curtain || curtain->Closed) WindowManager::OpenWindow(WindowType::KursaaBuildWin);
 }
 
 void PetWindow::DogBtnClick() {

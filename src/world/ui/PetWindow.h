@@ -64,6 +64,7 @@ private:
     void ZhuanpanBtnClick();
     void ShopBtnClick();
     void BuildingOnClick();
+    void OpenBuildWindow();
     void DogBtnClick();
     void BuyDogCallBack();
     void OnceAllRoleBtnClick();
