@@ -181,6 +181,16 @@ TEST_F(PaintWindowTest, BackLeavesForTheRoomThePictureBookWasEnteredFrom) {
     // Entered from elsewhere, it still goes back to the kitchen.
     EXPECT_EQ(CommonRoomState::ChooseExit(states.RoleSelectState, PaintState::ExitToState, nullptr),
               static_cast<BaseGameState*>(states.KitchenState));
+
+    // From a page being coloured the home button leaves the book at once, and the book opens on its list again.
+    states.FireAction(GameAction::RoleSelectToPaint);
+    Play("until window 3912; tap 500000; wait 3.5");
+    const Ref<PaintWindow> book = Window();
+    ASSERT_TRUE(book->PageModel());
+    Play("tap HomeBtn; until state Kitchen");
+    EXPECT_FALSE(book->PageModel());
+    states.FireAction(GameAction::RoleSelectToPaint);
+    Play("until window 3912; expect visible MainPage; expect not visible PaintPage; expect not visible HomeBtn");
 }
 
 TEST_F(PaintWindowTest, ThePageIsAModelWithASheetAStepThatOnlyTheCurrentOneTakesTouches) {
