@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/UserPrefs.h"
 #include "support/GameFixture.h"
 #include "ui/WindowManager.h"
@@ -159,6 +160,19 @@ TEST_F(CameraWindow, TheStripsShareTheirCellsAndTheArrowsStopAtTheirEnds) {
     EXPECT_EQ(strip.ActionLists[3]->FrameName, "frame_bubbles");
     Play("tap RightButton; tap LeftButton");
     EXPECT_FLOAT_EQ(strip.CenterOnChild->LocalPosition().x, 0);
+}
+
+// Without the strip, the frames come one after another from a button of their own, and then none again.
+TEST_F(CameraWindow, TheNextFrameButtonGoesThroughTheFramesAndBackToNone) {
+    NewGame();
+    Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; expect not visible FrameSprite");
+    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    for (const char* frame : {"frame_flowers", "frame_stars", "frame_bubbles"}) {
+        Play("tap NextFrameBtn; expect visible FrameSprite; expect sound 2001");
+        EXPECT_EQ(window->FrameSprite->SpriteName(), frame);
+    }
+    Play("tap NextFrameBtn; expect not visible FrameSprite; tap NextFrameBtn; tap CloseBtn; until state Terrace");
+    Play("expect pref ArPhotograph has \"<FrameIndex>1</FrameIndex>\"");
 }
 
 }  // namespace
