@@ -118,4 +118,22 @@ TEST_F(DotTest, LeavingRightAfterARemovalLeavesNothingPending) {
     EXPECT_TRUE(Logic().CurAnimItems.empty());
 }
 
+TEST_F(DotTest, AGameQuitInItsLastTenthOfASecondEndsThereAndTheNextStartsAfresh) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    CommonSmallGameUIDataManager& board = CommonSmallGameUIDataManager::Instance();
+    board.GoldNumber = 3;
+    // Its last tick comes with the pause press, or in the frames before the dot's scene goes.
+    DotWindowControl::Instance->gamelasttime = 0.05f;
+    Play("tap PauseBtn; tap QuitBtn; until state Terrace; wait 6");
+    EXPECT_FALSE(board.IsGameOver);
+    Play("expect coins = 1000; expect not pref MiniGameManager.RoundCoins > 0");
+    // The link game deals its board and waits for its guided pair.
+    Play("tap MiniGameBtn; until window 3009; drag 100,600 500,600; until visible LinkBtn; tap LinkBtn");
+    Play("until scene MiniGameLink; until visible GameStartWin; tap StartBtn; wait 2");
+    Play("expect not visible GameOverWin; expect touchable 130,376; expect text \"01:00\"");
+}
+
 }  // namespace tuvo

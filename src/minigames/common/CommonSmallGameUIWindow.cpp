@@ -149,6 +149,7 @@ Ref<SceneObject> CommonSmallGameUIWindow::VisiblePanel() const {
 
 void CommonSmallGameUIWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
+    m_runLeft = false;
     ShowOnly(GameStartWin);
 }
 
@@ -196,6 +197,8 @@ void CommonSmallGameUIWindow::GameStartBtnRankOnClick() {
 }
 
 void CommonSmallGameUIWindow::OnUpdateGameUIWindow() {
+    // Ended after it was quit, the run would meet the next game with its game-over panel and its coins.
+    if (m_runLeft) Board().IsGameOver = false;
     m_revivePrice = Board().ResurrectionBaseGold * Board().ResurrgenceSum;
     ScoreNumber->SetNumber(Board().ScoreNumber);
     GoldNumber->SetNumber(Board().GoldNumber);
@@ -364,6 +367,9 @@ void CommonSmallGameUIWindow::ExitGameBtnYesOnClick() {
     Clock::SetTimeScale(1);
     HideAll();
     Main::Instance->MiniGameManager->SaveTopScore(static_cast<int>(Board().GameType), Board().ScoreNumber);
+    // Also a run that ran out in the frame of the pause press: its end came too late to count.
+    m_runLeft = true;
+    OnUpdateGameUIWindow();
     GameStateManager::Instance().FireAction(GameAction::BackButton);
     Board().ExitGameBtnYesCallBack();
 }

@@ -109,6 +109,8 @@ private:
     bool m_startShowScore = false;
     float m_curValue = 0;
     int m_roundCoins = 0;
+    // The run was quit: a game that ticks on until its scene goes cannot end it any more.
+    bool m_runLeft = false;
 
     static constexpr std::array<const char*, 7> names{"排行榜",         "打地鼠排行榜", "飞翔的Pipsa排行榜",
                                                       "迷你赛车排行榜", "点点消排行榜", "连连看排行榜",
