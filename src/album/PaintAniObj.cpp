@@ -77,7 +77,7 @@ void PaintAniObj::Init(Ref<PaintWindow> win, int id, bool islock, int index) {
         m_Ani->SetLocalPosition({0, 0, 0});
         m_Ani->SetLocalScale(ThumbSize / PaintAssetManager::PageSize);
     }
-    ShowLock(islock && PaintWindow::Locked());
+    ShowLock(AndroidAdsLock());
 }
 
 void PaintAniObj::Refresh() {

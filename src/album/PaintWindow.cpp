@@ -84,9 +84,7 @@ void PaintWindow::SetBookUnlockDateByAds(int id, std::int64_t time) {
     UserPrefs::SaveDelayed();
 }
 
-bool PaintWindow::IsLockable(int index, int id) {
-    return index >= 4 && GetBookCoolTime(id) < ServiceTime::CurUnixTime();
-}
+bool PaintWindow::IsLockable(int index) { return index >= 4; }
 
 void PaintWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
@@ -218,7 +216,7 @@ void PaintWindow::BuildList() {
         item->Name = std::to_string(id);
         item->SetLocalPosition({(index % 2) * 242.0f - 121, (index / 2) * -230.0f - 38, 0});
         const Ref<PaintAniObj> view = item->Get<PaintAniObj>();
-        view->Init(this, id, IsLockable(index, id), index);
+        view->Init(this, id, IsLockable(index), index);
         m_AniObjs.push_back(view);
     }
 }

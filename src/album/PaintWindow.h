@@ -63,8 +63,9 @@ public:
     // The Unix second until which a page is open; 0 when it never was.
     static std::int64_t GetBookCoolTime(int id);
     static void SetBookUnlockDateByAds(int id, std::int64_t time);
-    // Whether the list item at `index` may be locked at all, decided when the list is built.
-    static bool IsLockable(int index, int id);
+    // Whether the list item at `index` may be locked at all. Whether it is shut now is looked at on every refresh,
+    // so that a page a video opened for a day shuts again when the day ends while the game runs.
+    static bool IsLockable(int index);
 
     // Set by the template.
     Ref<SceneObject> MainPage, PaintPage, ScrollViewObj, DrawBtns, FinishBtns, GiftBtn, GiftGameobj, UnlockAllObj,

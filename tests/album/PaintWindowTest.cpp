@@ -388,6 +388,19 @@ TEST_F(PaintWindowTest, TheFifthPageIsLockedUntilTheBookIsBoughtOrAnAdvertisemen
     EXPECT_EQ(Window()->Tuvo()->LocalPosition(), Vec3(0, -550, -500));
 }
 
+// A page that a video opened before the book was first shown in this run shuts again once its day is over, at the
+// next showing of the list, however long the game has run meanwhile.
+TEST_F(PaintWindowTest, APageOpenedForADayShutsAgainWhenTheDayEndsWhileTheGameRuns) {
+    NewGame();
+    UserPrefs::SetLong("Paint.lock.500400", ServiceTime::CurUnixTime() + 60);
+    Enter();
+    const Ref<PaintAniObj> fifth = Window()->ScrollViewObj->Find("500400")->Get<PaintAniObj>();
+    EXPECT_FALSE(fifth->LockShown());
+    Play("tap MainPage/Button; until state Terrace; away 2m; wait 1");
+    Enter();
+    EXPECT_TRUE(fifth->LockShown());
+}
+
 TEST_F(PaintWindowTest, TheLockCoverShowsAPlayMarkOnlyWhileAVideoWouldOpenThePage) {
     NewGame();
     // Pictures are read once; a missing one is not kept, so it is looked for again.
