@@ -148,7 +148,7 @@ TEST_F(GameTest, NameWindowRefusesForbiddenWords) {
         EXPECT_EQ(User().GetName(), "豆豆") << hidden;
         Play("tap TipsWindow/OkBtn");
     }
-    for (const char* nothing : {"[-]", "   ", "\u3000"}) {
+    for (const char* nothing : {"[-]", "   ", "\u3000", "\u2003", "\u200b", "\u3000\u200d"}) {
         Play(retype + Format("type \"{}\"; tap OkBtn; expect not window 3010", nothing));
         EXPECT_EQ(User().GetName(), "豆豆") << nothing;
     }

@@ -31,7 +31,7 @@ void NameWindow::OnBtnRand() {
 void NameWindow::OnBtnOkClick() {
     const std::string name = StripMarkup(InputRef->Text());
     // Blanks alone would leave the pet without a name to show.
-    if (StringUtils::HasText(name)) SubmitName(*InputRef, name);
+    if (ShowsAName(name)) SubmitName(*InputRef, name);
     Close();
     GuideManager::Instance().FinishGuide(GuideEnum::BedroomSleep, true);
 }

@@ -149,7 +149,8 @@ void SettingWin::OnLevelClick() {
 void SettingWin::OnSubmit() {
     const std::string name = UserManager::FilterSpecial(StripMarkup(InputRef->Text()));
     InputRef->SetText(name);
-    if (!name.empty()) SubmitName(*InputRef, name);
+    // The filter takes out only the plain blank: wider blanks alone would leave the pet without a name to show.
+    if (ShowsAName(name)) SubmitName(*InputRef, name);
 }
 
 void SettingWin::SoundOnOff(bool enable) {
