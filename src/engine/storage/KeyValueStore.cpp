@@ -89,6 +89,8 @@ struct KeyValueStore::Disk {
     std::optional<FileMark> Written;
     // A new file is to take the place of one that went while the game ran.
     bool Replacing = false;
+    // The file was read but could not be opened for writing when the game started: each commit tries again.
+    bool Reopening = false;
 };
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -162,10 +164,16 @@ void KeyValueStore::TakeUntold() {
 
 // The file cannot be opened: a read-only disk may still read it, and otherwise the copy can.
 void KeyValueStore::GoOnWithoutFile() {
-    // A new game on a disk that cannot take its first store has lost nothing.
-    if (Missing(m_disk->Path) && !Exists(m_disk->Copy)) return;
+    // A new game on a disk that cannot take its first store has lost nothing; the store is written whole as soon as
+    // the disk takes it.
+    if (Missing(m_disk->Path) && !Exists(m_disk->Copy)) {
+        m_disk->Replacing = true;
+        return;
+    }
+    // A read-only disk: the changes go to the same file once the disk can be written again.
     if (const std::optional<Values> read = TryRead(m_disk->Path)) {
         m_values = *read;
+        m_disk->Reopening = true;
         return;
     }
     const std::optional<Values> copy = TryRead(m_disk->Copy);
@@ -238,6 +246,15 @@ bool KeyValueStore::Commit() {
     if (!m_disk) {
         m_changed.clear();
         return true;
+    }
+    // The failure was told at the start; the disk may take the changes by now.
+    if (m_disk->Reopening && !m_changed.empty()) {
+        try {
+            m_disk->OpenFile();
+            m_disk->Reopening = false;
+        } catch (const StoreFileError&) {
+            m_disk->File.reset();
+        }
     }
     // A store changed from outside is written anew even without changes of the game's own, since the open file
     // would put what it holds back into the damaged one as it closes.

@@ -94,6 +94,10 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) : m_db(nu
     const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     m_db.reset(db);
     if (code != SQLITE_OK) Fail(db);
+    // On a read-only disk the file is opened for reading alone, and every write to it would fail.
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1) {
+        throw StoreFileError("the disk is read-only", false);
+    }
     sqlite3_busy_timeout(db, 200);
     Execute("PRAGMA synchronous = NORMAL");
 }

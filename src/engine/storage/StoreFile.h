@@ -19,6 +19,7 @@ class StoreFile {
 public:
     enum class Access { ReadWrite, ReadOnly, Create };
 
+    // Throws for a file that cannot be read, or written unless `access` is ReadOnly.
     StoreFile(const std::filesystem::path& path, Access access);
 
     // Puts a complete new file at `path`, or leaves what was there.

@@ -218,6 +218,11 @@ TEST_F(KeyValueStoreTest, ANewGameOnAFullDiskIsToldOnlyThatItCannotBeSaved) {
     EXPECT_THAT(Reports, ElementsAre(HasSubstr("cannot be saved")));
     // Nothing it began to write is left to take room.
     EXPECT_FALSE(std::filesystem::exists(File("store.db.new")));
+
+    // With room again, the next commit writes the whole store.
+    store.SetInt("diamonds", 3);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(Restart().All(), (KeyValueStore::Values{{"coins", 10}, {"diamonds", 3}}));
 }
 
 TEST_F(KeyValueStoreTest, FullDiskIsReportedOnceAndLosesNothing) {
