@@ -115,6 +115,24 @@ TEST_F(TravelAlbumTest, APhotoThatComesBackInABusyFrameStillEndsTheOuting) {
     Play("server up");
 }
 
+// A photo that comes back after the outing has ended on the album opens while the tip that the outing failed is up,
+// in place of the tip; once the player has read the tip, it only joins the album.
+TEST_F(TravelAlbumTest, APhotoThatComesBackLateOpensInPlaceOfTheFailure) {
+    TravelWindow& window = Enter();
+    Play("server silent; tap TravelBtn; until text \"网络异常，郊游失败了！\" within 12; server up");
+    Play("until visible Detail within 5; expect not window 3301");
+    const int photo = TravelState::PhotoIdOf(TravelManager::Instance().GetPhotoList().back().photo_id.value_or(""));
+    EXPECT_EQ(Text(Album(window).lab_content), TravelManager::Instance().data.PhotoRow(photo)->Name);
+    EXPECT_EQ(Album(window).graphicPanel->Alpha(), 1);
+    EXPECT_EQ(TravelManager::Instance().Energy(), 4);
+
+    Play("wait 1; tap Detail/CloseContainer; until not visible Detail; tap AlbumClose; wait 1");
+    Play("server silent; tap TravelBtn; until text \"网络异常，郊游失败了！\" within 12; tap OkBtn; server up; wait 3");
+    EXPECT_FALSE(Album(window).detailPanel->ActiveSelf());
+    EXPECT_EQ(TravelManager::Instance().GetPhotoList().size(), 2u);
+    EXPECT_EQ(TravelManager::Instance().Energy(), 3);
+}
+
 TEST_F(TravelAlbumTest, LeavingDuringAnOutingPutsThePetAndTheControlsBack) {
     TravelWindow& window = Enter();
     Play("tap TravelBtn; wait 9.5");

@@ -51,7 +51,12 @@ void TravelState::OnAction(GameAction action, const Value& data) {
         case GameAction::OpenPhotoByID: {
             const int id = PhotoIdOf(data);
             Log::Info(Format("郊游照片: {}", id));
-            if (travelWindow && travelWindow->isTraveling) travelWindow->curTravelId = id;
+            if (!travelWindow) return;
+            if (travelWindow->isTraveling) {
+                travelWindow->curTravelId = id;
+            } else if (id != 0 && travelWindow->WaitsForLatePhoto()) {
+                travelWindow->ShowLatePhoto(id);
+            }
             return;
         }
         case GameAction::VisitAward:

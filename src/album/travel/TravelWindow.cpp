@@ -21,6 +21,7 @@
 #include "pet/touch/TouchRemapper.h"
 #include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
+#include "ui/WindowManager.h"
 #include "ui/common/TipsWindow.h"
 
 namespace tuvo {
@@ -88,6 +89,7 @@ void TravelWindow::OnClose() {
     }
     if (touchObj) touchObj->SetEnabled(true);
     isTraveling = false;
+    m_photoMissed = false;
 }
 
 void TravelWindow::EndOuting() {
@@ -188,6 +190,7 @@ void TravelWindow::DoTravelBtnClick() {
     if (!travel.CanTravel()) return Main::Instance->GiftManager->ShowGiftWindow(TravelManager::EnergyGift, true);
     curTravelId = 0;
     isTraveling = true;
+    m_photoMissed = false;
     SlideBottom(BottomOutY);
     if (touchObj) touchObj->SetEnabled(false);
     ShowEffect();
@@ -232,7 +235,20 @@ void TravelWindow::ShowPhotoPage() {
     isTraveling = false;
     if (curTravelId != 0) return tPanel->Jump(curTravelId);
     tPanel->Show();
-    TipsWindow::Show("网络异常，郊游失败了！");
+    m_failedTip = TipsWindow::Show("网络异常，郊游失败了！");
+    m_photoMissed = true;
+}
+
+bool TravelWindow::WaitsForLatePhoto() const {
+    const bool tipUp = m_failedTip && !m_failedTip->Closed &&
+                       WindowManager::GetWindow(WindowType::TipsWindow).Get() == m_failedTip.Get();
+    return m_photoMissed && tipUp && tPanel && tPanel->Object().ActiveSelf() && TravelPanel::func == TravelPanel::func0;
+}
+
+void TravelWindow::ShowLatePhoto(int photoId) {
+    m_photoMissed = false;
+    WindowManager::CloseWindow(m_failedTip);
+    tPanel->Jump(photoId);
 }
 
 void TravelWindow::SetControlsShown(bool shown) {
@@ -255,6 +271,7 @@ void TravelWindow::ShowPhoto() {
 }
 
 void TravelWindow::TravelPanelCloseBtnClick() {
+    m_photoMissed = false;
     Pet().BackFormWindow();
     tPanel->Hide();
     if (touchObj) touchObj->SetEnabled(true);

@@ -10,6 +10,7 @@ class Label;
 
 namespace tuvo {
 
+class TipsWindow;
 class TouchRemapper;
 class TravelPanel;
 
@@ -46,6 +47,10 @@ public:
     void CloseBtnShow(bool isShow);
     void TuvoAnim(const std::string& name);
     void MoveTuvo();
+    // An outing whose photo came back only after the album had opened without it and said the outing failed: while
+    // that tip is still up, the photo opens in its place.
+    bool WaitsForLatePhoto() const;
+    void ShowLatePhoto(int photoId);
 
     // 23:59:58 for the wait until the next free energy, 04:59 for an advertisement's cool-down.
     static std::string TimeText(int seconds);
@@ -69,6 +74,9 @@ private:
     void SlideBottom(float y);
     // The pet and the controls as they were before an outing.
     void EndOuting();
+
+    Ref<TipsWindow> m_failedTip;
+    bool m_photoMissed = false;
 };
 
 }  // namespace tuvo
