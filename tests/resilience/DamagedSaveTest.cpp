@@ -25,12 +25,59 @@ protected:
     SavedGame Rich;
 };
 
+// Values that the spree does not write but longer play, a video, a payment or a promotion does.
+constexpr const char* WrittenLater[] = {
+    "GZDay_Common",
+    "GZDay_Bedroom",
+    "20300107",
+    "AppSession.SessionId",
+    "LevelUpHelper.LastLevel",
+    "MainGameLogic.BedroomLightOn",
+    "MainGameLogic.Sleeping",
+    "PetManager.dogkey",
+    "UserManager.Age",
+    "UserManager.UserCanClickVisit",
+    "UserManager.UserName",
+    "UserManager.UserHead",
+    "UserManager.UserNewlyUnlockedAddOns",
+    "UserManager.DoubleCoin",
+    "AdsManager.ChangeTimeKey",
+    "AdsManager.TopHeadTimeKey",
+    "AdsManager.TopHeadNumKey",
+    "AdsManager.TimeKey.xianhuajidan",
+    "AdsManager.NumKey.xianhuajidan",
+    "AdsManager.iosAdsData",
+    "AdsManager.ioscomkey",
+    "WechatAdsManager.AdsState",
+    "FmDownloadBtnClicked",
+    "ShareManager.CurrentShareDay",
+    "GiftManager.DayReward",
+    "GiftManager.GiftBuy",
+    "GiftManager.OnceAllRoleKey",
+    "GiftManger.MonthGetKey",
+    "GiftManger.MonthJidiBuyKey",
+    "GiftManger.MonthJidiGetKey",
+    "GiftManger.PetJidiBuyKey",
+    "GiftManger.PetJidiGetKey",
+    "KateBoxManager.AdsRewardCoolKey",
+    "KateBoxManager.AdsRewardDayKey",
+    "KateBoxManager.AdsRewardTimeKey",
+    "KateBoxManager.DayReward",
+    "KateBoxManager.MoonNum",
+    "Payments.DogDue",
+    "Payments.Outfit",
+    "PetOnceLockManager.UnlockAllKey",
+    "KeyValueStore.Untold",
+};
+
 TEST_F(DamagedSaveTest, GarbageInOneValueLeavesTheRest) {
     const std::string garbage[] = {"\xff<&%s", EncryptUtils::Base64Encrypt("<Data><Id>"), "-99999999999999999999"};
     // Without one of these the game greets a newcomer, with windows that stand in the tour's way.
     const std::set<std::string> newcomerFlags = {"GZTime_Common", "GuideManager_Enable", "RoleSelectSatet.isselectkey"};
+    std::set<std::string> keys(std::begin(WrittenLater), std::end(WrittenLater));
+    for (const auto& [key, value] : Rich.Values()) keys.insert(key);
     std::size_t turn = 0;
-    for (const auto& [key, value] : Rich.Values()) {
+    for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const SavedGame game = Rich;
         StoreFile(game.File("store.db"), StoreFile::Access::ReadWrite)
@@ -94,6 +141,8 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "MiniGameManager.Info",
         "FriendMsgController.msglist",
         "MailManager.MailKey",
+        "MailService.Info",
+        "UserService.BackupOffered",
         "VisitController.FreeEggKey",
         "VisitController.FreeFlowerKey",
         "VisitService.SendEggs",
