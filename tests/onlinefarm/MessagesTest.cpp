@@ -126,6 +126,26 @@ TEST_F(MessagesTest, TheWindowListsNewestFirstWithTheFruitsTaken) {
     EXPECT_TRUE(Stored().empty());
 }
 
+// A message of more lands than the farm has, one of them of a seed the game lacks, from a player the server no longer
+// knows: it touches only the own land that it names as it stands, and a visit to its author ends in a tip.
+TEST_F(MessagesTest, SeventeenLandsFromAnUnknownPlayerTouchOnlyTheOwnCropAndItsVisitEndsInATip) {
+    Start();
+    Enter();
+    Sow(3, Wheat, 10);
+    Play("set coins 100");
+    std::vector<Cmd::LandInfo> lands;
+    for (int id = 0; id < 17; ++id) lands.push_back(CropLand(id, id == 5 ? 4242 : Wheat, id == 3 ? SownText(3) : "1"));
+    Deliver({Message(FarmOpType::steal, lands, "1900000000", 999999)});
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Farm().Lands.size(), 16u);
+    EXPECT_TRUE(std::ranges::none_of(Farm().Lands, [](const auto& land) { return land->Crops != nullptr; }));
+    Play("wait 1.5; expect coins > 100");
+
+    Fail("farm_visit");
+    Play("tap MsgBtn; until window 3011; tap \"去看看\"; include steps/network-tip.play");
+    EXPECT_FALSE(Window().IsVisitMode());
+}
+
 TEST_F(MessagesTest, TheWindowShowsTheTimeOfThePlayersOwnClock) {
     Start();
     Enter();
