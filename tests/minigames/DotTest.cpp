@@ -1,6 +1,8 @@
+#include "core/Main.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
+#include "minigames/common/MiniGameManager.h"
 #include "minigames/dot/DotGame.h"
 #include "minigames/dot/DotWindowControl.h"
 #include "support/GameFixture.h"
@@ -134,6 +136,18 @@ TEST_F(DotTest, AGameQuitInItsLastTenthOfASecondEndsThereAndTheNextStartsAfresh)
     Play("tap MiniGameBtn; until window 3009; drag 100,600 500,600; until visible LinkBtn; tap LinkBtn");
     Play("until scene MiniGameLink; until visible GameStartWin; tap StartBtn; wait 2");
     Play("expect not visible GameOverWin; expect touchable 130,376; expect text \"01:00\"");
+}
+
+TEST_F(DotTest, ThePropPressedAsTheClockRunsOutIsNotTaken) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    DotWindowControl::Instance->gamelasttime = 0.15f;
+    Play("wait 0.2");
+    ASSERT_TRUE(CommonSmallGameUIDataManager::Instance().IsGameOver);
+    Play("tap ItemBtn; until visible GameOverWin; expect text \"1个\"");
+    EXPECT_EQ(Main::Instance->MiniGameManager->GetPropNum(static_cast<int>(MiniGameManager::Game::Dot)), 1);
 }
 
 }  // namespace tuvo

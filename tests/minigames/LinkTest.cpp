@@ -141,4 +141,13 @@ TEST_F(LinkTest, ARestartRunsTheClockAgain) {
     EXPECT_LT(Game->m_gameRemainingTime, 59);
 }
 
+// The time prop has nothing to add to once the clock has run out: the revive offer is what comes next.
+TEST_F(LinkTest, ThePropPressedAsTheClockRunsOutTakesNoDiamonds) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; tap BuyBtn; wait 1.5; expect diamonds = 100");
+    Game->m_gameRemainingTime = 0.05f;
+    Play("wait 0.15");
+    ASSERT_TRUE(CommonSmallGameUIDataManager::Instance().IsGameOver);
+    Play("tap BuyBtn; until visible GameOverWin; expect diamonds = 100; expect text \"00:00\"");
+}
 }  // namespace tuvo

@@ -151,4 +151,10 @@ TEST_F(MoleTest, ARestartEndsThePropAndAGameOverEmptiesTheHitHoles) {
     EXPECT_TRUE(Hole(4)->IsEmpty());
 }
 
+TEST_F(MoleTest, ThePropPressedAsTheLastLifeGoesIsNotTaken) {
+    StartGame();
+    LoseAllLives();
+    Play("tap PropBtn; until visible GameOverWin; expect text \"1个\"");
+    EXPECT_EQ(Main::Instance->MiniGameManager->GetPropNum(static_cast<int>(MiniGameManager::Game::Mole)), 1);
+}
 }  // namespace tuvo

@@ -196,7 +196,8 @@ void DotWindowControl::ItemInit() {
 }
 
 void DotWindowControl::ItemClick() {
-    if (isinguide || !canbuy) return;
+    // A round whose clock has run out waits for its revive offer: time added then would be paid for and lost.
+    if (isinguide || !canbuy || Board().IsGameOver) return;
     MiniGameManager& records = *Main::Instance->MiniGameManager;
     if (records.GetPropNum(Game) >= 1) {
         records.UseProp(Game);

@@ -637,7 +637,8 @@ void LinkGameWindow::Restart() {
 }
 
 void LinkGameWindow::PropUseBtnPropUseOnClick() {
-    if (m_toNextLevelIng || !m_isGuideOver || !m_isBuyTime) return;
+    // A round whose clock has run out waits for its revive offer: time added then would be paid for and lost.
+    if (m_toNextLevelIng || !m_isGuideOver || !m_isBuyTime || Board().IsGameOver) return;
     MiniGameManager& records = *Main::Instance->MiniGameManager;
     if (records.GetPropNum(Game) >= 1) {
         AddTime();

@@ -470,7 +470,8 @@ void PlayDiglettWindow::RefreshPropLabels() {
 }
 
 void PlayDiglettWindow::PropUseBtnPropUseOnClick() {
-    if (Moles().IsGuide || m_isPrepareGame) return;
+    // A round that lost its last life waits for its revive offer: a prop then would be paid for and lost.
+    if (Moles().IsGuide || m_isPrepareGame || Board().IsGameOver) return;
     MiniGameManager& records = *Main::Instance->MiniGameManager;
     if (records.GetPropNum(Game) > 0) {
         records.UseProp(Game);
