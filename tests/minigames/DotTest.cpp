@@ -138,6 +138,31 @@ TEST_F(DotTest, AGameQuitInItsLastTenthOfASecondEndsThereAndTheNextStartsAfresh)
     Play("expect not visible GameOverWin; expect touchable 130,376; expect text \"01:00\"");
 }
 
+TEST_F(DotTest, TheClockAtNoughtStillTakesAGroupButNotItsCoinAndAReviveKeepsThePropsPrice) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    // The free prop first, then one bought for the table's price once the cool-down is over.
+    Play("wait 0.5; tap ItemBtn; wait 12; tap ItemBtn; expect diamonds = 90");
+    CommonSmallGameUIDataManager& board = CommonSmallGameUIDataManager::Instance();
+    DotWindowControl::Instance->gamelasttime = 0.15f;
+    Play("wait 0.2");
+    ASSERT_TRUE(board.IsGameOver);
+    // Until the game-over panel covers the board, a group still scores; its coin comes too late.
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Logic().ItemArray[6][0]->SetHasGold(true);
+    const int score = board.ScoreNumber, coins = board.GoldNumber;
+    Tap(6, 1);
+    // The second removal in a row: its group and twice the combo bonus.
+    EXPECT_EQ(board.ScoreNumber, score + 30 + 2 * 50);
+    EXPECT_EQ(board.GoldNumber, coins);
+    // A revive gives a fresh minute, and the next prop costs twice the price.
+    Play("until visible GameOverWin; tap ReviveBtn; expect text \"01:00\"; expect diamonds = 80");
+    Play("wait 12; tap ItemBtn; expect diamonds = 60");
+}
+
 TEST_F(DotTest, ThePropPressedAsTheClockRunsOutIsNotTaken) {
     StartGame();
     Checker();

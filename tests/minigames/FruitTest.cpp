@@ -190,4 +190,25 @@ TEST_F(FruitTest, TheResultComparesWithTheChallengerCountsBeatenFriendsAndGreets
     EXPECT_EQ(done->PetPlace->Children().size(), figures);
 }
 
+TEST_F(FruitTest, FruitSmashedAfterTheMinuteStillCountInTheResult) {
+    NewGame();
+    Play("tap FruitBtn; until window 3900");
+    ThrowFruitManager& run = ThrowFruitManager::Instance();
+    // Hearts enough that the misses of a whole minute do not end the game first.
+    run.Heart = 1000;
+    const Ref<ThrowFruitWindow> window =
+        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    // The 3-2-1 takes four seconds, then the minute runs out with fruit still in the air.
+    Play("wait 64.3; expect text \"00:00\"");
+    int smashed = 0;
+    for (const Ref<FruitItem>& fruit : window->Fruits()) {
+        if (!fruit->InUse || !fruit->canTouch) continue;
+        fruit->DealTouch();
+        ++smashed;
+    }
+    ASSERT_GT(smashed, 0);
+    ASSERT_GT(run.Score, 0);
+    Play(Format("until window 3903 within 6; expect text \"分数: {}\"", run.Score));
+}
+
 }  // namespace tuvo
