@@ -249,6 +249,27 @@ TEST_F(VisitTest, AGiftStillOnItsWayWhenTheVisitEndsIsNotGivenBack) {
     EXPECT_EQ(Sent<Cmd::GiveGift>("visit_gift").size(), 1u);
 }
 
+// The answer settles the gift that was on its way, whatever kind it names: one that named no kind, or the other, left
+// the gift unconfirmed, and it went back to the stock on the way out though the host had it.
+TEST_F(VisitTest, AGiftsAnswerSettlesTheGiftOnItsWayWhateverKindItNames) {
+    Start();
+    UserManager& user = *Main::Instance->UserManager;
+    Play("set pref VisitController.FreeEggKey 0; set pref VisitController.FreeFlowerKey 0");
+    user.SetEgg(3);
+    user.SetFlower(3);
+    VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    VisitService& service = *Main::Instance->GameNetwork->VisitService;
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 0});
+    service.SenndGift(VisitService::Gift::Egg);
+    Wait(0.5);
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 1});
+    service.SenndGift(VisitService::Gift::Flower);
+    Wait(0.5);
+    EXPECT_EQ(std::pair(service.SendEggs, service.SendFlowers), std::pair(0, 0));
+    service.ReturnUnconfirmed();
+    EXPECT_EQ(std::pair(user.GetEgg(), user.GetFlower()), std::pair(2, 2));
+}
+
 TEST_F(VisitTest, TheBedroomShowsTheNewHostsFurAfterAnotherVisitAndIgnoresPokes) {
     Start();
     VisitFromTerrace(Host(9, R"({"Data":[902001]})"));

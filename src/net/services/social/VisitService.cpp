@@ -111,11 +111,12 @@ void VisitService::VisitCallBack(const std::string& data, HttpState state) {
 void VisitService::GiftCallBack(const std::string& data, HttpState state) {
     // The answered request is forgotten only after this call, so the next gift leaves in a later frame.
     if (!m_giftsToSend.empty()) TimerManager::StartTimer({this, &VisitService::SendNextGift}, 0);
-    m_giftOnItsWay.reset();
+    // The answer is to the gift on its way, one at a time, whatever kind the reply names.
+    const std::optional<Cmd::GiftType> answered = std::exchange(m_giftOnItsWay, std::nullopt);
     const auto reply = ReadReply<Cmd::ReturnGiveGift>(data, state);
-    if (!IsAccepted(reply)) return;
-    if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_EGG) && SendEggs > 0) --SendEggs;
-    if (reply->type == static_cast<int>(Cmd::GiftType::GIFT_FLOWER) && SendFlowers > 0) --SendFlowers;
+    if (!IsAccepted(reply) || !answered) return;
+    if (*answered == Cmd::GiftType::GIFT_EGG && SendEggs > 0) --SendEggs;
+    if (*answered == Cmd::GiftType::GIFT_FLOWER && SendFlowers > 0) --SendFlowers;
     KeepUnconfirmed();
 }
 
