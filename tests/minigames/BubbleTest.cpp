@@ -358,4 +358,20 @@ TEST_F(BubbleTest, TheViewsAndTheBoardsLinkGoWithTheScene) {
     EXPECT_FALSE(Board().GameStartBtnStartCallBack);
 }
 
+TEST_F(BubbleTest, ThePropPressedAsTheRunEndsAtTheLineIsNotTaken) {
+    Start();
+    Lay({"11111111", "1111111.", "11111111", "1111111."}, 2);
+    for (const Ref<BubbleItemView>& view : Scenes::FindAll<BubbleItemView>()) {
+        if (view->InItsCell() && view->Bubble()->Row() >= 0) {
+            const Vec3 at = view->Object().LocalPosition();
+            view->Object().SetLocalPosition({at.x, BubbleItemView::OverLineY - 1, at.z});
+        }
+    }
+    Play("wait 0.1");
+    ASSERT_TRUE(Board().IsGameOver);
+    // The revive deals a new board, which would not keep the prop ball either.
+    Play("tap PropBtn; until visible GameOverWin; expect text \"1个\"");
+    EXPECT_NE(Game->EmissionItem()->Bubble()->BubbleType(), BubbleBase::PropBall);
+}
+
 }  // namespace tuvo

@@ -265,7 +265,8 @@ void BubbleGameWin::EventBubblePrepareBottom() {
 }
 
 void BubbleGameWin::PropOnClick() {
-    if (!IsNewGuid || !m_propItem) return;
+    // A run that reached the line waits for its revive offer, which deals a new board without the ball.
+    if (!IsNewGuid || !m_propItem || Board().IsGameOver) return;
     MiniGameManager& records = *Main::Instance->MiniGameManager;
     m_propNum = records.GetPropNum(Game);
     const bool free = m_propNum >= 1;
