@@ -211,8 +211,9 @@ TEST_F(ServicesTest, TravelEnergyWonDuringAReportIsKept) {
 TEST_F(ServicesTest, AMiniGameRankingUpdatesTheStoredBests) {
     Start();
     MiniGameManager& records = *Main::Instance->MiniGameManager;
-    // An unranked reply keeps the place.
-    for (const auto& [rank, score, best, place] : {std::tuple{12, 300, 300, 12}, {0, 100, 300, 12}}) {
+    // An unranked reply keeps the place, and so does one of a place before the first.
+    for (const auto& [rank, score, best, place] :
+         {std::tuple{12, 300, 300, 12}, {0, 100, 300, 12}, {-5, 100, 300, 12}}) {
         Prepare("sort_mini", Cmd::ReturnRankMiniGameInfo{Status::MESSAGE, "", Cmd::RankMiniGameInfo{rank, score}});
         Network().MiniGameService->SendMiniGameRankData(4);
         Play("wait 0.3; expect not window 3008");

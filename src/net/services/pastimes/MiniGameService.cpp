@@ -30,8 +30,8 @@ void MiniGameService::MiniGameRankInfoCallBack(const std::string& data, HttpStat
 
     MiniGameManager& records = *Main::Instance->MiniGameManager;
     const int game = static_cast<int>(CommonSmallGameUIDataManager::Instance().GameType);
-    // Rank 0 means unranked, which says nothing of the local place.
-    if (m_ranking.myGameRank != 0) records.SaveTopRank(game, m_ranking.myGameRank);
+    // Rank 0 means unranked, which says nothing of the local place; nor does a place below the first.
+    if (m_ranking.myGameRank > 0) records.SaveTopRank(game, m_ranking.myGameRank);
     records.SaveTopScore(game, m_ranking.myGameNum);
 
     if (!IsAccepted(reply)) return;
