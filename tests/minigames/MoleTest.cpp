@@ -97,6 +97,18 @@ TEST_F(MoleTest, APropWithoutTheDiamondsGoesToTheShopAndTheGameResumesAfterThree
     EXPECT_FALSE(Game->m_isOverGoldDiShu);
 }
 
+// Sent to the shop again during the 3-2-1, the game waits for the shop to close, not for the old count.
+TEST_F(MoleTest, ThePropPressedAgainDuringTheThreeTwoOneWaitsForTheSecondShop) {
+    StartGame();
+    Main::Instance->MiniGameManager->UseProp(static_cast<int>(MiniGameManager::Game::Mole));
+    Play("set diamonds 0; tap PropBtn; until window 3002; tap GoldShopWindow/CloseBtn; until not window 3002");
+    Play("wait 1.1; expect text \"2\"; tap PropBtn; until window 3002; wait 5");
+    EXPECT_TRUE(Game->m_isGamePause);
+    EXPECT_EQ(PlayDiglettManager::Instance().LifeGame, 5);
+    Play("tap GoldShopWindow/CloseBtn; until not window 3002; expect text \"3\"; wait 3.1");
+    EXPECT_FALSE(Game->m_isGamePause);
+}
+
 TEST_F(MoleTest, WithoutAFreePropThePriceShowsFromTheStartCard) {
     NewGame();
     Main::Instance->MiniGameManager->UseProp(static_cast<int>(MiniGameManager::Game::Mole));

@@ -524,6 +524,9 @@ void CommonSmallGameUIWindow::ShowBatter(const Value& count) {
 void CommonSmallGameUIWindow::HideBatter() { BatterWin->SetActive(false); }
 
 void CommonSmallGameUIWindow::GoToShop() {
+    // Sent again during the 3-2-1 of an earlier visit, the game waits for this one: the old count would wake it
+    // behind the shop.
+    StopResumeCountDown();
     isGoShop = true;
     m_isGamePause = true;
     countTime = 3;
