@@ -13,6 +13,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Device.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Material.h"
@@ -287,6 +288,43 @@ TEST_F(PaintWindowTest, TheCameraScalesAndShiftsThePageSoTheMiddleIsShownInTheCe
     Play("wait 1");
     EXPECT_EQ(window.CameraSize(), 0.8f);
     EXPECT_EQ(window.CameraMiddle(), Vec2(0));
+}
+
+// A finger that leaves the page and comes back on it goes on from where it came back: nothing joins the two places.
+TEST_F(PaintWindowTest, AStrokeThatLeavesThePageAndComesBackDrawsNoLineAcrossTheGap) {
+    NewGame();
+    Enter();
+    Play("tap 500000; wait 3.2");
+    PaintWindow& window = *Window();
+    // The body is wide enough for two stamps far apart.
+    window.StepToNext();
+    Play("wait 1.5");
+    const PaintAnimPartAttr& body = PaintAssetManager::Instance().GetPaintAnimFromID(500000)->Parts[1];
+    const auto cells = PaintAssetManager::Instance().GetPainterTable(body.Id);
+    const Ref<Camera> camera = WindowManager::Instance->CurUICamera;
+    // Places as a screenshot gives them, from the top left.
+    const auto at = [](float x, float y) { return Vec2(x, 1136 - y) * Device::ScreenSize() / Vec2(640, 1136); };
+    const auto alpha = [&](Vec2 place) {
+        const auto hit = Physics::Raycast(camera->ScreenRay(place), 5000);
+        if (!hit) return -1;
+        const Vec2 uv = hit->TextureCoord * Vec2(cells->Width, cells->Height);
+        return int(window.DrawingPixels()[std::size_t(uv.y) * cells->Width + std::size_t(uv.x)][3]);
+    };
+    const auto stroke = [&](std::vector<Vec2> places) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            window.HandleTouch({.Position = Vec3(places[i], 0), .Phase = i ? TouchPhase::Moved : TouchPhase::Began});
+        }
+        window.HandleTouch({.Position = Vec3(places.back(), 0), .Phase = TouchPhase::Ended});
+    };
+    const Vec2 left = at(200, 511), right = at(490, 511), middle = at(345, 511);
+    ASSERT_EQ(alpha(middle), 0);
+    stroke({left, at(320, 1110), right});
+    EXPECT_GT(alpha(left), 0);
+    EXPECT_GT(alpha(right), 0);
+    EXPECT_EQ(alpha(middle), 0);
+    // Without the gap the two places are joined.
+    stroke({left, right});
+    EXPECT_GT(alpha(middle), 0);
 }
 
 TEST_F(PaintWindowTest, MoreThanHalfTheCellsColouredLightsNextAndAllOfThemMoveOnByThemselves) {

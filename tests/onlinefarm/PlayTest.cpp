@@ -125,6 +125,52 @@ TEST_F(PlayTest, TroublesAreTreatedByATapOrByDraggingATool) {
     Play("expect coins = 1015");
 }
 
+// The own lands draw their troubles on their own, ten minutes after the last draw, and show them at once; a sick crop
+// draws no second trouble, and a farm left for hours draws again as soon as it is back.
+TEST_F(PlayTest, CropsDrawTheirTroublesEveryTenMinutesAndShowThem) {
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 1500", Wheat));
+    constexpr int Lands = 8;
+    for (int place = 0; place < Lands; ++place) Sow(place, Wheat, 0);
+    Window().UpdateViews();
+    const DateTime due = Own(0).Crops->NextTrySickTime;
+    const auto drawn = [&](DateTime since) {
+        int count = 0;
+        for (int place = 0; place < Lands; ++place) {
+            const Crop& crop = *Own(place).Crops;
+            EXPECT_LE(crop.States.size(), 1u) << place;
+            EXPECT_EQ(ViewOf(place).IsHealthy(), !crop.IsSick()) << place;
+            count += crop.NextTrySickTime > since;
+        }
+        return count;
+    };
+    Play("wait 9m; wait 59");
+    EXPECT_EQ(drawn(due), 0);
+    Play("wait 3");
+    EXPECT_EQ(drawn(due), Lands);
+    // Some crop falls sick sooner or later, and keeps its one trouble.
+    int sick = 0;
+    for (int round = 0; round < 12 && !sick; ++round) {
+        Play("wait 10m; wait 2");
+        sick = static_cast<int>(
+            std::ranges::count_if(Farm().Lands, [](const auto& land) { return land->Crops && land->Crops->IsSick(); }));
+    }
+    ASSERT_GT(sick, 0);
+    const DateTime left = FarmService::Now();
+    Play("away 3h; wait 0.5");
+    EXPECT_EQ(drawn(left.AddMinutes(Crop::TRY_SICK_DT).AddHours(3)), Lands);
+}
+
+// A visited crop that is not ripe shows no time left, but the taps on it still try the visitor's patience.
+TEST_F(PlayTest, OnAVisitedFarmAnUnripeCropShowsNoTimeButCountsTowardsImpatience) {
+    Enter();
+    Prepare("farm_visit", Neighbour(8, {CropLand(0, Wheat, Ago(1)), CropLand(1, Wheat, Ago(1))}));
+    Play("tap VisitBtn; until text \"的农场\" within 3");
+    Play(Format("press {0}; wait 0.2; expect not text \"00:02:\"; release; tap {1}; wait 0.2", At(0), At(1)));
+    Play(Format("expect not text \"心急吃不了热豆腐哦!\"; tap {0}; wait 0.2; expect text \"心急吃不了热豆腐哦!\"",
+                At(0)));
+}
+
 TEST_F(PlayTest, ImpatienceShowsAtTheThirdTapOnUnripeCrops) {
     Enter();
     Sow(0, Wheat, 1);
