@@ -117,6 +117,8 @@ TEST_F(PlayTest, TroublesAreTreatedByATapOrByDraggingATool) {
     Play(Format("tap {0}; wait 0.2; expect text \"好!浇得好!\"; tap {1}; wait 0.2", At(0), At(1)));
     EXPECT_FALSE(Own(0).Crops->IsSick());
     EXPECT_TRUE(Own(1).Crops->IsSick()) << "the can was still showing";
+    // Nor do the messages or a visit open while it shows.
+    Play("forget; tap MsgBtn; tap VisitBtn; wait 0.2; expect not window 3011; expect not request farm_visit");
     Play(Format("wait 1.5; expect coins = 1005; drag WaterBtn {0}; wait 0.3", At(2)));
     EXPECT_FALSE(Own(2).Crops->IsSick());
     Play(Format("press DDTBtn; move {0}; move {1}; release; wait 1.5", At(2), At(3)));
