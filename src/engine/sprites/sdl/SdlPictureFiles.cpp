@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -13,13 +14,14 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // SDL shares one description of each pixel format among all its pictures, made with the first and freed with the last,
 // under a lock of its own that the thread sanitizer cannot see: a picture made on one thread and a letter drawn on
-// another looked to it like a race on that memory. The formats that pictures and letters come in are kept all along.
-[[maybe_unused]] const bool formatsKept = [] {
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
-                                SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8}) {
-        SDL_AllocFormat(format);
-    }
-    return true;
+// another looked to it like a race on that memory. The formats that pictures and letters come in are kept all along,
+// and held here, where the leak checker sees that they are.
+[[gnu::used]] const std::array<SDL_PixelFormat*, 5> keptFormats = [] {
+    std::array<SDL_PixelFormat*, 5> kept{};
+    const Uint32 formats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                              SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_INDEX8};
+    for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = SDL_AllocFormat(formats[i]);
+    return kept;
 }();
 
 std::optional<Pixels> FromSurface(SDL_Surface* loaded) {
