@@ -204,11 +204,15 @@ std::vector<Moment> RehearseNewer(SavedGame game) {
 TEST(SuddenDeathTest, ANewerPurchaseIsThereWholeOrNotAtAll) {
     SavedGame start;
     start.Play("include steps/new-game.play; set coins 5000; set diamonds 2000; restart; wait 1");
-    const std::vector<Moment> moments = RehearseNewer(start);
+    // and three revives, four eggs, five outings and their reward
+    const std::size_t expected = std::size(NewerGoods) + 13;
+    // On a loaded machine a reply can come only with the next line, which then holds two changes as one moment: the
+    // spree is rehearsed again, up to three times, until it shows the moments it should.
+    std::vector<Moment> moments;
+    for (int rehearsal = 0; rehearsal < 3 && moments.size() < expected; ++rehearsal) moments = RehearseNewer(start);
     std::set<std::vector<std::string>> seen = {Held(start)};
     for (const Moment& moment : moments) seen.insert(moment.Held);
-    // and three revives, four eggs, five outings and their reward
-    ASSERT_GE(moments.size(), std::size(NewerGoods) + 13);
+    ASSERT_GE(moments.size(), expected);
 
     std::random_device chance;
     const std::vector<ScriptLine> lines = NewerSpree();
