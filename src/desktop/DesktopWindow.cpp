@@ -114,11 +114,22 @@ void DesktopWindow::Draw() {
     m_wholeFrames = std::max(0, m_wholeFrames - 1);
     const WindowChanges changes = Graphics::DrawFrame(glm::ivec2(m_viewCorner), m_drawableSize, whole);
     if (changes.Boxes.empty()) return;
-    if (changes.Whole || !m_boxCopy) return SDL_GL_SwapWindow(m_window);
+    if (changes.Whole || !m_boxCopy || HasResizedSinceFitted()) return SDL_GL_SwapWindow(m_window);
     for (const PixelBox& box : changes.Boxes) {
         const glm::ivec2 size = box.High - box.Low;
         m_boxCopy->Copy(m_boxCopy->Display, m_boxCopy->Drawable, box.Low.x, box.Low.y, size.x, size.y);
     }
+}
+
+// The window may have been resized after its events were read. Drawing the frame asked the display for the window's
+// size, and the display sent the resize's event before that answer, so the event is queued by now. Boxes placed for
+// the old size may lie beyond the new back buffer, and the display answers a copy from there with an error that ends
+// the game: such a frame is shown whole.
+bool DesktopWindow::HasResizedSinceFitted() const {
+    SDL_PumpEvents();
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
+    return size != m_drawableSize;
 }
 
 // Only through GLX, whose copy of a box of the back buffer flushes the drawing first, as a swap does. Its functions are

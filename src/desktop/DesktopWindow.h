@@ -41,6 +41,7 @@ private:
     void CancelMouse();
     void CheckMouseButton();
     void FitView();
+    bool HasResizedSinceFitted() const;
     void FollowTextFocus();
     void SwitchDisplayMode(engine::Vec2 size);
     void ListJoysticks();

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Plays in a real window with the real mouse, under a window manager, one new game through the rounds named: "mole",
 # a round of whack-a-mole from the mini-game window, played out and left; "bubble", the same with the bubble shooter;
-# "colour", a part of the first picture-book page coloured by strokes of the mouse; "resize", the window made wider,
-# taller and of odd sizes, and then as it was. What the window shows is read back
-# from the display's framebuffer file, to see the colour land on the page; the game's log tells that each round was
-# played out.
+# "colour", a part of the first picture-book page coloured by strokes of the mouse; "resize", the window resized in
+# quick turns, then made wider, taller and of odd sizes, and then as it was. What the window shows is read back from
+# the display's framebuffer file, to see the colour land on the page; the game's log tells that each round was played
+# out.
 # Needs a display that keeps its framebuffer in the folder $FRAMEBUFFER (Xvfb's -fbdir), the programs on the path,
 # and an empty folder as its first argument.
 #   play-window.sh FOLDER ROUND...
@@ -30,6 +30,7 @@ click_until_load() {
     shift 3
     for _ in $(seq 200); do
         [ "$(loads "$log" "$scene")" -gt "$before" ] && return
+        kill -0 "$game" 2>/dev/null || { echo "the game ended before $scene: $(tail -3 "$log")"; return 1; }
         for place in "$@"; do
             click "$place"
             sleep 1
@@ -234,6 +235,13 @@ if [[ $rounds == *" colour "* ]]; then
 fi
 
 if [[ $rounds == *" resize "* ]]; then
+    # Resizes in quick turns, every other one much smaller, a few frames apart: the game draws on through them.
+    for turn in $(seq 40); do
+        if [ $((turn % 2)) = 0 ]; then size="250 450"; else size="700 800"; fi
+        xdotool windowsize "$window" $size
+        sleep 0.$((1 + RANDOM % 3))
+    done
+    kill -0 "$game" 2>/dev/null || { echo "the game ended as its window was resized: $(tail -3 "$data.log")"; exit 1; }
     # Each time the room is drawn whole in the middle, as large as fits, and the bars beside or above it are black.
     for size in "600 568" "320 800" "333 601" "700 420" "320 568"; do
         xdotool windowsize --sync "$window" $size
