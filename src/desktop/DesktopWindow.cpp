@@ -122,14 +122,20 @@ void DesktopWindow::Draw() {
 }
 
 // The window may have been resized after its events were read. Drawing the frame asked the display for the window's
-// size, and the display sent the resize's event before that answer, so the event is queued by now. Boxes placed for
-// the old size may lie beyond the new back buffer, and the display answers a copy from there with an error that ends
-// the game: such a frame is shown whole.
+// size, and the display sent each resize's event before that answer, so the events are queued by now: even when the
+// window is back to its old size, the back buffer may have taken the size between. Boxes placed for the old size may
+// lie beyond it, and the display answers a copy from there with an error that ends the game: such a frame is shown
+// whole.
 bool DesktopWindow::HasResizedSinceFitted() const {
     SDL_PumpEvents();
+    std::array<SDL_Event, 64> events;
+    const int count = SDL_PeepEvents(events.data(), events.size(), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    const bool resized = std::any_of(events.begin(), events.begin() + std::max(0, count), [](const SDL_Event& event) {
+        return event.window.event == SDL_WINDOWEVENT_RESIZED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    });
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
-    return size != m_drawableSize;
+    return resized || size != m_drawableSize;
 }
 
 // Only through GLX, whose copy of a box of the back buffer flushes the drawing first, as a swap does. Its functions are
