@@ -54,6 +54,15 @@ protected:
     float BoardY(int row, int column) const { return Game->BoardView(row, column)->Object().LocalPosition().y; }
     // Straight up from the shooter.
     void ShootUp() { Play("tap 320,300"); }
+    // Every bubble of the board just below the line, where the run ends.
+    static void PushBoardOverTheLine() {
+        for (const Ref<BubbleItemView>& view : Scenes::FindAll<BubbleItemView>()) {
+            if (view->InItsCell() && view->Bubble()->Row() >= 0) {
+                const Vec3 at = view->Object().LocalPosition();
+                view->Object().SetLocalPosition({at.x, BubbleItemView::OverLineY - 1, at.z});
+            }
+        }
+    }
 
     Ref<BubbleGameWin> Game;
 };
@@ -298,12 +307,7 @@ TEST_F(BubbleTest, AtTheLineTheRunEndsAndAReviveKeepsTheScoreOnADriftingBoard) {
     ShootUp();
     Play("wait 0.9");
     ASSERT_EQ(Board().ScoreNumber, 60);
-    for (const Ref<BubbleItemView>& view : Scenes::FindAll<BubbleItemView>()) {
-        if (view->InItsCell() && view->Bubble()->Row() >= 0) {
-            const Vec3 at = view->Object().LocalPosition();
-            view->Object().SetLocalPosition({at.x, BubbleItemView::OverLineY - 1, at.z});
-        }
-    }
+    PushBoardOverTheLine();
     Play("wait 0.1");
     EXPECT_TRUE(Board().IsGameOver);
     EXPECT_FALSE(Rules().StartFlag);
@@ -361,12 +365,7 @@ TEST_F(BubbleTest, TheViewsAndTheBoardsLinkGoWithTheScene) {
 TEST_F(BubbleTest, ThePropPressedAsTheRunEndsAtTheLineIsNotTaken) {
     Start();
     Lay({"11111111", "1111111.", "11111111", "1111111."}, 2);
-    for (const Ref<BubbleItemView>& view : Scenes::FindAll<BubbleItemView>()) {
-        if (view->InItsCell() && view->Bubble()->Row() >= 0) {
-            const Vec3 at = view->Object().LocalPosition();
-            view->Object().SetLocalPosition({at.x, BubbleItemView::OverLineY - 1, at.z});
-        }
-    }
+    PushBoardOverTheLine();
     Play("wait 0.1");
     ASSERT_TRUE(Board().IsGameOver);
     // The revive deals a new board, which would not keep the prop ball either.
