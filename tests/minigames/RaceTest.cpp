@@ -118,7 +118,7 @@ TEST_F(RaceTest, BoxesKeepTheirSpansComeBackAheadAndBurstShortOfTwoThousand) {
     EXPECT_FLOAT_EQ(right, 7.5f + 45);
 }
 
-TEST_F(RaceTest, ABoxEndsTheRunAndARevivePaysOnFromBesideIt) {
+TEST_F(RaceTest, ABoxEndsTheRunAndARevivePaysOnFromItsOwnLane) {
     Start();
     RaceBox& box = OnlyBox(RaceDir::Left, 600);
     for (int frame = 0; frame < 90 && !Board().IsGameOver; ++frame) Play("wait 0.03");
@@ -135,8 +135,13 @@ TEST_F(RaceTest, ABoxEndsTheRunAndARevivePaysOnFromBesideIt) {
     Play("tap ReviveBtn; wait 0.05");
     EXPECT_TRUE(Board().IsNextBtn);
     EXPECT_GT(box.Y(), crash.y + 2000);
-    EXPECT_NEAR(Car().Object().LocalPosition().x, crash.x, 0.01f);
+    // Where the presses take it to be: a press on the other side jumps it over.
+    EXPECT_FLOAT_EQ(Car().Object().LocalPosition().x, Race->RoadLeft);
+    EXPECT_NEAR(Car().Object().LocalPosition().y, crash.y, 100);
     EXPECT_GE(Car().CurrentSpeed(), speed);
+    Play("tap TouchRight");
+    EXPECT_FLOAT_EQ(Car().Object().LocalPosition().x, Race->RoadRight);
+    EXPECT_EQ(Car().CurrentState(), RaceCarController::State::Right);
     for (const Ref<RaceBox>& each : Boxes().Boxs) {
         if (each->Y() < crash.y + 2000) {
             EXPECT_FALSE(each->IsIntact());

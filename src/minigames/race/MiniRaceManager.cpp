@@ -115,6 +115,8 @@ void RaceCarController::SetRight() {
     currentState = State::Right;
 }
 
+void RaceCarController::BackToLane() { currentState == State::Left ? SetLeft() : SetRight(); }
+
 void RaceCarController::SetSmoke(bool on) { Smoke->SetActive(on); }
 
 void RaceCarController::SetPropEffect(bool on) {
@@ -365,6 +367,9 @@ void MiniRaceManager::GameGoon() {
     Board().IsNextBtn = true;
     Boxs->GameGoon();
     Boxs->ExploreBoxs(Car->GetCurrentY());
+    // Left standing in the other lane, the car would not answer a press towards the lane it seems to be in, and
+    // would meet that lane's boxes while the presses still took it for its own.
+    Car->BackToLane();
     Car->GameGoon();
 }
 

@@ -41,6 +41,8 @@ public:
     void TurnRight();
     void SetLeft();
     void SetRight();
+    // Back on the line of its own lane, after a crash left it beside its box.
+    void BackToLane();
     void SetSmoke(bool on);
     void SetPropEffect(bool on);
     void SetPropEffectFlash();
