@@ -353,6 +353,41 @@ TEST_F(BubbleTest, QueueRowsFindTheirHeightWhenTheTopLeftBubbleHasBurst) {
     EXPECT_NEAR(Game->QueueView(0, 0)->Object().LocalPosition().y, BoardY(0, 1) + 69, 1);
 }
 
+TEST_F(BubbleTest, RefilledRowsComeToRestInTheirCellsAndAShotSettledMeanwhileSlidesWithThem) {
+    Start();
+    // Only rows 0 and 1 are left: they and two new rows slide two rows down, and no further.
+    Lay({"11111111", "2222222."}, 3);
+    Play("wait 0.5");
+    const auto offset = [this](int row, int column) {
+        const BubbleItemView& view = *Game->BoardView(row, column);
+        return BoardY(row, column) - view.CellPosition(row, column, view.Bubble()->IsIdentitation()).y;
+    };
+    const float before = offset(0, 0);
+    Game->CheckScreeBubble();
+    Play("wait 1");
+    ASSERT_FALSE(Game->m_isProduce);
+    for (int r = 0; r <= 3; ++r) EXPECT_NEAR(offset(r, 0), before, 3) << r;
+
+    // An emptied board: three rows slide in while the next shot flies up to them, and it settles under the lowest.
+    Rules().Draw = [n = 0](int min, int max) mutable {
+        return max == 100 ? 100 : min == 1 && max == 5 ? 1 + n++ % 4 : min;
+    };
+    Rules().ClearBubbleData();
+    Rules().AdvancleBubble(3);
+    Rules().Draw = [](int min, int max) { return max == 100 ? 100 : min == 1 && max == 5 ? 5 : min; };
+    Game->InitBubbleItemView();
+    Game->GameStartBtnStartOnClick();
+    Game->IsNewGuid = true;
+    Game->CheckScreeBubble();
+    const Ref<BubbleItemView> shot = Game->EmissionItem();
+    ShootUp();
+    Play("wait 1.5");
+    ASSERT_EQ(shot->Bubble()->BubbleState(), BState::Finish);
+    const int row = shot->Bubble()->Row(), column = shot->Bubble()->Column();
+    ASSERT_EQ(row, 3);
+    EXPECT_NEAR(offset(row, column), offset(2, column), 1);
+}
+
 TEST_F(BubbleTest, TheViewsAndTheBoardsLinkGoWithTheScene) {
     Start();
     const Ref<BubbleItemView> view = Game->EmissionItem();

@@ -425,10 +425,10 @@ void BubbleGameWin::ProduceBubbleItemTop(int status) {
         for (int c = 0; c < BubbleControl::MaxColumn; ++c)
             m_bubbleGOArry[to][c] = std::exchange(m_forwardGoArr[k][c], nullptr);
     };
-    const auto refillMotion = [this] {
+    const auto refillMotion = [this](int rows) {
         for (int r = 0; r <= Rules().CurrentRowCount; ++r) {
             for (const Ref<BubbleItemView>& view : m_bubbleGOArry[r]) {
-                if (view) view->VerticalType = BubbeVerticalType::ResetProduce;
+                if (view) view->SlideRows(rows);
             }
         }
         m_isProduce = true;
@@ -445,7 +445,7 @@ void BubbleGameWin::ProduceBubbleItemTop(int status) {
         case 1:
             boardFrom(3, 0);
             for (int k = 0; k < BubbleControl::AdvanceRow; ++k) queueTo(2 - k, k);
-            refillMotion();
+            refillMotion(3);
             AdvancleBubbleItem(1);
             return;
         case 2:
@@ -453,7 +453,7 @@ void BubbleGameWin::ProduceBubbleItemTop(int status) {
             boardFrom(2, 0);
             queueTo(1, 0);
             queueTo(0, 1);
-            refillMotion();
+            refillMotion(2);
             AdvancleBubbleItem(2);
             return;
         case 3:
@@ -466,7 +466,7 @@ void BubbleGameWin::ProduceBubbleItemTop(int status) {
                     const Vec3 at = view->Object().LocalPosition();
                     const float lifted = view->VerticalStartY + view->VerticalDistance * static_cast<float>(a + 1);
                     view->Object().SetLocalPosition({at.x, lifted, at.z});
-                    view->VerticalType = BubbeVerticalType::ResetProduce;
+                    view->SlideRows(3);
                 }
             }
             m_isProduce = false;

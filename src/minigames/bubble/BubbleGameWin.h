@@ -79,6 +79,8 @@ public:
     bool InItsCell() const;
     void SetColliderEnabled(bool enabled);
     void SetVelocity(Vec2 velocity);
+    // Slides it down so many rows in a refill, at ResetProduceVerticalSpeed, to stop there until the refill ends.
+    void SlideRows(int rows);
     // The place of a cell under the board's object.
     Vec3 CellPosition(int row, int column, bool isIdentitation) const;
 
@@ -102,6 +104,8 @@ protected:
 private:
     BubblePtr m_bubble;
     BubbleGameWin* m_bubbleWin = nullptr;
+    // What is left of a refill's slide.
+    float m_slideLeft = 0;
 };
 
 // The bubble shooter's scene: turns the board into views and keeps them in step, runs the timed checks, aims and

@@ -49,6 +49,7 @@ void BubbleItemView::Init(BubblePtr bubble, BubbleGameWin* bubbleGameWin) {
     BubbleSpr->SetSpriteName(m_iconName + std::to_string(m_bubble->BubbleType()));
     SetColliderEnabled(true);
     VerticalType = BubbeVerticalType::Normal;
+    m_slideLeft = 0;
     SetBubbleInfo();
 }
 
@@ -90,6 +91,7 @@ void BubbleItemView::Clear() {
     SetColliderEnabled(false);
     SetVelocity(Vec2(0));
     VerticalType = BubbeVerticalType::Normal;
+    m_slideLeft = 0;
     // A prop ball that hit a wall must not take back the view once it shows another bubble.
     CancelCall("DestrBall");
     Object().SetLocalPosition(Vec3(-5000));
@@ -98,6 +100,11 @@ void BubbleItemView::Clear() {
 void BubbleItemView::SetColliderEnabled(bool enabled) { CircleCollider2->SetEnabled(enabled); }
 
 void BubbleItemView::SetVelocity(Vec2 velocity) { RigidBody2->Velocity = velocity; }
+
+void BubbleItemView::SlideRows(int rows) {
+    VerticalType = BubbeVerticalType::ResetProduce;
+    m_slideLeft = VerticalDistance * static_cast<float>(rows);
+}
 
 bool BubbleItemView::InItsCell() const {
     if (!m_bubble || m_bubble->BubbleState() != BState::Finish) return false;
@@ -130,10 +137,14 @@ void BubbleItemView::Tick() {
     const float dt = Clock::DeltaTime();
     Vec3 at = Object().LocalPosition();
     switch (VerticalType) {
-        case BubbeVerticalType::ResetProduce:
+        case BubbeVerticalType::ResetProduce: {
             SetVelocity(Vec2(0));
-            Object().SetLocalPosition({at.x, at.y - ResetProduceVerticalSpeed * dt, at.z});
+            // The rows come to rest in their new cells however long the refill waits and its frames last.
+            const float step = std::min(ResetProduceVerticalSpeed * dt, m_slideLeft);
+            m_slideLeft -= step;
+            Object().SetLocalPosition({at.x, at.y - step, at.z});
             return;
+        }
         case BubbeVerticalType::Sequence:
             SetVelocity(Vec2(0));
             Object().SetLocalPosition({at.x, at.y - SequenceVerticalSpeed * dt, at.z});
@@ -241,6 +252,9 @@ bool BubbleItemView::CalculateEmissionBubbleRowColumn(const BubbleItemView& touc
         Rules().At(landing->Row, landing->Column)) {
         return false;
     }
+    // Settled beside a row that still slides in, it slides on with that row.
+    VerticalType = touched.VerticalType;
+    m_slideLeft = touched.m_slideLeft;
     BubbleMoveFinish(landing->Position, landing->IsIdentitation, landing->Row, landing->Column);
     return true;
 }
