@@ -243,7 +243,8 @@ Cmd::ReturnEmailList Commands::TakeMails(Caller caller, const Cmd::GetEmail&) {
 
 std::optional<int32_t> Commands::PickHost(Caller caller, const Cmd::GetVisitUserInfo& request) {
     if (request.visitId > 0) {
-        if (!m_players.Exists(request.visitId)) return std::nullopt;
+        // The player's own home is no visit: they could neither follow nor give gifts there.
+        if (request.visitId == caller.Id || !m_players.Exists(request.visitId)) return std::nullopt;
         return request.visitId;
     }
     constexpr int RandomWorld = 2;

@@ -187,6 +187,10 @@ TEST_F(SocialTest, APlayerWhoNeverUploadedIsVisitedWithDefaults) {
     EXPECT_TRUE(visit.petInfo->pastureInfo.empty() && visit.petInfo->parkInfo.empty());
     EXPECT_EQ(visit.petInfo->roles, "");
     EXPECT_EQ(Visit("7", 99).status, Status::FAILURE);
+    // Nor is the player's own home, reached from their own row of the ranks: the follow and the gifts it offers
+    // are refused, and gifts refused come back to the own stock, free ones of the day too.
+    EXPECT_EQ(Visit("7", 7).status, Status::FAILURE);
+    EXPECT_EQ(Ask<Cmd::ReturnVisitUserInfo>("visit", Cmd::GetVisitUserInfo{"7", 7}).status, Status::FAILURE);
     // The older visit to the rooms alone, and the older news, which nothing sends.
     const auto rooms = Ask<Cmd::ReturnVisitUserInfo>("visit", Cmd::GetVisitUserInfo{"7", 9});
     EXPECT_EQ(std::tuple(rooms.status, rooms.message->id), std::tuple(Status::MESSAGE, 9));
