@@ -29,7 +29,8 @@ protected:
         Enter();
         Play("tap StartBtn; wait 0.1");
     }
-    // A board drawn as text, row 0 plain: '.' empty, '1'-'5' colours. The shooter and the queue hold `colour`.
+    // A board drawn as text, row 0 plain: '.' empty, '1'-'5' colours, 'C' coin. The shooter and the queue hold
+    // `colour`.
     void Lay(const std::vector<std::string>& rows, int colour) {
         BubbleControl& rules = Rules();
         const bool started = rules.StartFlag;
@@ -38,8 +39,8 @@ protected:
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
                 if (rows[r][c] == '.') continue;
-                rules.BubbleArray[r][c] =
-                    std::make_shared<BubbleBase>(rows[r][c] - '0', r, c, r % 2 == 1, BState::Finish);
+                const int type = rows[r][c] == 'C' ? BubbleBase::Coin : rows[r][c] - '0';
+                rules.BubbleArray[r][c] = std::make_shared<BubbleBase>(type, r, c, r % 2 == 1, BState::Finish);
                 rules.CurrentRowCount = r;
             }
         }
@@ -386,6 +387,23 @@ TEST_F(BubbleTest, RefilledRowsComeToRestInTheirCellsAndAShotSettledMeanwhileSli
     const int row = shot->Bubble()->Row(), column = shot->Bubble()->Column();
     ASSERT_EQ(row, 3);
     EXPECT_NEAR(offset(row, column), offset(2, column), 1);
+}
+
+TEST_F(BubbleTest, ABurstJustBeforeTheLastOnesPopsAreClearedStillPopsAndItsCoinFlies) {
+    Start();
+    Lay({"11...22C", "5555555."}, 4);
+    const auto settle = [this](int colour, int column) {
+        const Ref<BubbleItemView> view = Game->FindBubbleItemView();
+        view->Init(std::make_shared<BubbleBase>(colour, 0, 0, false, BState::Move), Game.Get());
+        view->BubbleMoveFinish(view->CellPosition(0, column, false), false, 0, column);
+    };
+    settle(1, 2);
+    // The first burst's views go back 0.3 s after it, the second's pops were to start 0.1 s after it.
+    Play("wait 0.22");
+    settle(2, 4);
+    ASSERT_EQ(Rules().BubbleScoreNum, 220);
+    // The coin's flight brings the counters up to date.
+    Play("wait 2; expect text \"220\"");
 }
 
 TEST_F(BubbleTest, TheViewsAndTheBoardsLinkGoWithTheScene) {

@@ -583,8 +583,16 @@ void BubbleGameWin::DelayDestroyBubble() {
 }
 
 void BubbleGameWin::RecycleNormalBubble() {
-    for (const Ref<BubbleItemView>& view : std::vector(m_normalList)) RecycleBubbleItemView(view);
-    m_normalList.clear();
+    // A burst that came just before this deadline has not played yet: its pops and coins wait for their own turn.
+    bool waiting = false;
+    for (const Ref<BubbleItemView>& view : std::vector(m_normalList)) {
+        if (view->BubbleSpr->Object().ActiveSelf()) {
+            waiting = true;
+        } else {
+            RecycleBubbleItemView(view);
+        }
+    }
+    if (waiting) CallLater("RecycleNormal", 0.3f, [this] { RecycleNormalBubble(); });
 }
 
 void BubbleGameWin::DestroySequency() {
