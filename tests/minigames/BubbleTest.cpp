@@ -389,6 +389,25 @@ TEST_F(BubbleTest, RefilledRowsComeToRestInTheirCellsAndAShotSettledMeanwhileSli
     EXPECT_NEAR(offset(row, column), offset(2, column), 1);
 }
 
+TEST_F(BubbleTest, RowsSlidingInWhenThePropSendsThePlayerToTheShopAreInPlaceOnTheWayBack) {
+    Start();
+    ShootUp();
+    Play("wait 1; tap PropBtn; wait 0.1");
+    ShootUp();
+    Play("wait 1.5");
+    Lay({}, 2);
+    Game->CheckScreeBubble();
+    // The shop stops the board, not the refill's wait.
+    Play("wait 0.2; set diamonds 0; tap PropBtn; until window 3002; wait 2; tap GoldShopWindow/CloseBtn; wait 4");
+    ASSERT_TRUE(Rules().StartFlag);
+    for (int r = 0; r <= 2; ++r) {
+        const BubbleItemView& view = *Game->BoardView(r, 0);
+        // Give or take the drift since.
+        EXPECT_NEAR(BoardY(r, 0), view.CellPosition(r, 0, view.Bubble()->IsIdentitation()).y, 15) << r;
+    }
+    EXPECT_NEAR(Game->QueueView(0, 0)->Object().LocalPosition().y, BoardY(0, 0) + 69, 1);
+}
+
 TEST_F(BubbleTest, ABurstJustBeforeTheLastOnesPopsAreClearedStillPopsAndItsCoinFlies) {
     Start();
     Lay({"11...22C", "5555555."}, 4);

@@ -615,6 +615,13 @@ void BubbleGameWin::CheckScreeBubble() {
 
 void BubbleGameWin::ResetForwardPosInfo() {
     const BubbleControl& rules = Rules();
+    for (int r = 0; r <= rules.CurrentRowCount; ++r) {
+        for (const Ref<BubbleItemView>& view : m_bubbleGOArry[r]) {
+            if (!view) continue;
+            view->EndSlide();
+            view->SetVelocity(Vec2(0));
+        }
+    }
     // Row 0 gives the height; a shot may have burst any of it, so any view on the board will do.
     std::optional<float> h;
     float distance = 0, start = 0;
@@ -623,13 +630,6 @@ void BubbleGameWin::ResetForwardPosInfo() {
             if (!view) continue;
             h = view->Object().LocalPosition().y + view->VerticalDistance * static_cast<float>(r);
             break;
-        }
-    }
-    for (int r = 0; r <= rules.CurrentRowCount; ++r) {
-        for (const Ref<BubbleItemView>& view : m_bubbleGOArry[r]) {
-            if (!view) continue;
-            view->VerticalType = BubbeVerticalType::Normal;
-            view->SetVelocity(Vec2(0));
         }
     }
     for (int k = 0; k < BubbleControl::AdvanceRow; ++k) {

@@ -81,6 +81,8 @@ public:
     void SetVelocity(Vec2 velocity);
     // Slides it down so many rows in a refill, at ResetProduceVerticalSpeed, to stop there until the refill ends.
     void SlideRows(int rows);
+    // Back to the drift, in the cell that the slide was heading for even if the board stood still on the way.
+    void EndSlide();
     // The place of a cell under the board's object.
     Vec3 CellPosition(int row, int column, bool isIdentitation) const;
 

@@ -106,6 +106,13 @@ void BubbleItemView::SlideRows(int rows) {
     m_slideLeft = VerticalDistance * static_cast<float>(rows);
 }
 
+void BubbleItemView::EndSlide() {
+    const Vec3 at = Object().LocalPosition();
+    Object().SetLocalPosition({at.x, at.y - m_slideLeft, at.z});
+    m_slideLeft = 0;
+    VerticalType = BubbeVerticalType::Normal;
+}
+
 bool BubbleItemView::InItsCell() const {
     if (!m_bubble || m_bubble->BubbleState() != BState::Finish) return false;
     const int row = m_bubble->Row(), column = m_bubble->Column();
