@@ -642,24 +642,30 @@ private:
     // its aim with other work on the machine). The last two keep the picture but stay above the aim of 100 % even
     // together, and what they cost the 95th percentile a busy machine cannot tell. A choice of the shell triangles
     // could save no more than drawing no outlines, less its own work on the main thread, and would reach the aim only
-    // with them. Of a single-threaded frame's 186 M instructions the outlines take 50 M, and their cost goes with the
-    // number of shell triangles that reach the rasteriser, not with their pixels: culling every one of them after their
-    // corners are shaded saves as much as not drawing them, drawn at no width they cost as much, and a flat colour
-    // saves nothing. Only shell triangles near the silhouette need drawing, but which those are changes with the pose,
-    // and a rule that tells them apart by their vertices misses on small shapes and on the caps of prisms, whose
-    // outlines lean out from faces that look away; the shader of one corner cannot see the others, so the choice would
-    // have to be made on the processor from the posed corners, and shown to leave out only what the body hides, for
-    // every kind of shape. A frame of the muddy terrace hands over some 9,600 shell triangles, two thirds of them of
-    // convex shapes; a shell triangle that lies deeper than all of its convex shape's outline and inside that outline
-    // by more than its width is surely hidden by the shape, but only 1,150 of them are, an eighth, as the outline of a
-    // shape seen aslant spans most of its depth. Fewer frames would show: the game draws 30 a second, and on the
-    // terrace the pet plays clips of its own between its breaths, a dirty one scratching and squinting under waving
-    // stink lines. Tried and dropped: half the triangles save a seventh, but eye whites turn to polygons; shapes drawn
-    // front to back save a thirtieth, and shapes that touch could swap; a pass of depth ahead cost more than it saved;
-    // a depth of 16 bits gained nothing; holding a pose until it moves half a pixel moves the pet in steps; the noise
-    // read from textures in three places cost more than computing it; smoothing whole squares of 8 to 32 pixels round
-    // each edge, in fewer boxes, cost more than the boxes it saved; a discard early in the smoothing saves nothing, as
-    // the rasteriser runs the rest of the program for the whole block anyway.
+    // with them. Of a single-threaded frame's 186 M instructions the outlines take 36 M (25 M in the rasteriser's own
+    // code, 9 M in its compiled programs), and their cost goes with the number of shell triangles that reach the
+    // rasteriser, not with their pixels: culling every one of them after their corners are shaded saves as much as not
+    // drawing them, drawn at no width they cost as much, and a flat colour saves nothing. A shell made from a coarser
+    // copy of each ball, capsule and lathe 60 pixels or more across (the head, the body and the ears among them) saves
+    // too little and shows: twice as coarse, 7 M of the 186 M; four times, 14 M, and 12 to 18 M of a washing frame's
+    // 250 to 550 M. The outline a few pixels wide does not hide the coarser silhouette, whose flat sides cut into it
+    // between their corners: twice as coarse, 6,100 to 9,600 pixels of a room differ from its picture by more than two
+    // levels, and the ears' outlines turn to polygons; four times, 8,700 to 14,200, and they vanish midway along each
+    // side. Only shell triangles near the silhouette need drawing, but which those are changes with the pose, and a
+    // rule that tells them apart by their vertices misses on small shapes and on the caps of prisms, whose outlines
+    // lean out from faces that look away; the shader of one corner cannot see the others, so the choice would have to
+    // be made on the processor from the posed corners, and shown to leave out only what the body hides, for every kind
+    // of shape. A frame of the muddy terrace hands over some 9,600 shell triangles, two thirds of them of convex
+    // shapes; a shell triangle that lies deeper than all of its convex shape's outline and inside that outline by more
+    // than its width is surely hidden by the shape, but only 1,150 of them are, an eighth, as the outline of a shape
+    // seen aslant spans most of its depth. Fewer frames would show: the game draws 30 a second, and on the terrace the
+    // pet plays clips of its own between its breaths, a dirty one scratching and squinting under waving stink lines.
+    // Tried and dropped: half the triangles save a seventh, but eye whites turn to polygons; shapes drawn front to back
+    // save a thirtieth, and shapes that touch could swap; a pass of depth ahead cost more than it saved; a depth of 16
+    // bits gained nothing; holding a pose until it moves half a pixel moves the pet in steps; the noise read from
+    // textures in three places cost more than computing it; smoothing whole squares of 8 to 32 pixels round each edge,
+    // in fewer boxes, cost more than the boxes it saved; a discard early in the smoothing saves nothing, as the
+    // rasteriser runs the rest of the program for the whole block anyway.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
