@@ -47,6 +47,30 @@ TEST_F(BirdTest, WallsPayAsTheyPassTheLineAndARevivePaysOnTop) {
     EXPECT_EQ(Board().GoldNumber, 5);
 }
 
+TEST_F(BirdTest, APairPaysOnlyOnceTheBirdIsClearOfItSoNotTheOneItFliesInto) {
+    StartFlying();
+    Walls& walls = *Game->WallsRef;
+    const auto firstPairAt = [&](float x) {
+        walls.Object().SetLocalPosition({x - walls.ActiveWallPool.at(0)->X(), 0, 0});
+        Play("wait 0.05");
+    };
+    // Ahead of the bird, and then over it as it would be when the bird meets it: not passed yet.
+    firstPairAt(-0.1f);
+    EXPECT_EQ(Board().ScoreNumber, 0);
+    firstPairAt(-1.8f);
+    EXPECT_EQ(Board().ScoreNumber, 0);
+    firstPairAt(-1.9f);
+    EXPECT_EQ(Board().ScoreNumber, 200);
+    EXPECT_EQ(Board().GoldNumber, 1);
+
+    // Climbing all the way, the bird flies into the upper wall of the first pair: nothing was passed.
+    Play("tap PauseBtn; until visible ExitGameWin; tap ExitGameWin/RestartBtn; wait 0.5; tap TouchArea");
+    Play("while not visible GameOverWin then tap TouchArea; wait 0.25");
+    EXPECT_GT(Game->BirdRef->Object().LocalPosition().y, 1);
+    EXPECT_EQ(Board().ScoreNumber, 0);
+    EXPECT_EQ(Board().GoldNumber, 0);
+}
+
 TEST_F(BirdTest, GapsStayWithinTheirBoundsAndPairsComeBackAhead) {
     StartFlying();
     Walls& walls = *Game->WallsRef;

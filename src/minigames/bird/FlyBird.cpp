@@ -170,7 +170,8 @@ void Walls::Describe(Fields& fields) {
         .Optional("mMaxRanYGap", mMaxRanYGap)
         .Optional("mMinRanYPos", mMinRanYPos)
         .Optional("mMaxRanYPos", mMaxRanYPos)
-        .Optional("mInitFirstWallX", mInitFirstWallX);
+        .Optional("mInitFirstWallX", mInitFirstWallX)
+        .Optional("mPassedLineX", mPassedLineX);
 }
 
 void Walls::OnBegin() {
@@ -248,7 +249,7 @@ void Walls::Reset() {
 }
 
 int Walls::GetMidWallIndex() const {
-    const float line = -Object().LocalPosition().x;
+    const float line = mPassedLineX - Object().LocalPosition().x;
     for (const Ref<WallPair>& pair : ActiveWallPool) {
         if (pair->X() >= line) return pair->Index() - 1;
     }

@@ -88,6 +88,9 @@ public:
     float mMinRanYPos = 2;
     float mMaxRanYPos = 8;
     float mInitFirstWallX = 8;
+    // Where, in the container's parent, a pair has been passed once it is left of it. Ahead of the bird's tail, a pair
+    // would pay before the bird has cleared it, also one that the bird then flies into.
+    float mPassedLineX = 0;
 
     std::vector<Ref<WallPair>> ActiveWallPool;
     std::vector<Ref<WallPair>> AvailableWallPool;
@@ -98,7 +101,7 @@ public:
     void Stop() { mRunning = false; }
     bool Running() const { return mRunning; }
     void Reset();
-    // The pairs passed since the walls were placed; -2 when none is ahead.
+    // The pairs passed since the walls were placed: those left of the passed line; -2 when none is ahead.
     int GetMidWallIndex() const;
 
 protected:
