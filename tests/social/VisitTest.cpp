@@ -7,6 +7,7 @@
 #include "economy/PurchaseManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/native/Native.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
@@ -54,6 +55,11 @@ protected:
     static bool Shows(int roomItem) {
         const auto& room = CommonRoomSlotController::CurrentSlotController;
         return room && room->GetGameObjectByRoomItem(Main::Instance->RoomItemManager->FindItem(roomItem));
+    }
+    static std::string PriceIcon(const std::string& button) {
+        const SceneObject& window = WindowManager::GetWindow(WindowType::VisitWin)->Object();
+        const Ref<SceneObject> icon = window.FindDescendant(button)->FindDescendant("PriceIcon");
+        return icon ? icon->Get<Sprite>()->SpriteName() : "";
     }
     void VisitFromTerrace(const Cmd::ReturnOtherInfo& host) {
         Prepare("pet_visit", host);
@@ -345,7 +351,12 @@ TEST_F(VisitTest, EmptyGiftButtonsOfferTheAdAndUnconfirmedGiftsComeBackOnLeaving
     Play("tap SelfFlowerBtn; wait 0.5; expect pet Visit_Flowers; expect pref VisitController.FreeFlowerKey = 0");
     EXPECT_EQ(Visits().UserInfo->flowerNum, 7);
 
-    // With none left the flower button offers the video: two flowers to give, and none given yet.
+    // With none left the flower button offers the video, and shows it where the egg button shows its diamonds: it
+    // showed diamonds too, though a tap never took them.
+    Play("expect visible SelfFlowerBtn/GoldObject; expect visible SelfEggBtn/GoldObject");
+    EXPECT_EQ(PriceIcon("SelfFlowerBtn"), "video");
+    EXPECT_EQ(PriceIcon("SelfEggBtn"), "diamond");
+    // The video gives two flowers to give, and none given yet.
     Play("tap SelfFlowerBtn; include steps/watch-ad.play; wait 0.5");
     EXPECT_EQ(user.GetFlower(), 2);
     EXPECT_EQ(Visits().UserInfo->flowerNum, 7);
