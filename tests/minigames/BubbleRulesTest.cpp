@@ -150,7 +150,8 @@ TEST_F(BubbleRulesTest, ANewBoardHasFourAlternatingRowsAndThreeQueueRowsAbove) {
 
 TEST_F(BubbleRulesTest, CoinChanceRisesUntilARowSurelyHasOneAndBombsAvoidCoins) {
     // Four rows miss the coin draw; the fifth cannot, and its second coin and bomb are drawn again until they differ.
-    Script({100, 100, 100, 100, 100, 0, 3, 3, 3, 5, 0, 3, 5, 6});
+    // Then a miss, and a row of one coin that leaves the chance where it was.
+    Script({100, 100, 100, 100, 100, 0, 3, 3, 3, 5, 0, 3, 5, 6, 100, 0, 100, 2, 0, 2, 4});
     for (int row = 0; row < 4; ++row) Rules.CoinProbability(false);
     EXPECT_EQ(Rules.CoinVariableProbabity, 110);
     Rules.CoinProbability(false);
@@ -159,6 +160,14 @@ TEST_F(BubbleRulesTest, CoinChanceRisesUntilARowSurelyHasOneAndBombsAvoidCoins) 
     EXPECT_EQ(Rules.CoinVariableProbabity, 30);
     Rules.BombProbability(false);
     EXPECT_EQ(Rules.BombColumnIndex, 6);
+    Rules.CoinProbability(true);
+    EXPECT_EQ(Rules.CoinVariableProbabity, 50);
+    Rules.CoinProbability(true);
+    EXPECT_EQ(Rules.CoinColumnIndex1, 2);
+    EXPECT_EQ(Rules.CoinColumnIndex2, -1);
+    EXPECT_EQ(Rules.CoinVariableProbabity, 50);
+    Rules.BombProbability(true);
+    EXPECT_EQ(Rules.BombColumnIndex, 4);
 }
 
 TEST_F(BubbleRulesTest, StepsBurstGroupsBombsAndCoinsAndDropWhatNoLongerHangs) {
@@ -167,12 +176,13 @@ TEST_F(BubbleRulesTest, StepsBurstGroupsBombsAndCoinsAndDropWhatNoLongerHangs) {
         std::vector<std::string> board;
         int colour, row, column;
         std::vector<std::string> after;
-        int points, coins, falling;
+        int points, coins, falling, lowest;
     };
     const std::vector<Case> cases{
-        {"a pair stays", {"2......."}, 2, 0, 1, {"22......"}, 0, 0, 0},
-        {"a group of three", {"22......"}, 2, 0, 2, {"........"}, 60, 0, 0},
-        {"what hung from it falls", {"11......", "4......."}, 1, 0, 2, {"........", "........"}, 60, 0, 1},
+        {"a pair below stays and is the lowest row", {"2......."}, 2, 1, 0, {"2.......", "2......."}, 0, 0, 0, 1},
+        {"a group of three", {"22......"}, 2, 0, 2, {"........"}, 60, 0, 0, 0},
+        // With nothing left the lowest row stays where it was last seen.
+        {"what hung from it falls", {"11......", "4......."}, 1, 0, 2, {"........", "........"}, 60, 0, 1, 1},
         {"a falling coin takes the group's part",
          {"11......", "4.......", "C......."},
          1,
@@ -181,6 +191,17 @@ TEST_F(BubbleRulesTest, StepsBurstGroupsBombsAndCoinsAndDropWhatNoLongerHangs) {
          {"........", "........", "........"},
          100,
          1,
+         2,
+         2},
+        {"a falling bomb pays and does not go off",
+         {"11......", "..4.....", "..B3...."},
+         1,
+         0,
+         2,
+         {"........", "........", "........"},
+         100,
+         0,
+         3,
          2},
         {"a coin beside the group is collected",
          {"11C3....", ".444...."},
@@ -190,8 +211,10 @@ TEST_F(BubbleRulesTest, StepsBurstGroupsBombsAndCoinsAndDropWhatNoLongerHangs) {
          {"...3....", ".444...."},
          160,
          1,
-         0},
-        {"a bomb blasts its neighbours", {"B11.....", "45......"}, 1, 0, 3, {"........", "........"}, 180, 0, 1},
+         0,
+         1},
+        {"a bomb blasts its neighbours", {"B11.....", "45......"}, 1, 0, 3, {"........", "........"}, 180, 0, 1, 1},
+        {"a coin in a blast is collected", {"CB11...."}, 1, 0, 4, {"........"}, 260, 1, 0, 0},
         {"a second bomb blasts, a third only bursts",
          {"11BB.3..", "...B5..."},
          1,
@@ -200,7 +223,8 @@ TEST_F(BubbleRulesTest, StepsBurstGroupsBombsAndCoinsAndDropWhatNoLongerHangs) {
          {".....3..", "....5..."},
          280,
          0,
-         0},
+         0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +234,7 @@ TEST_F(BubbleRulesTest, StepsBurstGroupsBombsAndCoinsAndDropWhatNoLongerHangs) {
         EXPECT_EQ(Rules.BubbleScoreNum, c.points);
         EXPECT_EQ(Rules.BubbleCoinNum, c.coins);
         EXPECT_EQ(static_cast<int>(Rules.SequenseNodeList.size()), c.falling);
+        EXPECT_EQ(Rules.CurrentRowCount, c.lowest);
         Rules.BubbleScoreNum = Rules.BubbleCoinNum = 0;
     }
 }

@@ -203,6 +203,67 @@ TEST_F(BubbleTest, ALandingFollowsTheAngleOfTheTouchAndNeedsAFreeCell) {
     EXPECT_FALSE(landingAt({0, -70}));
 }
 
+TEST_F(BubbleTest, EachSideOfABubbleTakesTheShotsOfItsOwnAnglesAndTheEdgesSendThemBelow) {
+    struct Case {
+        int row, column;
+        float angle;
+        // The cell and where it lies across from the touched bubble; a row of -1 for none.
+        int toRow, toColumn;
+        float dx;
+    };
+    const std::vector<Case> cases{
+        {2, 3, 0, 2, 4, 78},
+        {2, 3, 29.9f, 2, 4, 78},
+        {2, 3, 30.1f, 1, 3, 39},
+        {2, 3, 89.9f, 1, 3, 39},
+        {2, 3, 90, -1, 0, 0},
+        {2, 3, 90.1f, 1, 2, -39},
+        {2, 3, 149.9f, 1, 2, -39},
+        {2, 3, 150.1f, 2, 2, -78},
+        {2, 3, -150.1f, 2, 2, -78},
+        {2, 3, -149.9f, 3, 2, -39},
+        {2, 3, -90.1f, 3, 2, -39},
+        {2, 3, -90, 3, 3, 39},
+        {2, 3, -30.1f, 3, 3, 39},
+        {2, 3, -29.9f, 2, 4, 78},
+        // An indented row leans right: its upper and lower cells are its own column and the next.
+        {1, 3, 60, 0, 4, 39},
+        {1, 3, 120, 0, 3, -39},
+        {1, 3, -60, 2, 4, 39},
+        {1, 3, -120, 2, 3, -39},
+        // The last column of an indented row is no cell, nor is anything left of column 0.
+        {1, 6, 0, -1, 0, 0},
+        {2, 0, -170, -1, 0, 0},
+        // Below the corners of a plain row the shot goes into the indented row's first or last cell.
+        {2, 7, -60, 3, 6, -39},
+        {2, 0, -120, 3, 0, 39},
+        // Below the first bubble of an indented row, coming from the left too.
+        {1, 0, -170, 2, 0, -39},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{},{} at {}", c.row, c.column, c.angle));
+        std::vector<std::string> board(c.row + 1, "........");
+        board[c.row][c.column] = '1';
+        Lay(board, 2);
+        const BubbleItemView& touched = *Game->BoardView(c.row, c.column);
+        BubbleItemView& shot = *Game->EmissionItem();
+        const Vec3 at = touched.Object().LocalPosition();
+        const float t = glm::radians(c.angle);
+        shot.Object().SetLocalPosition({at.x + 70 * std::cos(t), at.y + 70 * std::sin(t), 0});
+        const std::optional<BubbleLanding> landing = shot.FindLanding(touched);
+        if (c.toRow < 0) {
+            EXPECT_FALSE(landing);
+            continue;
+        }
+        ASSERT_TRUE(landing);
+        EXPECT_EQ(std::pair(landing->Row, landing->Column), std::pair(c.toRow, c.toColumn));
+        EXPECT_EQ(landing->IsIdentitation, (c.toRow % 2 == 1));
+        EXPECT_NEAR(landing->Position.x - at.x, c.dx, 0.01f);
+        EXPECT_NEAR(landing->Position.y - at.y, 69.f * static_cast<float>(c.row - c.toRow), 0.01f);
+    }
+}
+
 TEST_F(BubbleTest, ShotsIgnoreShotsAndGoBackToThePoolWhenTheyCannotSettleOrTheBoardIsNew) {
     Start();
     Lay({"11111111", "1111111.", "11111111"}, 2);
