@@ -128,6 +128,22 @@ TEST_F(MiniGameEntryTest, EachGameTellsItsOwnNumberAndOnlyTheRaceOnAStrongDevice
     GameDeviceInfo::DeviceState = device;
 }
 
+TEST_F(MiniGameEntryTest, ARankRowShowsAScoreOnlyForAWholeNumber) {
+    const std::pair<const char*, const char*> values[] = {{"120", "120"}, {" 80 ", "80"}, {"12分", "0"}, {"", "0"}};
+    Cmd::RankInfo list{Cmd::RankType::RANK_MINI_MOLE};
+    for (const auto& [value, shown] : values) list.lists.push_back({.name = "玩家", .value = value});
+    Play("include steps/new-game.play; wait 1");
+    TakeRequests();
+    Prepare("sort_mini", Cmd::ReturnRankMiniGameInfo{Cmd::Status::MESSAGE, "", Cmd::RankMiniGameInfo{0, 0, list}});
+    Play("tap MiniGameBtn; tap MoleBtn; until visible GameStartWin; tap RankBtn");
+    Play("until visible RankingListWin; wait 0.5");
+    const SceneObject& window = Scenes::FindFirst<CommonSmallGameUIWindow>()->Object();
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const Ref<MiniGameRankItem> row = window.FindDescendant(Format("Item_0{}", i))->Get<MiniGameRankItem>();
+        EXPECT_EQ(row->Score->Text(), values[i].second) << values[i].first;
+    }
+}
+
 TEST_F(MiniGameEntryTest, ALongerRankListShownAfterAShorterOneKeepsItsPlacesInOrder) {
     const auto ranking = [](int rows) {
         Cmd::RankInfo list{Cmd::RankType::RANK_MINI_MOLE};

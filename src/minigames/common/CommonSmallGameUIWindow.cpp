@@ -1,7 +1,5 @@
 #include "minigames/common/CommonSmallGameUIWindow.h"
 
-#include <charconv>
-
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/TimerManager.h"
@@ -464,9 +462,8 @@ void CommonSmallGameUIWindow::CreateRankItems() {
             made->SetLocalScale(1);
             row = made->Get<MiniGameRankItem>();
         }
-        int score = 0;
-        const std::string value = rows[i].value.value_or("");
-        std::from_chars(value.data(), value.data() + value.size(), score);
+        // Only a whole number is a score: "12 分" is none, not 12.
+        const int score = ParseInt(rows[i].value.value_or("")).value_or(0);
         row->Init(rows[i].name.value_or(""), static_cast<int>(i) + 1, score);
         row->Object().Name = i < 10 ? Format("Item_0{}", i) : Format("Item_{}", i);
         // The grid lays rows out in their order among their siblings; a row taken back keeps its old place there.
