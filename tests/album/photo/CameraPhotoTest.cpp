@@ -2,11 +2,13 @@
 #include <filesystem>
 
 #include "album/photo/ARDataControl.h"
+#include "album/photo/BuyRoleWindow.h"
 #include "album/photo/CameraPhotoWin.h"
 #include "album/photo/PhotoRules.h"
 #include "core/UserManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/UserPrefs.h"
@@ -120,6 +122,27 @@ TEST_F(CameraWindow, ThePanelsCoverTheCharacter) {
     // The help's cream plate, where the character's belly would be: lavender has more blue than green.
     const Color plate = ScreenPixel({320, 700});
     EXPECT_GT(plate.g, plate.b + 0.05f);
+}
+
+// The characters' cards stand between the picker's title and its button, clear of both, so that a card's buy button
+// does not run into the one that closes the picker.
+TEST_F(CameraWindow, TheCharacterCardsStandClearOfTheTitleAndTheButton) {
+    NewGame();
+    Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; tap RoleBtn; until visible ChangeRoleWin; wait 0.5");
+    const Ref<SceneObject> picker = Scenes::FindFirst<BuyRoleWindow>()->Object();
+    const auto box = [&](std::string_view name) {
+        return *Widget::BoundsOf(*picker->FindDescendant(name), *picker, Hidden::Include);
+    };
+    const Rect title = box("TitleBar"), button = box("RoleCloseBtn");
+    int seen = 0;
+    for (const auto& card : picker->FindDescendant("RoleCells")->OwnedChildren()) {
+        if (!card->Get<BuyRoleChildCtrl>()) continue;
+        const Rect shown = *Widget::BoundsOf(*card, *picker);
+        EXPECT_LT(shown.Max().y, title.Min().y) << card->Name;
+        EXPECT_GT(shown.Min().y, button.Max().y) << card->Name;
+        ++seen;
+    }
+    EXPECT_EQ(seen, 3);
 }
 
 // A window over the camera, such as the exit question, keeps the fingers off the character.
