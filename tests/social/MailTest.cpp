@@ -1,4 +1,6 @@
 #include "economy/PurchaseManager.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
@@ -104,6 +106,22 @@ TEST_F(MailTest, ClaimingPaysOnceAndReadingTurnsTheIcon) {
     EXPECT_EQ(Box().GetMailList().size(), 3u);
     Play("tap ClearBtn; wait 0.5");
     EXPECT_TRUE(Box().GetMailList().empty());
+}
+
+// A mail with rewards has no page of its own, so its row shows its words whole at a size that reads.
+TEST_F(MailTest, ARowShowsTheWordsOfTheWelcomeWholeAndLargeEnough) {
+    Start();
+    Cmd::EmailInfo welcome = Mail(1, {{990001, 100}});
+    welcome.content = "你好呀！新朋友们已经在等你啦，去拜访他们的家吧。这是给你的见面礼。";
+    Box().SetMailList({welcome});
+    Play("window 3103; wait 1");
+    const Ref<Label> info =
+        WindowManager::GetWindow(WindowType::MailWin)->Object().FindDescendant("1/Info")->Get<Label>();
+    const TextLayout shown = LayoutTextToFit(
+        info->Text(), {.FontSize = info->FontSize, .MaxWidth = info->Width(), .MaxLines = info->MaxLines},
+        {info->Width(), 0});
+    EXPECT_GE(shown.FontSize, 20);
+    EXPECT_FALSE(shown.Truncated);
 }
 
 TEST_F(MailTest, TheAwardPanelShowsEachRewardWhileSlotsLastAndCloses) {
