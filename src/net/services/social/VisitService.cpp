@@ -6,6 +6,8 @@
 #include "core/UserManager.h"
 #include "farm/fields/FarmManager.h"
 #include "farm/pasture/PastureController.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
 #include "framework/UserPrefs.h"
 #include "net/HttpLite.h"
 #include "pet/MainGameLogic.h"
@@ -138,6 +140,11 @@ void VisitService::ReturnUnconfirmed() {
     if (eggs >= 1) user.SetEgg(user.GetEgg() + eggs);
     if (flowers >= 1) user.SetFlower(user.GetFlower() + flowers);
     KeepUnconfirmed();
+    // The visit window stays open on the way to another of the host's rooms, and counts what came back.
+    if (const auto& events = Main::Instance->EventBus) {
+        if (eggs >= 1) events->FireEvent(EventId::VISIT_EGG_CHANGE);
+        if (flowers >= 1) events->FireEvent(EventId::VISIT_FLOWER_CHANGE);
+    }
 }
 
 }  // namespace tuvo
