@@ -91,6 +91,9 @@ TEST_F(BubbleTest, EnteringBuildsEveryViewAndLeavesNoOtherGamesSlots) {
     // Every view of the board, the queue and the shooter came from the hundred made at the start.
     EXPECT_LT(Game->PoolSize(), 100u - 28u - 21u - 3u + 1u);
     Play("expect visible PropBtn; expect text \"1个\"");
+    // Past the hundred the pool makes more.
+    while (Game->PoolSize() > 0) Game->FindBubbleItemView();
+    EXPECT_TRUE(Game->FindBubbleItemView());
 }
 
 TEST_F(BubbleTest, AStraightShotSettlesUnderAPairOfItsColourBurstsThemAndDropsWhatHungThere) {
