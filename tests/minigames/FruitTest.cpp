@@ -53,6 +53,33 @@ TEST_F(FruitTest, AStrokeFromTheBackgroundSmashesOnlyTheFruitItCrosses) {
     EXPECT_GT(ThrowFruitManager::Instance().Score, 0);
 }
 
+TEST_F(FruitTest, AThrownFruitCanBeHitFromHalfASecondAndCostsAHeartWhenItLandsAfterThreeAndAHalf) {
+    NewGame();
+    // Within the 3-2-1 nothing else is thrown.
+    Play("tap FruitBtn; until window 3900");
+    const Ref<ThrowFruitWindow> window =
+        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    ThrowFruitManager& run = ThrowFruitManager::Instance();
+    const Ref<FruitItem> hit = window->Fruits().at(0), missed = window->Fruits().at(1);
+    hit->Throw({0, 100, 0}, {0, 10, 0});
+    missed->Throw({50, 100, 0}, {55, 10, 0});
+    Play("wait 0.4");
+    hit->DealTouch();
+    EXPECT_EQ(run.Score, 0);
+    EXPECT_TRUE(hit->InUse);
+    Play("wait 0.2");
+    hit->DealTouch();
+    EXPECT_GT(run.Score, 0);
+    EXPECT_FALSE(hit->InUse);
+    Play("wait 2.8");
+    EXPECT_EQ(run.Heart, 3);
+    EXPECT_TRUE(missed->InUse);
+    Play("wait 0.2");
+    EXPECT_EQ(run.Heart, 2);
+    EXPECT_FALSE(missed->InUse);
+    EXPECT_FALSE(missed->canTouch);
+}
+
 TEST_F(FruitTest, ASmashedFruitScoresTheKindItShows) {
     NewGame();
     Play("tap FruitBtn; until window 3900");
