@@ -3,6 +3,7 @@
 #include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
 #include "decor/slots/TuvoSlotController.h"
+#include "engine/widgets/Widget.h"
 #include "pet/CharacterController.h"
 #include "pet/MainGameLogic.h"
 #include "progression/levelup/LevelUpHelper.h"
@@ -77,6 +78,35 @@ TEST_F(LevelUpSceneTest, ALevelUpsWindowComesAfterATouchThatTookItsFrame) {
         Play("expect not window 3005; until window 3005 within 0.2; until window 3905 within 40; wait 0.5");
         Play("tap CollectBtn; expect not window 3905");
     }
+}
+
+// A level that unlocks nothing shows its star in a frame that closes in around it, and one that unlocks something in
+// the whole frame again, each with its close button on the frame's corner.
+TEST_F(LevelUpSceneTest, ALevelThatUnlocksNothingShowsItsStarInAFrameFittedAroundIt) {
+    NewGame();
+    const auto box = [](std::string_view name) {
+        const SceneObject& window = WindowManager::GetWindow(WindowType::RewardWin)->Object();
+        return *Widget::BoundsOf(*window.FindDescendant(name), window);
+    };
+    // How far the close button lies from the frame's top right corner.
+    const auto corner = [&] { return box("Dialog").Max() - box("CloseBtn").Center(); };
+    RewardWinControl::ShowUpgradeReward(26, false);
+    ASSERT_TRUE(RewardWinControl::StFoodTypeCards.empty() && RewardWinControl::StWardrobeItemCards.empty() &&
+                RewardWinControl::StRoomItemCards.empty());
+    Play("wait 0.5");
+    const Rect bare = box("Dialog"), star = box("UpgradePart"), caption = box("Tips");
+    EXPECT_LT(bare.height, 500);
+    EXPECT_GT(star.Max().y, caption.Max().y);
+    EXPECT_LT(star.Max().y, bare.Max().y);
+    EXPECT_GT(caption.Min().y, bare.Min().y);
+    const Vec2 bareCorner = corner();
+    Play("tap RewardWin/CloseBtn; wait 0.3");
+
+    RewardWinControl::ShowUpgradeReward(6, false);
+    Play("wait 0.5; expect text \"樱花墙纸\"");
+    EXPECT_GT(box("Dialog").height, 1000);
+    EXPECT_NEAR(corner().x, bareCorner.x, 1);
+    EXPECT_NEAR(corner().y, bareCorner.y, 1);
 }
 
 TEST_F(LevelUpSceneTest, ServerItemsAreSortedIntoRowsAndCards) {

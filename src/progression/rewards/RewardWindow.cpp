@@ -15,6 +15,7 @@ namespace {
 using Control = RewardWinControl;
 
 constexpr int ItemsPerLine = 3;
+constexpr float ItemLineHeight = 104;
 constexpr std::array CardAreaHeights{690.0f, 566.0f, 442.0f};
 constexpr float CardAreaMargin = 40;
 constexpr float CardInterval = 0.1f;
@@ -66,6 +67,9 @@ void RewardWindow::Describe(Fields& fields) {
         .Add("MiddlePlaces", MiddlePlaces)
         .Add("BelowPlaces", BelowPlaces)
         .Add("BelowWidget", BelowWidget)
+        .Add("Dialog", Dialog)
+        .Add("BareTop", BareTop)
+        .Add("BareHeight", BareHeight)
         .Add("ItemTable", ItemTable)
         .Add("RewardItemPref", RewardItemPref)
         .Add("CardScrollView", CardScrollView)
@@ -96,6 +100,7 @@ void RewardWindow::SetLayout(RewardLayout layout, int cards) {
     Tips->SetText(locked ? "未解锁" : "恭喜解锁");
     for (const Ref<Label>& label : {LabelLevel, Tips}) label->Object().Parent()->SetLocalScale(1);
 
+    FitFrame(cards);
     TopGo->SetLocalPosition(Vec3(TopPlaces.at(cards > 0 ? 0 : 1), 0));
     MiddleGo->SetLocalPosition(Vec3(MiddlePlaces.at(cards > 0 ? 0 : 1), 0));
     BelowWidget->Object().SetActive(cards > 0);
@@ -104,6 +109,19 @@ void RewardWindow::SetLayout(RewardLayout layout, int cards) {
     BelowWidget->Object().SetLocalPosition(Vec3(BelowPlaces.at(extraLines), 0));
     BelowWidget->SetHeight(CardAreaHeights[extraLines]);
     CardScrollView->View().SetHeight(CardAreaHeights[extraLines] - CardAreaMargin);
+}
+
+void RewardWindow::FitFrame(int cards) {
+    if (!m_fullFrame) m_fullFrame = {Dialog->Size(), Dialog->Object().LocalPosition()};
+    const auto [fullSize, fullPlace] = *m_fullFrame;
+    const int itemLines = (ItemCount() + ItemsPerLine - 1) / ItemsPerLine;
+    const float height = std::min(fullSize.y, BareHeight + static_cast<float>(itemLines) * ItemLineHeight);
+    const Vec2 size = cards > 0 ? fullSize : Vec2(fullSize.x, height);
+    Dialog->SetSize(size);
+    Dialog->Object().SetLocalPosition(cards > 0 ? fullPlace : Vec3(fullPlace.x, BareTop - size.y / 2, fullPlace.z));
+    // The close button keeps its corner, where the dialog template puts it.
+    if (const Ref<SceneObject> close = Dialog->Object().FindDescendant("CloseBtn"))
+        close->SetLocalPosition(Vec3(size.x / 2 - 24, size.y / 2 - 14, close->LocalPosition().z));
 }
 
 void RewardWindow::SetItems() {

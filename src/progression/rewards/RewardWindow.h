@@ -17,6 +17,7 @@ public:
 
 private:
     void SetLayout(RewardLayout layout, int cards);
+    void FitFrame(int cards);
     void SetItems();
     void SetCards(const std::vector<UnlockCard::Unlock>& unlocks);
     Routine PlayAnim();
@@ -31,6 +32,12 @@ private:
     Ref<SceneObject> TopGo, MiddleGo;
     std::vector<Vec2> TopPlaces, MiddlePlaces, BelowPlaces;
     Ref<Widget> BelowWidget;
+
+    // With nothing unlocked the frame closes in around the level and its items, where it stood tall and empty: its top
+    // at BareTop, BareHeight high and a line higher for each row of items.
+    Ref<Widget> Dialog;
+    float BareTop = 0, BareHeight = 0;
+    std::optional<std::pair<Vec2, Vec3>> m_fullFrame;
 
     Ref<SceneObject> ItemTable, RewardItemPref;
     Ref<ScrollView> CardScrollView;
