@@ -169,4 +169,13 @@ TEST_F(MoleTest, ThePropPressedAsTheLastLifeGoesIsNotTaken) {
     Play("tap PropBtn; until visible GameOverWin; expect text \"1个\"");
     EXPECT_EQ(Main::Instance->MiniGameManager->GetPropNum(static_cast<int>(MiniGameManager::Game::Mole)), 1);
 }
+
+// A minute spent on the guided mole leaves the pace where it starts: two seconds between spawns.
+TEST_F(MoleTest, TheWaitOnTheGuidedMoleDoesNotQuickenThePace) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; tap StartBtn");
+    Game = Scenes::FindFirst<PlayDiglettWindow>();
+    Play("until visible Wink_Mole; wait 60; tap Diglett4; wait 2.1");
+    EXPECT_LT(Game->m_gameRunTime, 5);
+}
 }  // namespace tuvo

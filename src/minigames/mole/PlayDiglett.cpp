@@ -396,6 +396,8 @@ void PlayDiglettWindow::RestoreGameCall() {
 }
 
 void PlayDiglettWindow::GuideEndCall() {
+    // The wait on the guided mole is no play: the pace counts from its tap.
+    m_gameStartTime = Clock::RealTime();
     TimerManager::StartTimer({this, &PlayDiglettWindow::ShowGophers}, SpawnInterval());
 }
 

@@ -103,6 +103,8 @@ public:
     bool m_isPrepareGame = true;
     int m_buyPropCount = 1;
     float m_propDurationTime = 0;
+    // Seconds of play, which set the pace.
+    float m_gameRunTime = 0;
 
 protected:
     void OnBegin() override;
@@ -125,7 +127,6 @@ private:
     Ref<SceneObject> Effect12006;
     bool m_doubleIsDorve = false;
     double m_gameStartTime = 0;
-    float m_gameRunTime = 0;
     float m_nextGopherRunningTime = 0;
     float m_nextGopherTime = 0;
     double m_startTime = 0;
