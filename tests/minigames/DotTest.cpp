@@ -175,4 +175,143 @@ TEST_F(DotTest, ThePropPressedAsTheClockRunsOutIsNotTaken) {
     EXPECT_EQ(Main::Instance->MiniGameManager->GetPropNum(static_cast<int>(MiniGameManager::Game::Dot)), 1);
 }
 
+TEST_F(DotTest, TheClockWaitsForTheGuidedRemovalAndAWrongTapDoesNotStartIt) {
+    StartGame();
+    Checker();
+    Play("wait 3; expect text \"01:00\"");
+    Tap(6, 6);
+    Play("wait 2; expect text \"01:00\"");
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Play("wait 1.05; expect text \"00:58\"");
+}
+
+// The screen flashes below ten seconds, stops once a prop lifts the clock past them, and stays still above a minute.
+TEST_F(DotTest, TheScreenFlashesOnlyInTheLastTenSeconds) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    DotWindowControl& window = *DotWindowControl::Instance;
+    window.gamelasttime = 10.25f;
+    Play("wait 0.1");
+    EXPECT_FALSE(window.isflashscreen);
+    Play("wait 0.3");
+    EXPECT_TRUE(window.isflashscreen);
+    Play("tap ItemBtn; wait 0.3");
+    EXPECT_FALSE(window.isflashscreen);
+    window.gamelasttime = 65;
+    Play("wait 0.5");
+    EXPECT_FALSE(window.isflashscreen);
+}
+
+// Each refill without a coin raises the chance by 20 out of 99, from 30 up to certain; a coin brings it back to 30.
+TEST_F(DotTest, TheCoinChanceRisesUntilACoinComes) {
+    StartGame();
+    DotWindowControl& window = *DotWindowControl::Instance;
+    for (int i = 0; i < 500; ++i) {
+        const int before = window.coinchance;
+        window.RandomToGetCoin();
+        ASSERT_TRUE(window.coinchance == 30 || window.coinchance == before + 20) << before;
+        ASSERT_LE(window.coinchance, 110);
+    }
+}
+
+TEST_F(DotTest, APropTakenFromStockCoolsDownForItsTimeAndASecond) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Main::Instance->MiniGameManager->AddProp(static_cast<int>(MiniGameManager::Game::Dot), 2);
+    DotWindowControl& window = *DotWindowControl::Instance;
+    const float left = window.gamelasttime;
+    window.ItemClick();
+    EXPECT_NEAR(window.gamelasttime, left + 10, 0.01);
+    Play("wait 5");
+    window.ItemClick();
+    EXPECT_NEAR(window.gamelasttime, left + 5, 0.15);
+    double waited = 5;
+    while (!window.canbuy && waited < 20) {
+        Wait(1.0 / 30);
+        waited += 1.0 / 30;
+    }
+    EXPECT_NEAR(waited, 11, 0.05);
+}
+
+TEST_F(DotTest, AfterThreeSecondsWithoutARemovalTheLargestGroupFlashesUntilTheNext) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Play("wait 2.8");
+    EXPECT_TRUE(Logic().CurAnimItems.empty());
+    Play("wait 0.4");
+    EXPECT_FALSE(Logic().CurAnimItems.empty());
+    Play("wait 5");
+    EXPECT_FALSE(Logic().CurAnimItems.empty());
+}
+
+TEST_F(DotTest, AGroupAcrossColumnsLeavesNoHoleUnderADot) {
+    StartGame();
+    Checker();
+    for (const auto& [row, col] : {std::pair{6, 2}, {5, 2}, {4, 2}, {6, 3}, {6, 4}}) {
+        Logic().ItemArray[row][col]->ChangeType(CubeType::CubeRed);
+    }
+    Tap(6, 2);
+    for (int col = 0; col < 7; ++col) {
+        bool above = false;
+        for (int row = 0; row < 7; ++row) {
+            if (Logic().ItemArray[row][col])
+                above = true;
+            else
+                EXPECT_FALSE(above) << row << "," << col;
+        }
+    }
+    Play("wait 0.5");
+    for (int row = 0; row < 7; ++row) {
+        for (int col = 0; col < 7; ++col) {
+            const CubePtr cube = Logic().ItemArray[row][col];
+            ASSERT_TRUE(cube && cube->View());
+            EXPECT_NEAR(cube->View()->Object().LocalPosition().y, -89.f * static_cast<float>(row), 0.5f);
+        }
+    }
+}
+
+TEST_F(DotTest, ACoinLandsOnADotOfARemovableGroup) {
+    StartGame();
+    for (int round = 0; round < 50; ++round) {
+        Checker();
+        for (const auto& row : Logic().ItemArray) {
+            for (const CubePtr& cube : row) cube->SetHasGold(false);
+        }
+        Logic().AddRandomCoin();
+        int coins = 0;
+        for (const auto& row : Logic().ItemArray) {
+            for (const CubePtr& cube : row) {
+                if (!cube->HasGold()) continue;
+                ++coins;
+                for (const auto& line : Logic().ItemArray) {
+                    for (const CubePtr& other : line) other->Queued = false;
+                }
+                EXPECT_GE(Logic().GetSameCubes(cube).size(), 3u);
+            }
+        }
+        EXPECT_EQ(coins, 1);
+    }
+}
+
+TEST_F(DotTest, ARestartPricesTheNextPropOnceAgain) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Play(
+        "wait 0.5; tap ItemBtn; wait 12; tap ItemBtn; expect diamonds = 90; wait 12; tap ItemBtn; expect diamonds = "
+        "70");
+    Play("tap PauseBtn; tap RestartBtn; wait 0.5");
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Play("wait 0.5; tap ItemBtn; expect diamonds = 60");
+}
 }  // namespace tuvo

@@ -48,6 +48,20 @@ TEST_F(LinkTest, ALineTurnsAtMostTwiceThroughEmptyCells) {
     // Walled in: no line.
     Only({{3, 3}, {5, 5}, {2, 3}, {4, 3}, {3, 2}, {3, 4}});
     EXPECT_FALSE(Game->GetPath(3, 3, 5, 5));
+    // One turn: the corner in the first tile's column comes before the one in its row.
+    Only({{2, 2}, {4, 4}});
+    EXPECT_TRUE(Game->GetPath(2, 2, 4, 4));
+    EXPECT_EQ(Game->m_turnPoint1, std::pair(2, 4));
+    // Two middle columns at the same distance: the lower one.
+    Only({{3, 2}, {3, 4}, {3, 3}});
+    EXPECT_TRUE(Game->GetPath(3, 2, 3, 4));
+    EXPECT_EQ(Game->m_turnPoint1, std::pair(2, 2));
+    EXPECT_EQ(Game->m_turnPoint2, std::pair(2, 4));
+    // Only a middle row: the nearest, above.
+    Only({{2, 3}, {4, 3}, {3, 3}});
+    EXPECT_TRUE(Game->GetPath(2, 3, 4, 3));
+    EXPECT_EQ(Game->m_turnPoint1, std::pair(2, 2));
+    EXPECT_EQ(Game->m_turnPoint2, std::pair(4, 2));
 }
 
 TEST_F(LinkTest, AMatchedTileTakesNoMoreTaps) {
@@ -149,5 +163,74 @@ TEST_F(LinkTest, ThePropPressedAsTheClockRunsOutTakesNoDiamonds) {
     Play("wait 0.15");
     ASSERT_TRUE(CommonSmallGameUIDataManager::Instance().IsGameOver);
     Play("tap BuyBtn; until visible GameOverWin; expect diamonds = 100; expect text \"00:00\"");
+}
+
+TEST_F(LinkTest, TwoOfAKindThatNoLineJoinsStayOnTheBoard) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    Only({{3, 3}, {5, 5}, {2, 3}, {4, 3}, {3, 2}, {3, 4}});
+    for (int id = 0; id < 72; ++id) Game->Tile(id % 8, id / 8)->Init();
+    Game->Tile(3, 3)->SelectOnClick();
+    Game->Tile(5, 5)->SelectOnClick();
+    Play("wait 1");
+    EXPECT_FALSE(Game->Tile(3, 3)->IsEmpty());
+    EXPECT_FALSE(Game->Tile(5, 5)->IsEmpty());
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 40);
+}
+
+// A pair within two seconds of the last one is a combo worth 50 more; the time in the pause dialog does not count.
+TEST_F(LinkTest, APairWithinTwoSecondsOfTheLastIsACombo) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 3");
+    auto& board = CommonSmallGameUIDataManager::Instance();
+    const std::tuple<const char*, int> cases[] = {
+        {"wait 1.9", 90}, {"wait 2.1", 40}, {"wait 1; tap PauseBtn; wait 5; tap ContinueBtn; wait 0.5", 90}};
+    for (const auto& [between, gain] : cases) {
+        Only({{2, 2}, {3, 2}, {2, 5}, {3, 5}});
+        for (const auto& [col, row] : {std::pair{2, 2}, {3, 2}, {2, 5}, {3, 5}}) Game->Tile(col, row)->Init();
+        Game->m_noClearFurit = 10;
+        const int before = board.ScoreNumber;
+        Game->Tile(2, 2)->SelectOnClick();
+        Game->Tile(3, 2)->SelectOnClick();
+        EXPECT_EQ(board.ScoreNumber - before, 40);
+        Play(between);
+        Game->Tile(2, 5)->SelectOnClick();
+        Game->Tile(3, 5)->SelectOnClick();
+        EXPECT_EQ(board.ScoreNumber - before, 40 + gain) << between;
+        Play("wait 3");
+    }
+}
+
+TEST_F(LinkTest, AFreePropCostsNoDiamondsAndBoughtOnesCostOnceTwiceAndThreeTimesThePrice) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    Play("tap BuyBtn; wait 1.5; expect diamonds = 100");
+    EXPECT_EQ(Game->m_buyPropCount, 1);
+    Play("tap BuyBtn; wait 1.5; expect diamonds = 90; tap BuyBtn; wait 1.5; expect diamonds = 70");
+    Play("tap BuyBtn; wait 1.5; expect diamonds = 40; expect text \"40\"");
+}
+
+TEST_F(LinkTest, TheClockStandsStillThroughTheGuideAndOtherTilesTakeNoTap) {
+    StartGame();
+    Play("wait 5; expect text \"01:00\"; tap 282,528; wait 2; expect text \"01:00\"");
+    EXPECT_FALSE(Game->m_firstSelect);
+    Play("tap 130,376; tap 206,376; wait 1; expect text \"00:58\"");
+}
+
+TEST_F(LinkTest, AGoldPairPaysTwoCoinsAndAReviveGivesTheLevelItsWholeTimeAgain) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    Only({{2, 2}, {3, 2}});
+    Game->Tile(2, 2)->FruitTypeState = Game->Tile(3, 2)->FruitTypeState = FruitType::Gold;
+    Game->m_noClearFurit = 10;
+    Game->Tile(2, 2)->SelectOnClick();
+    Game->Tile(3, 2)->SelectOnClick();
+    Play("wait 1");
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().GoldNumber, 2);
+    Game->m_gameRemainingTime = 0.05f;
+    Play("until visible GameOverWin; tap ReviveBtn; wait 0.5");
+    EXPECT_GT(Game->m_gameRemainingTime, 59);
+    Play("wait 2");
+    EXPECT_LT(Game->m_gameRemainingTime, 59);
 }
 }  // namespace tuvo

@@ -170,6 +170,58 @@ TEST_F(MoleTest, ThePropPressedAsTheLastLifeGoesIsNotTaken) {
     EXPECT_EQ(Main::Instance->MiniGameManager->GetPropNum(static_cast<int>(MiniGameManager::Game::Mole)), 1);
 }
 
+// Once Dorvemi came first in a double spawn, the second is a mole or a gold mole.
+TEST_F(MoleTest, TheSecondOfADoubleSpawnIsNeverDorvemiAfterDorvemi) {
+    StartGame();
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 9; ++i) Hole(i)->ForceReset();
+        Game->m_createDorvemiProbability = 2;
+        Game->CreateGopher(true);
+        Game->CreateGopher(false);
+        int dorvemi = 0;
+        for (int i = 0; i < 9; ++i) dorvemi += Hole(i)->State == DiglettType::Dorvemi;
+        ASSERT_EQ(dorvemi, 1);
+    }
+}
+
+TEST_F(MoleTest, WhileThePropActsEveryNewOccupantIsAGoldMoleAndTheOddsStay) {
+    StartGame();
+    Play("tap PropBtn");
+    const float dorvemi = Game->m_createDorvemiProbability, gold = Game->m_createGoldDiShuProbability;
+    for (int i = 0; i < 9; ++i) Hole(i)->ForceReset();
+    for (int i = 0; i < 9; ++i) Game->CreateGopher(true);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Hole(i)->State, DiglettType::GoldDiglett) << i;
+    EXPECT_EQ(Game->m_createDorvemiProbability, dorvemi);
+    EXPECT_EQ(Game->m_createGoldDiShuProbability, gold);
+}
+
+TEST_F(MoleTest, ThePropWaitsForTheGuidedMole) {
+    NewGame();
+    Play("tap MiniGameBtn; until window 3009; tap MoleBtn; until scene MiniGameMole; tap StartBtn");
+    Play("until visible Wink_Mole; tap PropBtn; expect not visible DownTime; expect text \"1个\"; wait 5");
+    Play("expect visible Diglett4/Wink_Mole; tap Diglett4; tap PropBtn; expect visible DownTime");
+}
+
+// Bought props cost the price, twice and three times it; a revive keeps the count and a restart starts it again.
+TEST_F(MoleTest, EachPropBoughtInAGameCostsThePriceOnceMore) {
+    StartGame();
+    Main::Instance->MiniGameManager->UseProp(static_cast<int>(MiniGameManager::Game::Mole));
+    PlayDiglettManager::Instance().LifeGame = 1000;
+    Play("tap PropBtn; expect diamonds = 90; wait 14; tap PropBtn; expect diamonds = 70; wait 14");
+    Play("tap PropBtn; expect diamonds = 40; expect text \"40\"; wait 14");
+    LoseAllLives();
+    Play("until visible GameOverWin; tap ReviveBtn; expect diamonds = 30; wait 4");
+    Play("set diamonds 100; tap PropBtn; expect diamonds = 60");
+    Play("tap PauseBtn; tap RestartBtn; wait 0.5; until visible Wink_Mole; tap Diglett4; tap PropBtn");
+    Play("expect diamonds = 50");
+}
+
+TEST_F(MoleTest, ThePropPressedWhileItCoolsDownOpensTheShopThoughTheDiamondsCoverIt) {
+    StartGame();
+    Main::Instance->MiniGameManager->UseProp(static_cast<int>(MiniGameManager::Game::Mole));
+    Play("tap PropBtn; expect diamonds = 90; wait 2; tap PropBtn; until window 3002; expect diamonds = 90");
+}
+
 // A minute spent on the guided mole leaves the pace where it starts: two seconds between spawns.
 TEST_F(MoleTest, TheWaitOnTheGuidedMoleDoesNotQuickenThePace) {
     NewGame();
