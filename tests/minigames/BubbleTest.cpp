@@ -386,6 +386,22 @@ TEST_F(BubbleTest, AtTheLineTheRunEndsAndAReviveKeepsTheScoreOnADriftingBoard) {
     EXPECT_LT(BoardY(0, 0), before);
 }
 
+TEST_F(BubbleTest, APropBallLoadedButNotThrownWhenTheRunEndsIsStillLoadedAfterTheRevive) {
+    Start();
+    Lay({"11111111", "1111111.", "11111111", "1111111."}, 2);
+    Play("tap PropBtn");
+    ASSERT_EQ(Game->EmissionItem()->Bubble()->BubbleType(), BubbleBase::PropBall);
+    PushBoardOverTheLine();
+    Play("wait 0.1; until visible GameOverWin; tap ReviveBtn; expect diamonds = 90; wait 0.1");
+    EXPECT_EQ(Game->EmissionItem()->Bubble()->BubbleType(), BubbleBase::PropBall);
+    EXPECT_EQ(Rules().PropBubble, Game->PropItem()->Bubble());
+    Play("expect not touchable PropBtn; expect text \"10\"");
+    const Ref<BubbleItemView> ball = Game->EmissionItem();
+    ShootUp();
+    Play("wait 0.3");
+    EXPECT_EQ(ball->Bubble() ? ball->Bubble()->BubbleState() : BState::Finish, BState::Move);
+}
+
 TEST_F(BubbleTest, AnIdleBoardStandsStillUntilTheFirstTouchThenLastsAboutAMinute) {
     Start();
     const float before = BoardY(0, 0);

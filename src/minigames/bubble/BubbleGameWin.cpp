@@ -169,10 +169,14 @@ void BubbleGameWin::ExitGameBtnRestartCallBack() {
 }
 
 void BubbleGameWin::GameOverBtnBuyCallBack() {
+    // A prop ball paid for and loaded, but not yet thrown when the run reached the line, is still loaded after it.
+    const bool propLoaded =
+        m_emissionItem && m_emissionItem->Bubble() && m_emissionItem->Bubble()->BubbleType() == BubbleBase::PropBall;
     NewBoard(true);
     GameStartBtnStartOnClick();
     GuiWinGo->SetActive(false);
     IsNewGuid = true;
+    if (propLoaded) LoadPropBall();
 }
 
 void BubbleGameWin::ClearingRestartBtnCallBack() {
@@ -287,6 +291,11 @@ void BubbleGameWin::PropOnClick() {
         m_propNum = records.GetPropNum(Game);
         PriceLbl->SetText(std::to_string(m_propNum) + "个");
     }
+    LoadPropBall();
+    if (free && m_propNum == 0) ShowPrice();
+}
+
+void BubbleGameWin::LoadPropBall() {
     RecycleBubbleItemView(m_emissionItem);
     m_emissionItem = m_propItem;
     m_emissionItem->Bubble()->SetBubbleState(BState::Emission);
@@ -294,7 +303,6 @@ void BubbleGameWin::PropOnClick() {
     Rules().NewPropBubble();
     CreatePropBubble();
     SetPropButton(false);
-    if (free && m_propNum == 0) ShowPrice();
 }
 
 // --- The view pool ------------------------------------------------------------------------------------------------

@@ -195,6 +195,8 @@ private:
     void BindSlots();
     void ShowPrice();
     void SetPropButton(bool enabled);
+    // The prop ball on its button goes into the shooter and a new one takes its place.
+    void LoadPropBall();
     Ref<BubbleItemView> MakeView();
     void Launch(Ref<BubbleItemView> view, Vec3 target);
     void Forget(const Ref<BubbleItemView>& view);
