@@ -140,8 +140,8 @@ ShellResult PlayInARealWindow(const std::string& rounds, FirstDisplay display) {
                screen, game, Build::SourceFolder, rounds, static_cast<int>(display)));
 }
 
-TEST(DesktopTest, ARealWindowPlaysARoundOfWhackAMoleAndOfTheBubbleShooterByTheMouse) {
-    const ShellResult run = PlayInARealWindow("mole bubble", FirstDisplay::Games);
+TEST(DesktopTest, ARealWindowPlaysARoundOfWhackAMoleOfTheLinkGameAndOfTheBubbleShooterByTheMouse) {
+    const ShellResult run = PlayInARealWindow("mole link bubble", FirstDisplay::Games);
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays in a real window with the real mouse, under a window manager, one new game through the rounds named: "mole",
-# a round of whack-a-mole from the mini-game window, played out and left; "bubble", the same with the bubble shooter;
+# a round of whack-a-mole from the mini-game window, played out and left; "link", the guided pair of the link game
+# joined, and the round left from the pause dialog; "bubble", the same as the mole round with the bubble shooter;
 # "colour", a part of the first picture-book page coloured by strokes of the mouse; "resize", the window resized in
 # quick turns, then made wider, taller and of odd sizes, and then as it was. What the window shows is read back from
 # the display's framebuffer file, to see the colour land on the page; the game's log tells that each round was played
@@ -15,6 +16,8 @@ rounds=" $* "
 source "$(dirname "$0")/window-common.sh"
 # The Nth look of a rehearsal, from its "scene:" line to the next one.
 nth_look() { awk -v n="$2" '/^scene: / { ++seen } seen == n' <<<"$1"; }
+# The place of the Nth touchable object of the name in a look, where `place` gives the first.
+nth_place() { place "$(grep -o " $2@[0-9,]*" <<<"$1" | sed -n "$3p")" "$2"; }
 
 click() {
     local x y
@@ -128,6 +131,17 @@ drag 500,600 100,600
 drag 500,600 100,600
 until visible BubbleBtn
 look
+drag 100,600 500,600
+drag 100,600 500,600
+until visible LinkBtn
+tap LinkBtn
+until visible GameStartWin
+tap StartBtn
+wait 2
+look
+tap PauseBtn
+until visible ExitGameWin
+look
 END
 )
 terrace=$(nth_look "$looks" 1)
@@ -143,6 +157,12 @@ over_close=$(place "$(nth_look "$looks" 5)" CloseBtn)
 clearing_close=$(place "$(nth_look "$looks" 6)" CloseBtn)
 first_page=$(place "$(nth_look "$looks" 7)" 500000)
 bubble=$(place "$(nth_look "$looks" 8)" BubbleBtn)
+link=$(place "$(nth_look "$looks" 2)" LinkBtn)
+# The guided pair of the link game: the first two tiles, side by side in the top row of fruit.
+link_board=$(nth_look "$looks" 9)
+pair_tiles=("$(nth_place "$link_board" Item/Btn 1)" "$(nth_place "$link_board" Item/Btn 2)")
+pause_button=$(place "$link_board" PauseBtn)
+quit_button=$(place "$(nth_look "$looks" 10)" QuitBtn)
 # The fish's tail on the first page, above where the guiding hand points, and strokes across it, as the driver's
 # colouring takes them.
 tail="198 233"
@@ -189,6 +209,20 @@ if [[ $rounds == *" mole "* ]]; then
         $over && break
     done
     end_round
+fi
+
+if [[ $rounds == *" link "* ]]; then
+    # The mini-game window opens on the page where it was left: the first, which holds the link game.
+    click_until_load "$data.log" MiniGameLink 0 "$mini_games" "$link"
+    start_round
+    # The guide lets only its pair be pressed; joined, the pair scores and the clock starts.
+    for tile in "${pair_tiles[@]}"; do
+        hold "$tile"
+        sleep 0.5
+    done
+    sleep 2
+    terraces=$(loads "$data.log" Terrace)
+    click_until_load "$data.log" Terrace "$terraces" "$pause_button" "$quit_button"
 fi
 
 if [[ $rounds == *" bubble "* ]]; then
@@ -277,6 +311,13 @@ for round in mole bubble; do
         grep -q "native $line" "$data.log" || { echo "the game's log has no $line"; exit 1; }
     done
 done
+# The link round, left before its end, kept the score of the pair that the mouse joined.
+if [[ $rounds == *" link "* ]]; then
+    for line in "startLevel level_link" "failLevel level_link"; do
+        grep -q "native $line" "$data.log" || { echo "the game's log has no $line"; exit 1; }
+    done
+    drive "$data" <<<'expect pref MiniGameManager.Info has "<ID>5</ID><PropNum>1</PropNum><TopScore>40<"'
+fi
 if [[ $rounds == *" mole "* ]]; then
     drive "$data" <<'END'
 expect pref MiniGameManager.Info has "<ID>1</ID><PropNum>1</PropNum><TopScore>"
