@@ -124,8 +124,10 @@ TEST_F(MoleTest, PauseWaitsForTheGameOverPanel) {
 
 TEST_F(MoleTest, ACoveringWindowLeavesThePanelThatWasThere) {
     StartGame();
+    // The question holds the round behind its pause dialog.
     Play("back; until window 3300; tap CancelBtn; wait 0.5");
-    Play("expect visible GameWindowUIWin; expect not visible GameStartWin");
+    Play("expect visible ExitGameWin; expect not visible GameStartWin; tap ExitGameWin/ContinueBtn");
+    Play("expect visible GameWindowUIWin");
     LoseAllLives();
     Play("until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin");
     Play("set sleep 0; tap AgainBtn; until window 3304; tap HungryTipWindow/CloseBtn; wait 0.5");

@@ -113,6 +113,7 @@ void CommonSmallGameUIWindow::OnCreate() {
     events.AddListener(EventId::Message_Go_Shop, {this, &CommonSmallGameUIWindow::GoToShop});
     events.AddListener(EventId::Message_Show_BatterCount, {this, &CommonSmallGameUIWindow::ShowBatter});
     events.AddListener(EventId::Message_Show_RankWin, {this, &CommonSmallGameUIWindow::GameStartBtnRankOnClickSucceed});
+    events.AddListener(EventId::Exit_Game_Click, {this, &CommonSmallGameUIWindow::OnExitQuestion});
 }
 
 void CommonSmallGameUIWindow::OnRelease() {
@@ -125,6 +126,7 @@ void CommonSmallGameUIWindow::OnRelease() {
     events.RemoveListener(EventId::Message_Show_BatterCount, {this, &CommonSmallGameUIWindow::ShowBatter});
     events.RemoveListener(EventId::Message_Show_RankWin,
                           {this, &CommonSmallGameUIWindow::GameStartBtnRankOnClickSucceed});
+    events.RemoveListener(EventId::Exit_Game_Click, {this, &CommonSmallGameUIWindow::OnExitQuestion});
     StopGameOverTimers();
     TimerManager::StopAllTimerByTarget(this);
     WindowBase::OnRelease();
@@ -341,12 +343,24 @@ void CommonSmallGameUIWindow::Tick() {
 }
 
 void CommonSmallGameUIWindow::GameWindowUIBtnCloseOnClick() {
+    if (PauseRun()) AudioManager::PlayClick();
+}
+
+bool CommonSmallGameUIWindow::PauseRun() {
     // A run that has just ended waits for its game-over panel: pausing it would wake what the end stopped.
-    if (!Board().IsNextBtn || Board().IsGameOver) return;
-    AudioManager::PlayClick();
+    if (!Board().IsNextBtn || Board().IsGameOver) return false;
     ShowOnly(ExitGameWin);
     Clock::SetTimeScale(0);
     Board().GameWindowUIBtnCloseCallBack();
+    return true;
+}
+
+void CommonSmallGameUIWindow::OnExitQuestion() {
+    // The question whether to leave the app holds a round in play, as the pause button does, so that no life or
+    // second goes while it is open; saying no to it leaves the pause dialog to go on from. A game behind the shop or
+    // its 3-2-1 is held already.
+    if (m_isGamePause || VisiblePanel() != GameWindowUIWin || CountDownLabel->Object().ActiveSelf()) return;
+    PauseRun();
 }
 
 void CommonSmallGameUIWindow::ExitGameBtnCloseOnClick() {

@@ -57,6 +57,9 @@ private:
     void HideAll() { ShowOnly(nullptr); }
     bool CanPlay() const;
     void ResetRun();
+    // Shows the pause dialog over a round in play; false when there is none to hold.
+    bool PauseRun();
+    void OnExitQuestion();
 
     void OnUpdateGameUIWindow();
     void WaitGameOverWinShow();
