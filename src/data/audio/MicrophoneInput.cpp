@@ -86,7 +86,7 @@ void MicrophoneInput::GetMicData() {
 }
 
 void MicrophoneInput::ReplayRecoredData() {
-    const auto words = AudioClip::FromSamples("parrot", std::move(m_recordData), AudioDevice::SampleRate);
+    const auto words = AudioClip::FromSamples("parrot", m_recordData, AudioDevice::SampleRate);
     Silence();
     ParrotAnimator->Play(PARRPT_SAY_NAME);
     ParrotAudioSource->Clip = words;

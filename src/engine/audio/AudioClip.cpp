@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/synth/RecipeReader.h"
@@ -37,20 +39,30 @@ std::shared_ptr<AudioClip> AudioClip::FromContent(const ContentNode& node) {
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int frequency) {
+AudioClip::Sample AudioClip::ToSample(float level) {
+    return static_cast<Sample>(std::clamp(std::lround(level * Scale), -32768L, 32767L));
+}
+
+std::vector<AudioClip::Sample> AudioClip::ToSamples(const std::vector<float>& levels) {
+    std::vector<Sample> samples(levels.size());
+    std::ranges::transform(levels, samples.begin(), &ToSample);
+    return samples;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<float>& levels, int frequency) {
     auto clip = std::make_shared<AudioClip>();
     clip->Name = std::move(name);
     clip->m_frequency = frequency;
-    clip->m_sampleCount = samples.size();
-    std::promise<std::vector<float>> ready;
-    ready.set_value(std::move(samples));
+    clip->m_sampleCount = levels.size();
+    std::promise<std::vector<Sample>> ready;
+    ready.set_value(ToSamples(levels));
     clip->m_samples = ready.get_future();
     return clip;
 }
 
 const AudioClip::Samples& AudioClip::Data() {
     if (!m_samples.valid()) {
-        m_samples = std::async(std::launch::async, [recipe = m_recipe] { return Synthesize(*recipe); });
+        m_samples = std::async(std::launch::async, [recipe = m_recipe] { return ToSamples(Synthesize(*recipe)); });
         ForgetFinishedSyntheses();
         syntheses.push_back(m_samples);
     }

@@ -68,7 +68,7 @@ void Mixer::SetSuspended(bool suspended) {
 }
 
 void Mixer::Render(Voice& voice, std::span<float> block) const {
-    const std::vector<float>& samples = voice.Samples.get();
+    const std::vector<AudioClip::Sample>& samples = voice.Samples.get();
     const double length = static_cast<double>(samples.size());
     const bool halting = voice.Stopping || voice.Wanted.Paused || m_suspended;
     const float gain = halting || m_muted ? 0 : voice.Wanted.Volume;
@@ -78,9 +78,12 @@ void Mixer::Render(Voice& voice, std::span<float> block) const {
         if (voice.Ended || (halting && voice.Gain == 0)) return;
 
         const size_t index = static_cast<size_t>(voice.Cursor);
-        const float next = index + 1 < samples.size() ? samples[index + 1] : voice.Wanted.Loop ? samples[0] : 0;
+        const float level = AudioClip::ToLevel(samples[index]);
+        const float next = index + 1 < samples.size() ? AudioClip::ToLevel(samples[index + 1])
+                           : voice.Wanted.Loop        ? AudioClip::ToLevel(samples[0])
+                                                      : 0;
         voice.Gain = MoveTowards(voice.Gain, gain, RampPerSample);
-        out = Lerp(samples[index], next, static_cast<float>(voice.Cursor - static_cast<double>(index))) * voice.Gain;
+        out = Lerp(level, next, static_cast<float>(voice.Cursor - static_cast<double>(index))) * voice.Gain;
         voice.Cursor += voice.Step * std::max(0.0f, voice.Wanted.Pitch);
     }
 }

@@ -23,7 +23,8 @@ TEST(Sounds, EveryIdHasASoundOfItsOwnThatNeitherClipsNorClicks) {
             const auto clip = Resources::Find<AudioClip>(Format("Sound/{}", id));
             ASSERT_TRUE(clip);
             EXPECT_EQ(clip->Name, ToText(id));
-            const std::vector<float>& samples = clip->Data().get();
+            std::vector<float> samples;
+            for (const AudioClip::Sample sample : clip->Data().get()) samples.push_back(AudioClip::ToLevel(sample));
             const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
             EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.02);
             EXPECT_LT(std::max(std::ranges::max(samples), -std::ranges::min(samples)), 0.9f);

@@ -47,6 +47,12 @@ TEST(AudioSource, AdvancesPausesAndEndsWithoutASpeaker) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST(AudioClip, KeepsSixteenBitsAndClipsWhatLiesBeyondFullScale) {
+    const auto clip = AudioClip::FromSamples("clip", {0.25f, -1.5f, 3, 1e-6f, -0.5f}, 44100);
+    EXPECT_THAT(clip->Data().get(), testing::ElementsAre(8192, -32768, 32767, 0, -16384));
+    EXPECT_NEAR(clip->Length(), 5 / 44100.0f, 1e-9f);
+}
+
 TEST(AudioSource, SourcesAreSummedLimitedAndStoppedWithoutAClick) {
     const tuvo::FakeAudio audio;
     const Ref<AudioSource> quiet = SourceOf(0.4f, 1);
@@ -103,7 +109,7 @@ TEST(Microphone, WrapsRoundAndEndsWithItsObject) {
 TEST(SoundRecipe, NotesSoundAtTheirPitchAndMistakesNameTheLine) {
     const auto clip = AudioClip::FromContent(
         ContentNode::Parse(R"(<sound><notes instrument="flute" seconds="0.5">A4 -</notes></sound>)", "a.xml"));
-    const std::vector<float>& samples = clip->Data().get();
+    const std::vector<AudioClip::Sample>& samples = clip->Data().get();
     int rises = 0;
     for (size_t i = 1; i < 44100; ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
     EXPECT_NEAR(rises, 440, 2);
