@@ -159,6 +159,13 @@ void PaintWindow::OnClose() {
     WindowBase::OnClose();
     CancelPending();
     StopEraser();
+    // The pages' pictures are drawn again at the next opening, which costs less than keeping them all the while.
+    ClearPage();
+    for (const Ref<PaintAniObj>& item : m_AniObjs) {
+        if (item) item->Object().Destroy();
+    }
+    m_AniObjs.clear();
+    PaintAssetManager::Instance().LetGoOfPictures();
     if (m_listening) {
         Main::Instance->EventBus->RemoveListener(EventId::Exit_Game_Click, {this, &PaintWindow::ExitButtonClick});
         m_listening = false;

@@ -432,11 +432,35 @@ TEST_F(PaintWindowTest, APageOpenedForADayShutsAgainWhenTheDayEndsWhileTheGameRu
     NewGame();
     UserPrefs::SetLong("Paint.lock.500400", ServiceTime::CurUnixTime() + 60);
     Enter();
-    const Ref<PaintAniObj> fifth = Window()->ScrollViewObj->Find("500400")->Get<PaintAniObj>();
-    EXPECT_FALSE(fifth->LockShown());
+    const auto fifth = [&] { return Window()->ScrollViewObj->Find("500400")->Get<PaintAniObj>(); };
+    EXPECT_FALSE(fifth()->LockShown());
     Play("tap MainPage/Button; until state Terrace; away 2m; wait 1");
     Enter();
-    EXPECT_TRUE(fifth->LockShown());
+    EXPECT_TRUE(fifth()->LockShown());
+}
+
+// They cost 13 MB while kept, and are drawn again for the next visit.
+TEST_F(PaintWindowTest, LeavingTheBookLetsGoOfItsPagesPicturesUntilItOpensAgain) {
+    NewGame();
+    const auto firstPicture = [&] {
+        const Ref<PaintAniObj> item = Window()->ScrollViewObj->Find("500000")->Get<PaintAniObj>();
+        const Ref<SceneObject> part =
+            item->Model()->FindDescendant(PaintAssetManager::Instance().GetPaintAnimFromID(500000)->Parts.at(0).Name);
+        return part->Get<ModelRenderer>()->Materials.at(0)->GetTexture("_MainTex");
+    };
+    Enter();
+    std::weak_ptr<Texture> kept = firstPicture();
+    ASSERT_FALSE(kept.expired());
+    const std::vector<Rgba> lines = kept.lock()->ReadColors();
+    Play("tap MainPage/Button; until state Terrace; wait 1");
+    EXPECT_TRUE(kept.expired());
+
+    Enter();
+    const std::shared_ptr<Texture> again = firstPicture();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ReadColors(), lines);
+    Play("tap 500000; wait 3.5");
+    EXPECT_TRUE(Window()->PaintPage->ActiveSelf());
 }
 
 TEST_F(PaintWindowTest, TheLockCoverShowsAPlayMarkOnlyWhileAVideoWouldOpenThePage) {

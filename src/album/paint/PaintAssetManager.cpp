@@ -121,6 +121,7 @@ void PaintAssetManager::InitAssetBundle() {
                 m_painterTables[table.Id] = std::make_shared<PainterTableData>(std::move(table));
             }
             m_bundles[id].Textures = std::move(page.Textures);
+            m_drawings[id] = path;
             m_canvasTable->Lists.push_back(std::move(page.Attr));
         } catch (const std::exception& fault) {
             GameLog::Error("a page that cannot be read: {0}", fault.what());
@@ -147,10 +148,31 @@ std::shared_ptr<const PainterTableData> PaintAssetManager::GetPainterTable(int i
     return found == m_painterTables.end() ? nullptr : found->second;
 }
 
+void PaintAssetManager::LetGoOfPictures() {
+    for (auto& [id, bundle] : m_bundles) {
+        // They lie outside every scene, and so go only when told to.
+        for (const Ref<SceneObject>& kept : {bundle.Model, bundle.Guide}) {
+            if (kept) kept->Destroy();
+        }
+        bundle = {};
+    }
+}
+
 PaintAssetManager::PageBundle* PaintAssetManager::FindBundle(int id) {
     InitAssetBundle();
     const auto found = m_bundles.find(id);
-    return found == m_bundles.end() ? nullptr : &found->second;
+    if (found == m_bundles.end()) return nullptr;
+    PageBundle& bundle = found->second;
+    if (bundle.Textures.empty()) {
+        try {
+            const std::string& path = m_drawings.at(id);
+            bundle.Textures = FromSvg(id, Resources::ReadFile(path), path).Textures;
+        } catch (const std::exception& fault) {
+            GameLog::Error("a page that cannot be read: {0}", fault.what());
+            return nullptr;
+        }
+    }
+    return &bundle;
 }
 
 Ref<SceneObject> PaintAssetManager::GetPaintObject(int id) {

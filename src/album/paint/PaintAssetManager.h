@@ -88,6 +88,9 @@ public:
 
     // Once a run: reads the page table and registers a bundle a page, in the order of the table.
     void InitAssetBundle();
+    // Lets go of the pages' pictures and models, some 13 MB for the shipped pages; a page that is asked for again
+    // draws its own anew. The tables stay.
+    void LetGoOfPictures();
     bool IsInit() const { return isInit; }
     // The folder of a bundle among the shipped pages; without a name, the pages' folder itself.
     static std::string GetAssetPath(const std::string& name = "");
@@ -156,6 +159,8 @@ private:
     std::shared_ptr<CanvasTableData> m_canvasTable;
     std::map<int, std::shared_ptr<const PainterTableData>> m_painterTables;
     std::map<int, PageBundle> m_bundles;
+    // Of each page with a bundle, where its drawing ships.
+    std::map<int, std::string> m_drawings;
 };
 
 }  // namespace tuvo
