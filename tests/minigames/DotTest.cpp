@@ -314,4 +314,37 @@ TEST_F(DotTest, ARestartPricesTheNextPropOnceAgain) {
     Tap(6, 1);
     Play("wait 0.5; tap ItemBtn; expect diamonds = 60");
 }
+TEST_F(DotTest, AWrongTapEndsTheRunOfRemovals) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Play("wait 0.5");
+    Checker();
+    Tap(3, 3);
+    for (int col = 4; col <= 6; ++col) Logic().ItemArray[0][col]->ChangeType(CubeType::CubeYellow);
+    Tap(0, 5);
+    EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 80 + 80);
+}
+
+// The clock's end stops the hint; a revive goes on with the same dots and score, the combo and the coin chance anew.
+TEST_F(DotTest, AReviveGoesOnWithTheSameBoard) {
+    StartGame();
+    Checker();
+    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    Tap(6, 1);
+    Play("wait 3.5");
+    EXPECT_FALSE(Logic().CurAnimItems.empty());
+    DotWindowControl& window = *DotWindowControl::Instance;
+    window.coinchance = 90;
+    window.gamelasttime = 0.15f;
+    Play("wait 0.3");
+    EXPECT_TRUE(Logic().CurAnimItems.empty());
+    const CubeType middle = Logic().ItemArray[3][3]->Type;
+    Play("until visible GameOverWin; tap ReviveBtn; expect text \"01:00\"; expect text \"80\"");
+    EXPECT_EQ(Logic().ItemArray[3][3]->Type, middle);
+    EXPECT_EQ(window.coinchance, 30);
+    EXPECT_EQ(window.combocount, 0);
+    EXPECT_FALSE(window.isinguide);
+}
 }  // namespace tuvo

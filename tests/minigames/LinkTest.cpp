@@ -214,6 +214,8 @@ TEST_F(LinkTest, TheClockStandsStillThroughTheGuideAndOtherTilesTakeNoTap) {
     StartGame();
     Play("wait 5; expect text \"01:00\"; tap 282,528; wait 2; expect text \"01:00\"");
     EXPECT_FALSE(Game->m_firstSelect);
+    // Nor does the time prop.
+    Play("tap BuyBtn; wait 0.5; expect text \"01:00\"; expect text \"1个\"");
     Play("tap 130,376; tap 206,376; wait 1; expect text \"00:58\"");
 }
 
@@ -232,5 +234,15 @@ TEST_F(LinkTest, AGoldPairPaysTwoCoinsAndAReviveGivesTheLevelItsWholeTimeAgain) 
     EXPECT_GT(Game->m_gameRemainingTime, 59);
     Play("wait 2");
     EXPECT_LT(Game->m_gameRemainingTime, 59);
+}
+TEST_F(LinkTest, AnotherRoundFromThePayoutBeginsAtTheFirstLevelWithTheGuide) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    Game->m_currentLevel = 5;
+    Game->m_gameRemainingTime = 0.05f;
+    Play("until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin; tap AgainBtn; wait 2");
+    EXPECT_EQ(Game->m_currentLevel, 1);
+    EXPECT_EQ(Game->m_noClearFurit, 20);
+    Play("expect text \"01:00\"; expect visible GuideWindow1; tap 130,376; tap 206,376; expect text \"40\"");
 }
 }  // namespace tuvo

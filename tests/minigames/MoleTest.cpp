@@ -232,4 +232,23 @@ TEST_F(MoleTest, TheWaitOnTheGuidedMoleDoesNotQuickenThePace) {
     Play("until visible Wink_Mole; wait 60; tap Diglett4; wait 2.1");
     EXPECT_LT(Game->m_gameRunTime, 5);
 }
+TEST_F(MoleTest, TheTimeInThePauseDialogIsNoPlay) {
+    StartGame();
+    Play("wait 1; tap PauseBtn; wait 10; tap ContinueBtn; wait 0.1");
+    EXPECT_LT(Game->m_gameRunTime, 3);
+}
+
+// A mole still up when the last life went gets away behind the game-over panel and takes one more; a revive gives five.
+TEST_F(MoleTest, AMoleThatGetsAwayAfterTheEndStillTakesALife) {
+    StartGame();
+    Play("wait 1");
+    for (int i = 0; i < 9; ++i) Hole(i)->ForceReset();
+    Hole(0)->State = DiglettType::Diglett;
+    Hole(0)->PlayAnimationOfEffect();
+    LoseAllLives();
+    Play("wait 2");
+    EXPECT_LT(PlayDiglettManager::Instance().LifeGame, 0);
+    Play("until visible GameOverWin; tap ReviveBtn; wait 0.5");
+    EXPECT_EQ(PlayDiglettManager::Instance().LifeGame, 5);
+}
 }  // namespace tuvo
