@@ -26,6 +26,7 @@
 #include "rooms/foodshop/FoodShopData.h"
 #include "social/FriendControl.h"
 #include "support/PreparedReplies.h"
+#include "world/manager/PetManager.h"
 
 namespace tuvo {
 namespace {
@@ -178,6 +179,43 @@ TEST_F(ServicesTest, NothingLeavesTheCurtainDown) {
     Network().PetService->UploadPetInfo();
     Play("until state Pet within 3");
     EXPECT_NEAR(ServiceTime::CurUnixTime(), 2'000'000'000, 3);
+}
+
+// What a visitor's game reads of the world: the characters as one text, the dog's time only while there is a dog,
+// a pasture building by its place in the pasture, and a ride by its id alone.
+class PetWorldBackupTest : public ServicesTest {
+protected:
+    Cmd::PetInfo Backup() {
+        TakeRequests();
+        Network().PetService->UploadPetInfoExit();
+        return Sent<Cmd::UploadPetInfo>("pet_bak").at(0).petInfo.value();
+    }
+};
+
+TEST_F(PetWorldBackupTest, AnEmptyWorldStillNamesItsCharactersAndItsLands) {
+    Start();
+    const Cmd::PetInfo world = Backup();
+    EXPECT_EQ(Protocol::ProtoBufSerialize(Cmd::PetInfo{.roles = world.roles, .dogTime = world.dogTime}),
+              std::string("\x22\x00", 2));
+    ASSERT_FALSE(world.parkInfo.empty());
+    EXPECT_EQ(Protocol::ProtoBufSerialize(world.parkInfo[0].build.value()), std::string("\x08\x00", 2));
+}
+
+TEST_F(PetWorldBackupTest, ABuiltWorldCarriesItsDogOnlyOnceAdopted) {
+    Play("include steps/quiet-world.play; include steps/built-world.play; include steps/new-game.play");
+    Play("set diamonds 60; include steps/go-outdoors.play; wait 0.6");
+    EXPECT_EQ(Backup().dogTime, "");
+    Play("tap DogBtnObject; wait 0.5; tap \"     50\"; until text \"接下来我来守护你的菜！\"");
+    const Cmd::PetInfo world = Backup();
+    EXPECT_EQ(world.roles, "905001,905201,905301,905401,905501");
+    EXPECT_EQ(world.dogTime, ToText(Main::Instance->PetManager->GetDogTime()));
+    ASSERT_EQ(world.pastureInfo.size(), 12u);
+    for (const int slot : {0, 11}) {
+        const Cmd::PetBuildInfo& building = world.pastureInfo[slot].build.value();
+        EXPECT_EQ(std::tuple(building.id, building.plantTime), std::tuple(9317101 + slot, Cmd::Text("0")));
+    }
+    const Cmd::PetBuildInfo& ride = world.parkInfo.at(0).build.value();
+    EXPECT_EQ(Protocol::ProtoBufSerialize(ride), Protocol::ProtoBufSerialize(Cmd::PetBuildInfo{9317201}));
 }
 
 TEST_F(ServicesTest, AWorldWithNothingToTakeIsPassedOverAndGiftsCountAtOnce) {
