@@ -347,4 +347,16 @@ TEST_F(DotTest, AReviveGoesOnWithTheSameBoard) {
     EXPECT_EQ(window.combocount, 0);
     EXPECT_FALSE(window.isinguide);
 }
+// A lookup off the board finds nothing, and a pool that has given out every dot gives none more.
+TEST_F(DotTest, LookupsOffTheBoardAndAnEmptyPoolYieldNothing) {
+    StartGame();
+    for (const auto& [row, col] : {std::pair{-1, 0}, {7, 0}, {0, -1}, {0, 7}}) {
+        EXPECT_FALSE(Logic().GetCubeItem(row, col)) << row << "," << col;
+        EXPECT_EQ(CubeItemManager::GetCubePosition(row, col), Vec3(0)) << row << "," << col;
+    }
+    EXPECT_EQ(CubeItemManager::GetCubePosition(6, 6), Vec3(6 * 87, -6 * 89, 0));
+    const Ref<CubePoolManager> pool = CubePoolManager::Get();
+    EXPECT_EQ(pool->FreeCubes(), 0);
+    EXPECT_FALSE(pool->GetCube(&pool->Object()));
+}
 }  // namespace tuvo
