@@ -359,4 +359,24 @@ TEST_F(DotTest, LookupsOffTheBoardAndAnEmptyPoolYieldNothing) {
     EXPECT_EQ(pool->FreeCubes(), 0);
     EXPECT_FALSE(pool->GetCube(&pool->Object()));
 }
+// A round played out by taps on groups, half a second apart: its score only rises, and the payout gives a coin for
+// each coin that a removed dot carried.
+TEST_F(DotTest, ARoundPlayedToItsEndPaysTheCoinsOfTheRemovedDots) {
+    StartGame();
+    const CommonSmallGameUIDataManager& board = CommonSmallGameUIDataManager::Instance();
+    int score = 0;
+    for (int taps = 0; !board.IsGameOver && taps < 200; ++taps) {
+        const CubePtr cube = Logic().GetCanClickCube();
+        ASSERT_TRUE(cube);
+        Tap(cube->Row, cube->Col);
+        EXPECT_GT(board.ScoreNumber, score);
+        score = board.ScoreNumber;
+        Play("wait 0.5");
+    }
+    ASSERT_TRUE(board.IsGameOver);
+    const int coins = board.GoldNumber;
+    EXPECT_GT(coins, 0);
+    Play("until visible GameOverWin; tap GameOverWin/CloseBtn; until visible ClearingWin");
+    Play(Format("expect coins = {}", 1000 + coins));
+}
 }  // namespace tuvo
