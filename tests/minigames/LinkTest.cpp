@@ -245,4 +245,23 @@ TEST_F(LinkTest, AnotherRoundFromThePayoutBeginsAtTheFirstLevelWithTheGuide) {
     EXPECT_EQ(Game->m_noClearFurit, 20);
     Play("expect text \"01:00\"; expect visible GuideWindow1; tap 130,376; tap 206,376; expect text \"40\"");
 }
+// The warning shows while ten seconds or fewer are left, hides in the pause and goes once the prop adds its ten.
+TEST_F(LinkTest, TheTimeLowWarningShowsInTheLastTenSeconds) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    const Ref<SceneObject> warning = Game->ProgressBar->FindDescendant("12006(Clone)");
+    ASSERT_TRUE(warning);
+    EXPECT_FALSE(warning->ActiveSelf());
+    Game->m_gameRemainingTime = 10.3f;
+    Play("wait 0.1");
+    EXPECT_FALSE(warning->ActiveSelf());
+    Play("wait 0.4");
+    EXPECT_TRUE(warning->ActiveSelf());
+    Play("tap PauseBtn");
+    EXPECT_FALSE(warning->ActiveSelf());
+    Play("tap ContinueBtn; wait 0.3");
+    EXPECT_TRUE(warning->ActiveSelf());
+    Play("tap BuyBtn; wait 0.3");
+    EXPECT_FALSE(warning->ActiveSelf());
+}
 }  // namespace tuvo
