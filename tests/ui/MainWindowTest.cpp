@@ -498,6 +498,20 @@ TEST_F(MainWindowTest, ANeedsPercentageStandsOutFromTheRugAndTheTable) {
     }
 }
 
+// The picture book's free offer is a tag on the top edge of the book's button: over neither its picture nor the farm's
+// button above it.
+TEST_F(MainWindowTest, TheBooksFreeOfferIsATagClearOfThePictureAndTheFarm) {
+    NewGame();
+    Play("wait 3; expect visible PaintAdsLabel");
+    const SceneObject& hud = MainWindow::Instance->Object();
+    const auto box = [&](const Ref<SceneObject>& object) { return *Widget::BoundsOf(*object, hud); };
+    const Rect tag = box(Part("PaintAdsLabel")), picture = box(Part("PaintBtnRef")->FindDescendant("Icon"));
+    const Rect farm = box(Part("FarmGameBtnRef"));
+    EXPECT_GE(tag.Min().y, picture.Max().y);
+    EXPECT_LT(tag.Max().y, farm.Min().y);
+    EXPECT_NEAR(tag.Center().x, picture.Center().x, 1);
+}
+
 TEST_F(MainWindowTest, TheSettingsDrawerSwitchesSoundAndMusicTogether) {
     NewGame();
     Resources::Instantiate("ui/settingwindow/SettingView", MainWindow::Instance->Object());
