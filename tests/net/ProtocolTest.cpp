@@ -140,6 +140,7 @@ TEST(ProtocolTest, RefusesMalformedBytes) {
     const std::pair<const char*, std::string> cases[] = {
         {"undeclared status", Bytes("08 03")},
         {"bool above 1", Bytes("18 02")},
+        {"bool of 1 beyond 32 bits", Bytes("18 81 80 80 80 10")},
         {"number as text", Bytes("22 00")},
         {"text as number", Bytes("10 01")},
         {"field 0", Bytes("00 00")},

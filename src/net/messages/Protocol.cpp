@@ -145,7 +145,9 @@ private:
     void Value(Key key, const FieldType& type, void* value, int depth) {
         switch (type.Kind) {
             case FieldKind::Bool: {
-                const int number = ReadInt(key.Type);
+                // A number wider than 32 bits is no boolean either, though its lowest bits may read 0 or 1.
+                const uint64_t number =
+                    key.Type == Wire::Varint ? ReadVarint() : static_cast<uint32_t>(ReadInt(key.Type));
                 Require(number == 0 || number == 1, "Unexpected boolean value");
                 *static_cast<bool*>(value) = number == 1;
                 return;
