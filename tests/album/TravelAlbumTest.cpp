@@ -219,6 +219,24 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
     Play("tap CancelBtn; press 560,640; move 470,640 0.45; back; release; until text \"11/33\" within 3");
 }
 
+TEST_F(TravelAlbumTest, ADragThatComesBackEndsOnThePageItBegan) {
+    TravelWindow& window = Enter();
+    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    const Pageturn& curl = *Album(window).pageTurn;
+    // Brought back under the finger, the page lies down again on the page it came from.
+    Play("press 560,640; move 470,640 0.3");
+    EXPECT_TRUE(curl._current_page->ActiveSelf());
+    Play("move 560,640 0.5; wait 0.2");
+    EXPECT_FALSE(curl._current_page->ActiveSelf());
+    Play("release; wait 2; expect text \"1/33\"");
+    // Let go while it comes back, it finishes coming back by itself.
+    Play("press 560,640; move 470,640 0.3; move 520,640 0.2; release; wait 2; expect text \"1/33\"");
+    EXPECT_EQ(curl.turnProcedure, Pageturn::TurnProcedure::Over);
+    EXPECT_FALSE(curl._current_page->ActiveSelf());
+    // Let go half way over, it finishes the turn.
+    Play("press 560,640; move 500,640 0.2; release; wait 2; expect text \"2/33\"");
+}
+
 TEST_F(TravelAlbumTest, ATurningPageShowsThatPageAfterTheWindowIsResized) {
     TravelWindow& window = Enter();
     Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
