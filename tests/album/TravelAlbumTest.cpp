@@ -284,6 +284,51 @@ TEST_F(TravelAlbumTest, ATurningPageShowsThatPageAfterTheWindowIsResized) {
     Play("release; until text \"1/33\" within 3");
 }
 
+// A plan kept from an earlier run, written before the album first opens: each frame stands on its page's layout and
+// leans as the record says, and the photos of a kind follow on across its three pages.
+TEST_F(TravelAlbumTest, TheAlbumLaysOutItsPagesByTheStoredPlan) {
+    NewGame();
+    const PhotoCompose& templates = TravelManager::Instance().GetPhotoCompose();
+    const int last = static_cast<int>(templates.list.size()) - 1;
+    ASSERT_GE(last, 1);
+    // The first kind 6, 7, 7; every other kind 7, 7, 6.
+    std::string orders = "2";
+    for (int kind = 1; kind < 11; ++kind) orders += ",0";
+    std::string pages;
+    for (int page = 0; page < 33; ++page) {
+        const bool six = page == 0 || (page > 2 && page % 3 == 2);
+        std::string tilts;
+        for (int k = 0; k < (six ? 6 : 7); ++k) tilts += Format("{}{:.2f}", k ? "," : "", 0.25f * k - 1);
+        pages += Format("{}{{\"index\":{},\"zAxisLst\":\"{}\"}}", page ? "," : "", six ? last : page % last, tilts);
+    }
+    KeyValueStore::Instance().SetString("photoPageOrder", orders);
+    KeyValueStore::Instance().SetString("PhotoCompose", "{\"Data\":[" + pages + "]}");
+
+    Play("tap TravelBtnObj; until window 4000");
+    TravelWindow& window = *WindowManager::GetWindow(WindowType::TravelWindow).As<TravelWindow>();
+    TravelPanel& album = Album(window);
+    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    EXPECT_EQ(album.plan.pagesNumLst[0], 6);
+    EXPECT_EQ(album.plan.pagesNumLst[4], 7);
+    const TravelData::PhotoKinds& kinds = TravelManager::Instance().GetAllPhotoData();
+    const struct {
+        int Page, Template, Photos, FirstRow;
+    } cases[] = {{0, last, 6, 0}, {1, 1 % last, 7, 6}, {2, 2 % last, 7, 13}, {5, last, 6, 14}};
+    for (const auto& [page, layout, photos, row] : cases) {
+        album.Load(page);
+        const std::vector<PhotoItem>& slots = templates.list.at(layout).list;
+        ASSERT_EQ(album.photoIDs.size(), static_cast<size_t>(photos)) << page;
+        for (int k = 0; k < photos; ++k) {
+            const Ref<SceneObject>& frame = album.itemIDs.at(k);
+            EXPECT_EQ(frame->LocalPosition(), slots.at(k).localPosition) << page << " " << k;
+            EXPECT_NEAR(std::remainder(frame->LocalEuler().z - (0.25f * k - 1), 360.0f), 0, 1e-3f) << page << " " << k;
+        }
+        EXPECT_EQ(album.photoIDs.front(), kinds.at(page / 3).second.at(row)->ID) << page;
+        EXPECT_EQ(album.itemIDs.size() > 6 && album.itemIDs.at(6)->ActiveSelf(), photos == 7) << page;
+    }
+    EXPECT_EQ(KeyValueStore::Instance().GetString("photoPageOrder"), orders);
+}
+
 TEST_F(TravelAlbumTest, TheBookWrapsAroundAndEachPageShowsItsOwnFramesAndTheRewardGlowsWhenDue) {
     TravelWindow& window = Enter();
     TravelPanel& album = Album(window);
