@@ -349,6 +349,9 @@ void CommonSmallGameUIWindow::GameWindowUIBtnCloseOnClick() {
 bool CommonSmallGameUIWindow::PauseRun() {
     // A run that has just ended waits for its game-over panel: pausing it would wake what the end stopped.
     if (!Board().IsNextBtn || Board().IsGameOver) return false;
+    // The 3-2-1 after the shop stands still behind the dialog, which it would cover, and is taken up again by Continue.
+    m_countDownHeld = CountDownLabel->Object().ActiveSelf();
+    CountDownLabel->Object().SetActive(false);
     ShowOnly(ExitGameWin);
     Clock::SetTimeScale(0);
     Board().GameWindowUIBtnCloseCallBack();
@@ -368,6 +371,12 @@ void CommonSmallGameUIWindow::ExitGameBtnCloseOnClick() {
     Clock::SetTimeScale(1);
     ShowOnly(GameWindowUIWin);
     OnUpdateGameUIWindow();
+    if (m_countDownHeld) {
+        // The game is still held for the shop: it goes on when the 3-2-1 ends, not under it.
+        m_countDownHeld = false;
+        CountDownLabel->Object().SetActive(true);
+        return;
+    }
     Board().ExitGameBtnCloseCallBack();
 }
 
@@ -560,6 +569,7 @@ void CommonSmallGameUIWindow::StartCountDown() {
 }
 
 void CommonSmallGameUIWindow::StopResumeCountDown() {
+    m_countDownHeld = false;
     CancelCall("StartCountDown");
     CountDownLabel->Object().SetActive(false);
 }

@@ -106,6 +106,8 @@ private:
     bool m_isGamePause = false;
     bool isGoShop = false;
     int countTime = 3;
+    // The pause dialog was opened during the 3-2-1 after the shop.
+    bool m_countDownHeld = false;
     int m_revivePrice = 0;
     float m_time = 0;
     double m_startTime = 0;
