@@ -233,6 +233,8 @@ void FriendMainWindow::OnOpen(const Args& args) {
     MyEggNumLabel->SetNumber(Friends().MyEggNum());
     MyFlowerNumLabel->SetNumber(Friends().MyFlowerNum());
     MyFansNumLabel->SetText("粉丝数量：" + std::to_string(Friends().MyFansNum()));
+    // From the first frame, not with what the window showed when it was last open.
+    ShowNoticeCount();
     Main::Instance->EventBus->AddListener(EventId::REQUEST_FANS_SUC, {this, &FriendMainWindow::UpdateFansItemView});
 }
 
@@ -302,7 +304,9 @@ void FriendMainWindow::ConfirmDelete() {
     InitMessageInfo();
 }
 
-void FriendMainWindow::Tick() {
+void FriendMainWindow::Tick() { ShowNoticeCount(); }
+
+void FriendMainWindow::ShowNoticeCount() {
     const std::size_t count = Notices().GetMsgList().size();
     MessageCountLbl->Object().Parent()->SetActive(count > 0);
     if (count > 0) MessageCountLbl->SetNumber(static_cast<std::int64_t>(count));

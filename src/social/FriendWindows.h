@@ -103,6 +103,7 @@ public:
 private:
     void OnCreate() override;
     void Tick() override;
+    void ShowNoticeCount();
     void ShowTab(int tab);
     void SetCurBtnStatus(int tab);
     void PlacePanel(Ref<ScrollView> scroll);
