@@ -198,6 +198,27 @@ TEST_F(FriendsTest, TheFriendsWindowShowsPlacesNoticesAndConfirmsADelete) {
     Play("expect not visible EmptyMessGo; expect visible ClearBtnGo");
 }
 
+// Whole hours, then the whole minutes beyond them, each turning over at its exact second.
+TEST_F(FriendsTest, ANoticeTellsTheWholeHoursAndMinutesSinceItCame) {
+    Start();
+    const std::int64_t now = ServiceTime::CurUnixTime();
+    const struct {
+        std::int64_t ago;
+        const char* when;
+    } cases[] = {{0, "0小时0分钟"},    {59, "0小时0分钟"},   {60, "0小时1分钟"},   {3599, "0小时59分钟"},
+                 {3600, "1小时0分钟"}, {3659, "1小时0分钟"}, {3660, "1小时1分钟"}, {49 * 3600 - 1, "48小时59分钟"},
+                 {-600, "0小时0分钟"}};
+    for (const auto& c : cases) {
+        const Cmd::FriendMessage flower = Notice(FriendMsgType::F_FLOWER, 3, std::to_string(now - c.ago));
+        EXPECT_EQ(MessageItemView::TextOf(flower),
+                  std::string("[7d5025]【玩家3】在") + c.when + "前给你献上了[-][f29441]【鲜花】[-]")
+            << c.ago << " seconds ago";
+    }
+    // A time that is no number counts from the first of all days.
+    EXPECT_THAT(MessageItemView::TextOf(Notice(FriendMsgType::F_EGG, 3, "soon")),
+                testing::MatchesRegex(".*在[0-9]{8,}小时[0-9]+分钟前给你扔了1个.*"));
+}
+
 TEST_F(FriendsTest, TheListStaysInItsPlaceWhenTheFollowBarComesAndGoes) {
     Start();
     std::vector<Cmd::FriendInfo> list;
