@@ -40,13 +40,30 @@ TEST_F(AdsTest, EachPlacementRestsAndHasItsDailyCap) {
     const struct {
         Type type;
         int cap, rest;
-    } cases[] = {{Type::TopHead, 4, 180},    {Type::ShuaYaJiangLi, 3, 3},    {Type::TiaoGuoShuiMian, 3, 90},
-                 {Type::XianHuaJiDan, 5, 3}, {Type::ZhaoHuanHuoBan, 3, 600}, {Type::LingQuFuZhuang, 2, 300},
-                 {Type::JieSuoHuaBen, 2, 0}};
+    } cases[] = {{Type::TopHead, 4, 180},
+                 {Type::ShuaYaJiangLi, 3, 3},
+                 {Type::TiaoGuoShuiMian, 3, 90},
+                 {Type::XianHuaJiDan, 5, 3},
+                 {Type::ZhaoHuanHuoBan, 3, 600},
+                 {Type::LingQuFuZhuang, 2, 300},
+                 {Type::JieSuoHuaBen, 2, 0},
+                 {Type::JieSuoTuDi, 2, 120},
+                 {Type::LiKeChengShu, 3, 300},
+                 {Type::ZhuanPanNengLiang, 3, 120},
+                 {Type::MianFeiBaiBaoXiang, 3, 120},
+                 // No cap: still offered after more views than any cap allows.
+                 {Type::Terrace, 0, 120},
+                 {Type::ChangeRoom, 0, 120},
+                 {Type::LightSwitch, 0, 0},
+                 {Type::Bathroom, 0, 0},
+                 {Type::JieSuoZhongZi, 0, 0},
+                 {Type::PaoBuJiangLi, 0, 0},
+                 {Type::XYZPShuangBeiJiangLi, 0, 0},
+                 {Type::ZaiXianJiangLi, 0, 0}};
     EXPECT_FALSE(Ads().CanShowNewAds(Type::ShuaYaJiangLi)) << "the top video comes first";
     for (const auto& [type, cap, rest] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
-        for (int view = 0; view < cap; ++view) {
+        for (int view = 0; view < (cap ? cap : 6); ++view) {
             ASSERT_TRUE(Ads().CanShowNewAds(type));
             Ads().ShowAndroidNewAds(type);
             Finish();
@@ -54,7 +71,7 @@ TEST_F(AdsTest, EachPlacementRestsAndHasItsDailyCap) {
             EXPECT_TRUE(rest == 0 || !Ads().CanShowNewAds(type));
             Pass(1);
         }
-        EXPECT_FALSE(Ads().CanShowNewAds(type));
+        EXPECT_EQ(Ads().CanShowNewAds(type), cap == 0);
     }
     Ads().Init();
     EXPECT_FALSE(Ads().CanShowNewAds(Type::TopHead));
