@@ -226,7 +226,8 @@ void CommonSmallGameUIWindow::WaitGameOverWinShow() {
 
 void CommonSmallGameUIWindow::GameOverTimeIconValue() {
     const double now = Clock::RealTime();
-    if (!m_isGamePause) {
+    if (m_askedToLeave && !WindowManager::GetWindow(WindowType::CommonConfirmWindow)) m_askedToLeave = false;
+    if (!m_isGamePause && !m_askedToLeave) {
         m_time += static_cast<float>(now - m_startTime);
         const float fill = (ReviveSeconds - m_time) / ReviveSeconds;
         GameOverTimeIcon->FillAmount = std::max(fill, 0.f);
@@ -361,7 +362,8 @@ bool CommonSmallGameUIWindow::PauseRun() {
 void CommonSmallGameUIWindow::OnExitQuestion() {
     // The question whether to leave the app holds a round in play, as the pause button does, so that no life or
     // second goes while it is open; saying no to it leaves the pause dialog to go on from. A game behind the shop or
-    // its 3-2-1 is held already.
+    // its 3-2-1 is held already. The question covers a revive offer, whose seconds wait until it is answered.
+    if (Board().IsGameOver) m_askedToLeave = true;
     if (m_isGamePause || VisiblePanel() != GameWindowUIWin || CountDownLabel->Object().ActiveSelf()) return;
     PauseRun();
 }

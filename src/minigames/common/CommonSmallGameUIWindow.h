@@ -108,6 +108,8 @@ private:
     int countTime = 3;
     // The pause dialog was opened during the 3-2-1 after the shop.
     bool m_countDownHeld = false;
+    // The question whether to leave the app was asked over the revive offer.
+    bool m_askedToLeave = false;
     int m_revivePrice = 0;
     float m_time = 0;
     double m_startTime = 0;
