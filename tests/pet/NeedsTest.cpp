@@ -37,6 +37,19 @@ protected:
         Clock::Skip(TimeSpan::FromSeconds(seconds));
         needs->RecalculateMeters();
     }
+    // Fun, food, teeth, body, pee and sleep.
+    using Levels = std::array<float, 6>;
+    Levels Meters() const {
+        return {needs->FunMeter,        needs->FoodMeter, needs->TeethCleanliness,
+                needs->BodyCleanliness, needs->Peeliness, needs->SleepyMeter};
+    }
+    void SetAll(float value) {
+        for (const auto set : {&MainGameLogic::ChangeFunMeter, &MainGameLogic::ChangeFoodMeter,
+                               &MainGameLogic::ChangeTeethCleanliness, &MainGameLogic::ChangeBodyCleanliness,
+                               &MainGameLogic::ChangePeeliness, &MainGameLogic::ChangeSleepyMeter}) {
+            ((*needs).*set)(value);
+        }
+    }
     static FoodTable Food(int id, int eat = 0) {
         FoodTable food;
         food.Id = id;
@@ -78,6 +91,38 @@ TEST_F(NeedsTest, TimeCountsNeitherBackwardsNorDuringTheTutorial) {
     GuideManager::Instance().SetEnable(false);
     Pass(1);
     EXPECT_NEAR(needs->FoodMeter, before, 0.1);
+}
+
+// Each meter takes its rate from its own row of the settings, and the care under way spares its own meter only.
+TEST_F(NeedsTest, EachMeterFallsByItsOwnRowAndCareSparesOnlyItsOwn) {
+    for (int row = 1011; row <= 1016; ++row) Play(Format("set row 30025 {} Num {}", row, (row - 1010) * 10));
+    needs->Init();
+    const struct {
+        const char* care;
+        std::function<void()> start, end;
+        Levels after100s;
+    } cases[] = {
+        {"none", [] {}, [] {}, {99, 98, 97, 96, 95, 94}},
+        {"shower", [&] { needs->OnShoweringStart(); }, [&] { needs->OnShoweringEnd(); }, {99, 98, 97, 100, 95, 94}},
+        {"teeth",
+         [&] { needs->OnTeethCleaningStart(); },
+         [&] { needs->OnTeethCleaningEnd(); },
+         {99, 98, 100, 96, 95, 94}},
+        {"sleep",
+         [&] {
+             needs->ChangeSleepyMeter(50);
+             needs->TurnBedroomLight(false);
+         },
+         [&] { needs->TurnBedroomLight(true); },
+         {99, 98, 97, 96, 95, 55}},
+    };
+    for (const auto& [care, start, end, after100s] : cases) {
+        SetAll(100);
+        start();
+        Pass(100);
+        EXPECT_THAT(Meters(), testing::Pointwise(testing::FloatNear(0.01f), after100s)) << care;
+        end();
+    }
 }
 
 TEST_F(NeedsTest, SummerTimeAddsNoHour) {
@@ -170,6 +215,22 @@ TEST_F(NeedsTest, EatingPaysOnlyForWhatTheMeterGains) {
     EXPECT_EQ(needs->TeethCleanliness, 90);
     EXPECT_NEAR(needs->Xp(), 5, 0.001);
     EXPECT_THAT(stars, ElementsAre(std::pair(Star::Kitchen, 5)));
+}
+
+// Rest, then hunger, then fun, then cleanliness: the meal costs the teeth before the wash cleans them.
+TEST_F(NeedsTest, AFoodOfEveryKindRaisesEachMeterInTurnWithItsOwnStar) {
+    SetAll(50);
+    FoodTable food = Food(400201, 20);
+    food.Sleep = 80;
+    food.Play = 60;
+    food.Wash = 30;
+    needs->OnFoodEat(&food);
+    EXPECT_THAT(Meters(), testing::Pointwise(testing::FloatNear(0.001f), Levels{100, 70, 60, 80, 80, 100}));
+    // 50 of rest and 50 of fun as they are, half of the 20 of hunger and of the 30 that the groom meter gains.
+    EXPECT_NEAR(needs->Xp(), 50 + 10 + 50 + 15, 0.01);
+    EXPECT_THAT(stars, ElementsAre(std::pair(Star::Bedroom, 50), std::pair(Star::Kitchen, 10),
+                                   std::pair(Star::Terrace, 50), std::pair(Star::Bathroom, 15)));
+    EXPECT_EQ(xpEvents, 4);
 }
 
 TEST_F(NeedsTest, ARestedPetStopsActingTired) {
