@@ -238,6 +238,31 @@ TEST_F(RewardsTest, AnOnlineRewardIsPaidOnceHoweverOftenItIsCollected) {
     Play("tap OnlineBtnRef; until window 3301; expect text \"都领完啦\"");
 }
 
+// Each reward after the first is counted from the moment the one before was collected, to the second.
+TEST_F(RewardsTest, EachOnlineRewardComesAtItsSecondAndPaysItsAmount) {
+    Start();
+    OnlineManager& online = *Main::Instance->OnlineManager;
+    Play("until text \"限时领取\" within 130");
+    online.NumberReward(1);
+    Play("expect coins = 1500; expect diamonds = 100");
+    const struct {
+        int step, seconds;
+        const char* paid;
+    } cases[] = {{1, 300, "expect diamonds = 150"}, {2, 480, "expect coins = 2300"}, {3, 600, "expect diamonds = 250"}};
+    for (const auto& [step, seconds, paid] : cases) {
+        SCOPED_TRACE(step);
+        Wait(seconds - 0.5);
+        online.OnlineTimeRecord();
+        EXPECT_EQ(online.Reward(), OnlineManager::NotYet);
+        Wait(1);
+        online.OnlineTimeRecord();
+        EXPECT_EQ(online.Reward(), step);
+        online.NumberReward(1);
+        Play(paid);
+    }
+    EXPECT_EQ(online.Reward(), OnlineManager::AllCollected);
+}
+
 // The clock answers a tap before its time with the time that is left.
 TEST_F(RewardsTest, TheOnlineClockTellsHowLongIsLeft) {
     Start();
