@@ -76,6 +76,8 @@ private:
     void RefreshLabels();
     void ResetFruit();
     void SetThrowing(bool throwing);
+    void OnExitQuestion();
+    void HoldForQuestion(bool hold);
 
     float Width = 560, Height = 900;
     std::vector<Ref<FruitItem>> FruitItems;
@@ -88,6 +90,8 @@ private:
     bool m_Pause = true;
     bool m_GameDone = false;
     int numIndex = 0;
+    // The back key's question whether to leave the app is open over the game, which stands still until it is answered.
+    bool m_heldByQuestion = false;
 };
 
 }  // namespace tuvo
