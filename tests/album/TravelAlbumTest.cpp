@@ -196,6 +196,7 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
     // Quick presses start one turn.
     Play("tap NextBtn; tap NextBtn; wait 2; expect text \"2/33\"");
     EXPECT_EQ(curl.turnProcedure, Pageturn::TurnProcedure::Over);
+    EXPECT_FALSE(curl.mesh->Materials.at(0)->GetTexture("_MainTex")) << "the turned page's picture is let go";
 
     // Dragged far enough, the turn ends under the finger, and moving on turns nothing more.
     Play("press 560,640; move 200,640 1.5");

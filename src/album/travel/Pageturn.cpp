@@ -189,7 +189,11 @@ void Pageturn::Redraw() {
 }
 
 void Pageturn::_showSquad() { _current_page->SetActive(true); }
-void Pageturn::HideSquad() { _current_page->SetActive(false); }
+// Each turn takes its own picture, so the last one goes: a page's picture holds 4 MB, twice over once drawn.
+void Pageturn::HideSquad() {
+    _current_page->SetActive(false);
+    SetCache2Squad(nullptr);
+}
 
 void Pageturn::SetCache2Squad(std::shared_ptr<Texture> picture) { m_front->SetTexture("_MainTex", std::move(picture)); }
 
