@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "engine/content/FieldReader.h"
 #include "engine/core/Strings.h"
@@ -28,8 +30,9 @@ private:
     int m_line = 1;
 };
 
+// `file` is a kept name.
 ContentNode Convert(pugi::xml_node element, std::string_view file, LineCounter& lines) {
-    ContentNode node{.Name = element.name(), .File = std::string(file), .Line = lines.At(element.offset_debug())};
+    ContentNode node{.Name = element.name(), .File = file, .Line = lines.At(element.offset_debug())};
     node.Attributes.reserve(std::distance(element.attributes_begin(), element.attributes_end()));
     node.Children.reserve(std::distance(element.begin(), element.end()));
     for (const pugi::xml_attribute attribute : element.attributes()) {
@@ -58,7 +61,16 @@ ContentNode ContentNode::Parse(std::string_view xml, std::string_view file) {
     const pugi::xml_parse_result result =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) throw ContentError(Format("{}:{}: {}", file, lines.At(result.offset), result.description()));
-    return Convert(document.document_element(), file, lines);
+    return Convert(document.document_element(), KeepFileName(file), lines);
+}
+
+std::string_view ContentNode::KeepFileName(std::string_view file) {
+    // Few files, but tens of thousands of elements: a copy of the name in each held 2 MB.
+    static std::mutex guard;
+    static auto* names = new std::set<std::string, std::less<>>;
+    const std::lock_guard lock(guard);
+    const auto found = names->find(file);
+    return found != names->end() ? *found : *names->emplace(file).first;
 }
 
 std::string ContentNode::ToXml() const {

@@ -28,8 +28,12 @@ public:
     std::vector<Attribute> Attributes;
     std::vector<ContentNode> Children;
     std::string Text;
-    std::string File;
+    // Shared by every element of its file, and kept as long as the program runs.
+    std::string_view File;
     int Line = 0;
+
+    // The lasting copy of a file's name that `File` holds.
+    static std::string_view KeepFileName(std::string_view file);
 
     // Reads plain XML; `file` is only for messages.
     static ContentNode Parse(std::string_view xml, std::string_view file);

@@ -79,6 +79,16 @@ TEST(Content, AMistakeGivesFileAndLine) {
     }
 }
 
+TEST(Content, ElementsKeepTheNameOfTheirFileOnceTheTextThatGaveItIsGone) {
+    std::string file = "test/Gone.xml";
+    const ContentNode node = ContentNode::Parse("<a>\n<b/></a>", file);
+    file.assign(file.size(), '?');
+    EXPECT_EQ(node.Children.at(0).File, "test/Gone.xml");
+    EXPECT_EQ(ContentNode::Parse("<c/>", "test/Gone.xml").File.data(), node.File.data()) << "one name for the file";
+    EXPECT_THAT([&] { node.Children[0].Fail("mistake"); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq("test/Gone.xml:2: mistake")));
+}
+
 struct Flavour {
     static std::shared_ptr<Flavour> FromContent(const ContentNode&) { return std::make_shared<Flavour>(); }
 };
