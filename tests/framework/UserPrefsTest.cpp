@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(UserPrefsTest, UnreadableValuesGiveTheFallback) {
-    for (const char* text : {"", "1.5x", "<bad", "PGJhZA=="}) {
+    for (const char* text : {"", "1.5x", "<bad", "PGJhZA==", "+-5"}) {
         UserPrefs::SetString("k", text);
         EXPECT_EQ(UserPrefs::GetLong("k", 3), 3) << text;
         EXPECT_EQ(UserPrefs::GetDouble("k", 3), 3) << text;
@@ -33,6 +33,8 @@ TEST_F(UserPrefsTest, UnreadableValuesGiveTheFallback) {
         EXPECT_THAT(UserPrefs::GetXml("k", std::vector{3}), ElementsAre(3)) << text;
         EXPECT_THAT(UserPrefs::GetJson("k", std::vector{3}), ElementsAre(3)) << text;
     }
+    UserPrefs::SetString("k", "\v+42\f");
+    EXPECT_EQ(UserPrefs::GetLong("k", 3), 42);
     UserPrefs::SetString("k", "123456789012345678901");
     EXPECT_EQ(UserPrefs::SetLongAndReturnPrevious("k", -42), std::nullopt);
     EXPECT_EQ(UserPrefs::SetLongAndReturnPrevious("k", 0), -42);

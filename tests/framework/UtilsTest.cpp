@@ -23,6 +23,16 @@ TEST(StringUtilsTest, SplitRespectsQuotesAndEmptyTokens) {
     EXPECT_THROW(Split("a", ",", false, false, "("), ArgumentError);
 }
 
+TEST(StringUtilsTest, EveryKindOfBlankIsNoText) {
+    for (const char* blank : {"   ", "\t\v\f", "\u3000", "\u00a0", "\u2003", "\u200a\u202f", "\u205f", "\u2028"}) {
+        EXPECT_FALSE(StringUtils::HasText(blank)) << blank;
+        EXPECT_TRUE(StringUtils::HasLength(blank));
+    }
+    // A zero-width space shows nothing, but is not white space.
+    EXPECT_TRUE(StringUtils::HasText("\u200b"));
+    EXPECT_EQ(StringUtils::Trim("\u2002豆豆\u2009"), "豆豆");
+}
+
 TEST(StringUtilsTest, CountsReadBack) {
     std::string value;
     int count = 0;

@@ -12,13 +12,17 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view WhiteSpace = " \t\r\n";
+constexpr std::string_view WhiteSpace = " \t\r\n\v\f";
 constexpr char32_t Replacement = 0xFFFD;
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
     text = Trim(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
+    // One sign at most: the parser would take the minus of "+-5" as a second.
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return std::nullopt;
+    }
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -6,7 +6,11 @@
 namespace tuvo::StringUtils {
 namespace {
 
-constexpr std::string_view Blanks[] = {" ", "\t", "\n", "\v", "\f", "\r", "\u00a0", "\u3000"};
+// Every character that Unicode counts as white space, the wide ones of the Chinese and other input methods among them.
+constexpr std::string_view Blanks[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085",
+                                       "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+                                       "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
+                                       "\u2029", "\u202f", "\u205f", "\u3000"};
 
 std::string_view Trimmed(std::string_view text) {
     for (size_t before = 0; before != text.size();) {
