@@ -187,6 +187,20 @@ TEST_F(NeedsTest, GroomingFillsItsOwnMeterUntilAPause) {
     EXPECT_EQ(needs->BodyCleanliness, 60);
     needs->OnAppPause();
     EXPECT_THROW(needs->OnShower(1), InvalidOperationError);
+
+    // Brushing pays as washing does, but without a star.
+    needs->ChangeTeethCleanliness(20);
+    EXPECT_THROW(needs->OnTeethClean(0.5f), InvalidOperationError);
+    EXPECT_EQ(needs->OnTeethCleaningStart(), 20);
+    const double xp = needs->Xp();
+    const size_t starsBefore = stars.size();
+    const int eventsBefore = xpEvents;
+    needs->OnTeethClean(0.5f);
+    needs->OnTeethClean(0.5f);
+    EXPECT_EQ(needs->TeethCleanliness, 60);
+    EXPECT_NEAR(needs->Xp() - xp, 0.5 * 0.15 * 40, 0.01);
+    EXPECT_EQ(xpEvents - eventsBefore, 1);
+    EXPECT_EQ(stars.size(), starsBefore);
 }
 
 TEST_F(NeedsTest, EachFoodIsRefusedByItsOwnRule) {
