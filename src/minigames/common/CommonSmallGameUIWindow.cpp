@@ -361,10 +361,11 @@ bool CommonSmallGameUIWindow::PauseRun() {
 
 void CommonSmallGameUIWindow::OnExitQuestion() {
     // The question whether to leave the app holds a round in play, as the pause button does, so that no life or
-    // second goes while it is open; saying no to it leaves the pause dialog to go on from. A game behind the shop or
-    // its 3-2-1 is held already. The question covers a revive offer, whose seconds wait until it is answered.
+    // second goes while it is open; saying no to it leaves the pause dialog to go on from. So is the 3-2-1 after the
+    // shop, which would wake the game under the question; a game behind the shop is held already. The question covers
+    // a revive offer, whose seconds wait until it is answered.
     if (Board().IsGameOver) m_askedToLeave = true;
-    if (m_isGamePause || VisiblePanel() != GameWindowUIWin || CountDownLabel->Object().ActiveSelf()) return;
+    if (m_isGamePause || VisiblePanel() != GameWindowUIWin) return;
     PauseRun();
 }
 
