@@ -45,6 +45,20 @@ TEST(TimerManagerTest, RestartingKeepsTheTimeRunOnlyWhenAsked) {
     }
 }
 
+TEST(TimerManagerTest, ARepeatingTimerStoppedFromItsOwnCallFiresNoMore) {
+    Bell bell;
+    const Callback ring = {&bell, [&] {
+                               bell.Ring();
+                               TimerManager::StopTimer(ring);
+                           }};
+    TimerManager::StartTimer(ring, 1, true);
+    EXPECT_EQ(bell.Run(6, 0.6f), "..!....");
+    // Stopped before it joins the running timers, it never fires.
+    TimerManager::StartTimer(bell.Timer(), 0);
+    TimerManager::StopTimer(bell.Timer());
+    EXPECT_EQ(bell.Run(2), "..");
+}
+
 TEST(TimerManagerTest, KeepsItsFirstArgument) {
     Bell bell;
     TimerManager::StartTimerWith({&bell, &Bell::RingWith}, 5, "first");
