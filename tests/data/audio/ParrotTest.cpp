@@ -26,7 +26,9 @@ TEST_F(ParrotTest, RepeatsWhatItHearsHigherAndListensAgain) {
     Play("tap ParrotBtn; wait 1");
     Speak(0.2f, 8);
     EXPECT_EQ(Pose(), "ZJM_YW_StandbyBlink");
-    Speak(0.6f, 6);
+    Speak(0.6f, 4);
+    // A level at the threshold neither starts keeping nor ends it.
+    Speak(0.2f, 2);
     EXPECT_EQ(Pose(), "ZJM_YW_Hear");
     Speak(0, 4);
     EXPECT_EQ(Pose(), "ZJM_YW_Say");
