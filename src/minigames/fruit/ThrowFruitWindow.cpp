@@ -10,7 +10,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/touch/TouchListener.h"
 #include "engine/widgets/touch/TouchRouter.h"
-#include "framework/EventBus.h"
 #include "minigames/fruit/ThrowFruitManager.h"
 #include "pet/OwnPet.h"
 #include "platform/Analytics.h"
@@ -145,7 +144,8 @@ void ThrowFruitWindow::OnOpen(const Args& args) {
     AudioManager::PlaySound(AudioEnum::RACE_COUNT);
     ChangeNum();
     CallRepeatedly("Count", 1, 1, [this] { ChangeNum(); });
-    Main::Instance->EventBus->AddListener(EventId::Exit_Game_Click, {this, &ThrowFruitWindow::OnExitQuestion});
+    // Fruit in the air would land, and the minute run out, while the player reads the question.
+    m_exitQuestion.Listen();
 }
 
 void ThrowFruitWindow::ChangeNum() {
@@ -164,22 +164,8 @@ void ThrowFruitWindow::SetThrowing(bool throwing) {
     if (const Ref<Animator> animator = Pet().Animator) animator->SetBool("ThrowTrigger", throwing);
 }
 
-void ThrowFruitWindow::OnExitQuestion() {
-    // Fruit in the air would land, and the minute run out, while the player reads the question.
-    if (WindowManager::GetWindow(WindowType::CommonConfirmWindow)) HoldForQuestion(true);
-}
-
-void ThrowFruitWindow::HoldForQuestion(bool hold) {
-    if (hold == m_heldByQuestion) return;
-    m_heldByQuestion = hold;
-    Clock::SetTimeScale(hold ? 0 : 1);
-}
-
 void ThrowFruitWindow::Tick() {
-    if (m_heldByQuestion) {
-        if (WindowManager::GetWindow(WindowType::CommonConfirmWindow)) return;
-        HoldForQuestion(false);
-    }
+    if (m_exitQuestion.Holding()) return;
     ThrowFruitManager& run = Run();
     if (m_GameDone) {
         const bool flying = std::ranges::any_of(FruitItems, [](const Ref<FruitItem>& fruit) { return fruit->InUse; });
@@ -288,16 +274,14 @@ void ThrowFruitWindow::OnClose() {
     CancelCall("Finish");
     // Fruit still in the air would take hearts from the next game.
     ResetFruit();
-    Main::Instance->EventBus->RemoveListener(EventId::Exit_Game_Click, {this, &ThrowFruitWindow::OnExitQuestion});
-    HoldForQuestion(false);
+    m_exitQuestion.Stop();
     m_Pause = true;
     AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
     WindowBase::OnClose();
 }
 
 void ThrowFruitWindow::OnRelease() {
-    Main::Instance->EventBus->RemoveListener(EventId::Exit_Game_Click, {this, &ThrowFruitWindow::OnExitQuestion});
-    HoldForQuestion(false);
+    m_exitQuestion.Stop();
     CancelAllCalls();
     WindowBase::OnRelease();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/ExitQuestionHold.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -76,8 +77,6 @@ private:
     void RefreshLabels();
     void ResetFruit();
     void SetThrowing(bool throwing);
-    void OnExitQuestion();
-    void HoldForQuestion(bool hold);
 
     float Width = 560, Height = 900;
     std::vector<Ref<FruitItem>> FruitItems;
@@ -90,8 +89,7 @@ private:
     bool m_Pause = true;
     bool m_GameDone = false;
     int numIndex = 0;
-    // The back key's question whether to leave the app is open over the game, which stands still until it is answered.
-    bool m_heldByQuestion = false;
+    ExitQuestionHold m_exitQuestion;
 };
 
 }  // namespace tuvo
