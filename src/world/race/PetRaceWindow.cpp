@@ -80,6 +80,9 @@ void PetRaceWindow::OnOpen(const Args& args) {
     CallRepeatedly("TimeCount", 1, 1, {this, &PetRaceWindow::TimeCount});
     AudioManager::PlaySound(AudioEnum::RACE_COUNT);
     Main::Instance->EventBus->AddListener(EventId::PET_ROLE_RACEEND, {this, &PetRaceWindow::ShowResult});
+    // The countdown, both racers and the finish would go on while the player reads the question, which can be open
+    // already: the window opens a second after the race was accepted.
+    m_exitQuestion.Listen();
     TweenPos->Restart();
     ResultLabel->Object().SetLocalScale(1);
 
@@ -93,9 +96,17 @@ void PetRaceWindow::OnClose() {
     if (m_RoleObj) m_RoleObj->Destroy();
     Main::Instance->EventBus->RemoveListener(EventId::PET_ROLE_RACEEND, {this, &PetRaceWindow::ShowResult});
     CancelAllCalls();
+    m_exitQuestion.Stop();
     Main::Instance->PetRoleManager->PetWin->Pavlens(true);
     Main::Instance->PetManager->CanShowLevelUp = true;
 }
+
+void PetRaceWindow::OnRelease() {
+    m_exitQuestion.Stop();
+    WindowBase::OnRelease();
+}
+
+void PetRaceWindow::Tick() { m_exitQuestion.Holding(); }
 
 void PetRaceWindow::TimeCount() {
     constexpr const char* Signs[] = {"", "kaishi_ziti", "1_ziti", "2_ziti", "3_ziti"};

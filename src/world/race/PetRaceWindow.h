@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/ExitQuestionHold.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -21,8 +22,10 @@ public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
+    void OnRelease() override;
 
 private:
+    void Tick() override;
     void TimeCount();
     void StartRunning();
     void RaceButtonClick();
@@ -46,6 +49,7 @@ private:
     int Count = 0;
     float m_LastButtonClick = 0;
     int reward = LoserReward;
+    ExitQuestionHold m_exitQuestion;
 };
 
 }  // namespace tuvo
