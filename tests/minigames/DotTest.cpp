@@ -23,6 +23,14 @@ protected:
             for (int col = 0; col < 7; ++col) Logic().ItemArray[row][col]->ChangeType(CubeType((row + col) % 2 + 1));
         }
     }
+    // Three red dots at the bottom left, the board's only group on a checkerboard.
+    static void MakeBottomGroup() {
+        for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    }
+    static void OneGroupAtTheBottom() {
+        Checker();
+        MakeBottomGroup();
+    }
     // The board's top left dot lies at (-261, 200) of the screen's 640 by 1136.
     void Tap(int row, int col) { Play(Format("tap {},{}", 320 - 261 + col * 87, 568 - 200 + row * 89)); }
 };
@@ -83,8 +91,7 @@ TEST_F(DotTest, ABoardWithoutAGroupGetsOneAndTheHintFindsTheLargest) {
 
 TEST_F(DotTest, RemovalsInARowAddFiftyMoreEachAndShowTheBannerFromTheSecond) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     EXPECT_EQ(CommonSmallGameUIDataManager::Instance().ScoreNumber, 80);
     Play("wait 0.5; expect not visible BatterWin");
@@ -97,8 +104,7 @@ TEST_F(DotTest, RemovalsInARowAddFiftyMoreEachAndShowTheBannerFromTheSecond) {
 
 TEST_F(DotTest, AGroupOfSixRightAfterTheFirstThreeBringsTheScoreTo284) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Play("wait 0.5; expect text \"80\"");
     Checker();
@@ -109,8 +115,7 @@ TEST_F(DotTest, AGroupOfSixRightAfterTheFirstThreeBringsTheScoreTo284) {
 
 TEST_F(DotTest, LeavingRightAfterARemovalLeavesNothingPending) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Tap(0, 0);
     Play("tap PauseBtn; tap QuitBtn; until state Terrace; wait 1.5");
@@ -122,8 +127,7 @@ TEST_F(DotTest, LeavingRightAfterARemovalLeavesNothingPending) {
 
 TEST_F(DotTest, AGameQuitInItsLastTenthOfASecondEndsThereAndTheNextStartsAfresh) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     CommonSmallGameUIDataManager& board = CommonSmallGameUIDataManager::Instance();
     board.GoldNumber = 3;
@@ -140,8 +144,7 @@ TEST_F(DotTest, AGameQuitInItsLastTenthOfASecondEndsThereAndTheNextStartsAfresh)
 
 TEST_F(DotTest, TheClockAtNoughtStillTakesAGroupButNotItsCoinAndAReviveKeepsThePropsPrice) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     // The free prop first, then one bought for the table's price once the cool-down is over.
     Play("wait 0.5; tap ItemBtn; wait 12; tap ItemBtn; expect diamonds = 90");
@@ -150,8 +153,7 @@ TEST_F(DotTest, TheClockAtNoughtStillTakesAGroupButNotItsCoinAndAReviveKeepsTheP
     Play("wait 0.2");
     ASSERT_TRUE(board.IsGameOver);
     // Until the game-over panel covers the board, a group still scores; its coin comes too late.
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Logic().ItemArray[6][0]->SetHasGold(true);
     const int score = board.ScoreNumber, coins = board.GoldNumber;
     Tap(6, 1);
@@ -165,8 +167,7 @@ TEST_F(DotTest, TheClockAtNoughtStillTakesAGroupButNotItsCoinAndAReviveKeepsTheP
 
 TEST_F(DotTest, ThePropPressedAsTheClockRunsOutIsNotTaken) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     DotWindowControl::Instance->gamelasttime = 0.15f;
     Play("wait 0.2");
@@ -181,7 +182,7 @@ TEST_F(DotTest, TheClockWaitsForTheGuidedRemovalAndAWrongTapDoesNotStartIt) {
     Play("wait 3; expect text \"01:00\"");
     Tap(6, 6);
     Play("wait 2; expect text \"01:00\"");
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    MakeBottomGroup();
     Tap(6, 1);
     Play("wait 1.05; expect text \"00:58\"");
 }
@@ -189,8 +190,7 @@ TEST_F(DotTest, TheClockWaitsForTheGuidedRemovalAndAWrongTapDoesNotStartIt) {
 // The screen flashes below ten seconds, stops once a prop lifts the clock past them, and stays still above a minute.
 TEST_F(DotTest, TheScreenFlashesOnlyInTheLastTenSeconds) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     DotWindowControl& window = *DotWindowControl::Instance;
     window.gamelasttime = 10.25f;
@@ -219,8 +219,7 @@ TEST_F(DotTest, TheCoinChanceRisesUntilACoinComes) {
 
 TEST_F(DotTest, APropTakenFromStockCoolsDownForItsTimeAndASecond) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Main::Instance->MiniGameManager->AddProp(static_cast<int>(MiniGameManager::Game::Dot), 2);
     DotWindowControl& window = *DotWindowControl::Instance;
@@ -240,8 +239,7 @@ TEST_F(DotTest, APropTakenFromStockCoolsDownForItsTimeAndASecond) {
 
 TEST_F(DotTest, AfterThreeSecondsWithoutARemovalTheLargestGroupFlashesUntilTheNext) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Play("wait 2.8");
     EXPECT_TRUE(Logic().CurAnimItems.empty());
@@ -302,22 +300,19 @@ TEST_F(DotTest, ACoinLandsOnADotOfARemovableGroup) {
 
 TEST_F(DotTest, ARestartPricesTheNextPropOnceAgain) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Play(
         "wait 0.5; tap ItemBtn; wait 12; tap ItemBtn; expect diamonds = 90; wait 12; tap ItemBtn; expect diamonds = "
         "70");
     Play("tap PauseBtn; tap RestartBtn; wait 0.5");
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Play("wait 0.5; tap ItemBtn; expect diamonds = 60");
 }
 TEST_F(DotTest, AWrongTapEndsTheRunOfRemovals) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Play("wait 0.5");
     Checker();
@@ -330,8 +325,7 @@ TEST_F(DotTest, AWrongTapEndsTheRunOfRemovals) {
 // The clock's end stops the hint; a revive goes on with the same dots and score, the combo and the coin chance anew.
 TEST_F(DotTest, AReviveGoesOnWithTheSameBoard) {
     StartGame();
-    Checker();
-    for (int col = 0; col <= 2; ++col) Logic().ItemArray[6][col]->ChangeType(CubeType::CubeRed);
+    OneGroupAtTheBottom();
     Tap(6, 1);
     Play("wait 3.5");
     EXPECT_FALSE(Logic().CurAnimItems.empty());

@@ -12,7 +12,12 @@
 
 namespace tuvo {
 
-class FruitTest : public GameFixture {};
+class FruitTest : public GameFixture {
+protected:
+    static Ref<ThrowFruitWindow> FruitWindow() {
+        return WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    }
+};
 
 TEST_F(FruitTest, AChallengeCarriesItsScoreOnlyAsJsonOfTheFruitGame) {
     const std::pair<const char*, int> cases[] = {
@@ -38,8 +43,7 @@ TEST_F(FruitTest, ClosingTheGameLeavesNoFruitInTheAir) {
 TEST_F(FruitTest, AStrokeFromTheBackgroundSmashesOnlyTheFruitItCrosses) {
     NewGame();
     Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.7");
-    const Ref<ThrowFruitWindow> window =
-        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    const Ref<ThrowFruitWindow> window = FruitWindow();
     // The fruit in the air stands still in the middle of the throwing area, at 320,708 on the screen.
     for (const Ref<FruitItem>& fruit : window->Fruits()) {
         if (!fruit->InUse) continue;
@@ -57,8 +61,7 @@ TEST_F(FruitTest, AThrownFruitCanBeHitFromHalfASecondAndCostsAHeartWhenItLandsAf
     NewGame();
     // Within the 3-2-1 nothing else is thrown.
     Play("tap FruitBtn; until window 3900");
-    const Ref<ThrowFruitWindow> window =
-        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    const Ref<ThrowFruitWindow> window = FruitWindow();
     ThrowFruitManager& run = ThrowFruitManager::Instance();
     const Ref<FruitItem> hit = window->Fruits().at(0), missed = window->Fruits().at(1);
     hit->Throw({0, 100, 0}, {0, 10, 0});
@@ -83,8 +86,7 @@ TEST_F(FruitTest, AThrownFruitCanBeHitFromHalfASecondAndCostsAHeartWhenItLandsAf
 TEST_F(FruitTest, ASmashedFruitScoresTheKindItShows) {
     NewGame();
     Play("tap FruitBtn; until window 3900");
-    const Ref<ThrowFruitWindow> window =
-        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    const Ref<ThrowFruitWindow> window = FruitWindow();
     ThrowFruitManager& run = ThrowFruitManager::Instance();
     const Ref<FruitItem> fruit = window->Fruits().front();
     for (int kind = 0; kind < 5; ++kind) {
@@ -102,9 +104,7 @@ TEST_F(FruitTest, AnOrangeAndAnAppleScoreTwentyFourAndAChallengedFriendAnswersTh
     Options.Seed = 65;
     NewGame();
     const auto fruitInTheAirIs = [](int kind) {
-        const Ref<ThrowFruitWindow> window =
-            WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
-        for (const Ref<FruitItem>& fruit : window->Fruits()) {
+        for (const Ref<FruitItem>& fruit : FruitWindow()->Fruits()) {
             if (fruit->InUse) fruit->fruitType = kind;
         }
     };
@@ -223,8 +223,7 @@ TEST_F(FruitTest, FruitSmashedAfterTheMinuteStillCountInTheResult) {
     ThrowFruitManager& run = ThrowFruitManager::Instance();
     // Hearts enough that the misses of a whole minute do not end the game first.
     run.Heart = 1000;
-    const Ref<ThrowFruitWindow> window =
-        WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
+    const Ref<ThrowFruitWindow> window = FruitWindow();
     // The 3-2-1 takes four seconds, then the minute runs out with fruit still in the air.
     Play("wait 64.3; expect text \"00:00\"");
     int smashed = 0;
