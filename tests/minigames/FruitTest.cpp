@@ -174,7 +174,7 @@ TEST_F(FruitTest, WaitingResultsShowOnceAndThenTheWaitingChallenges) {
     notices.AddChallengeResultMsg(
         notice(Cmd::FriendMsgType::F_RESULT, R"({"type":1,"my_score":12,"friend_score":12})"));
     notices.AddChallengeMsg(notice(Cmd::FriendMsgType::F_CHALLENGE, "not json"));
-    Play("tap FruitBtn; until window 3904; expect text \"24:10，挑战成功！\"; expect text \"12:12，挑战失败！\"");
+    Play("tap FruitBtn; until window 3904; expect text \"24:10，挑战成功！\"; expect text \"12:12，挑战成功！\"");
     Play("tap ChallengeResultWindow/CloseBtn; until window 3901; expect text \"分数：0\"");
     EXPECT_FALSE(notices.HasFruitResultMsg());
     Play("tap ChallengeBtn; until window 3900");

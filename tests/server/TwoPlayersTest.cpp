@@ -188,7 +188,7 @@ protected:
         EXPECT_GT(theirs, 0);
         Play(Format("tap FruitBtn; until window 3904 within 5; wait 0.5; expect text \"{}:{}，\"", mine, theirs));
         Play(Format("expect text \"{}\"", NameOf(from)));
-        Play(mine > theirs ? "expect text \"挑战成功！\"" : "expect text \"挑战失败！\"");
+        Play(mine >= theirs ? "expect text \"挑战成功！\"" : "expect text \"挑战失败！\"");
     }
 
     // The game asks at most every few seconds of the server's clock, which a fast run does not see pass.

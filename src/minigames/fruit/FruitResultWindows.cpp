@@ -324,8 +324,8 @@ void ChallengeResultWindow::OnOpen(const Args& args) {
     for (const FriendMsgController::Notice& msg : Notices().GetResultMsgs()) {
         const Ref<SceneObject> row = AddRow(ItemViewId::ChallengeResultItemView, Grid, *msg);
         const auto [mine, theirs] = ThrowFruitManager::ResultScores(msg->jsonExtend);
-        // A tie counts as failed.
-        const bool won = mine > theirs;
+        // A tie is the challenger's, as the friend's own result window showed it when the friend played.
+        const bool won = mine >= theirs;
         row->Find("ScoreLabel")
             ->Get<Label>()
             ->SetText(Format("{}:{}，{}", mine, theirs, won ? "挑战成功！" : "挑战失败！"));
