@@ -103,6 +103,24 @@ TEST_F(LinkTest, ACleanBoardDealsTheNextLevelASecondLater) {
     EXPECT_FALSE(Game->m_toNextLevelIng);
 }
 
+// The pause button is dead between two boards; the back key's question holds the next one until it is answered.
+TEST_F(LinkTest, TheNextBoardWaitsForTheAnswerToTheBackKeysQuestion) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    Only({{3, 3}, {4, 3}});
+    Game->Tile(3, 3)->Init();
+    Game->Tile(4, 3)->Init();
+    Game->m_noClearFurit = 2;
+    Play("tap 282,528; tap 358,528; wait 0.2; back; until window 3300; wait 10");
+    EXPECT_TRUE(Game->m_toNextLevelIng);
+    EXPECT_EQ(Game->m_currentLevel, 1);
+    Play("tap CancelBtn; expect not window 3300; wait 1.2");
+    EXPECT_EQ(Game->m_currentLevel, 2);
+    EXPECT_GT(Game->m_gameRemainingTime, 59);
+    Play("wait 2");
+    EXPECT_LT(Game->m_gameRemainingTime, 59) << "the new board's clock runs once the question is gone";
+}
+
 TEST_F(LinkTest, TakingEveryPairOfTheFirstBoardByTapsDealsTwentyTwoTilesASecondLater) {
     StartGame();
     Play("tap 130,376; tap 206,376; wait 1");

@@ -127,6 +127,7 @@ void CommonSmallGameUIWindow::OnRelease() {
     events.RemoveListener(EventId::Message_Show_RankWin,
                           {this, &CommonSmallGameUIWindow::GameStartBtnRankOnClickSucceed});
     events.RemoveListener(EventId::Exit_Game_Click, {this, &CommonSmallGameUIWindow::OnExitQuestion});
+    m_betweenBoards.Stop();
     StopGameOverTimers();
     TimerManager::StopAllTimerByTarget(this);
     WindowBase::OnRelease();
@@ -332,6 +333,7 @@ void CommonSmallGameUIWindow::OnUpdateClearingUIWindow() {
 }
 
 void CommonSmallGameUIWindow::Tick() {
+    if (!m_betweenBoards.Holding()) m_betweenBoards.Stop();
     const int score = Board().ScoreNumber;
     if (m_startShowScore) {
         m_curValue = std::floor(m_curValue + (score - m_curValue) * 0.1f + 1);
@@ -366,6 +368,8 @@ void CommonSmallGameUIWindow::OnExitQuestion() {
     // a revive offer, whose seconds wait until it is answered.
     if (Board().IsGameOver) m_askedToLeave = true;
     if (m_isGamePause || VisiblePanel() != GameWindowUIWin) return;
+    // Between two boards the pause button is dead: the next board waits for the answer, and its clock with it.
+    if (!Board().IsNextBtn && !Board().IsGameOver) return m_betweenBoards.Listen();
     PauseRun();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/ExitQuestionHold.h"
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -110,6 +111,8 @@ private:
     bool m_countDownHeld = false;
     // The question whether to leave the app was asked over the revive offer.
     bool m_askedToLeave = false;
+    // The question holds the game between two boards, where there is no pause dialog to go on from.
+    ExitQuestionHold m_betweenBoards;
     int m_revivePrice = 0;
     float m_time = 0;
     double m_startTime = 0;
