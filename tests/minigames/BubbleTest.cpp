@@ -386,6 +386,29 @@ TEST_F(BubbleTest, AtTheLineTheRunEndsAndAReviveKeepsTheScoreOnADriftingBoard) {
     EXPECT_LT(BoardY(0, 0), before);
 }
 
+TEST_F(BubbleTest, AShotStillOnItsWayWhenTheRunEndsStopsThereAndBurstsNothing) {
+    Start();
+    Lay({"11C22.11", "....3..."}, 2);
+    const Ref<BubbleItemView> shot = Game->EmissionItem();
+    ShootUp();
+    Play("wait 0.1");
+    ASSERT_EQ(Game->FlyingCount(), 1u);
+    // The board reaches the line while the shot flies up to the pair beside the coin.
+    Game->OverBubbleGame();
+    const Vec3 stopped = shot->Object().LocalPosition();
+    Play("wait 1");
+    EXPECT_EQ(shot->Object().LocalPosition(), stopped);
+    EXPECT_EQ(shot->Bubble()->BubbleState(), BState::Move);
+    EXPECT_TRUE(Rules().At(0, 3));
+    EXPECT_TRUE(Rules().At(0, 2));
+    EXPECT_EQ(Rules().BubbleScoreNum, 0);
+    EXPECT_EQ(Rules().BubbleCoinNum, 0);
+    // The revive's board goes on from the score that the panel showed.
+    Play("until visible GameOverWin; tap ReviveBtn; wait 0.1");
+    EXPECT_EQ(Game->FlyingCount(), 0u);
+    EXPECT_EQ(Rules().BubbleScoreNum, 0);
+}
+
 TEST_F(BubbleTest, APropBallLoadedButNotThrownWhenTheRunEndsIsStillLoadedAfterTheRevive) {
     Start();
     Lay({"11111111", "1111111.", "11111111", "1111111."}, 2);

@@ -197,6 +197,9 @@ void BubbleGameWin::OverBubbleGame() {
     if (!Rules().StartFlag) return;
     Rules().StartFlag = false;
     OverProduceBubbleTop();
+    // Everything stands still at the end, the shots on their way too: landing behind the game-over panel, one would
+    // burst bubbles and send coins to a counter that no longer counts, for points that only a revive would show.
+    for (const Ref<BubbleItemView>& shot : m_flyingList) shot->SetVelocity(Vec2(0));
     Board().IsGameOver = true;
     Fire(EventId::Message_UpdateUI_SmallGame);
 }
