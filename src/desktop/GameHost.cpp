@@ -104,8 +104,16 @@ void GameHost::ConnectServer(const HostOptions& options) {
 }
 
 void GameHost::AwaitServer() const {
-    const bool isSilent = m_server && m_server->GetHealth() == GameServer::Health::Silent;
-    if (m_started && !isSilent) HttpLite::WaitForExchanges();
+    if (!m_started) return;
+    if (!m_server || !m_server->IsAnySilent()) return HttpLite::WaitForExchanges();
+    if (m_server->GetHealth() == GameServer::Health::Silent) return;
+    // A path that is silent holds its requests; the others are answered as ever.
+    const std::string base = m_server->Url();
+    HttpLite::WaitForExchanges([&](const std::string& url) {
+        if (!url.starts_with(base)) return false;
+        const std::string path = url.substr(base.size());
+        return m_server->GetHealth(path.substr(0, path.find('?'))) == GameServer::Health::Silent;
+    });
 }
 
 void GameHost::StartGame() {

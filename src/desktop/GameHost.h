@@ -27,7 +27,7 @@ public:
 
     // Null when the options name another server.
     GameServer* Server() const { return m_server.get(); }
-    // Waits for the requests in flight, unless the server is known to be silent.
+    // Waits for the requests in flight, but those that the server holds back while it or their path is silent.
     void AwaitServer() const;
 
 private:

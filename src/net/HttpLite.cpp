@@ -65,6 +65,12 @@ void HttpLite::WaitForExchanges() {
     for (const Request& request : s_requests) request.Exchange.WaitForEnd();
 }
 
+void HttpLite::WaitForExchanges(const std::function<bool(const std::string& url)>& isHeld) {
+    for (const Request& request : s_requests) {
+        if (!isHeld(request.Url)) request.Exchange.WaitForEnd();
+    }
+}
+
 void HttpLite::WaitForExchanges(std::chrono::milliseconds most) {
     const auto deadline = std::chrono::steady_clock::now() + most;
     const auto ended = [](const Request& request) { return request.Exchange.HasEnded(); };

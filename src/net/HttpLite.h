@@ -31,6 +31,8 @@ public:
 
     // Blocks until every pending exchange has ended, so that the next poll does the same in every run.
     static void WaitForExchanges();
+    // The same for the exchanges whose URL is not held back.
+    static void WaitForExchanges(const std::function<bool(const std::string& url)>& isHeld);
     // The same, for at most that long.
     static void WaitForExchanges(std::chrono::milliseconds most);
     // What carries the requests from now on; real HTTP unless replaced.

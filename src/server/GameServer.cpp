@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -94,11 +96,34 @@ public:
     void SetHealth(Health health) {
         std::lock_guard lock(m_mutex);
         m_health = health;
+        m_pathHealths.clear();
         m_healthChanged.notify_all();
     }
 
-    std::vector<std::string> RequestedPaths() const {
+    Health GetHealth(const std::string& path) const {
         std::lock_guard lock(m_mutex);
+        return HealthOf(path);
+    }
+
+    void SetHealth(const std::string& path, Health health) {
+        std::lock_guard lock(m_mutex);
+        if (health == Health::Up) {
+            m_pathHealths.erase(path);
+        } else {
+            m_pathHealths[path] = health;
+        }
+        m_healthChanged.notify_all();
+    }
+
+    bool IsAnySilent() const {
+        std::lock_guard lock(m_mutex);
+        return m_health == Health::Silent ||
+               std::ranges::any_of(m_pathHealths, [](const auto& path) { return path.second == Health::Silent; });
+    }
+
+    std::vector<std::string> RequestedPaths(std::size_t* count) const {
+        std::lock_guard lock(m_mutex);
+        if (count) *count = m_requestCount;
         return {m_paths.begin(), m_paths.end()};
     }
 
@@ -145,15 +170,18 @@ private:
         }
         {
             std::unique_lock lock(m_mutex);
-            m_paths.push_back(request.path.substr(1));
+            const std::string path = request.path.substr(1);
+            m_paths.push_back(path);
+            ++m_requestCount;
             if (m_paths.size() > RememberedPaths) m_paths.pop_front();
 
-            m_healthChanged.wait(lock, [this] { return m_health != Health::Silent; });
-            if (m_health == Health::Down) {
+            m_healthChanged.wait(lock, [&] { return HealthOf(path) != Health::Silent; });
+            const Health health = HealthOf(path);
+            if (health == Health::Down) {
                 response.status = Unavailable;
                 return;
             }
-            if (m_health == Health::Garbled) {
+            if (health == Health::Garbled) {
                 return response.set_content("<html>\xff\xfe请先登录</html>", "text/html");
             }
         }
@@ -164,6 +192,12 @@ private:
         } catch (const std::exception&) {
             response.status = InternalError;
         }
+    }
+
+    // Under the lock.
+    Health HealthOf(const std::string& path) const {
+        const auto own = m_pathHealths.find(path);
+        return own == m_pathHealths.end() ? m_health : own->second;
     }
 
     void AnswerCommand(const std::string& path, const std::string& body, httplib::Response& response) {
@@ -210,7 +244,9 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_healthChanged;
     Health m_health = Health::Up;
+    std::map<std::string, Health> m_pathHealths;
     std::deque<std::string> m_paths;
+    std::size_t m_requestCount = 0;
 
     httplib::Server m_http;
     int m_port = -1;
@@ -229,6 +265,11 @@ std::string GameServer::Url() const { return engine::Format("http://{}:{}/", Loo
 
 GameServer::Health GameServer::GetHealth() const { return m_listener->GetHealth(); }
 void GameServer::SetHealth(Health health) { m_listener->SetHealth(health); }
-std::vector<std::string> GameServer::RequestedPaths() const { return m_listener->RequestedPaths(); }
+GameServer::Health GameServer::GetHealth(const std::string& path) const { return m_listener->GetHealth(path); }
+void GameServer::SetHealth(const std::string& path, Health health) { m_listener->SetHealth(path, health); }
+bool GameServer::IsAnySilent() const { return m_listener->IsAnySilent(); }
+std::vector<std::string> GameServer::RequestedPaths(std::size_t* count) const {
+    return m_listener->RequestedPaths(count);
+}
 
 }  // namespace tuvo

@@ -40,11 +40,19 @@ public:
     // "http://127.0.0.1:PORT/"
     std::string Url() const;
 
+    // The health of the whole server, and with it of every path.
     Health GetHealth() const;
     void SetHealth(Health health);
+    // One command path (without the leading slash) that fares otherwise than the rest until the next change of the
+    // whole server's health; `Up` gives it back the whole's.
+    Health GetHealth(const std::string& path) const;
+    void SetHealth(const std::string& path, Health health);
+    // Whether anything is held: the whole server, or a path, is silent.
+    bool IsAnySilent() const;
 
-    // The latest paths asked for, oldest first and without the leading slash, whatever the health was.
-    std::vector<std::string> RequestedPaths() const;
+    // The latest paths asked for, oldest first and without the leading slash, whatever the health was; and, when
+    // asked, how many have been asked for since the start, of which these are the last.
+    std::vector<std::string> RequestedPaths(std::size_t* count = nullptr) const;
 
 private:
     class Listener;

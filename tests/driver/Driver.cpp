@@ -254,7 +254,9 @@ void Driver::Server(Command& command) {
     const auto health = healths.find(command.Next("a health").Text);
     if (health == healths.end()) throw Failure("the server can be up, down, silent or garbled");
     if (!m_host->Server()) throw Failure("only the built-in server obeys");
-    m_host->Server()->SetHealth(health->second);
+    if (command.AtEnd()) return m_host->Server()->SetHealth(health->second);
+    const std::string path = command.Next("a path").Text;
+    m_host->Server()->SetHealth(path.starts_with('/') ? path.substr(1) : path, health->second);
 }
 
 void Driver::Set(Command& command) {

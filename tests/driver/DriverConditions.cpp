@@ -120,8 +120,13 @@ void Driver::RecordRequests() {
     const GameServer* server = m_host->Server();
     if (!server) throw Failure("only the built-in server tells its requests");
     m_host->AwaitServer();
-    const std::vector<std::string> paths = server->RequestedPaths();
-    while (m_requestsSeen < paths.size()) Record("request", paths[m_requestsSeen++]);
+    std::size_t count = 0;
+    // The server keeps only the latest paths; any older that came unseen are lost to the checks.
+    const std::vector<std::string> paths = server->RequestedPaths(&count);
+    for (std::size_t i = paths.size() - std::min(paths.size(), count - m_requestsSeen); i < paths.size(); ++i) {
+        Record("request", paths[i]);
+    }
+    m_requestsSeen = count;
 }
 
 void Driver::Forget(Command&) {

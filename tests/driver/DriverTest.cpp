@@ -201,6 +201,16 @@ TEST_F(DriverTest, CommandsMayDependOnWhatIsThere) {
         "while coins < 1005 then give coins 3; expect coins = 1007");
 }
 
+TEST_F(DriverTest, OneCommandOfTheServerWaitsOrFailsWhileTheOthersAnswer) {
+    NewGame();
+    Play(
+        "server silent signin; tap SignInBtnRef; wait 1; tap FarmGameBtnRef; until state FarmState; expect coins = "
+        "1000");
+    Play("server up /signin; until coins = 1200; tap CloseBtn; until window 3305; wait 0.5; tap SignOk");
+    Play("tap SignWindow/CloseBtn; server down get_friend_list; tap FriendBtn; until text \"网络异常，请重试！\"");
+    Play("tap \"确定\"; server up; tap FriendBtn; until state VisitTerraceState");
+}
+
 TEST_F(DriverTest, ACheckUsesUpWhatHappened) {
     NewGame();
     Play("until request user_bak; expect not request user_bak");

@@ -191,5 +191,32 @@ TEST_F(GameServerTest, FailsWhileDownAndHoldsItsAnswerWhileSilent) {
     EXPECT_EQ(exchange.State(), HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED);
 }
 
+TEST_F(GameServerTest, OnePathFailsOrWaitsWhileTheOthersAnswerUntilTheWholeChanges) {
+    const std::string body = Protocol::ProtoBufSerialize(Cmd::InitData{"7"});
+    m_server->SetHealth("init_data", GameServer::Health::Down);
+    EXPECT_FALSE(Fetch("init_data", body));
+    EXPECT_TRUE(Fetch("tuvo/fm/fm_2.png"));
+    m_server->SetHealth("init_data", GameServer::Health::Up);
+    EXPECT_TRUE(Fetch("init_data", body));
+
+    m_server->SetHealth("init_data", GameServer::Health::Silent);
+    EXPECT_TRUE(m_server->IsAnySilent());
+    const HttpProc exchange(HttpProc::Fetch, m_server->Url() + "init_data", body);
+    while (m_server->RequestedPaths().size() < 4) std::this_thread::yield();
+    EXPECT_TRUE(Fetch("tuvo/fm/fm_2.png"));
+    EXPECT_FALSE(exchange.HasEnded());
+    m_server->SetHealth(GameServer::Health::Up);
+    EXPECT_FALSE(m_server->IsAnySilent());
+    exchange.WaitForEnd();
+    EXPECT_EQ(exchange.State(), HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED);
+}
+
+TEST_F(GameServerTest, CountsEveryPathThoughItKeepsOnlyTheLatest) {
+    for (int i = 0; i < 4100; ++i) Fetch("nowhere");
+    std::size_t count = 0;
+    EXPECT_EQ(m_server->RequestedPaths(&count).size(), 4096u);
+    EXPECT_EQ(count, 4100u);
+}
+
 }  // namespace
 }  // namespace tuvo
