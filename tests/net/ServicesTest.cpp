@@ -59,8 +59,12 @@ TEST_F(ServicesTest, TheClockTakesOnlyWholeNumbersAndThrottlesTheNoticePoll) {
     EXPECT_EQ(ServiceTime::MatureRemain(ServiceTime::CurTime().AddSeconds(4.5), 60).TotalSeconds(), 64);
     EXPECT_EQ(ServiceTime::MatureRemain(std::int64_t{1'999'999'000}, 60).Ticks, 0);
 
-    for (const auto& [time, polls] :
-         {std::pair{"2000000000", 1u}, {"2000000005", 0u}, {"1999990000", 0u}, {"2000000006", 1u}}) {
+    for (const auto& [time, polls] : {std::pair{"2000000000", 1u},
+                                      {"2000000005", 0u},
+                                      {"1999990000", 0u},
+                                      {"1999990006", 1u},
+                                      {"1999990011", 0u},
+                                      {"2000000006", 1u}}) {
         Network().SetServiceTime(time);
         Network().RequestMsg();
         EXPECT_EQ(Sent<Cmd::RequestFriendMsg>("get_notify").size(), polls) << time;

@@ -147,7 +147,8 @@ protected:
     }
 
     void ChallengeAtFruit(int other) {
-        Play("tap FruitBtn");
+        // The challenges that came for the player wait behind the button; a round of their own starts past them.
+        Play("tap FruitBtn; wait 0.5; if window 3901 then tap StartBtn");
         PlayFruit();
         Play("tap ChallengeBtnObj; until window 3902 within 5; wait 0.5");
         const int row = PickerRow(other);
