@@ -120,15 +120,24 @@ void VisitWindowBase::OnClose() {
 
 void VisitWindowBase::SetUserInfo() {}
 
-// The follow button shows while the host is no friend; a follow made elsewhere counts too.
+void VisitWindowBase::OnActive() {
+    WindowBase::OnActive();
+    ShowFollow();
+}
+
 void VisitWindowBase::ShowHost(Ref<Sprite> pre, Ref<Sprite> next) {
     const VisitController& visit = Visits();
     if (visit.UserInfo) UserBanner->Show(*visit.UserInfo);
-    const bool isFriend =
-        visit.curFriendIndex >= 0 || (visit.UserInfo && FriendControl::Instance().IsFriend(visit.UserInfo->id));
-    AddFriendBtn->SetActive(!isFriend);
+    ShowFollow();
     if (visit.PreFriend()) pre->SetSpriteName(UserManager::GetHeadIconById(visit.PreFriend()->Icon));
     if (visit.NextFriend()) next->SetSpriteName(UserManager::GetHeadIconById(visit.NextFriend()->Icon));
+}
+
+// The follow button shows while the host is no friend. The friends window, open over the visit, may follow or unfollow
+// the host: what it did counts once it closes, and not only from the next host on.
+void VisitWindowBase::ShowFollow() {
+    const auto& host = Visits().UserInfo;
+    AddFriendBtn->SetActive(!host || !FriendControl::Instance().IsFriend(host->id));
 }
 
 void VisitWindowBase::StealState(bool enable) {

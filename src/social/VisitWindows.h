@@ -63,6 +63,7 @@ class VisitWindowBase : public WindowBase {
 public:
     void Describe(Fields& fields) override;
     void OnClose() override;
+    void OnActive() override;
     virtual void SetUserInfo();
 
 protected:
@@ -72,6 +73,7 @@ protected:
     void ShowAds();
     void HideAds();
     void ShowHost(Ref<Sprite> pre, Ref<Sprite> next);
+    void ShowFollow();
     virtual std::string BannerName() const = 0;
 
     VisitController& Visits() const;

@@ -208,6 +208,17 @@ TEST_F(VisitTest, NeighboursAndTheFollowButtonFollowTheFriendList) {
     Play("tap AddFriendBtn; wait 1; expect not visible AddFriendBtn");
     Prepare("visit_gift", Cmd::ReturnGiveGift{Status::SUCCESS, "", "", 2});
     Play("set pref VisitController.FreeFlowerKey 2; tap SelfFlowerBtn; wait 0.5; expect not visible AddFriendBtn");
+
+    // Unfollowed in the friends window over the visit, a friend can be followed again once it closes.
+    Prepare("pet_visit", Host(22, R"({"Data":[]})"));
+    Play("tap ChangeBtn; wait 2; expect not visible AddFriendBtn");
+    Cmd::ReturnFriendList friends{Status::MESSAGE};
+    friends.friendInfo = {Friend(21, "30"), Friend(22, "20"), Friend(23, "10")};
+    Prepare("get_friend_list", friends);
+    Prepare("unfollow_friend", Cmd::Default_out{Status::SUCCESS});
+    Play("tap RightContainer/FriendBtn; until window 3601 within 3; wait 1; tap FriendInfoGo/1/DeleteGo; wait 0.5");
+    Play("tap OkBtn; until text \"删除好友成功\" within 3; tap FriendMainWindow/CloseBtn; until not window 3605");
+    Play("expect visible AddFriendBtn");
 }
 
 // Gifts given faster than the server answers each go out in turn, to the home they were given in.
