@@ -267,6 +267,25 @@ TEST_F(BubbleTest, EachSideOfABubbleTakesTheShotsOfItsOwnAnglesAndTheEdgesSendTh
     }
 }
 
+TEST_F(BubbleTest, TwoFingersAtOnceThrowOneBubbleAndAShotThroughTheTopRowSettlesInItUnderTheWaitingRow) {
+    Start();
+    Lay({"111..111"}, 2);
+    const Ref<BubbleItemView> shot = Game->EmissionItem();
+    Play("hold 320,300 330,300; release; wait 0.1");
+    EXPECT_EQ(Game->FlyingCount(), 1u);
+    Play("wait 0.9");
+    EXPECT_EQ(Game->FlyingCount(), 0u);
+    // The second finger skipped no bubble: the one loaded now is the one that was next.
+    EXPECT_EQ(Game->EmissionItem()->Bubble(), Rules().EmissionBubble);
+    // Straight up through the gap it meets the first waiting row from below, and takes the cell of row 0 under it.
+    ASSERT_EQ(Rules().At(0, 4), shot->Bubble());
+    EXPECT_FALSE(shot->Bubble()->IsIdentitation());
+    EXPECT_TRUE(Rules().ForwardArray[0][0]->IsIdentitation());
+    EXPECT_EQ(Game->BoardView(0, 4), shot);
+    EXPECT_NEAR(shot->Object().LocalPosition().x, shot->CellPosition(0, 4, false).x, 0.01f);
+    EXPECT_NEAR(BoardY(0, 4), BoardY(0, 0), 1);
+}
+
 TEST_F(BubbleTest, ShotsIgnoreShotsAndGoBackToThePoolWhenTheyCannotSettleOrTheBoardIsNew) {
     Start();
     Lay({"11111111", "1111111.", "11111111"}, 2);
