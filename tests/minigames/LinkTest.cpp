@@ -166,6 +166,28 @@ TEST_F(LinkTest, AReshuffleDealsNothingOntoATileThatIsStillBursting) {
     EXPECT_EQ(Game->m_currentUnusedGrid.size(), 39u);
 }
 
+// A reshuffle hides the frame of a tile picked before it: the next tap picks anew rather than finishing that pair.
+TEST_F(LinkTest, ATilePickedBeforeAReshuffleIsPickedNoMore) {
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    // Two fruits that cannot be joined, the first of them picked.
+    Only({{2, 2}, {4, 4}});
+    Game->Tile(4, 4)->FruitTypeState = FruitType::Type2;
+    for (int id = 0; id < 72; ++id) Game->Tile(id % 8, id / 8)->Init();
+    Game->Tile(2, 2)->SelectOnClick();
+    ASSERT_EQ(Game->m_firstSelect, Game->Tile(2, 2));
+    Main::Instance->EventBus->FireEvent(EventId::Message_Again_Level);
+    EXPECT_FALSE(Game->Tile(2, 2)->Select->ActiveSelf());
+    Ref<LinkGameItem> next;
+    for (int id = 0; id < 72 && !next; ++id) {
+        if (!Game->Tile(id % 8, id / 8)->IsEmpty()) next = Game->Tile(id % 8, id / 8);
+    }
+    ASSERT_TRUE(next);
+    next->SelectOnClick();
+    EXPECT_EQ(Game->m_firstSelect, next);
+    EXPECT_TRUE(next->Select->ActiveSelf());
+}
+
 TEST_F(LinkTest, ARestartRunsTheClockAgain) {
     StartGame();
     Play("tap 130,376; tap 206,376; tap PauseBtn; tap RestartBtn; wait 0.5; tap 130,376; tap 206,376; wait 2");

@@ -579,6 +579,8 @@ bool LinkGameWindow::IsHasClear() const {
 
 void LinkGameWindow::AgainLevel() {
     if (IsHasClear()) return;
+    // The fruit move and lose their frames: a tile picked before would pair with whatever lands in its cell.
+    ForgetSelections();
     std::vector<FruitType> kinds;
     for (const Ref<LinkGameItem>& tile : m_gameAllItem) {
         if (tile->IsEmpty() || tile->IsClearing()) continue;
