@@ -144,6 +144,29 @@ TEST_F(MiniGameEntryTest, ARankRowShowsAScoreOnlyForAWholeNumber) {
     }
 }
 
+// The player's own place, or that there is none yet, above the list; rows past the tenth are named so that they
+// still sort by name in their order.
+TEST_F(MiniGameEntryTest, TheRankListSaysWhenThePlayerHasNoPlaceYetAndNamesTwelveRowsInOrder) {
+    Play("include steps/new-game.play; wait 1");
+    TakeRequests();
+    Play("tap MiniGameBtn; tap MoleBtn; until visible GameStartWin");
+    Cmd::RankInfo list{Cmd::RankType::RANK_MINI_MOLE};
+    for (int i = 1; i <= 12; ++i) list.lists.push_back({.name = Format("玩家{}", i), .value = std::to_string(100 - i)});
+    for (const auto& [place, shown] : {std::pair{0, "暂未上榜"}, {-1, "暂未上榜"}, {1, "1"}, {1234, "1234"}}) {
+        Prepare("sort_mini",
+                Cmd::ReturnRankMiniGameInfo{Cmd::Status::MESSAGE, "", Cmd::RankMiniGameInfo{place, 10, list}});
+        Play("tap RankBtn; until visible RankingListWin; wait 0.3");
+        EXPECT_EQ(Scenes::Find("MyRank")->Get<Label>()->Text(), shown) << place;
+        Play("expect text \"打地鼠排行榜\"; tap RankingListWin/CloseBtn; until visible GameStartWin");
+    }
+    const SceneObject& window = Scenes::FindFirst<CommonSmallGameUIWindow>()->Object();
+    for (const auto& [name, player] : {std::pair{"Item_09", "玩家10"}, {"Item_10", "玩家11"}, {"Item_11", "玩家12"}}) {
+        const Ref<SceneObject> row = window.FindDescendant(name);
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(row->Get<MiniGameRankItem>()->Name->Text(), player);
+    }
+}
+
 TEST_F(MiniGameEntryTest, ALongerRankListShownAfterAShorterOneKeepsItsPlacesInOrder) {
     const auto ranking = [](int rows) {
         Cmd::RankInfo list{Cmd::RankType::RANK_MINI_MOLE};
