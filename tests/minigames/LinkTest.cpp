@@ -64,6 +64,67 @@ TEST_F(LinkTest, ALineTurnsAtMostTwiceThroughEmptyCells) {
     EXPECT_EQ(Game->m_turnPoint2, std::pair(4, 2));
 }
 
+// Each cell of a line shows the glow; a bend at its corners and a straight piece between, turned by the directions
+// of its neighbours on the line: the two tiles toward their one neighbour (right 0, up 90, left 180, down 270),
+// bends by their two (right and up 0, left and up 90, left and down 180, right and down 270), straight pieces 0
+// along a row and 90 along a column.
+TEST_F(LinkTest, ALineIsDrawnByTheDirectionsOfItsCells) {
+    enum Piece { End, Bend, Straight };
+    struct Cell {
+        int col, row;
+        Piece piece;
+        float angle;
+    };
+    struct Case {
+        std::pair<int, int> first, second;
+        std::vector<std::pair<int, int>> blockers;
+        std::vector<Cell> line;
+    };
+    const Case cases[] = {
+        {{2, 2},
+         {5, 6},
+         {{3, 2}, {2, 4}, {5, 5}},
+         {{2, 2, End, 180},
+          {1, 2, Bend, 270},
+          {1, 4, Straight, 90},
+          {1, 6, Bend, 0},
+          {3, 6, Straight, 0},
+          {5, 6, End, 180}}},
+        {{2, 5},
+         {5, 2},
+         {{2, 2}},
+         {{2, 5, End, 0}, {4, 5, Straight, 0}, {5, 5, Bend, 90}, {5, 3, Straight, 90}, {5, 2, End, 270}}},
+        {{5, 5},
+         {2, 2},
+         {},
+         {{5, 5, End, 90}, {5, 3, Straight, 90}, {5, 2, Bend, 180}, {3, 2, Straight, 0}, {2, 2, End, 0}}},
+    };
+    StartGame();
+    Play("tap 130,376; tap 206,376; wait 1");
+    for (const Case& c : cases) {
+        Only({c.first, c.second});
+        for (const auto& [col, row] : c.blockers) Game->Tile(col, row)->FruitTypeState = FruitType::Type2;
+        for (int id = 0; id < 72; ++id) Game->Tile(id % 8, id / 8)->Init();
+        Game->m_noClearFurit = 10;
+        Game->Tile(c.first.first, c.first.second)->SelectOnClick();
+        Game->Tile(c.second.first, c.second.second)->SelectOnClick();
+        for (const Cell& cell : c.line) {
+            SCOPED_TRACE(Format("{},{}", cell.col, cell.row));
+            const SceneObject& tile = Game->Tile(cell.col, cell.row)->Object();
+            const Ref<SceneObject> glow = tile.FindDescendant("12007(Clone)"),
+                                   bend = tile.FindDescendant("12001(Clone)"),
+                                   straight = tile.FindDescendant("12002(Clone)");
+            ASSERT_TRUE(glow->ActiveSelf());
+            EXPECT_EQ(bend->ActiveSelf(), cell.piece == Bend);
+            EXPECT_EQ(straight->ActiveSelf(), cell.piece == Straight);
+            EXPECT_EQ(Game->Tile(cell.col, cell.row)->Inclusive, cell.piece == End ? 1 : 0);
+            const SceneObject& turned = cell.piece == Bend ? *bend : cell.piece == Straight ? *straight : *glow;
+            EXPECT_NEAR(std::fmod(turned.LocalEuler().z + 360.f, 360.f), cell.angle, 0.5f);
+        }
+        Play("wait 1");
+    }
+}
+
 TEST_F(LinkTest, AMatchedTileTakesNoMoreTaps) {
     StartGame();
     Play("tap 130,376; tap 206,376; expect text \"40\"");
