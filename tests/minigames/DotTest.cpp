@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/Main.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
@@ -87,6 +89,83 @@ TEST_F(DotTest, ABoardWithoutAGroupGetsOneAndTheHintFindsTheLargest) {
         for (const CubePtr& cube : row) cube->Queued = true;
     }
     EXPECT_EQ(Logic().GetMaxList().size(), 3u);
+}
+
+// A board without a group gets one from a cell of the first six rows and columns: its two neighbours above and
+// below, or on the top row the one below and the one to its left (to its right in the corner).
+TEST_F(DotTest, ABoardWithoutAGroupGetsALineOfThreeOrOnTheTopRowAnAngle) {
+    StartGame();
+    std::set<std::string> seen;
+    for (int round = 0; round < 400 && seen.size() < 3; ++round) {
+        Checker();
+        Logic().CheckGameAvailable();
+        std::vector<std::pair<int, int>> changed;
+        for (int row = 0; row < 7; ++row) {
+            for (int col = 0; col < 7; ++col) {
+                if (Logic().ItemArray[row][col]->Type != CubeType((row + col) % 2 + 1)) changed.emplace_back(row, col);
+            }
+        }
+        ASSERT_EQ(changed.size(), 2u);
+        const auto [a, b] = std::pair{changed[0], changed[1]};
+        if (a.second == b.second && b.first == a.first + 2) {
+            EXPECT_LE(a.first + 1, 5);
+            EXPECT_LE(a.second, 5);
+            seen.insert("line");
+        } else if (a == std::pair{0, 1} && b == std::pair{1, 0}) {
+            seen.insert("corner");
+        } else {
+            // The cell (0, c): its left neighbour (0, c - 1) and the one below it (1, c).
+            EXPECT_EQ(a.first, 0);
+            EXPECT_EQ(b, std::pair(1, a.second + 1));
+            EXPECT_LE(b.second, 5);
+            seen.insert("top row");
+        }
+        EXPECT_TRUE(Logic().HasCanClickCube());
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+// The hint takes the largest group of two or more, the first in row order among groups of one size.
+TEST_F(DotTest, TheHintTakesTheLargestGroupAndTheFirstInRowOrderAmongEquals) {
+    StartGame();
+    Checker();
+    const auto paint = [](std::initializer_list<std::pair<int, int>> cells, CubeType type) {
+        for (const auto& [row, col] : cells) Logic().ItemArray[row][col]->ChangeType(type);
+    };
+    paint({{5, 0}, {5, 1}, {5, 2}}, CubeType::CubeRed);
+    paint({{1, 4}, {1, 5}, {1, 6}}, CubeType::CubeYellow);
+    std::vector<CubePtr> hint = Logic().GetMaxList();
+    ASSERT_EQ(hint.size(), 3u);
+    EXPECT_EQ(hint[0], Logic().ItemArray[1][4]);
+    paint({{6, 3}, {6, 4}, {6, 5}, {6, 6}}, CubeType::CubePurple);
+    hint = Logic().GetMaxList();
+    ASSERT_EQ(hint.size(), 4u);
+    EXPECT_EQ(hint[0], Logic().ItemArray[6][3]);
+}
+
+// New cubes drop in from above their column: the first two pitches above the top row, each further one a pitch
+// higher, while the cubes above the gap move down into it.
+TEST_F(DotTest, ARefillDropsEachColumnsNewCubesFromAboveTheBoard) {
+    StartGame();
+    OneGroupAtTheBottom();
+    for (int row = 2; row <= 4; ++row) Logic().ItemArray[row][5]->ChangeType(CubeType::CubeYellow);
+    const CubePtr above = Logic().ItemArray[1][5];
+    Logic().DoEliminateCubes(Logic().GetSameCubes(Logic().ItemArray[3][5]));
+    Logic().StopTimer();
+    EXPECT_EQ(above->Row, 4);
+    EXPECT_EQ(Logic().ItemArray[4][5], above);
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(Logic().ItemArray[row][5]) << row;
+    Logic().FillCubeDown();
+    for (int row = 0; row < 3; ++row) {
+        const CubePtr cube = Logic().ItemArray[row][5];
+        ASSERT_TRUE(cube && cube->View()) << row;
+        EXPECT_FLOAT_EQ(cube->View()->Object().LocalPosition().y, 89.f * static_cast<float>(row + 2)) << row;
+    }
+    Play("wait 0.3");
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_NEAR(Logic().ItemArray[row][5]->View()->Object().LocalPosition().y, -89.f * static_cast<float>(row),
+                    0.5f);
+    }
 }
 
 TEST_F(DotTest, RemovalsInARowAddFiftyMoreEachAndShowTheBannerFromTheSecond) {
