@@ -4,6 +4,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/race/MiniRaceManager.h"
 #include "minigames/race/RaceProps.h"
@@ -216,6 +217,35 @@ TEST_F(RaceTest, ACoinDrawnInsideABoxMovesPastItAndPaysOnce) {
     EXPECT_EQ(Board().ScoreNumber, score + 100);
     EXPECT_TRUE(coin.IsEated);
     EXPECT_EQ(coin.GetCoinPosition(), coin.Dir == RaceDir::Right ? Vec3(0.2f, -0.25f, 0) : Vec3(-0.2f, -0.25f, 0));
+}
+
+TEST_F(RaceTest, ATakenCoinFliesOnTheScreenToTheCoinCounter) {
+    Start();
+    OnlyBox(RaceDir::Right, 90000);
+    const Ref<SceneObject> flights = Scenes::Find("CoinPartent");
+    const Ref<SceneObject> counter = Scenes::Find("CoinEndGo");
+    const SceneObject& screen = WidgetRoot::First()->Object();
+    const Vec2 half = WidgetRoot::ScreenSize() / 2.f;
+    for (const RaceDir lane : {RaceDir::Left, RaceDir::Right}) {
+        RaceCoin& coin = *Race->Coins->Coins[lane == RaceDir::Left ? 0 : 1];
+        coin.SetPos(Car().GetCurrentY() + 3000, lane);
+        Race->EatCoin(coin);
+        Ref<SceneObject> flying;
+        for (int frame = 0; frame < 30; ++frame) {
+            Frame::Step(1.f / 30);
+            for (const Ref<SceneObject>& child : flights->Children()) {
+                if (child->ActiveSelf()) flying = child;
+            }
+            if (!flying || !flying->ActiveSelf()) break;
+            const Vec3 at = screen.ToLocal(flying->Position());
+            EXPECT_LE(std::abs(at.x), half.x) << frame;
+            EXPECT_LE(std::abs(at.y), half.y) << frame;
+        }
+        ASSERT_TRUE(flying);
+        EXPECT_FALSE(flying->ActiveSelf()) << "the coin lands within a second";
+        EXPECT_NEAR(glm::distance(flying->Position(), counter->Position()), 0, 1e-3f);
+    }
+    Play("expect text \"2\"");
 }
 
 TEST_F(RaceTest, PropsAreFreeFirstThenPricedByUseAndWithoutDiamondsThePauseGoesToTheShop) {

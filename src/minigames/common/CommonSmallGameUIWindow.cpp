@@ -532,8 +532,10 @@ void CommonSmallGameUIWindow::GoldFly(const Value& from) {
     flight->WorldSpace = true;
     flight->p0 = start;
     flight->p3 = CoinEndGo->Position();
-    flight->p1 = start + Vec3(-120, 260, 0);
-    flight->p2 = flight->p3 + Vec3(-60, -200, 0);
+    // The bends are in interface units, the ends in world units: unscaled, they swung the coin far off the screen.
+    const float unit = CoinPartent->WorldScale().y;
+    flight->p1 = start + Vec3(-120, 260, 0) * unit;
+    flight->p2 = flight->p3 + Vec3(-60, -200, 0) * unit;
     flight->Dirty = true;
     coin->SetActive(true);
     flight->Restart();
