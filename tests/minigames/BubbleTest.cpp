@@ -547,6 +547,30 @@ TEST_F(BubbleTest, ABurstJustBeforeTheLastOnesPopsAreClearedStillPopsAndItsCoinF
     Play("wait 2; expect text \"220\"");
 }
 
+TEST_F(BubbleTest, ACoinSendsOneCoinToTheCounterWhateverBurstsSoonAfterIt) {
+    Start();
+    const auto flights = std::make_shared<int>(0);
+    Main::Instance->EventBus->AddListener(EventId::Message_Gold_Fly, [flights](const Value&) { ++*flights; });
+    // The prop ball meets the coin first and bursts four more bubbles on its way up, a frame or two apart.
+    Lay({"22222222", "4444444.", "111C1111", "5555555."}, 3);
+    Play("tap PropBtn; tap 320,300; wait 1.5");
+    ASSERT_EQ(Rules().BubbleCoinNum, 1);
+    EXPECT_EQ(*flights, 1);
+    // A group with a coin, and another group a moment later.
+    Lay({"11...22C", "5555555."}, 4);
+    const auto settle = [this](int colour, int column) {
+        const Ref<BubbleItemView> view = Game->FindBubbleItemView();
+        view->Init(std::make_shared<BubbleBase>(colour, 0, 0, false, BState::Move), Game.Get());
+        view->BubbleMoveFinish(view->CellPosition(0, column, false), false, 0, column);
+    };
+    settle(2, 4);
+    Play("wait 0.15");
+    settle(1, 2);
+    Play("wait 2");
+    EXPECT_EQ(Rules().BubbleCoinNum, 2);
+    EXPECT_EQ(*flights, 2);
+}
+
 TEST_F(BubbleTest, TheViewsAndTheBoardsLinkGoWithTheScene) {
     Start();
     const Ref<BubbleItemView> view = Game->EmissionItem();

@@ -582,6 +582,8 @@ void BubbleGameWin::DestroyBubble(bool isDelay) {
 
 void BubbleGameWin::DelayDestroyBubble() {
     for (const Ref<BubbleItemView>& view : m_normalList) {
+        // What popped in an earlier burst that is still on its way out has shown its effect and sent its coin.
+        if (!view->BubbleSpr->Object().ActiveSelf()) continue;
         const bool bomb = view->Bubble() && view->Bubble()->BubbleType() == BubbleBase::Bomb;
         view->BubbleSpr->Object().SetActive(false);
         (bomb ? view->BombEffect : view->BubbleEffect)->SetActive(true);
