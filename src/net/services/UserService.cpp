@@ -126,7 +126,9 @@ void UserService::UploadUserInfo() {
     // A player at level 1 may be a new install to which the server is about to offer its backup back: the upload
     // waits, so as not to overwrite that backup.
     // TODO(social): so a player at level 1 shows to others under the default name: no other request carries the
-    // name, and the account backup alone would take everything else along.
+    // name, and the account backup alone would take everything else along. Nor, after the first start, does such a
+    // player take the server's clock before going out into their world, whose upload's answer brings it: with the
+    // device's clock far off, friends' notices read as old as the clock is wrong, and no other answer carries the time.
     if (Main::Instance->MainGameLogic->Level() <= 1) return;
     // Nor does it overwrite a copy that the server has yet to offer, or that the player has yet to answer.
     if (IsBackupOffered()) return;
