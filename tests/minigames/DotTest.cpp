@@ -244,6 +244,22 @@ TEST_F(DotTest, TheClockAtNoughtStillTakesAGroupButNotItsCoinAndAReviveKeepsTheP
     Play("wait 12; tap ItemBtn; expect diamonds = 60");
 }
 
+// Sent to the shop in the clock's last tenth, the game ends on its return: the screen's warning ends with it.
+TEST_F(DotTest, TheScreenStopsFlashingAtTheEndThatComesBackFromTheShop) {
+    StartGame();
+    OneGroupAtTheBottom();
+    Tap(6, 1);
+    Play("wait 0.5; tap ItemBtn; wait 12; set diamonds 0");
+    DotWindowControl& window = *DotWindowControl::Instance;
+    window.gamelasttime = 0.05f;
+    window.ItemClick();
+    Play("until window 3002; tap GoldShopWindow/CloseBtn; until not window 3002");
+    Play("until visible GameOverWin within 5");
+    window.FlashEffect->SetActive(false);
+    Play("wait 2.5");
+    EXPECT_FALSE(window.FlashEffect->ActiveSelf());
+}
+
 TEST_F(DotTest, ThePropPressedAsTheClockRunsOutIsNotTaken) {
     StartGame();
     OneGroupAtTheBottom();

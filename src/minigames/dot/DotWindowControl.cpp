@@ -131,8 +131,12 @@ void DotWindowControl::UpdateTimeBar() {
     TimeBar->SetAmount(std::clamp(gamelasttime / gamemaxtime, 0.f, 1.f));
     const float m = gamelasttime / 60;
     const float s = std::fmod(gamelasttime, 60.f);
-    if (m <= 0 && s <= 0) GameOver();
+    const bool over = m <= 0 && s <= 0;
+    if (over) GameOver();
     LastTime->SetText(ClockLabel(gamelasttime));
+    // The end stops the hint and the warning; the rest of the step would start them again, to flash on under the
+    // panels that follow.
+    if (over) return;
     pointouttime -= 0.1f;
     if (pointouttime < 0 && !isshowitem) {
         Logic().ShowMaxItems();
