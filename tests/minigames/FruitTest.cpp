@@ -1,10 +1,14 @@
 #include "core/Main.h"
+#include "core/UserManager.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/layout/WrapContent.h"
 #include "minigames/fruit/FruitResultWindows.h"
 #include "minigames/fruit/ThrowFruitManager.h"
 #include "minigames/fruit/ThrowFruitWindow.h"
+#include "pet/CharacterData.h"
+#include "pet/OwnPet.h"
 #include "social/FriendControl.h"
 #include "social/FriendMsgController.h"
 #include "support/GameFixture.h"
@@ -215,6 +219,20 @@ TEST_F(FruitTest, TheResultComparesWithTheChallengerCountsBeatenFriendsAndGreets
     Play("expect not sound 3000|3037; expect text \"击败了5个好友\"");
     EXPECT_FALSE(done->Info->ActiveSelf());
     EXPECT_EQ(done->PetPlace->Children().size(), figures);
+}
+
+TEST_F(FruitTest, TheResultShowsThePetAsItIsAfterAnotherPartnerHasCome) {
+    NewGame();
+    Play("window 3903; until window 3903; wait 0.5; tap GameDoneWindow/CloseBtn; until not window 3903");
+    Main::Instance->UserManager->SetCreateTime(Clock::Now().AddDays(-1));
+    Play("tap ChangeRoleBtn; until pet roleselect; until visible ChangeRoleBtn; forget");
+    Play("window 3903; until window 3903; wait 0.5; expect not sound 3000|3037");
+    const Ref<GameDoneWindow> done =
+        WindowManager::GetWindow(WindowType::GameDoneWindow)->Object().Get<GameDoneWindow>();
+    ASSERT_EQ(done->PetPlace->Children().size(), 1u);
+    // The fur is the head's third material.
+    const auto fur = [](const CharacterData& pet) { return pet.HeadRenderer->Materials.at(2)->GetColor("Fur"); };
+    EXPECT_EQ(fur(*done->PetPlace->GetInChildren<CharacterData>(Hidden::Include)), fur(*Pet().Data()));
 }
 
 TEST_F(FruitTest, FruitSmashedAfterTheMinuteStillCountInTheResult) {

@@ -5,6 +5,7 @@
 #include "data/audio/AudioManager.h"
 #include "data/resources/PrefabPathInfo.h"
 #include "data/resources/ResourceMgr.h"
+#include "decor/slots/TuvoSlotController.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Grid.h"
@@ -40,6 +41,16 @@ SmallGameService& Scores() { return *Main::Instance->GameNetwork->SmallGameServi
 // The reply to a friend-list request that opens the friend picker.
 constexpr int OpensPicker = 4;
 
+// What the pet's model shows in each wardrobe category.
+std::vector<std::shared_ptr<WardrobeItem>> LookOf(const Ref<SceneObject>& model) {
+    std::vector<std::shared_ptr<WardrobeItem>> look;
+    const Ref<TuvoSlotController> slots = model ? model->Get<TuvoSlotController>() : nullptr;
+    if (!slots) return look;
+    for (WardrobeItemCategory* category : WardrobeItemCategory::AllCategories)
+        look.push_back(slots->ShownItem(category));
+    return look;
+}
+
 }  // namespace
 
 void DonePlayerInfo::Describe(Fields& fields) {
@@ -72,15 +83,24 @@ void GameDoneWindow::Describe(Fields& fields) {
 
 void GameDoneWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
+    const Ref<SceneObject> model = Pet().Model();
+    // The copy is kept from one result to the next, but not once the pet looks otherwise: another partner or another
+    // outfit showed the pet as it was when the first result was shown.
+    if (tuvo && (copiedModel != model || copiedLook != LookOf(model))) {
+        tuvo->Destroy();
+        tuvo = nullptr;
+    }
     if (!tuvo) {
-        tuvo = Avatar::CreateFromObject(Pet().Model(), "UI");
+        tuvo = Avatar::CreateFromObject(model, "UI");
         if (tuvo) {
+            copiedModel = model;
+            copiedLook = LookOf(model);
             tuvo->SetParent(PetPlace, Keep::LocalPose);
             tuvo->ResetLocalPose();
             const bool big = Main::Instance->UserManager->GetUserRole() == UserManager::Role::Big;
             tuvo->Get<Avatar>()->SetMovrixControl(big ? "MovrixControl/SmallGameOneControl"
                                                       : "MovrixControl/SmallGameTwoControl");
-            AudioManager::PlaySound(big ? AudioEnum(3000) : AudioEnum(3037));
+            if (!std::exchange(greeted, true)) AudioManager::PlaySound(big ? AudioEnum(3000) : AudioEnum(3037));
         }
     }
     Pet().Hide();

@@ -13,6 +13,8 @@ class WrapContent;
 
 namespace tuvo {
 
+class WardrobeItem;
+
 // One player's line of a challenge's result: head, name, score and the win or lose mark.
 class DonePlayerInfo : public Behaviour {
 public:
@@ -43,6 +45,11 @@ public:
 
 private:
     Ref<SceneObject> tuvo;
+    // What the copy shows: the pet's model and what it wore, category by category.
+    Ref<SceneObject> copiedModel;
+    std::vector<std::shared_ptr<WardrobeItem>> copiedLook;
+    // The pet greets the player at the first result only.
+    bool greeted = false;
 };
 
 class ToChanllengeWindow;
