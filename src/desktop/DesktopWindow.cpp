@@ -205,9 +205,11 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         // The back buffer may keep its old size until the next swap: the frame after that is drawn whole too.
+        // A held mouse that did not move is over another point of the view now: no drag takes it there.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             FitView();
             m_wholeFrames = 2;
+            if (m_mouseDown) Input::PlaceFinger(MouseFinger, *(m_mouseDown = ToScreen(m_mousePoint)));
             break;
         // What the window showed may be gone.
         case SDL_WINDOWEVENT_EXPOSED: m_wholeFrames = std::max(m_wholeFrames, 1); break;
@@ -242,9 +244,11 @@ void DesktopWindow::HandlePointer(const SDL_Event& event) {
         if (m_pressesLost && !m_mouseDown && (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
             if (!IsInView(at)) return;
             m_mouseDown = point;
+            m_mousePoint = at;
             return Input::PressFinger(MouseFinger, point);
         }
         if (m_mouseDown) m_mouseDown = point;
+        m_mousePoint = at;
         Input::MoveFinger(MouseFinger, point);
     } else if (event.type == SDL_MOUSEWHEEL) {
         const Vec2 at(event.wheel.mouseX, event.wheel.mouseY);
@@ -262,6 +266,7 @@ void DesktopWindow::HandlePointer(const SDL_Event& event) {
             return;
         }
         m_mouseDown = point;
+        m_mousePoint = at;
         if (event.type == SDL_MOUSEBUTTONUP) LiftMouse();
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
         Input::PressKey(Key::SecondaryButton);

@@ -66,6 +66,7 @@ private:
     float m_pixelsPerPoint = 1;
     std::vector<std::optional<std::int64_t>> m_fingers;  // the system's ids, by the game's
     std::optional<engine::Vec2> m_mouseDown;             // where the held mouse button is, on the screen
+    engine::Vec2 m_mousePoint{0};                        // and in the window, in points from its top left
     bool m_pressesLost = false;  // SDL still holds a button that came up while the window was away
     bool m_closed = false;
     bool m_minimised = false;

@@ -41,6 +41,11 @@ bool Apply(const Touch& fed) {
         if (fed.Phase == TouchPhase::Began) state.touches.push_back(fed);
         return true;
     }
+    if (fed.Phase == TouchPhase::Stationary) {
+        if (touch->Phase == TouchPhase::Ended) return false;
+        touch->Position = fed.Position;
+        return true;
+    }
     const bool untouched = touch->Phase == TouchPhase::Stationary;
     const bool movesOn = touch->Phase == TouchPhase::Moved && fed.Phase == TouchPhase::Moved;
     if (!untouched && !movesOn) return false;
@@ -97,6 +102,13 @@ void ReleaseFinger(int id, Vec2 position) {
     state.fedMouse = position;
     if (state.mirrorDown) FeedMirror(TouchPhase::Ended);
     state.fedMouse.reset();
+}
+
+void PlaceFinger(int id, Vec2 position) {
+    Feed(id, TouchPhase::Stationary, position);
+    if (id != 0 || !state.fedMouse) return;
+    state.fedMouse = position;
+    if (state.mirrorDown) FeedMirror(TouchPhase::Stationary);
 }
 
 void HoldPinchKey(bool held) {

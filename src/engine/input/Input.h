@@ -53,6 +53,9 @@ constexpr int MirroredFinger = 1;
 void PressFinger(int id, Vec2 position);
 void MoveFinger(int id, Vec2 position);  // ignored for a finger that is not down
 void ReleaseFinger(int id, Vec2 position);
+// A held finger found elsewhere on the screen without having moved, as when the screen changes size under a held
+// mouse: its later moves count from there. Ignored for a finger that is not down.
+void PlaceFinger(int id, Vec2 position);
 void TurnWheel(Vec2 position, float notches);  // away from the player is positive, like spreading two fingers
 void HoldPinchKey(bool held);
 void PressKey(Key key);

@@ -103,5 +103,23 @@ TEST_F(WindowInputTest, APressInTheViewIsAFingerThereThatMayBeDraggedOutOfIt) {
     EXPECT_TRUE(engine::Input::Pinching());
 }
 
+TEST_F(WindowInputTest, AWindowResizedUnderAHeldMouseMovesNoFinger) {
+    Button(SDL_MOUSEBUTTONDOWN, 300, 100);
+    Frame();
+    // 800 by 400 shows the point at (13, 300) of its view; 400 by 800, with a view 710 high from y = 45, at
+    // (300, 655).
+    Resize(400, 800);
+    std::vector<Touch> touches = Frame();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].Position, Vec2(300, 655));
+    EXPECT_EQ(touches[0].Delta, Vec2(0));
+
+    Move(301, 100);
+    touches = Frame();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].Phase, TouchPhase::Moved);
+    EXPECT_EQ(touches[0].Delta, Vec2(1, 0));
+}
+
 }  // namespace
 }  // namespace tuvo
