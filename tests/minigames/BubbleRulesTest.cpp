@@ -239,6 +239,20 @@ TEST_F(BubbleRulesTest, StepsBurstGroupsBombsAndCoinsAndDropWhatNoLongerHangs) {
     }
 }
 
+TEST_F(BubbleRulesTest, AShotIntoTheOneFreeCellOfAFullBoardBurstsItWhole) {
+    std::vector<std::string> full;
+    for (int r = 0; r < BubbleControl::MaxRow; ++r) full.emplace_back(r % 2 == 1 ? "1111111." : "11111111");
+    full[11][3] = '.';
+    Lay(full);
+    Shoot(1, 11, 3);
+    // Every cell of the board in the one group, each listed once.
+    EXPECT_EQ(Rules.Count, 90);
+    EXPECT_EQ(Drawn(BubbleControl::MaxRow), std::vector<std::string>(BubbleControl::MaxRow, "........"));
+    EXPECT_EQ(Rules.BubbleScoreNum, BubbleControl::StepPoints(90, 0, 0));
+    EXPECT_TRUE(Rules.SequenseNodeList.empty());
+    EXPECT_EQ(Rules.CheckAllRemove(), 3);
+}
+
 TEST_F(BubbleRulesTest, ThePropBallBurstsWhatItTouchesAlone) {
     struct Case {
         const char* what;
@@ -357,6 +371,10 @@ TEST(BubbleNeighbours, EdgesHaveFewerAndIndentedRowsLeanRight) {
     EXPECT_EQ(cells(0, 0, false), (Cells{{0, 1}, {1, 0}}));
     EXPECT_EQ(cells(1, 3, true), (Cells{{1, 2}, {1, 4}, {0, 3}, {0, 4}, {2, 3}, {2, 4}}));
     EXPECT_EQ(cells(11, 7, false), (Cells{{11, 6}, {10, 6}, {10, 7}}));
+    // An indented row at both walls: its first bubble reaches column 0 above and below, its last column 7.
+    EXPECT_EQ(cells(5, 0, true), (Cells{{5, 1}, {4, 0}, {4, 1}, {6, 0}, {6, 1}}));
+    EXPECT_EQ(cells(5, 6, true), (Cells{{5, 5}, {5, 7}, {4, 6}, {4, 7}, {6, 6}, {6, 7}}));
+    EXPECT_EQ(cells(4, 0, false), (Cells{{4, 1}, {3, 0}, {5, 0}}));
 }
 
 }  // namespace
