@@ -571,6 +571,19 @@ TEST_F(BubbleTest, ACoinSendsOneCoinToTheCounterWhateverBurstsSoonAfterIt) {
     EXPECT_EQ(*flights, 2);
 }
 
+TEST_F(BubbleTest, CoinsThatOnlyFellShowOnTheCountersAtOnceWithThePointsOfTheirBurst) {
+    Start();
+    // The pair and the shot burst; the bubble under them and the coin under that fall, and no coin flies.
+    Lay({"11......", "4.......", "C......."}, 2);
+    const Ref<BubbleItemView> view = Game->FindBubbleItemView();
+    view->Init(std::make_shared<BubbleBase>(1, 0, 0, false, BState::Move), Game.Get());
+    view->BubbleMoveFinish(view->CellPosition(0, 2, false), false, 0, 2);
+    ASSERT_EQ(Rules().BubbleScoreNum, 100);
+    ASSERT_EQ(Rules().BubbleCoinNum, 1);
+    Play("wait 0.1; expect text \"100\"");
+    EXPECT_EQ(Board().GoldNumber, 1);
+}
+
 TEST_F(BubbleTest, TheViewsAndTheBoardsLinkGoWithTheScene) {
     Start();
     const Ref<BubbleItemView> view = Game->EmissionItem();

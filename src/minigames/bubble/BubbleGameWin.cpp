@@ -558,9 +558,17 @@ void BubbleGameWin::DestroyBubble(bool isDelay) {
     CommonSmallGameUIDataManager& board = Board();
     if (!board.IsGameOver) {
         board.ScoreNumber = rules.BubbleScoreNum;
-        // With new coins the flying coins refresh the counters when they land.
-        if (rules.BubbleCoinNum == board.GoldNumber) Fire(EventId::Message_UpdateUI_SmallGame);
+        // With new coins the flying coins refresh the counters when they land. Coins that only fell do not fly, and
+        // nothing else would show them, nor the points of their step, until some later burst.
+        bool coinFlies = false;
+        for (int i = 0; i < rules.Count && !coinFlies; ++i) {
+            const Node n = rules.BubbleSameType[i];
+            const Ref<BubbleItemView>& view = m_bubbleGOArry[n.RowNum][n.ColumnNum];
+            coinFlies = view && view->Bubble() && view->Bubble()->BubbleType() == BubbleBase::Coin;
+        }
+        const bool refresh = rules.BubbleCoinNum == board.GoldNumber || !coinFlies;
         board.GoldNumber = rules.BubbleCoinNum;
+        if (refresh) Fire(EventId::Message_UpdateUI_SmallGame);
     }
     for (int i = 0; i < rules.Count; ++i) {
         const Node n = rules.BubbleSameType[i];
