@@ -36,8 +36,6 @@ namespace {
 FriendControl& Friends() { return FriendControl::Instance(); }
 FriendMsgController& Notices() { return *Main::Instance->FriendMsgController; }
 
-int IndexOf(const SceneObject& row) { return ParseInt(row.Name).value_or(-1); }
-
 template <class View>
 std::vector<Ref<View>> MakeRows(int resource, Ref<SceneObject> parent, int count) {
     std::vector<Ref<View>> rows;
@@ -74,15 +72,14 @@ void RowPool::Build(int count) {
 void RowPool::Rebind(int count) {
     m_count = count;
     m_wrap->ItemCount = std::max(count, 0);
-    for (const Ref<SceneObject>& row : m_wrap->Object().Children()) {
-        const int index = IndexOf(*row);
-        row->SetActive(index >= 0 && index < count);
-        if (index >= 0 && index < count) m_bind(row, index);
+    if (count <= 0) {
+        for (const Ref<SceneObject>& row : m_wrap->Object().Children()) row->SetActive(false);
+        return;
     }
-    if (count == 0) return;
-    // Rows beyond the end come back at the top.
-    const auto children = m_wrap->Object().Children();
-    if (std::ranges::none_of(children, [](const Ref<SceneObject>& row) { return row->ActiveSelf(); })) Build(count);
+    // Every row is laid out again around where the list stands, as when it scrolls. Hiding only the rows past a new,
+    // shorter end left a hole in the list for each entry taken off it: the rows that remained no longer covered the
+    // view, and the entries they had stood for were shown nowhere.
+    m_wrap->ResetItems();
 }
 
 void RowPool::OnPlaced(Ref<SceneObject> row, int index) {

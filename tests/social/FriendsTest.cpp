@@ -198,6 +198,30 @@ TEST_F(FriendsTest, TheFriendsWindowShowsPlacesNoticesAndConfirmsADelete) {
     Play("expect not visible EmptyMessGo; expect visible ClearBtnGo");
 }
 
+// Entries taken off the end of a list scrolled to its end, as friends unfollowed or followers followed back: the rows
+// still show every entry left, from the first to the last.
+TEST_F(FriendsTest, ListsThatLoseTheirLastEntriesKeepShowingTheRest) {
+    Start();
+    std::vector<Cmd::FriendInfo> list;
+    for (int i = 1; i <= 11; ++i) list.push_back(Player(i, std::to_string(100 - i).c_str()));
+    Friends().InitData(list, 0, 0, 0, 0);
+    Prepare("unfollow_friend", Cmd::Default_out{Status::SUCCESS});
+    Play("window 3601; wait 1; scroll FriendScrllView -30; wait 1");
+    for (int last = 10; last >= 6; --last)
+        Play(Format("tap FriendInfoGo/{}/DeleteGo; wait 0.5; tap OkBtn; wait 2", last));
+    Play("scroll FriendScrllView 30; wait 1; expect text \"玩家1\"; expect text \"玩家4\"");
+    Play("scroll FriendScrllView -30; wait 1; expect text \"玩家6\"; tap FriendMainWindow/CloseBtn; wait 0.5");
+
+    std::vector<Cmd::FriendMessage> follows;
+    for (int id = 20; id <= 30; ++id) follows.push_back(Notice(FriendMsgType::F_FOLLOW, id));
+    Notices().DealMsg(follows);
+    Prepare("follow_friend", Cmd::Default_out{Status::SUCCESS});
+    Play("window 3603; wait 1; scroll FollowScrllView -30; wait 1");
+    for (int last = 10; last >= 6; --last) Play(Format("tap FollowWindow/{}/AddBtn; wait 2", last));
+    Play("scroll FollowScrllView 30; wait 1; expect text \"玩家20\"; expect text \"玩家23\"");
+    Play("scroll FollowScrllView -30; wait 1; expect text \"玩家25\"");
+}
+
 // Whole hours, then the whole minutes beyond them, each turning over at its exact second.
 TEST_F(FriendsTest, ANoticeTellsTheWholeHoursAndMinutesSinceItCame) {
     Start();
