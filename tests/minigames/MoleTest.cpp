@@ -1,6 +1,7 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/common/MiniGameManager.h"
@@ -27,6 +28,20 @@ protected:
 
     Ref<PlayDiglettWindow> Game;
 };
+
+// A heart that breaks goes out a moment later; a new game begun in that moment shows all five hearts all the same.
+TEST_F(MoleTest, AGameBegunAsAHeartBreaksShowsAllFiveHearts) {
+    StartGame();
+    for (const char* again : {"tap PauseBtn; tap RestartBtn", "tap PauseBtn; wait 1; tap RestartBtn"}) {
+        PlayDiglettManager::Instance().LifeGame = 4;
+        Fire(EventId::Message_UpdateUI_PlayDiglett);
+        Play(again);
+        Play("wait 1");
+        EXPECT_EQ(PlayDiglettManager::Instance().LifeGame, 5);
+        for (const Ref<engine::Sprite>& heart : Game->LifeSprites) EXPECT_TRUE(heart->Object().ActiveSelf()) << again;
+        Play("until visible Wink_Mole; tap Diglett4; wait 0.5");
+    }
+}
 
 TEST_F(MoleTest, OnlyMolesThatGetAwayCostALife) {
     StartGame();

@@ -331,6 +331,8 @@ void PlayDiglettWindow::OnUpdateGameUIWindow() {
         for (int i = 0; i < static_cast<int>(LifeSprites.size()); ++i) {
             const auto at = static_cast<std::size_t>(i);
             if (i < lives) {
+                // A heart that was breaking as a new game began must not go out after it is lit again.
+                CancelCall(Format("Heart{}", i));
                 LifeSprites[at]->Object().SetActive(true);
                 LifeEffect[at]->SetActive(false);
             } else if (LifeSprites[at]->Object().ActiveSelf()) {
