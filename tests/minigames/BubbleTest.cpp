@@ -327,6 +327,9 @@ TEST_F(BubbleTest, ThePropBallIsFreeFirstThenCostsItsPricePlusTenAUse) {
     ShootUp();
     Play("wait 1; tap PropBtn; expect diamonds = 70; expect text \"30\"");
     ShootUp();
+    // Exactly the price is enough.
+    Play("wait 1; set diamonds 30; tap PropBtn; expect diamonds = 0; expect text \"40\"");
+    ShootUp();
     Play("wait 1; set diamonds 5; tap PropBtn");
     EXPECT_FALSE(Rules().StartFlag);
     // The game's own pause stops the board, not time: its checks go on, and so does the speed-up.
