@@ -85,8 +85,10 @@ void GameHost::ConnectServer(const HostOptions& options) {
     // This server refuses an id that is no positive number. Without one, the game logs in again.
     KeyValueStore& store = KeyValueStore::Instance();
     if (ParseInt(store.GetString(UserIdKey)).value_or(0) <= 0) store.DeleteKey(UserIdKey);
+    const std::filesystem::path serverFolder =
+        options.ServerDataFolder.empty() ? std::filesystem::path(Device::DataFolder) : options.ServerDataFolder;
     GameServer::Options server{
-        .DataFolder = Device::DataFolder,
+        .DataFolder = absolute(serverFolder),
         .ContentFolder = ContentFolder(),
         .UnixTime = [] { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; },
         .Seed = options.ServerSeed,

@@ -13,6 +13,9 @@ namespace tuvo {
 // What every program that runs the game can be told.
 struct HostOptions {
     std::filesystem::path DataFolder;
+    // Where the server inside the process keeps its database, when not in the data folder: players on devices of
+    // their own can meet on it.
+    std::filesystem::path ServerDataFolder;
     std::string ServerUrl;              // empty for a server inside the process
     std::vector<std::string> Settings;  // "KEY=VALUE"
     bool Verbose = false;

@@ -137,6 +137,7 @@ void Driver::Execute(Command& command) {
         {"restart", &Driver::RestartCommand},
         {"kill", &Driver::Kill},
         {"reinstall", &Driver::Reinstall},
+        {"player", &Driver::Player, false},
         {"give", &Driver::Give},
         {"window", &Driver::Window},
         {"look", &Driver::LookCommand},
@@ -238,6 +239,15 @@ void Driver::Reinstall(Command& command) {
     KeyValueStore::Instance().DeleteAll();
     KeyValueStore::Instance().Commit();
     Kill(command);
+}
+
+void Driver::Player(Command& command) {
+    const std::string name = command.Next("a player's name").Text;
+    if (name.find_first_of("/\\") != name.npos || name == "." || name == "..") {
+        throw Failure("a player's name is a word, not " + name);
+    }
+    command.ExpectEnd();
+    throw Restart{Clock::Now(), false, name};
 }
 
 void Driver::Start(Command&) {

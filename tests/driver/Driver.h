@@ -29,6 +29,8 @@ public:
     struct Restart {
         DateTime Now;
         bool Killed = false;
+        // Another player's device, by name; empty for the same.
+        std::string Player;
     };
 
     explicit Driver(const DriverOptions& options);
@@ -92,6 +94,7 @@ private:
     void RestartCommand(Command& command);
     void Kill(Command& command);
     void Reinstall(Command& command);
+    void Player(Command& command);
     Condition ReadCondition(Command& command);
     Condition Happened(const std::string& kind, const std::string& name, const std::string& detail = {});
     void Record(std::string kind, std::string name, std::string detail = {});

@@ -59,6 +59,21 @@ TEST(DriverProgramTest, ASeedCommandStartsChanceAgainFromThere) {
     EXPECT_NE(run(6), five);
 }
 
+TEST(DriverProgramTest, PlayersOnDevicesOfTheirOwnMeetOnOneServer) {
+    const std::string friends =
+        "tap VisitBtnRef; until state VisitTerraceState; until not window StateLoadWindow; "
+        "tap RightContainer/FriendBtn; until window 3601";
+    const ShellResult run = Drive(
+        "include steps/new-game.play; give coins 5; player B; include steps/new-game.play; expect coins = 1000; "
+        "expect pref UserManager.UserId = 739451269; " +
+        friends +
+        "; tap AddFriendButton; until window 3604; tap Input; type \"689118412\"; tap LookUpBtn; "
+        "until visible OtherPlayerGo; tap AddAddBtn; until not touchable AddAddBtn; "
+        "player A; expect coins = 1005; expect pref UserManager.UserId = 689118412; " +
+        friends + "; until text \"粉丝数量：25\"; expect text \"有新的朋友关注了你，去看看\"");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+}
+
 TEST(ScriptTest, AnIncludeThatIsMissingOrEndlessFails) {
     const TemporaryFolder folder;
     std::ofstream(folder.Path() / "loop.play") << "include loop.play\n";
@@ -161,6 +176,7 @@ TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
         {"wait 1 2", "too many"},
         {"release", "not down"},
         {"dance", "no command"},
+        {"player ../B", "a word"},
     };
     for (const auto& [line, complaint] : cases) {
         EXPECT_THAT([&] { Play(line); }, ThrowsMessage<Failure>(HasSubstr(complaint))) << line;

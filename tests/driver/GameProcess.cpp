@@ -17,6 +17,15 @@ namespace {
 // The first byte of an answer.
 constexpr char Done = 'd', Failed = 'f', Restarting = 'r', Killed = 'k';
 constexpr std::size_t LongestMessage = 1 << 16;
+// Whose device a script begins on.
+constexpr const char* FirstPlayer = "A";
+
+// The platform's login on a player's device: nine digits that depend on the name alone, on every machine.
+std::string LoginOf(const std::string& player) {
+    std::uint32_t hash = 2166136261u;
+    for (const char letter : player) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    return ToText(static_cast<int>(100'000'000 + hash % 900'000'000));
+}
 
 void Send(int socket, const std::string& message) {
     send(socket, message.data(), std::min(message.size(), LongestMessage), MSG_NOSIGNAL);
@@ -39,7 +48,7 @@ std::string Obey(const DriverOptions& options, int socket) {
         }
         return {Done};
     } catch (const Driver::Restart& restart) {
-        if (!restart.Killed) return Restarting + ToText(restart.Now.Ticks);
+        if (!restart.Killed) return Restarting + ToText(restart.Now.Ticks) + '\n' + restart.Player;
         Send(socket, Killed + ToText(restart.Now.Ticks));
         raise(SIGKILL);
         return {};
@@ -84,7 +93,7 @@ GameProcess::~GameProcess() {
     if (m_child > 0) waitpid(m_child, nullptr, 0);
 }
 
-std::optional<DateTime> GameProcess::Run(const ScriptLine& line) {
+std::optional<GameProcess::NextLife> GameProcess::Run(const ScriptLine& line) {
     Send(m_socket, line.Place + "\n" + line.Text);
     const std::string answer = Receive(m_socket);
     if (answer == std::string{Done}) return std::nullopt;
@@ -92,7 +101,9 @@ std::optional<DateTime> GameProcess::Run(const ScriptLine& line) {
 
     Reap(line.Place + ": " + line.Text, answer.starts_with(Killed));
     if (answer.empty()) throw Failure(Format("{}: {}\n  the game ended by itself", line.Place, line.Text));
-    return DateTime{*ParseLong(answer.substr(1)), DateKind::Local};
+    const std::size_t end = answer.find('\n');
+    const std::string player = end == answer.npos ? "" : answer.substr(end + 1);
+    return NextLife{{*ParseLong(answer.substr(1, end - 1)), DateKind::Local}, player};
 }
 
 void GameProcess::Quit() {
@@ -113,13 +124,26 @@ void GameProcess::Reap(const std::string& place, bool killed) {
 void Play(Script script, DriverOptions options) {
     const TemporaryFolder folder;
     if (options.Host.DataFolder.empty()) options.Host.DataFolder = folder.Path();
+    const std::filesystem::path shared = options.Host.DataFolder;
+    const std::vector<std::string> settings = options.Host.Settings;
+    const auto logIn = [&](const std::string& player) {
+        options.Host.Settings = settings;
+        options.Host.Settings.insert(options.Host.Settings.begin(), "native.login=" + LoginOf(player));
+    };
+    logIn(FirstPlayer);
 
     std::optional<GameProcess> game(options);
     while (const std::optional<ScriptLine> line = script.Next()) {
-        const std::optional<DateTime> nextStart = game->Run(*line);
-        if (!nextStart) continue;
-        options.Now = *nextStart;
+        const std::optional<GameProcess::NextLife> next = game->Run(*line);
+        if (!next) continue;
+        options.Now = next->Now;
         ++options.Seed;
+        if (!next->Player.empty()) {
+            const bool isFirst = next->Player == FirstPlayer;
+            options.Host.DataFolder = isFirst ? shared : shared / "players" / next->Player;
+            options.Host.ServerDataFolder = shared;
+            logIn(next->Player);
+        }
         game.emplace(options);
     }
     game->Quit();

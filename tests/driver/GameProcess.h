@@ -15,8 +15,15 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Answers the time of the next start when the line ended this life. Throws a `Failure`.
-    std::optional<DateTime> Run(const ScriptLine& line);
+    // When the line ended this life: the time of the next start, and the player whose device it is on (empty for
+    // the same).
+    struct NextLife {
+        DateTime Now;
+        std::string Player;
+    };
+
+    // Answers how the next life begins when the line ended this one. Throws a `Failure`.
+    std::optional<NextLife> Run(const ScriptLine& line);
     // Lets the game exit; that can fail too.
     void Quit();
     pid_t Id() const { return m_child; }
@@ -29,7 +36,9 @@ private:
     int m_socket = -1;
 };
 
-// Plays a whole script, in as many lives as it takes. Without a data folder it uses a temporary one.
+// Plays a whole script, in as many lives as it takes. Without a data folder it uses a temporary one. The device of
+// player A, on which a script begins, keeps its data there, and each other's in "players/NAME" under it; all share
+// the server's.
 void Play(Script script, DriverOptions options);
 
 }  // namespace tuvo::driver
