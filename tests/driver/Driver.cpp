@@ -216,7 +216,7 @@ void Driver::Say(Command& command) {
 }
 
 void Driver::Away(Command& command) {
-    const TimeSpan span = command.Duration();
+    const TimeSpan span = command.Duration(true);
     m_host->SetPaused(true);
     Clock::Skip(span);
     m_host->SetPaused(false);
@@ -224,13 +224,13 @@ void Driver::Away(Command& command) {
 }
 
 void Driver::RestartCommand(Command& command) {
-    const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration();
+    const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration(true);
     command.ExpectEnd();
     throw Restart{Clock::Now() + span};
 }
 
 void Driver::Kill(Command& command) {
-    const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration();
+    const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration(true);
     command.ExpectEnd();
     throw Restart{Clock::Now() + span, true};
 }

@@ -91,7 +91,12 @@ Driver::Condition Driver::ReadCondition(Command& command) {
     const bool isWhole = command.AtEnd() || Command(command).Accept("within") || Command(command).Accept("then");
     if (kind == "native") return Happened(kind, name, isWhole ? "" : command.Next("an argument").Text);
     if (kind != "pref") throw Failure("there is no condition " + kind);
-    if (isWhole) return [=] { return Reading{!ReadPref(name).empty()}; };
+    if (isWhole) {
+        return [=] {
+            const std::vector<std::string> forms = ReadPref(name);
+            return Reading{!forms.empty(), forms.empty() ? "nothing" : forms.back()};
+        };
+    }
     return [=, comparison = Comparison(command)] {
         const std::vector<std::string> forms = ReadPref(name);
         const bool holds = std::ranges::any_of(forms, [&](const std::string& form) { return comparison.Holds(form); });

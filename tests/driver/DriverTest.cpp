@@ -174,9 +174,11 @@ TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
         {"expect coins ~ 5", "none of"},
         {"expect text \"你好", "not closed"},
         {"wait 1 2", "too many"},
+        {"wait -1", "less than no time"},
         {"release", "not down"},
         {"dance", "no command"},
         {"player ../B", "a word"},
+        {"give 123 1", "no item"},
     };
     for (const auto& [line, complaint] : cases) {
         EXPECT_THAT([&] { Play(line); }, ThrowsMessage<Failure>(HasSubstr(complaint))) << line;

@@ -84,7 +84,9 @@ void SetLevel(int level) {
 bool IsReady() { return !AppStar::Instance && !StateName().empty(); }
 
 std::string Summary() {
-    std::string summary = "scene: " + Scenes::Current();
+    // The local time, to the second, as `--now` takes it.
+    std::string summary =
+        Format("time: {}  scene: {}", Clock::Now().ToString("yyyy-MM-ddTHH:mm:ss"), Scenes::Current());
     if (StateName().empty()) return summary;
     summary += Format("  state: {}  pet: {}  level: {}  coins: {}  diamonds: {}\nwindows:", StateName(), PetState(),
                       Number("level", 0), Number("coins", 0), Number("diamonds", 0));
@@ -142,6 +144,10 @@ void Give(const std::string& item, int count) {
         game.MainGameLogic->ChangeXp(game.MainGameLogic->Xp() + count, true);
     } else if (id == 0) {
         throw Failure(item + " is not an item");
+    } else if (id != ItemId::TravelEnergy && !ItemId::IsFood(id) && !ItemId::IsOutfit(id) && !ItemId::IsFurniture(id) &&
+               !ItemId::IsBarnItem(id)) {
+        // A reward of any other kind would come to nothing.
+        throw Failure(item + " is no item that can be given");
     } else if (!ItemId::IsBarnItem(id)) {
         game.PurchaseManager->GetRewardItem(id, count);
     } else if (!game.BarnManager->AddItems(id, count, false)) {

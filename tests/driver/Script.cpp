@@ -53,13 +53,14 @@ int Command::Integer(std::string_view what) {
     throw Failure(Format("{} must be a whole number, not \"{}\"", what, text));
 }
 
-TimeSpan Command::Duration() {
+TimeSpan Command::Duration(bool mayGoBack) {
     static const std::map<char, double> secondsPerUnit = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86'400}};
     const std::string text = Next("a time").Text;
     const auto unit = secondsPerUnit.find(text.empty() ? ' ' : text.back());
     const bool hasUnit = unit != secondsPerUnit.end();
     const auto count = ParseDouble(text.substr(0, text.size() - hasUnit));
     if (!count) throw Failure(Format("\"{}\" is not a time such as 90, 15m, 8h or 2d", text));
+    if (*count < 0 && !mayGoBack) throw Failure(Format("{} is less than no time", text));
     return TimeSpan::FromSeconds(*count * (hasUnit ? unit->second : 1));
 }
 

@@ -35,8 +35,8 @@ public:
     bool Accept(std::string_view keyword);
     double Number(std::string_view what);
     int Integer(std::string_view what);
-    // "90", "90s", "15m", "8h" or "2d"; may be negative.
-    engine::TimeSpan Duration();
+    // "90", "90s", "15m", "8h" or "2d"; negative only for a move of the clock, which may go back.
+    engine::TimeSpan Duration(bool mayGoBack = false);
     // All the words that are left, as they would be written.
     std::string Rest();
     void ExpectEnd() const;
