@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/UserPrefs.h"
 #include "framework/util/EncryptUtils.h"
 #include "server/GameServer.h"
 
@@ -41,6 +42,10 @@ void SetPref(const std::string& key, const Word& value) {
         store.SetInt(key, *whole);
     } else if (const auto number = ParseDouble(value.Text); number && !ParseLong(value.Text)) {
         store.SetFloat(key, static_cast<float>(*number));
+    } else if (const auto time = DateTime::ParseIso(value.Text)) {
+        // A time of the script's clock, unless it names its zone.
+        UserPrefs::SetDateTime(key,
+                               time->Kind == DateKind::Unspecified ? DateTime{time->Ticks, DateKind::Local} : *time);
     } else {
         store.SetString(key, value.Text);
     }
@@ -134,6 +139,7 @@ void Driver::Execute(Command& command) {
         {"whenever", &Driver::Whenever},
         {"forget", &Driver::Forget},
         {"away", &Driver::Away},
+        {"clock", &Driver::ClockCommand},
         {"restart", &Driver::RestartCommand},
         {"kill", &Driver::Kill},
         {"reinstall", &Driver::Reinstall},
@@ -220,6 +226,12 @@ void Driver::Away(Command& command) {
     m_host->SetPaused(true);
     Clock::Skip(span);
     m_host->SetPaused(false);
+    Step();
+}
+
+// The device's clock set while the game plays on, which the time since the start takes no notice of.
+void Driver::ClockCommand(Command& command) {
+    Clock::SetWallClock(command.Duration(true));
     Step();
 }
 

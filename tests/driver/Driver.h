@@ -91,6 +91,7 @@ private:
     void Expect(Command& command);
     void Forget(Command& command);
     void Away(Command& command);
+    void ClockCommand(Command& command);
     void RestartCommand(Command& command);
     void Kill(Command& command);
     void Reinstall(Command& command);

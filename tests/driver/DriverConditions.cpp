@@ -2,6 +2,7 @@
 #include "driver/Game.h"
 #include "driver/Screen.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/UserPrefs.h"
 #include "framework/util/EncryptUtils.h"
 #include "server/GameServer.h"
 
@@ -39,12 +40,18 @@ private:
     std::string m_wanted;
 };
 
-// The stored text and, when it is wrapped in Base64, what it wraps, with the layout between elements removed.
+// The stored text and, when it is wrapped in Base64, what it wraps, with the layout between elements removed; or, when
+// it is a time, that time on the script's clock.
 std::vector<std::string> ReadPref(const std::string& key) {
     const KeyValueStore::Values& values = KeyValueStore::Instance().All();
     const auto found = values.find(key);
     if (found == values.end()) return {};
     const std::string text = std::visit([](const auto& value) { return ToText(value); }, found->second);
+    // Only a time has either of the two highest bits, which tell its kind.
+    if (const auto whole = ParseLong(text); whole && static_cast<std::uint64_t>(*whole) >> 62 != 0) {
+        const DateTime time = UserPrefs::GetDateTime(key);
+        return {text, (time.Kind == DateKind::Utc ? time.ToLocal() : time).ToString("yyyy-MM-ddTHH:mm:ss")};
+    }
     const auto wrapped = ParseDouble(text) ? std::nullopt : EncryptUtils::TryBase64Decrypt(text);
     if (!wrapped) return {text};
     std::string unwrapped;

@@ -40,6 +40,13 @@ TEST(DriverProgramTest, ARestartAndAKillKeepTheSaveAndMoveTheClock) {
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
+TEST(DriverProgramTest, AStoredTimeIsWrittenAndReadOnTheScriptsClock) {
+    const ShellResult run = Drive(
+        "include steps/new-game.play; kill; set pref MainGameLogic.PreviousCalculationDateTime 2030-01-07T05:00:00; "
+        "expect food < 1; expect pref MainGameLogic.PreviousCalculationDateTime has \"2030-01-07T09:00\"");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+}
+
 TEST(DriverProgramTest, ASeedGivesTheSameRunAgain) {
     const std::string script = "include steps/new-game.play; monkey 25; look";
     const ShellResult first = Drive(script, "--seed 5 --keep-going");
@@ -227,6 +234,12 @@ TEST_F(DriverTest, OneCommandOfTheServerWaitsOrFailsWhileTheOthersAnswer) {
     Play("server up /signin; until coins = 1200; tap CloseBtn; until window 3305; wait 0.5; tap SignOk");
     Play("tap SignWindow/CloseBtn; server down get_friend_list; tap FriendBtn; until text \"网络异常，请重试！\"");
     Play("tap \"确定\"; server up; tap FriendBtn; until state VisitTerraceState");
+}
+
+TEST_F(DriverTest, TheDevicesClockMovesWithoutTheTimeSinceTheStart) {
+    NewGame();
+    Play("set food 50; clock -1h; wait 4; expect food > 49.8; clock 1h; wait 4; expect food < 10.5");
+    Play("expect not text \"限时领取\"; away 1h; until text \"限时领取\" within 1");
 }
 
 TEST_F(DriverTest, ACheckUsesUpWhatHappened) {

@@ -85,11 +85,11 @@ bool IsReady() { return !AppStar::Instance && !StateName().empty(); }
 
 std::string Summary() {
     // The local time, to the second, as `--now` takes it.
-    std::string summary =
-        Format("time: {}  scene: {}", Clock::Now().ToString("yyyy-MM-ddTHH:mm:ss"), Scenes::Current());
-    if (StateName().empty()) return summary;
-    summary += Format("  state: {}  pet: {}  level: {}  coins: {}  diamonds: {}\nwindows:", StateName(), PetState(),
-                      Number("level", 0), Number("coins", 0), Number("diamonds", 0));
+    const std::string time = "  time: " + Clock::Now().ToString("yyyy-MM-ddTHH:mm:ss");
+    std::string summary = "scene: " + Scenes::Current();
+    if (StateName().empty()) return summary + time;
+    summary += Format("  state: {}  pet: {}  level: {}  coins: {}  diamonds: {}{}\nwindows:", StateName(), PetState(),
+                      Number("level", 0), Number("coins", 0), Number("diamonds", 0), time);
     for (const Ref<WindowBase>& window : OpenWindows()) {
         const WindowBase& shown = *window;
         summary += Format(" {} {}", static_cast<int>(shown.WinType), TypeName(typeid(shown)));

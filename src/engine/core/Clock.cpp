@@ -54,6 +54,8 @@ void Skip(TimeSpan span) {
     simulatedRealTime += std::max(span.TotalSeconds(), 0.0);
 }
 
+void SetWallClock(TimeSpan by) { simulatedUtcTicks += by.Ticks; }
+
 void BeginFrame(float seconds) {
     if (simulated) Skip(TimeSpan::FromSeconds(seconds));
     unscaledDeltaTime = std::min(seconds, LongestFrame);

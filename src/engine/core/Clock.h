@@ -26,6 +26,8 @@ void Simulate(DateTime now);
 bool IsSimulated();
 // Moves a simulated wall clock, and real time with it when the move is forwards.
 void Skip(TimeSpan span);
+// Moves a simulated wall clock alone, as when a device's time is set: real time takes no notice.
+void SetWallClock(TimeSpan by);
 
 // Called by the frame loop. A long frame counts as a third of a second of game time at most.
 void BeginFrame(float seconds);
