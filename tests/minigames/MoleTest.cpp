@@ -134,7 +134,10 @@ TEST_F(MoleTest, WithoutAFreePropThePriceShowsFromTheStartCard) {
 TEST_F(MoleTest, PauseWaitsForTheGameOverPanel) {
     StartGame();
     LoseAllLives();
-    Play("tap PauseBtn; expect not visible ExitGameWin; until visible GameOverWin");
+    Play("forget; tap PauseBtn; expect not visible ExitGameWin; expect not sound 2001; until visible GameOverWin");
+    // Nor does the end of the revive offer click, as its buttons do.
+    Play("forget; until visible ClearingWin within 6; expect not sound 2001; tap AgainBtn; expect sound 2001");
+    Play("until visible Wink_Mole; tap Diglett4; wait 0.5; forget; tap PauseBtn; expect sound 2001");
 }
 
 TEST_F(MoleTest, ACoveringWindowLeavesThePanelThatWasThere) {
