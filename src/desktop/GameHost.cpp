@@ -93,6 +93,7 @@ void GameHost::ConnectServer(const HostOptions& options) {
         .UnixTime = [] { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; },
         .Seed = options.ServerSeed,
         .TokenWord = WebPages::TokenWord(),
+        .KeepsMessages = options.KeepRequests,
     };
     try {
         m_server = std::make_unique<GameServer>(server);

@@ -16,6 +16,8 @@ struct HostOptions {
     // Where the server inside the process keeps its database, when not in the data folder: players on devices of
     // their own can meet on it.
     std::filesystem::path ServerDataFolder;
+    // The server inside keeps the messages of the latest requests, for a test to read.
+    bool KeepRequests = false;
     std::string ServerUrl;              // empty for a server inside the process
     std::vector<std::string> Settings;  // "KEY=VALUE"
     bool Verbose = false;

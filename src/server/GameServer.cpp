@@ -24,6 +24,7 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t MaxBodySize = 1 << 20;
 constexpr size_t RememberedPaths = 4096;
+constexpr size_t RememberedMessageSize = 1024;
 
 constexpr int BadRequest = 400;
 constexpr int NotFound = 404;
@@ -66,7 +67,8 @@ public:
           m_commands(m_database, options.ContentFolder, m_unixTime(), options.Seed),
           m_site(options.ContentFolder / "server" / "site"),
           m_paint(options.PaintFolder.empty() ? BuiltPaintFolder() : options.PaintFolder),
-          m_tokenWord(options.TokenWord) {
+          m_tokenWord(options.TokenWord),
+          m_keepsMessages(options.KeepsMessages) {
         Configure();
         m_port = options.Port == 0                             ? m_http.bind_to_any_port(Loopback)
                  : m_http.bind_to_port(Loopback, options.Port) ? options.Port
@@ -121,9 +123,10 @@ public:
                std::ranges::any_of(m_pathHealths, [](const auto& path) { return path.second == Health::Silent; });
     }
 
-    std::vector<std::string> RequestedPaths(std::size_t* count) const {
+    std::vector<std::string> RequestedPaths(std::size_t* count, std::vector<std::string>* messages) const {
         std::lock_guard lock(m_mutex);
         if (count) *count = m_requestCount;
+        if (messages) messages->assign(m_messages.begin(), m_messages.end());
         return {m_paths.begin(), m_paths.end()};
     }
 
@@ -140,7 +143,7 @@ private:
         m_http.set_keep_alive_max_count(1);
         m_http.set_payload_max_length(MaxBodySize);
         m_http.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Serve(request, response, [&] { AnswerPage(request, response); });
+            Serve(request, response, {}, [&] { AnswerPage(request, response); });
         });
         m_http.Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& read) {
@@ -150,7 +153,7 @@ private:
             } else if (!ReadBody(read, body)) {
                 response.status = TooLarge;
             } else {
-                Serve(request, response, [&] { AnswerCommand(request.path.substr(1), body, response); });
+                Serve(request, response, body, [&] { AnswerCommand(request.path.substr(1), body, response); });
             }
         });
     }
@@ -163,7 +166,8 @@ private:
         });
     }
 
-    void Serve(const httplib::Request& request, httplib::Response& response, const std::function<void()>& answer) {
+    void Serve(const httplib::Request& request, httplib::Response& response, std::string_view message,
+               const std::function<void()>& answer) {
         if (!request.path.starts_with('/')) {
             response.status = BadRequest;
             return;
@@ -174,6 +178,10 @@ private:
             m_paths.push_back(path);
             ++m_requestCount;
             if (m_paths.size() > RememberedPaths) m_paths.pop_front();
+            if (m_keepsMessages) {
+                m_messages.emplace_back(message.substr(0, RememberedMessageSize));
+                if (m_messages.size() > RememberedPaths) m_messages.pop_front();
+            }
 
             m_healthChanged.wait(lock, [&] { return HealthOf(path) != Health::Silent; });
             const Health health = HealthOf(path);
@@ -236,6 +244,7 @@ private:
     WebSite m_site;
     PaintBook m_paint;
     std::string m_tokenWord;
+    bool m_keepsMessages = false;
     // One thread gives every answer, one after another, so the commands and the database need no locks of their
     // own. Connections hand it their work and wait: a lock passed from one connection thread to the next spent
     // longer waking the next than answering, while this thread takes the next job without sleeping.
@@ -246,6 +255,7 @@ private:
     Health m_health = Health::Up;
     std::map<std::string, Health> m_pathHealths;
     std::deque<std::string> m_paths;
+    std::deque<std::string> m_messages;
     std::size_t m_requestCount = 0;
 
     httplib::Server m_http;
@@ -268,8 +278,8 @@ void GameServer::SetHealth(Health health) { m_listener->SetHealth(health); }
 GameServer::Health GameServer::GetHealth(const std::string& path) const { return m_listener->GetHealth(path); }
 void GameServer::SetHealth(const std::string& path, Health health) { m_listener->SetHealth(path, health); }
 bool GameServer::IsAnySilent() const { return m_listener->IsAnySilent(); }
-std::vector<std::string> GameServer::RequestedPaths(std::size_t* count) const {
-    return m_listener->RequestedPaths(count);
+std::vector<std::string> GameServer::RequestedPaths(std::size_t* count, std::vector<std::string>* messages) const {
+    return m_listener->RequestedPaths(count, messages);
 }
 
 }  // namespace tuvo

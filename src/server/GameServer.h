@@ -21,6 +21,7 @@ public:
         std::function<int64_t()> UnixTime;    // called on the server's threads; the system clock when empty
         unsigned Seed = 0;                    // of the server's chance; 0 takes one by chance
         std::string TokenWord = "hippopond";  // the word that the game mixes into the tokens of its share links
+        bool KeepsMessages = false;           // the latest requests' messages are kept too, for a test to read
     };
 
     // Where the build packs the picture book.
@@ -51,8 +52,10 @@ public:
     bool IsAnySilent() const;
 
     // The latest paths asked for, oldest first and without the leading slash, whatever the health was; and, when
-    // asked, how many have been asked for since the start, of which these are the last.
-    std::vector<std::string> RequestedPaths(std::size_t* count = nullptr) const;
+    // asked, how many have been asked for since the start, of which these are the last, and the first kilobyte of
+    // the message of each, when the options keep them.
+    std::vector<std::string> RequestedPaths(std::size_t* count = nullptr,
+                                            std::vector<std::string>* messages = nullptr) const;
 
 private:
     class Listener;

@@ -13,7 +13,7 @@ class DesktopWindow;
 namespace tuvo::driver {
 
 struct DriverOptions {
-    HostOptions Host;
+    HostOptions Host{.KeepRequests = true};
     std::uint64_t Seed = 1;
     DateTime Now = DateTime::From(2030, 1, 7, 9, 0, 0, DateKind::Local);
     bool Show = false;

@@ -92,11 +92,14 @@ Driver::Condition Driver::ReadCondition(Command& command) {
     if (kind == "touchable") return [=] { return Reading{Screen::IsTouchable(subject)}; };
     if (kind == "text") return [=] { return Reading{Screen::IsVisible({name, true})}; };
     if (kind == "sound") return Happened(kind, name);
-    if (kind == "request") return Happened(kind, name.starts_with('/') ? name.substr(1) : name);
     if (kind == "page") return Happened(kind, "", name);
 
     const bool isWhole = command.AtEnd() || Command(command).Accept("within") || Command(command).Accept("then");
     if (kind == "native") return Happened(kind, name, isWhole ? "" : command.Next("an argument").Text);
+    if (kind == "request") {
+        const std::string path = name.starts_with('/') ? name.substr(1) : name;
+        return Happened(kind, path, isWhole ? "" : command.Next("a text of the message").Text);
+    }
     if (kind != "pref") throw Failure("there is no condition " + kind);
     if (isWhole) {
         return [=] {
@@ -117,7 +120,9 @@ Driver::Condition Driver::Happened(const std::string& kind, const std::string& n
         if (kind == "request") RecordRequests();
         std::set<std::string> others;
         const auto met = std::erase_if(m_happenings, [&](const Happening& one) {
-            if (one.Kind == kind) others.insert(std::string(Trim(one.Name + " " + one.Detail)));
+            // A request's message is no text to show.
+            if (one.Kind == kind)
+                others.insert(std::string(Trim(one.Name + " " + (kind == "request" ? "" : one.Detail))));
             return one.Kind == kind && std::ranges::count(names, one.Name) > 0 && Contains(one.Detail, detail);
         });
         return Reading{met > 0, Join({others.begin(), others.end()}, "; ")};
@@ -133,10 +138,11 @@ void Driver::RecordRequests() {
     if (!server) throw Failure("only the built-in server tells its requests");
     m_host->AwaitServer();
     std::size_t count = 0;
+    std::vector<std::string> messages;
     // The server keeps only the latest paths; any older that came unseen are lost to the checks.
-    const std::vector<std::string> paths = server->RequestedPaths(&count);
+    const std::vector<std::string> paths = server->RequestedPaths(&count, &messages);
     for (std::size_t i = paths.size() - std::min(paths.size(), count - m_requestsSeen); i < paths.size(); ++i) {
-        Record("request", paths[i]);
+        Record("request", paths[i], i < messages.size() ? messages[i] : "");
     }
     m_requestsSeen = count;
 }

@@ -242,6 +242,15 @@ TEST_F(DriverTest, TheDevicesClockMovesWithoutTheTimeSinceTheStart) {
     Play("expect not text \"限时领取\"; away 1h; until text \"限时领取\" within 1");
 }
 
+TEST_F(DriverTest, ARequestIsKnownByATextOfItsMessage) {
+    NewGame();
+    Play(
+        "tap VisitBtnRef; until state VisitTerraceState; until not window StateLoadWindow; "
+        "tap RightContainer/FriendBtn; until window 3601; tap AddFriendButton; until window 3604");
+    Play("tap Input; type \"123456789\"; tap LookUpBtn; expect not request search_friend \"123456780\"");
+    Play("expect request search_friend \"123456789\"; expect not request search_friend");
+}
+
 TEST_F(DriverTest, ACheckUsesUpWhatHappened) {
     NewGame();
     Play("until request user_bak; expect not request user_bak");
