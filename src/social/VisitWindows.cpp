@@ -284,7 +284,7 @@ void VisitPetWindow::OnActive() {
     VisitWindowBase::OnActive();
     CallLater("BarnAnchor", BarnAnchorDelay, [this] {
         const auto& overlay = Main::Instance->PetManager->AlwaysTopWindow;
-        if (overlay) overlay->SetBarnIconWorldPos(HouseBtn->Position());
+        if (overlay) overlay->SetBarnIcon(HouseBtn);
     });
 }
 

@@ -49,46 +49,63 @@ void PetAlwaysTopWindow::OnOpen(const Args& args) {
 Vec3 PetAlwaysTopWindow::ToOverlay(Vec3 worldPos) const { return {Vec2(GainAnimCtrl->Object().ToLocal(worldPos)), 0}; }
 
 void PetAlwaysTopWindow::Anchor(Counter& counter, Vec3 worldPos) {
-    counter.Position = ToOverlay(worldPos);
-    counter.Tips->Object().Parent()->SetLocalPosition(counter.Position);
+    counter.Place = {nullptr, ToOverlay(worldPos)};
+    counter.Tips->Object().Parent()->SetLocalPosition(counter.Place.Position);
+}
+
+void PetAlwaysTopWindow::Follow(Counter& counter, Ref<SceneObject> widget) {
+    counter.Place.Follows = widget;
+    counter.Tips->Object().Parent()->SetLocalPosition(At(counter.Place));
+}
+
+Vec3 PetAlwaysTopWindow::At(Target& target) const {
+    if (target.Follows) target.Position = ToOverlay(target.Follows->Position());
+    return target.Position;
+}
+
+// The tips wait where their counters are now.
+void PetAlwaysTopWindow::LateTick() {
+    for (Counter* counter : {&m_barn, &m_exp, &m_coin, &m_diamond}) {
+        if (counter->Place.Follows) counter->Tips->Object().Parent()->SetLocalPosition(At(counter->Place));
+    }
 }
 
 void PetAlwaysTopWindow::SetBarnIconWorldPos(Vec3 position) { Anchor(m_barn, position); }
 
 void PetAlwaysTopWindow::PlayGainAnim(const std::string& sprite, int count, Vec3 from) {
     m_barn.Waiting.push_back({sprite, count});
-    GainAnimCtrl->PlayGainAnim(sprite, from, m_barn.Position);
+    GainAnimCtrl->PlayGainAnim(sprite, from, At(m_barn.Place));
 }
 
 void PetAlwaysTopWindow::PlayGainAnimWithExp(const std::string& sprite, int count, int exp, Vec3 from) {
     m_barn.Waiting.push_back({sprite, count});
-    GainAnimCtrl->PlayGainAnim(sprite, from, m_barn.Position, ToTheRight);
+    GainAnimCtrl->PlayGainAnim(sprite, from, At(m_barn.Place), ToTheRight);
     PlayExpAnim(exp, from);
 }
 
 void PetAlwaysTopWindow::PlayExpAnim(int exp, Vec3 from) {
     m_exp.Waiting.push_back({ExpSpriteName, exp});
-    GainAnimCtrl->PlayGainAnim(ExpSpriteName, from, m_exp.Position, ToTheLeft);
+    GainAnimCtrl->PlayGainAnim(ExpSpriteName, from, At(m_exp.Place), ToTheLeft);
 }
 
 void PetAlwaysTopWindow::PlayMutiCoinAnim(int num, int spriteNum, Vec3 from) {
     m_coin.Waiting.push_back({CoinSpriteName, num});
-    GainAnimCtrl->PlayGainAnim(CoinSpriteName, spriteNum, from, m_coin.Position);
+    GainAnimCtrl->PlayGainAnim(CoinSpriteName, spriteNum, from, At(m_coin.Place));
 }
 
 void PetAlwaysTopWindow::PlayMutiDiamondAnim(int num, int spriteNum, Vec3 from) {
     m_diamond.Waiting.push_back({DiamondSpriteName, num});
-    GainAnimCtrl->PlayGainAnim(DiamondSpriteName, spriteNum, from, m_diamond.Position);
+    GainAnimCtrl->PlayGainAnim(DiamondSpriteName, spriteNum, from, At(m_diamond.Place));
 }
 
 void PetAlwaysTopWindow::PlayWardrobeAnim(const std::string& sprite, Vec3 from) {
-    GainAnimCtrl->PlayGainAnim(sprite, from, mWardrobePos);
+    GainAnimCtrl->PlayGainAnim(sprite, from, At(mWardrobePos));
 }
 void PetAlwaysTopWindow::PlayPetAnim(const std::string& sprite, Vec3 from) {
-    GainAnimCtrl->PlayGainAnim(sprite, from, mPetPos);
+    GainAnimCtrl->PlayGainAnim(sprite, from, At(mPetPos));
 }
 void PetAlwaysTopWindow::PlayParkAnim(const std::string& sprite, Vec3 from) {
-    GainAnimCtrl->PlayGainAnim(sprite, from, mParkPos);
+    GainAnimCtrl->PlayGainAnim(sprite, from, At(mParkPos));
 }
 
 void PetAlwaysTopWindow::PlayUnlockAnim(const std::string& sprite, Vec3 from, Vec3 localTo, int farmId) {

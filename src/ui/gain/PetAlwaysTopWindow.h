@@ -28,9 +28,18 @@ public:
     void SetCoinIconWorldPos(Vec3 position) { Anchor(m_coin, position); }
     void SetDiamondIconWorldPos(Vec3 position) { Anchor(m_diamond, position); }
     void SetExpIconWorldPos(Vec3 position) { Anchor(m_exp, position); }
-    void SetWardrobeWorldPos(Vec3 position) { mWardrobePos = ToOverlay(position); }
-    void SetPetWorldPos(Vec3 position) { mPetPos = ToOverlay(position); }
-    void SetParkWorldPos(Vec3 position) { mParkPos = ToOverlay(position); }
+    void SetWardrobeWorldPos(Vec3 position) { mWardrobePos = {nullptr, ToOverlay(position)}; }
+    void SetPetWorldPos(Vec3 position) { mPetPos = {nullptr, ToOverlay(position)}; }
+    void SetParkWorldPos(Vec3 position) { mParkPos = {nullptr, ToOverlay(position)}; }
+    // The same for widgets that the icons follow wherever they go, as when a resized window moves the display's
+    // corners.
+    void SetBarnIcon(Ref<SceneObject> icon) { Follow(m_barn, icon); }
+    void SetCoinIcon(Ref<SceneObject> icon) { Follow(m_coin, icon); }
+    void SetDiamondIcon(Ref<SceneObject> icon) { Follow(m_diamond, icon); }
+    void SetExpIcon(Ref<SceneObject> icon) { Follow(m_exp, icon); }
+    void SetWardrobe(Ref<SceneObject> target) { mWardrobePos.Follows = target; }
+    void SetPet(Ref<SceneObject> target) { mPetPos.Follows = target; }
+    void SetPark(Ref<SceneObject> target) { mParkPos.Follows = target; }
 
     // With a tip.
     void PlayGainAnim(const std::string& sprite, int count, Vec3 from);
@@ -52,10 +61,15 @@ public:
     void PlayFloatingLabel(std::string_view text);
 
 private:
-    // A place to fly to, with the tips that wait for the icons on their way there.
+    // A place to fly to, fixed or where a widget is now.
+    struct Target {
+        Ref<SceneObject> Follows;
+        Vec3 Position{0};
+    };
+    // A counter, with the tips that wait for the icons on their way there.
     struct Counter {
         Ref<GainTips> Tips;
-        Vec3 Position{0};
+        Target Place;
         std::deque<GainTipsPara> Waiting;
 
         bool ShowNextTip();
@@ -64,6 +78,9 @@ private:
     void OnCreate() override;
     Vec3 ToOverlay(Vec3 worldPos) const;
     void Anchor(Counter& counter, Vec3 worldPos);
+    void Follow(Counter& counter, Ref<SceneObject> widget);
+    Vec3 At(Target& target) const;
+    void LateTick() override;
     void OnGainAnimFinish(const std::string& sprite);
     void PulseBarn();
 
@@ -71,7 +88,7 @@ private:
     Ref<SceneObject> FloatingLabel;
     Ref<TweenScale> BarnTweenScale;
     Counter m_barn, m_exp, m_coin, m_diamond;
-    Vec3 mWardrobePos{0}, mPetPos{0}, mParkPos{0};
+    Target mWardrobePos, mPetPos, mParkPos;
     int unlockFarmId = 0;
     int unlockId = 0;
     bool unlockPet = false;

@@ -167,11 +167,11 @@ void MainWindow::OnOpen(const Args& args) {
 Routine MainWindow::HandOverIconPositions() {
     co_await NextFrame();
     if (!AlwaysTopWindow) co_return;
-    AlwaysTopWindow->SetCoinIconWorldPos(CoinRef->Find("CoinIcon")->Position());
-    AlwaysTopWindow->SetExpIconWorldPos(LevelBannerRef->Position());
-    AlwaysTopWindow->SetDiamondIconWorldPos(DiamondRef->Find("DiamondIcon")->Position());
-    AlwaysTopWindow->SetWardrobeWorldPos(WardrobeTarget->Position());
-    AlwaysTopWindow->SetPetWorldPos(PetBtnRef->Position());
+    AlwaysTopWindow->SetCoinIcon(CoinRef->Find("CoinIcon"));
+    AlwaysTopWindow->SetExpIcon(LevelBannerRef);
+    AlwaysTopWindow->SetDiamondIcon(DiamondRef->Find("DiamondIcon"));
+    AlwaysTopWindow->SetWardrobe(WardrobeTarget);
+    AlwaysTopWindow->SetPet(PetBtnRef);
 }
 
 Ref<RoomButtonController> MainWindow::RoomButton(int room) const {

@@ -199,12 +199,12 @@ void PetWindow::ShowEnergy() { EnergyLabel->SetNumber(Main::Instance->UserManage
 void PetWindow::AnchorGains() {
     const Ref<PetAlwaysTopWindow> overlay = Main::Instance->PetManager->AlwaysTopWindow;
     if (!overlay || Closed) return;
-    overlay->SetBarnIconWorldPos(BarnIconObject->Position());
-    overlay->SetExpIconWorldPos(LevelBannerContainer->Object().Position());
-    overlay->SetCoinIconWorldPos(CoinIcon->Position());
-    overlay->SetDiamondIconWorldPos(DiamondIcon->Position());
-    overlay->SetWardrobeWorldPos(ReturnContainer->Position());
-    overlay->SetParkWorldPos(BuildBtnObject->Position());
+    overlay->SetBarnIcon(BarnIconObject);
+    overlay->SetExpIcon(&LevelBannerContainer->Object());
+    overlay->SetCoinIcon(CoinIcon);
+    overlay->SetDiamondIcon(DiamondIcon);
+    overlay->SetWardrobe(ReturnContainer);
+    overlay->SetPark(BuildBtnObject);
 }
 
 void PetWindow::Pavlens(bool open) {
