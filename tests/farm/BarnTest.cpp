@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "farm/FarmFixture.h"
 #include "framework/UserPrefs.h"
 #include "ui/WindowManager.h"
@@ -66,6 +67,20 @@ TEST_F(BarnTest, AnAdvertisementDoublesASaleAndDecliningItStillSells) {
     const std::string sell = "tap Item_0; wait 0.4; tap Sell; until window 3805; wait 0.4; ";
     Play("window 3309; " + sell + "tap AdsWindow/CloseBtn; expect coins = 1018");
     Play(sell + "tap AdsWindow/OkBtn; expect coins = 1018; include steps/watch-ad.play; until coins = 1036");
+}
+
+TEST_F(BarnTest, EachTapInTheBarnClicksOnce) {
+    Play("include steps/outdoors.play; window 3309; wait 0.5");
+    int clicks = 0;
+    const Delegate<void(const std::string&)> listen = [&](const std::string& clip) { clicks += clip == "2001"; };
+    Audio::Played().Add(listen);
+    for (const char* tap : {"Item_0", "More", "Less", "Sell"}) {
+        clicks = 0;
+        Play(Format("tap {}; wait 0.2", tap));
+        EXPECT_EQ(clicks, 1) << tap;
+    }
+    Audio::Played().Remove(listen);
+    Play("expect coins = 1018");
 }
 
 TEST_F(BarnTest, AStealNoticeNamesItsGoods) {

@@ -1,7 +1,6 @@
 #include "farm/barn/BarnWindow.h"
 
 #include "core/Main.h"
-#include "data/audio/AudioManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "farm/FarmRules.h"
@@ -63,10 +62,8 @@ void BarnWindow::OfferForSale(const UIBarnItem::UIBarnParm& cell) {
     SalePanel->Object().SetActive(true);
 }
 
-void BarnWindow::UIBarnItemClick(const Value& cell) {
-    AudioManager::PlayClick();
-    OfferForSale(cell.As<UIBarnItem::UIBarnParm>());
-}
+// The cell has clicked already: a second click in the same frame only made the one tap louder.
+void BarnWindow::UIBarnItemClick(const Value& cell) { OfferForSale(cell.As<UIBarnItem::UIBarnParm>()); }
 
 void BarnWindow::UIBarnItemChange(const Value& sale) {
     const auto sold = sale.As<UIBarnItem::UIBarnParm>();
