@@ -175,6 +175,8 @@ void FarmMsgItemView::OnCollapsed() {
     UpdateView();
     Object().Get<Widget>()->SetSize(mShownSize);
     if (const Ref<Grid> table = Object().Parent() ? Object().Parent()->Get<Grid>() : nullptr) table->Reposition();
+    // The last message deleted by hand leaves the list as empty as clearing all does.
+    if (const Ref<FarmMsgWindow> window = Object().GetInParents<FarmMsgWindow>()) window->ShowEmptyTip();
 }
 
 void FarmMsgWindow::Describe(Fields& fields) {
@@ -233,8 +235,10 @@ void FarmMsgWindow::UpdateViews() {
     }
     if (marked) SaveStore();
     if (const Ref<Grid> grid = MessageTable->Get<Grid>()) grid->Reposition();
-    EmptyTip->SetActive(n == 0);
+    ShowEmptyTip();
 }
+
+void FarmMsgWindow::ShowEmptyTip() { EmptyTip->SetActive(FarmGameData::Instance().Message->List().empty()); }
 
 void FarmMsgWindow::OnClearAllBtnClick() {
     FarmMessage& store = *FarmGameData::Instance().Message;

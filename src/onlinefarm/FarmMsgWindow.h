@@ -66,6 +66,8 @@ public:
     void UpdateViews();
     void OnClearAllBtnClick();
     std::vector<Ref<FarmMsgItemView>> Rows() const;
+    // The note that no one has come shows while there is no message.
+    void ShowEmptyTip();
 
 private:
     void OnCreate() override;

@@ -206,6 +206,24 @@ TEST_F(MessagesTest, ADeletedRowFoldsAwayAndTheRowsBelowMoveUpWithIt) {
     EXPECT_FALSE(stolen->Object().ActiveSelf());
 }
 
+// Deleting the messages one by one ends on the same note as clearing them all.
+TEST_F(MessagesTest, TheLastRowDeletedLeavesTheNoteThatNoOneHasCome) {
+    Start();
+    Enter();
+    Deliver({Message(FarmOpType::helpWater, {}, "1900000000", 1), Message(FarmOpType::helpWater, {}, "1900000100", 2)});
+    Play("tap MsgBtn; until window 3011; wait 0.3; expect not text \"还没有人来过你的农场\"");
+    const auto rows = WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>()->Rows();
+    for (const Ref<FarmMsgItemView>& row : rows) {
+        if (!row->Message()) continue;
+        row->OnDeleteBtnClick();
+        Play(Stored().empty() ? "wait 0.5; expect text \"还没有人来过你的农场\""
+                              : "wait 0.5; expect not text \"还没有人来过你的农场\"");
+    }
+    ASSERT_TRUE(Stored().empty());
+    Play("tap FarmMailWindow/CloseBtn; wait 0.3; tap MsgBtn; until window 3011; wait 0.3");
+    Play("expect text \"还没有人来过你的农场\"");
+}
+
 TEST_F(MessagesTest, ARowVisitsItsAuthor) {
     Start();
     Enter();
