@@ -65,12 +65,18 @@ void FarmManager::HandleLockingField() {
     UnFocusField();
     const int index = GetFirstLockingFieldId();
     if (!m_window || index < 0) return;
+    mOfferedIndex = index;
     m_window->CameraMoveTo(index);
     m_window->ShowExpendConfirmWindow(mFarmFields[index].Table);
 }
 
 void FarmManager::OnExpendConfirmClick() {
     const int index = GetFirstLockingFieldId();
+    // A level-up while the offer stood opened its plot: the next one has a price of its own, never shown.
+    if (index != mOfferedIndex) {
+        if (m_window) m_window->CloseExpendConfirmWindow();
+        return;
+    }
     if (index >= 0) {
         const auto type = static_cast<ConsumeType>(mFarmFields[index].Table.Costtype);
         const int price = mFarmFields[index].ForceActiveCostCoin();

@@ -88,6 +88,8 @@ private:
     std::deque<FarmField> mFarmFields;
     FarmMode m_mode = FarmMode::Self;
     int mFocusIndex = -1;
+    // The plot whose unlock offer stands, with the price that it shows.
+    int mOfferedIndex = -1;
     Ref<FarmWindow> m_window;
 };
 
