@@ -149,6 +149,8 @@ void LandItemView::UnlockOnClick() {
 
 void LandItemView::UnlockCallback() {
     Main::Instance->EventBus->FireEvent(EventId::Pet_Once_Lock_Window_Close);
+    // A level-up while the offer stood may have opened the land already.
+    if (m_landBase->Status() != Land_Lock) return;
     Main::Instance->PurchaseManager->ConsumeDiamond(m_landBase->Table.Unlockdiamond);
     Main::Instance->EventBus->FireEvent(EventId::Pet_Diamond_Unlock_Park, m_landBase->LandID());
 }

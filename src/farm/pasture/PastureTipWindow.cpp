@@ -111,6 +111,8 @@ void PastureTipWindow::OpenUnlockTipWindow(const Value& guid) {
 
 void PastureTipWindow::UnlockCallback() {
     Main::Instance->EventBus->FireEvent(EventId::Pet_Once_Lock_Window_Close);
+    // A level-up while the offer stood may have opened the pen already.
+    if (PastureController::Instance->GetPastureItemData_ByGUID(m_guid).IsUnlock) return;
     Main::Instance->PurchaseManager->ConsumeDiamond(Building().Unlockdiamond);
     PastureController::Instance->SetPastureItemData_IsUnlock(m_guid);
     Main::Instance->EventBus->FireEvent(EventId::Pet_Diamond_Unlock_Pet, m_guid);
