@@ -62,6 +62,15 @@ TEST_F(BarnTest, AFullLastStepLeadsToSellingTheLargestStack) {
     Play("window 3309; expect visible Item_2; expect not visible Item_3");
 }
 
+TEST_F(BarnTest, AStepThatALevelUpBringsWhileItIsOfferedCostsNothing) {
+    NewGame();
+    EXPECT_TRUE(Barn().AddItems(Wheat, 51, true));
+    EXPECT_FALSE(Barn().AddItems(Wheat, 1, true));
+    Play("until window 3310; until text \"90\"; wait 0.5; set level 4; tap PetConsumeWindow/BuyBtn");
+    Play("until not window 3310; expect diamonds = 100");
+    EXPECT_EQ(Barn().GetBarnCapacity(), 90);
+}
+
 TEST_F(BarnTest, AnAdvertisementDoublesASaleAndDecliningItStillSells) {
     StartWithAds();
     const std::string sell = "tap Item_0; wait 0.4; tap Sell; until window 3805; wait 0.4; ";

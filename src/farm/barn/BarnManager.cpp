@@ -185,9 +185,14 @@ void BarnManager::OfferRoom() {
         return;
     }
     const BarnCapacityTable& next = GetNextCapacityTable();
-    WindowManager::OpenWindow(WindowType::PetConsumeWindow,
-                              {Localization::Get("BARN_EXPAND_TIPS"), ToText(next.Capacity), ConsumeType::Diamond,
-                               next.Num, Callback(this, &BarnManager::UpgradeCapacity)});
+    // A level-up while the offer stands may bring its step for nothing; the step after has a price never shown.
+    const Callback buy{this, [this, offered = next.ID] {
+                           if (m_BarnData.BarnLevel >= offered) return Fire(EventId::PET_COMMON_CONSUME_WINDOW_CLOSE);
+                           UpgradeCapacity();
+                       }};
+    WindowManager::OpenWindow(
+        WindowType::PetConsumeWindow,
+        {Localization::Get("BARN_EXPAND_TIPS"), ToText(next.Capacity), ConsumeType::Diamond, next.Num, buy});
 }
 
 void BarnManager::FullTipsCallBack() {
