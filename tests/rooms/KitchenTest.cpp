@@ -54,6 +54,19 @@ TEST_F(KitchenTest, TheRowScrollsRoundAndClosesUpAsFoodsRunOut) {
     Play("expect not visible ButtonLeft");
 }
 
+TEST_F(KitchenTest, AHeldFoodStaysUnderTheFingerWhileTheRowScrolls) {
+    Enter("give 400201 1; give 400301 1");
+    Play("press 176,830; move 320,650 0.4");
+    ASSERT_EQ(Row().CurFoodItem->Entity->FoodId, Dumpling);
+    const SceneObject& food = *Row().CurFoodItem->Object().FindDescendant("FoodSpr");
+    const Vec3 held = food.Position();
+    Play("tap ButtonRight; wait 0.5");
+    EXPECT_NEAR(glm::distance(food.Position(), held), 0, 0.001f);
+    // Let go away from the mouth, it goes back onto its plate.
+    Play("release; wait 1");
+    EXPECT_NEAR(glm::distance(food.LocalPosition(), Vec3(0, -8, 0)), 0, 0.001f);
+}
+
 TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
     Enter("give 400201 1");
     for (const int id : {Egg, Milk, Honey}) Main::Instance->BarnManager->UseItems(id, 3);

@@ -69,7 +69,14 @@ void FoodItemController::OnMove(Vec3 delta) {
 
 void FoodItemController::OnScrollTo(Vec3 target) {
     if (std::exchange(IsAnimRunning, true)) return;
-    Tween::LocalMove(Object(), target, Beat).OnComplete({this, [this] { IsAnimRunning = false; }});
+    SceneObject& food = FoodSpr->Object();
+    const auto slide = [this, &food, from = Object().LocalPosition(), target](float progress) {
+        const Vec3 was = Object().Position();
+        Object().SetLocalPosition(glm::mix(from, target, progress));
+        // A food that the finger holds stays under the finger while its plate slides away from it.
+        if (Row().CurFoodItem == this) food.SetPosition(food.Position() - (Object().Position() - was));
+    };
+    Tween::Number(Object(), 0, 1, Beat, slide).OnComplete({this, [this] { IsAnimRunning = false; }});
 }
 
 void FoodItemController::OnRelease(bool isEat) {
