@@ -2,6 +2,9 @@
 #include "data/audio/AudioManager.h"
 #include "decor/addons/ItemStateShareData.h"
 #include "decor/rooms/RoomItem.h"
+#include "engine/core/Device.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "framework/EventBus.h"
 #include "pet/OwnPet.h"
 #include "progression/guide/GuideManager.h"
@@ -17,6 +20,8 @@
 
 namespace tuvo {
 namespace {
+
+using testing::ElementsAre;
 
 class RoomStatesTest : public GameFixture {
 protected:
@@ -165,6 +170,39 @@ TEST_F(RoomStatesTest, TheFoodShopOpensOnAnAskedPageAndItsPileRises) {
     const auto pile = Scenes::Find("BoughtAnmationPanel")->Children();
     EXPECT_GT(pile.back()->LocalPosition().y, pile[pile.size() - 2]->LocalPosition().y);
     Play("expect coins = 940; tap FoodShopController/CloseBtn; until state Terrace");
+}
+
+// A window made wider, then narrower again, while the shop is open: the page in view stays in the middle and alone,
+// and the menu that slid away stays beyond the edge.
+TEST_F(RoomStatesTest, TheFoodShopFitsItsPagesToAResizedWindow) {
+    NewGame();
+    Fire(GameAction::OpenFoodShop, std::vector{2, 1});
+    Wait(1);
+    const glm::ivec2 before(Device::ScreenSize());
+    struct SizeBack {
+        int width;
+        ~SizeBack() { Device::ScreenWidth = width; }
+    } sizeBack{before.x};
+    const SceneObject& root = Scenes::Find("Page1")->GetInParents<WidgetRoot>()->Object();
+    const auto inView = [&] {
+        std::vector<std::string> pages;
+        const float half = WidgetRoot::ScreenSize().x / 2;
+        for (int i = 0; i < 5; ++i) {
+            const Rect page = *Widget::BoundsOf(*Scenes::Find(Format("Page{}", i)), root);
+            if (page.Max().x > -half && page.Min().x < half)
+                pages.push_back(Format("Page{} at {}", i, page.Center().x));
+        }
+        EXPECT_LE(Scenes::Find("MainWindow")->LocalPosition().x, -2 * half) << "the menu is away";
+        return pages;
+    };
+    EXPECT_THAT(inView(), ElementsAre("Page2 at 0"));
+    for (const int width : {before.x * 2, before.x * 3 / 2, before.x}) {
+        Device::ScreenWidth = width;
+        Wait(0.5);
+        EXPECT_THAT(inView(), ElementsAre("Page2 at 0")) << width;
+    }
+    Play("tap ButtonRight; wait 1");
+    EXPECT_THAT(inView(), ElementsAre("Page3 at 0"));
 }
 
 TEST_F(RoomStatesTest, AutomaticPromptsComeOnceARun) {

@@ -32,6 +32,9 @@ T& Part(const SceneObject& parent, std::string_view name) {
     return *parent.FindDescendant(name)->Get<T>();
 }
 
+// A page stands a screen's width from the next, so that no neighbour shows beside it.
+float PageSpacing() { return std::floor(WidgetRoot::ScreenSize().x) + 5; }
+
 void Prepare(TweenPosition& slide, float fromX, float toX) {
     slide.From = {fromX, 0, 0};
     slide.To = {toX, 0, 0};
@@ -70,7 +73,7 @@ void FoodShopController::initPages() {
 
 void FoodShopController::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    mViewWidth = std::floor(WidgetRoot::ScreenSize().x) + 5;
+    mViewWidth = PageSpacing();
     WrapContent->ItemSize = mViewWidth;
     WrapContent->ResetItems();
     initAnimation();
@@ -108,12 +111,32 @@ void FoodShopController::UpdateMainIconBtns() {
 // The strip of icons follows the pages, each icon as far from the middle as its page is.
 void FoodShopController::LateTick() {
     if (Clock::FrameCount() > m_openedFrame) ShowPages();
+    if (const float spacing = PageSpacing(); mViewWidth > 0 && spacing != mViewWidth) FitToScreen(spacing);
     const float middle = PageScrollView->View().ClipOffset.x;
     for (int i = 0; i < PageCount && mViewWidth > 0; ++i) {
         const float pagesAway = (mPages[i]->Object().LocalPosition().x - middle) / mViewWidth;
         mIcons[i]->SetLocalPosition({pagesAway * IconSpacing, 0, 0});
         mIcons[i]->SetLocalScale(Lerp(1, 0.75f, std::abs(pagesAway)));
     }
+}
+
+// A window resized while the shop is open: the pages stand apart by the new width, the one in the middle stays there,
+// and the menu that has slid away goes as far as the new edge. Left at the old width, a wider window showed the menu
+// over the left of the page and the next page beside it.
+void FoodShopController::FitToScreen(float spacing) {
+    const Ref<SceneObject> centred = PageCenter->CenteredObject();
+    mViewWidth = spacing;
+    WrapContent->ItemSize = spacing;
+    WrapContent->ResetItems();
+    if (centred) {
+        PageScrollView->MoveRelative(
+            Vec2(PageScrollView->View().ClipOffset.x - PageScrollView->PlaceOf(*centred).x, 0));
+        PageCenter->CenterOn(centred);
+    }
+    TweenPosition& menu = *tweenPositionMain;
+    const bool away = menu.Enabled() || menu.Object().LocalPosition() != menu.From;
+    menu.To = {-spacing, 0, 0};
+    if (away && !menu.Enabled()) menu.Object().SetLocalPosition(menu.To);
 }
 
 void FoodShopController::ActiveDelayDeal() {

@@ -30,6 +30,7 @@ private:
 
     void initPages();
     void initAnimation();
+    void FitToScreen(float spacing);
     void ShowPages();
     void UpdateMainIconBtns();
     void ActiveDelayDeal();
