@@ -1,3 +1,8 @@
+#include "core/UserManager.h"
+#include "engine/core/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Layer.h"
 #include "engine/widgets/Widget.h"
 #include "onlinefarm/OnlineFarmFixture.h"
 #include "onlinefarm/SeedPanels.h"
@@ -193,6 +198,48 @@ TEST_F(PlayTest, ALockedLandOffersTheNextOneForCoins) {
     Play(Format("expect coins = {0}; expect text \"开荒地!广种粮!\"; expect sound 2010", 1000 - Own(3).Table->Num));
     Play(Format("set coins 5; tap {0}; wait 0.5; tap \"开垦\"; until window 3002; expect text \"开垦荒地\"", At(4)));
     EXPECT_FALSE(Own(4).IsForceActive);
+}
+
+// Frame by frame, the coin of a harvest flies on the screen from its land to the coin counter, and pays as it lands;
+// also in a window twice as large, where a unit of the interface and one of the farm each take more pixels.
+TEST_F(PlayTest, AHarvestsCoinFliesOnTheScreenFromItsLandToTheCounter) {
+    Enter();
+    const SceneObject& pool = *Window().Object().FindDescendant("CoinPool");
+    const SceneObject& counter = *Window().Object().FindDescendant("CoinIcon");
+    const Ref<Camera> screen = Camera::ForLayer(UILayer);
+    for (const int scale : {1, 2}) {
+        const glm::ivec2 size(Device::ScreenSize());
+        Device::ScreenWidth = 640 * scale;
+        Device::ScreenHeight = 1136 * scale;
+        Play("wait 0.2");
+        Sow(0, Wheat, 10);
+        Window().UpdateViews();
+        const Vec2 land = Camera::Main()->WorldToScreen(Window().Views().at(0)->Object().Position());
+        const int coins = Main::Instance->UserManager->GetCoin();
+        Own(0).TryHarvest();
+        Ref<SceneObject> coin;
+        std::vector<Vec2> path;
+        for (int frame = 0; frame < 60 && (!coin || coin->ActiveSelf()); ++frame) {
+            Frame::Step(1.f / 30);
+            for (const Ref<SceneObject>& flying : pool.Children()) {
+                if (flying->ActiveSelf()) coin = flying;
+            }
+            // The last place is where it lands, as it goes out.
+            if (coin) path.push_back(Vec2(screen->WorldToScreen(coin->Position())));
+        }
+        const Vec2 target(screen->WorldToScreen(counter.Position()));
+        std::tie(Device::ScreenWidth, Device::ScreenHeight) = std::pair(size.x, size.y);
+        ASSERT_FALSE(path.empty()) << scale;
+        EXPECT_FALSE(coin->ActiveSelf()) << scale;
+        const Vec2 pixels(640 * scale, 1136 * scale);
+        for (const Vec2& at : path) {
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= pixels.x && at.y <= pixels.y)
+                << scale << ": " << at.x << "," << at.y;
+        }
+        EXPECT_LT(glm::distance(path.front(), land), 60 * scale) << scale;
+        EXPECT_LT(glm::distance(path.back(), target), 2) << scale;
+        EXPECT_EQ(Main::Instance->UserManager->GetCoin(), coins + 20) << scale;
+    }
 }
 
 TEST_F(PlayTest, CoinsInTheAirArePaidOnceWhateverCutsTheirFlightShort) {

@@ -1,3 +1,4 @@
+#include <ranges>
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
@@ -5,9 +6,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "farm/FarmFixture.h"
+#include "farm/fields/FarmFieldView.h"
 #include "farm/fields/windows/FarmWindow.h"
 #include "framework/UserPrefs.h"
 #include "pet/MainXpStar.h"
+#include "progression/levelup/LevelUpHelper.h"
+#include "ui/WindowManager.h"
 #include "ui/gain/GainAnimControl.h"
 #include "ui/gain/PetAlwaysTopWindow.h"
 #include "ui/gain/TweenBezier.h"
@@ -131,6 +135,48 @@ TEST_F(GainFlightTest, RewardsAtHomeFlyToTheCountersWhereTheyAreInAResizedWindow
         }
         Play("until text \"+77\"; until text \"+3\"; wait 1");
     }
+}
+
+// Each reward of a level flies from its row of the reward window to where it goes, at the window's first size and
+// at a larger one of the same shape, where the interface and the outdoor world each have more pixels to a unit.
+TEST_F(GainFlightTest, ALevelsRewardsFlyOutdoorsFromTheirRowsToTheirPlaces) {
+    StartOutdoors();
+    Play("give xp 60; until window 3905 within 30; wait 0.5; tap CollectBtn; until window 3905 within 30; wait 0.5");
+    const Resized larger(960, 1704);
+    Play("wait 0.5");
+    const SceneObject& window = WindowManager::GetWindow(WindowType::LevelUpRewardWindow)->Object();
+    std::vector<Vec2> rows;
+    for (const std::string_view row : {"Reward0", "Reward1", "Reward2"}) {
+        const Ref<SceneObject> shown = window.FindDescendant(row);
+        if (shown->ActiveInScene()) rows.push_back(OnScreen(*shown->FindDescendant("IconSprite")));
+    }
+    const SceneObject& hud = Scenes::FindAll<PetWindow>().at(0)->Object();
+    const Vec2 coins = OnScreen(*hud.FindDescendant("CoinIcon"));
+    const Vec2 diamonds = OnScreen(*hud.FindDescendant("DiamondIcon"));
+    const std::vector<LevelUpAward>& awards = Main::Instance->LevelUpHelper->curAwards;
+    const auto award = std::ranges::find_if(
+        awards, [](const LevelUpAward& shown) { return shown.Id == 0 || shown.Id == LevelUpHelper::DiKuaiId; });
+    ASSERT_NE(award, awards.end());
+    const SceneObject& field = Farm().GetWindow()->GetFieldView(award->Num - 1)->Object();
+    const Vec3 plot = Camera::Main()->WorldToScreen(field.Position());
+    Play("tap CollectBtn");
+    const std::vector<Flight> flights = Follow(*World().AlwaysTopWindow, 5);
+    ASSERT_GE(flights.size(), 2u);
+    bool land = false;
+    for (const Flight& flight : flights) {
+        const float nearest = std::ranges::min(
+            rows | std::ranges::views::transform([&](Vec2 row) { return glm::distance(row, flight.path.front()); }));
+        EXPECT_LT(nearest, 120) << flight.sprite << " starts at " << flight.path.front().x << ","
+                                << flight.path.front().y;
+        if (flight.sprite == PetAlwaysTopWindow::LandSpriteName) {
+            land = true;
+            ExpectOnScreenTo(flight, Vec2(plot), "the plot");
+        } else {
+            const bool coin = flight.sprite == PetAlwaysTopWindow::CoinSpriteName;
+            ExpectOnScreenTo(flight, coin ? coins : diamonds, flight.sprite);
+        }
+    }
+    EXPECT_TRUE(land);
 }
 
 }  // namespace
