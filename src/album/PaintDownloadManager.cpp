@@ -275,15 +275,13 @@ void PaintDownloadManager::OnWholeSuccess(const std::shared_ptr<DownloadTask>& t
 }
 
 bool PaintDownloadManager::StartUnzip() {
-    const bool hadBook = fs::exists(VersionPath());
     try {
-        ZipUtils::UnZipFile(UpdateDirPath() + "/" + ZipName, PaintDirPath());
+        // The version file marks a book that is there whole, so it is written last: a game ended in the middle of the
+        // unpacking leaves no mark, and the next start offers the download again.
+        ZipUtils::UnZipFile(UpdateDirPath() + "/" + ZipName, PaintDirPath(), VersionFileName);
         return true;
     } catch (const std::exception& fault) {
         GameLog::Error("{0}", fault.what());
-        // The version file marks a book that is there whole: one unpacked before the failure would let the next
-        // start take the half of a book for the whole.
-        if (!hadBook) Delete(VersionPath());
         return false;
     }
 }

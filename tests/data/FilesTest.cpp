@@ -46,6 +46,21 @@ TEST_F(FilesTest, WritesReadsCopiesAndClears) {
     EXPECT_FALSE(ClearDirectory(At("absent")));
 }
 
+// The picture book's version file marks a book that is there whole: a game ended while the book is unpacked must
+// not leave it beside half the pages.
+TEST_F(FilesTest, UnzippingWritesTheFileNamedLastAfterAllTheOthers) {
+    Files::Write(At("book.zip"), ZipOf({{"a.txt", "a"}, {"Version.txt", "3"}, {"b.txt", "b"}}));
+    ASSERT_TRUE(CreateDirectory(At("flat/b.txt/in")));
+    EXPECT_ANY_THROW(ZipUtils::UnZipFile(At("book.zip"), At("flat"), "Version.txt"));
+    EXPECT_EQ(ReadFile(At("flat/a.txt")), "a");
+    EXPECT_FALSE(IsFileExist(At("flat/Version.txt"))) << "written before the file that could not be";
+
+    std::filesystem::remove_all(At("flat/b.txt"));
+    ZipUtils::UnZipFile(At("book.zip"), At("flat"), "Version.txt");
+    EXPECT_EQ(ReadFile(At("flat/b.txt")), "b");
+    EXPECT_EQ(ReadFile(At("flat/Version.txt")), "3");
+}
+
 TEST_F(FilesTest, UnzippingFlattensAndZippingTakesOnlyTheNamedFiles) {
     Files::Write(At("zips/sub/a.zip"), ZipOf({{"x/1.png", "first"}, {"y/1.png", "last"}, {"../2.png", "two"}}));
     ZipUtils::UnZipFolder(At("zips"), At("flat"));

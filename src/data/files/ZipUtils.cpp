@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -101,9 +102,13 @@ void CreateZipFile(const std::string& zipName, const std::string& folderName,
     archive.Save();
 }
 
-void UnZipFile(const std::string& formPath, const std::string& toPath) {
+void UnZipFile(const std::string& formPath, const std::string& toPath, const std::string& last) {
     const Archive archive(formPath, ZIP_RDONLY);
-    for (const Archive::Entry& entry : archive.Files()) {
+    std::vector<Archive::Entry> entries = archive.Files();
+    std::stable_partition(entries.begin(), entries.end(), [&](const Archive::Entry& entry) {
+        return last.empty() || fs::path(entry.name).filename() != last;
+    });
+    for (const Archive::Entry& entry : entries) {
         archive.Write(entry, FileTools::PathInside(toPath, fs::path(entry.name).filename().string()), {});
     }
 }

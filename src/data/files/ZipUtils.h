@@ -13,8 +13,8 @@ void CompressFile(const std::string& formPath, const std::string& toPath);
 void CreateZipFile(const std::string& zipName, const std::string& folderName,
                    const std::vector<std::string>& containNames);
 
-// Writes all files side by side into a folder that exists.
-void UnZipFile(const std::string& formPath, const std::string& toPath);
+// Writes all files side by side into a folder that exists; the file named `last`, when given, after all the others.
+void UnZipFile(const std::string& formPath, const std::string& toPath, const std::string& last = {});
 // Does so for every archive below a folder, into folders of the same shape.
 void UnZipFolder(const std::string& formPath, const std::string& toPath);
 
