@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "farm/FarmFixture.h"
 #include "framework/UserPrefs.h"
 #include "ui/WindowManager.h"
@@ -80,15 +79,9 @@ TEST_F(BarnTest, AnAdvertisementDoublesASaleAndDecliningItStillSells) {
 
 TEST_F(BarnTest, EachTapInTheBarnClicksOnce) {
     Play("include steps/outdoors.play; window 3309; wait 0.5");
-    int clicks = 0;
-    const Delegate<void(const std::string&)> listen = [&](const std::string& clip) { clicks += clip == "2001"; };
-    Audio::Played().Add(listen);
     for (const char* tap : {"Item_0", "More", "Less", "Sell"}) {
-        clicks = 0;
-        Play(Format("tap {}; wait 0.2", tap));
-        EXPECT_EQ(clicks, 1) << tap;
+        EXPECT_EQ(Plays(2001, [&] { Play(Format("tap {}; wait 0.2", tap)); }), 1) << tap;
     }
-    Audio::Played().Remove(listen);
     Play("expect coins = 1018");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameStateManager.h"
+#include "engine/audio/Audio.h"
 #include "farm/barn/BarnManager.h"
 #include "farm/fields/FarmManager.h"
 #include "framework/EventBus.h"
@@ -19,6 +20,17 @@ protected:
     static FarmManager& Farm() { return *Main::Instance->FarmManager; }
     static void Fire(int event, const Value& data = {}) { Main::Instance->EventBus->FireEvent(event, data); }
     static std::string SecondsAgo(int seconds) { return ToText(ServiceTime::CurUnixTime() - seconds); }
+    // How often the sound of that id starts while `act` runs.
+    static int Plays(int sound, const std::function<void()>& act) {
+        int plays = 0;
+        const Delegate<void(const std::string&)> listen = [&](const std::string& clip) {
+            plays += clip == ToText(sound);
+        };
+        Audio::Played().Add(listen);
+        act();
+        Audio::Played().Remove(listen);
+        return plays;
+    }
 
     // With advertisements, but without the promotion that greets the player outdoors.
     void StartWithAds() {

@@ -265,6 +265,14 @@ TEST_F(FieldsTest, ALevelUpMovesTheSignOnceItsRewardHasLanded) {
     EXPECT_EQ(LookOf(6), FieldLook::Locking);
 }
 
+TEST_F(FieldsTest, PlotsThatOpenTogetherRingOnce) {
+    StartOutdoors();
+    Play("set level 4");
+    EXPECT_EQ(Plays(2010, [] { Fire(EventId::Level_Up_unlocak_farm, 4); }), 1);
+    EXPECT_EQ(Plays(2010, [] { Fire(EventId::Pet_Diamond_Unlock_All); }), 1);
+    EXPECT_EQ(LookOf(15), FieldLook::Active);
+}
+
 TEST_F(FieldsTest, AdvertisementsOpenSowAndRipen) {
     StartWithAds();
     Play("pan field_4; until visible GroundAdsMark; tap GroundAdsMark; until window 3909; wait 0.5");

@@ -99,17 +99,19 @@ void FarmManager::OpenFirstLockedField() {
     if (const int index = GetFirstLockingFieldId(); index >= 0) OpenField(index);
 }
 
+// One ring for all the plots it opens.
 void FarmManager::UnlockAllField() {
+    bool rung = false;
     for (const FarmField& field : mFarmFields) {
-        if (!IsOwnFieldOpen(field)) OpenField(field.Id());
+        if (!IsOwnFieldOpen(field)) OpenField(field.Id(), !std::exchange(rung, true));
     }
 }
 
-void FarmManager::OpenField(int index) {
+void FarmManager::OpenField(int index, bool ring) {
     mLocalDataMgr.Expend(index);
     if (m_mode != FarmMode::Self) return;
     mFarmFields[index].Expend();
-    if (m_window) m_window->Expend(index);
+    if (m_window) m_window->Expend(index, ring);
 }
 
 void FarmManager::OnSeedClick(int seedId) {

@@ -71,7 +71,7 @@ private:
     void FocusField(int index);
     void UnFocusField();
     void HandleLockingField();
-    void OpenField(int index);
+    void OpenField(int index, bool ring = true);
     void OpenFirstLockedField();
     void UnlockAllField();
     void Plant(int index, const FarmSeedTable& seed);

@@ -135,14 +135,17 @@ void FarmWindow::UpdateViews(FarmMode mode) {
     mode == FarmMode::Self ? ShowOwnLooks(false) : ShowVisitedLooks();
 }
 
+// Plots that open together ring once: as many rings in one frame only made a single, harsh blast that also took
+// most of the sound pool.
 void FarmWindow::ShowOwnLooks(bool celebrate) {
     FieldLook nextLocked = FieldLook::LockWithSign;
+    bool rung = false;
     for (const FarmField& field : Farm().GetFields()) {
         FarmFieldView& view = View(field.Id());
         if (!field.IsActive(FarmRules::PlayerLevel())) {
             view.SetLook(std::exchange(nextLocked, FieldLook::Locking));
         } else if (celebrate && view.Look() != FieldLook::Active) {
-            ShowUnlock(view);
+            ShowUnlock(view, !std::exchange(rung, true));
         } else {
             view.SetLook(FieldLook::Active);
         }
@@ -159,15 +162,15 @@ void FarmWindow::ShowVisitedLooks() {
     }
 }
 
-void FarmWindow::ShowUnlock(FarmFieldView& view) {
-    AudioManager::PlaySound(AudioEnum::FARM_UNLOCK);
+void FarmWindow::ShowUnlock(FarmFieldView& view, bool ring) {
+    if (ring) AudioManager::PlaySound(AudioEnum::FARM_UNLOCK);
     view.SetLook(FieldLook::Active);
     view.PlayEffect(FarmEffectType::Unlock, 0, EffectSeconds);
 }
 
-void FarmWindow::Expend(int index) {
+void FarmWindow::Expend(int index, bool ring) {
     if (Farm().Mode() != FarmMode::Self) return;
-    ShowUnlock(View(index));
+    ShowUnlock(View(index), ring);
     ShowOwnLooks(false);
 }
 

@@ -38,7 +38,7 @@ public:
     void SpeedUp(int index, const FarmSeedTable& seed);
     void Harvest(int index, const FarmSeedTable& seed, int gain);
     void Steal(int index, const FarmSeedTable& seed, int gain);
-    void Expend(int index);
+    void Expend(int index, bool ring = true);
 
     void ShowStealableHand(bool show, int index);
     void ShowExpendConfirmWindow(const FarmLandTable& plot);
@@ -60,7 +60,7 @@ private:
     Routine PlantSequence(int index, int cropId);
     void ShowOwnLooks(bool celebrate);
     void ShowVisitedLooks();
-    void ShowUnlock(FarmFieldView& view);
+    void ShowUnlock(FarmFieldView& view, bool ring = true);
     void PlaceOnPlot(SceneObject& mark, int index) const;
     void CloseDetail();
     void FreshAccelerateAdsMark();
