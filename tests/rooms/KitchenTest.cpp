@@ -67,6 +67,12 @@ TEST_F(KitchenTest, AHeldFoodStaysUnderTheFingerWhileTheRowScrolls) {
     EXPECT_NEAR(glm::distance(food.LocalPosition(), Vec3(0, -8, 0)), 0, 0.001f);
 }
 
+TEST_F(KitchenTest, PotionsWonInTheWinterBoxStandOnThePlatesOnceItCloses) {
+    Enter("set option native.isShowPromotion true");
+    Play("tap ActivityBtnRef; until window 3914; give 400103 2; tap WinterBoxWindow/CloseBtn; wait 0.5");
+    EXPECT_THAT(InView(), ElementsAre(400103, Egg, Milk));
+}
+
 TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
     Enter("give 400201 1");
     for (const int id : {Egg, Milk, Honey}) Main::Instance->BarnManager->UseItems(id, 3);

@@ -13,6 +13,7 @@ class WinterBoxWindow : public WindowBase {
 public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
+    void OnClose() override;
 
 private:
     struct Box {
