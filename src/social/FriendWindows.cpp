@@ -233,11 +233,13 @@ void FriendMainWindow::OnOpen(const Args& args) {
     // From the first frame, not with what the window showed when it was last open.
     ShowNoticeCount();
     Main::Instance->EventBus->AddListener(EventId::REQUEST_FANS_SUC, {this, &FriendMainWindow::UpdateFansItemView});
+    Main::Instance->EventBus->AddListener(EventId::FRIEND_RECEIVE_MSG, {this, &FriendMainWindow::OnNoticesCame});
 }
 
 void FriendMainWindow::OnClose() {
     WindowBase::OnClose();
     Main::Instance->EventBus->RemoveListener(EventId::REQUEST_FANS_SUC, {this, &FriendMainWindow::UpdateFansItemView});
+    Main::Instance->EventBus->RemoveListener(EventId::FRIEND_RECEIVE_MSG, {this, &FriendMainWindow::OnNoticesCame});
 }
 
 void FriendMainWindow::ShowTab(int tab) {
@@ -285,12 +287,19 @@ void FriendMainWindow::InitFansInfo() {
 }
 
 void FriendMainWindow::InitMessageInfo() {
-    const bool any = !Notices().GetMsgList().empty();
-    ClearBtnGo->SetActive(any);
-    EmptyMessGo->SetActive(!any);
+    ShowMessagesNote();
     PlacePanel(MesageScrollView);
     m_messages.Build(static_cast<int>(Notices().GetMsgList().size()));
 }
+
+void FriendMainWindow::ShowMessagesNote() {
+    const bool any = !Notices().GetMsgList().empty();
+    ClearBtnGo->SetActive(any);
+    EmptyMessGo->SetActive(!any);
+}
+
+// Told before the batch is taken in: the rows follow on the next frame.
+void FriendMainWindow::OnNoticesCame(const Value&) { m_noticesCame = true; }
 
 void FriendMainWindow::UpdateFriendItemView() { m_friends.Rebind(static_cast<int>(Friends().FriendInfo.size())); }
 
@@ -301,7 +310,16 @@ void FriendMainWindow::ConfirmDelete() {
     InitMessageInfo();
 }
 
-void FriendMainWindow::Tick() { ShowNoticeCount(); }
+void FriendMainWindow::Tick() {
+    ShowNoticeCount();
+    // Notices that come while the messages are shown join them where the list stands. Left as they were, the rows
+    // went on with the entries and the count of before: a first notice never showed in the empty list, and later
+    // ones only as rows were scrolled in, at the place of others.
+    if (std::exchange(m_noticesCame, false) && Tab == MessagesTab) {
+        ShowMessagesNote();
+        m_messages.Rebind(static_cast<int>(Notices().GetMsgList().size()));
+    }
+}
 
 void FriendMainWindow::ShowNoticeCount() {
     const std::size_t count = Notices().GetMsgList().size();

@@ -108,6 +108,8 @@ private:
     void SetCurBtnStatus(int tab);
     void PlacePanel(Ref<ScrollView> scroll);
     void UpdateFansItemView(const Value&);
+    void OnNoticesCame(const Value&);
+    void ShowMessagesNote();
     void ConfirmDelete();
 
     Ref<WrapContent> FriendWrapContent, FansWrapContent, MessageWrapContent;
@@ -119,6 +121,7 @@ private:
     std::vector<Ref<FriendItemView>> FriendViewList, FansViewList;
     std::vector<Ref<MessageItemView>> MessageViewList;
     RowPool m_friends, m_fans, m_messages;
+    bool m_noticesCame = false;
 };
 
 // A row of new followers.

@@ -222,6 +222,25 @@ TEST_F(FriendsTest, ListsThatLoseTheirLastEntriesKeepShowingTheRest) {
     Play("scroll FollowScrllView -30; wait 1; expect text \"玩家25\"");
 }
 
+// Notices that come while the messages are shown join the list there, after the rows already in view.
+TEST_F(FriendsTest, NoticesThatComeWhileTheMessagesAreShownJoinTheList) {
+    Start();
+    const auto flowers = [](int first, int last) {
+        std::vector<Cmd::FriendMessage> batch;
+        for (int id = first; id <= last; ++id) batch.push_back(Notice(FriendMsgType::F_FLOWER, id));
+        return batch;
+    };
+    Play("window 3601 3; wait 1; expect visible EmptyMessGo; expect not visible ClearBtnGo");
+    Notices().DealMsg(flowers(1, 1));
+    Play("wait 0.5; expect text \"【玩家1】\"; expect not visible EmptyMessGo; expect visible ClearBtnGo");
+
+    Notices().DealMsg(flowers(2, 10));
+    Play("scroll MesageScrollView -30; wait 1; expect text \"【玩家10】\"");
+    Notices().DealMsg(flowers(11, 12));
+    Play("wait 0.5; expect text \"【玩家10】\"; scroll MesageScrollView -30; wait 1; expect text \"【玩家12】\"");
+    Play("scroll MesageScrollView 30; wait 1; expect text \"【玩家1】\"");
+}
+
 // Whole hours, then the whole minutes beyond them, each turning over at its exact second.
 TEST_F(FriendsTest, ANoticeTellsTheWholeHoursAndMinutesSinceItCame) {
     Start();
