@@ -1,5 +1,7 @@
 #include "net/ServiceTime.h"
 
+#include <algorithm>
+
 #include "core/Utils.h"
 
 namespace tuvo {
@@ -37,7 +39,10 @@ DateTime ServiceTime::CurTime() { return Utils::Unix2DateTime(CurUnixTime()); }
 bool ServiceTime::IsNewDaySince(DateTime time) { return !Utils::CompareDateTime(time, CurTime()); }
 
 TimeSpan ServiceTime::MatureRemain(DateTime seedTime, int needSecond) {
-    const std::int64_t ticks = std::max<std::int64_t>((seedTime.AddSeconds(needSecond) - CurTime()).Ticks, 0);
+    // A start after now means that the clock went back since: it counts as a start now, so that a wait, and the
+    // diamonds asked to cut it short, never come to more than the wait's own length.
+    const std::int64_t ticks = std::clamp<std::int64_t>((seedTime.AddSeconds(needSecond) - CurTime()).Ticks, 0,
+                                                        std::int64_t{needSecond} * TimeSpan::TicksPerSecond);
     return {ticks - ticks % TimeSpan::TicksPerSecond};
 }
 

@@ -56,7 +56,9 @@ TEST_F(ServicesTest, TheClockTakesOnlyWholeNumbersAndThrottlesTheNoticePoll) {
     Network().SetServiceTime(" +2000000000 ");
     for (const char* text : {"", "12x", "1.5", "99999999999999999999"}) Network().SetServiceTime(text);
     EXPECT_EQ(ServiceTime::CurUnixTime(), 2'000'000'000);
-    EXPECT_EQ(ServiceTime::MatureRemain(ServiceTime::CurTime().AddSeconds(4.5), 60).TotalSeconds(), 64);
+    EXPECT_EQ(ServiceTime::MatureRemain(ServiceTime::CurTime().AddSeconds(-4.5), 60).TotalSeconds(), 55);
+    // Started a day from now, as when the clock went back a day: the wait is its own length, not a day longer.
+    EXPECT_EQ(ServiceTime::MatureRemain(ServiceTime::CurTime().AddSeconds(86'400), 48).TotalSeconds(), 48);
     EXPECT_EQ(ServiceTime::MatureRemain(std::int64_t{1'999'999'000}, 60).Ticks, 0);
 
     for (const auto& [time, polls] : {std::pair{"2000000000", 1u},
