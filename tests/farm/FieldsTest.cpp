@@ -273,6 +273,22 @@ TEST_F(FieldsTest, PlotsThatOpenTogetherRingOnce) {
     EXPECT_EQ(LookOf(15), FieldLook::Active);
 }
 
+TEST_F(FieldsTest, CropsSownTogetherRingOnceAsTheyGrow) {
+    StartQuietly();
+    Sow({{0, {WheatSeed, Ago(20)}}, {1, {WheatSeed, Ago(20)}}, {2, {WheatSeed, Ago(20)}}});
+    GoOutdoors();
+    std::vector<int> frames;
+    const Delegate<void(const std::string&)> listen = [&](const std::string& clip) {
+        if (clip == "2011") frames.push_back(Clock::FrameCount());
+    };
+    Audio::Played().Add(listen);
+    Wait(Farm().GetFields()[0].Crop()->RemainSeconds(ServiceTime::CurTime()) + 0.5);
+    Audio::Played().Remove(listen);
+    Play("expect visible field_3/wheat_ripe");
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(std::ranges::adjacent_find(frames), frames.end());
+}
+
 TEST_F(FieldsTest, AdvertisementsOpenSowAndRipen) {
     StartWithAds();
     Play("pan field_4; until visible GroundAdsMark; tap GroundAdsMark; until window 3909; wait 0.5");

@@ -242,7 +242,10 @@ void FarmWindow::ChangeCropStage(int index, int cropId, FarmCropStage stage) {
     } else {
         View(index).PlayEffect(FarmEffectType::GrowUp, 0, EffectSeconds);
     }
-    AudioManager::PlaySound(AudioEnum::FARM_HARVEST);
+    // Crops sown together grow together: one ring for all the plots that change in a frame.
+    if (std::exchange(m_stageRungFrame, Clock::FrameCount()) != Clock::FrameCount()) {
+        AudioManager::PlaySound(AudioEnum::FARM_HARVEST);
+    }
 }
 
 void FarmWindow::SpeedUp(int index, const FarmSeedTable& seed) {

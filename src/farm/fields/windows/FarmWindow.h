@@ -85,6 +85,7 @@ private:
     int currentFieldId = -1;
     int m_shopPlot = -1;  // the plot that the seed shop was opened for
     float m_sinceMarks = 0;
+    int m_stageRungFrame = -1;  // the frame in which a crop last rang its change of stage
 };
 
 }  // namespace tuvo
