@@ -364,16 +364,27 @@ void FollowWindow::OnOpen(const Args& args) {
     Friends().FollowWin = this;
     m_rows.Build(static_cast<int>(Notices().GetFollowMsgs().size()));
     WindowBase::OnOpen(args);
+    Main::Instance->EventBus->AddListener(EventId::FRIEND_RECEIVE_MSG, {this, &FollowWindow::OnNoticesCame});
 }
 
 void FollowWindow::OnClose() {
     WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::FRIEND_RECEIVE_MSG, {this, &FollowWindow::OnNoticesCame});
     // Answered or not, they have been seen.
     Notices().ClearFollowMsg();
     Friends().FollowWin = nullptr;
 }
 
 void FollowWindow::UpdateFollowItemView() { m_rows.Rebind(static_cast<int>(Notices().GetFollowMsgs().size())); }
+
+// Told before the batch is taken in: the rows follow on the next frame.
+void FollowWindow::OnNoticesCame(const Value&) { m_noticesCame = true; }
+
+// A follower who comes while the window is open is shown with the others. Left out of the rows, such a notice was
+// never seen, and went with the others as the window closed.
+void FollowWindow::Tick() {
+    if (std::exchange(m_noticesCame, false)) UpdateFollowItemView();
+}
 
 // ---- The find-friend window ----
 

@@ -152,11 +152,14 @@ public:
 
 private:
     void OnCreate() override;
+    void Tick() override;
+    void OnNoticesCame(const Value&);
 
     Ref<WrapContent> FollowWrapContent;
     Ref<ScrollView> FollowScrllView;
     std::vector<Ref<FollowItemView>> FollowViewList;
     RowPool m_rows;
+    bool m_noticesCame = false;
 };
 
 // The player's own id, and a search by id.

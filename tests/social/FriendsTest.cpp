@@ -222,8 +222,8 @@ TEST_F(FriendsTest, ListsThatLoseTheirLastEntriesKeepShowingTheRest) {
     Play("scroll FollowScrllView -30; wait 1; expect text \"玩家25\"");
 }
 
-// Notices that come while the messages are shown join the list there, after the rows already in view.
-TEST_F(FriendsTest, NoticesThatComeWhileTheMessagesAreShownJoinTheList) {
+// Notices that come while the messages or the followers are shown join the list there.
+TEST_F(FriendsTest, NoticesThatComeWhileTheListIsShownJoinIt) {
     Start();
     const auto flowers = [](int first, int last) {
         std::vector<Cmd::FriendMessage> batch;
@@ -239,6 +239,13 @@ TEST_F(FriendsTest, NoticesThatComeWhileTheMessagesAreShownJoinTheList) {
     Notices().DealMsg(flowers(11, 12));
     Play("wait 0.5; expect text \"【玩家10】\"; scroll MesageScrollView -30; wait 1; expect text \"【玩家12】\"");
     Play("scroll MesageScrollView 30; wait 1; expect text \"【玩家1】\"");
+    Play("tap FriendMainWindow/CloseBtn; wait 0.5");
+
+    // A follower who comes while the followers are shown is among them, not dropped unseen as the window closes.
+    Notices().DealMsg({Notice(FriendMsgType::F_FOLLOW, 20)});
+    Play("window 3603; wait 1; expect text \"玩家20\"");
+    Notices().DealMsg({Notice(FriendMsgType::F_FOLLOW, 21)});
+    Play("wait 0.5; expect text \"玩家20\"; expect text \"玩家21\"");
 }
 
 // Whole hours, then the whole minutes beyond them, each turning over at its exact second.
