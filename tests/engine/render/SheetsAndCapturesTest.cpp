@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "driver/TemporaryFolder.h"
 #include "engine/content/ObjectLoader.h"
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
@@ -142,8 +143,9 @@ TEST_F(SheetsAndCaptures, ARectangleOfTheScreenIsCutToItAndSavedBesideOlderPictu
     EXPECT_EQ(ToBytes(cut->Pixel(39, 0)), Green);
     EXPECT_FALSE(Capture::Screen({-50, 0, 50, 50}));
 
-    const std::string folder = ::testing::TempDir() + "gallery";
-    std::filesystem::remove_all(folder);
+    // A folder of its own: another run of the tests at the same time must not clear it under this one.
+    const tuvo::driver::TemporaryFolder gallery;
+    const std::string folder = gallery.Path() / "gallery";
     const std::string first = Capture::SavePng(*corner, folder, "image2024153.png");
     const std::string second = Capture::SavePng(*cut, folder, "image2024153.png");
     EXPECT_EQ(first, folder + "/image2024153.png");
@@ -176,8 +178,8 @@ TEST_F(SheetsAndCaptures, APictureWrittenLetsItsPixelsGo) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers' allocators hold freed memory back, so what the process holds tells nothing";
 #endif
-    const std::string folder = ::testing::TempDir() + "kept";
-    std::filesystem::remove_all(folder);
+    const tuvo::driver::TemporaryFolder kept;
+    const std::string folder = kept.Path() / "kept";
     const Texture large(2000, 2000);  // 16 MB of pixels
     Capture::SavePng(large, folder, "first.png");
     Capture::FinishSaving();
