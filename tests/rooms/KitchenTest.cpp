@@ -73,6 +73,13 @@ TEST_F(KitchenTest, PotionsWonInTheWinterBoxStandOnThePlatesOnceItCloses) {
     EXPECT_THAT(InView(), ElementsAre(400103, Egg, Milk));
 }
 
+TEST_F(KitchenTest, APotionOfALevelUpStandsOnThePlatesOnceItIsCollected) {
+    Enter("include steps/quiet-world.play; set level 16");
+    Play("whenever window 3804 then tap ExRewardWindow/okBtn");
+    Play("give xp 1500; until window 3905 within 30; wait 0.5; tap CollectBtn; wait 0.5");
+    EXPECT_THAT(InView(), ElementsAre(400101, Egg, Milk));
+}
+
 TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
     Enter("give 400201 1");
     for (const int id : {Egg, Milk, Honey}) Main::Instance->BarnManager->UseItems(id, 3);
