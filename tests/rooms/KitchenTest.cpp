@@ -80,6 +80,16 @@ TEST_F(KitchenTest, APotionOfALevelUpStandsOnThePlatesOnceItIsCollected) {
     EXPECT_THAT(InView(), ElementsAre(400101, Egg, Milk));
 }
 
+TEST_F(KitchenTest, ThePotionsOfTheThirdSignInStandOnThePlatesAtOnce) {
+    Play("include steps/grown-pet.play");
+    for (int day = 1; day <= 3; ++day) {
+        if (day == 3) Play("tap KitchenBtn; until state Kitchen; wait 1");
+        Play("tap SignInBtnRef; until text \"签到成功\"; wait 0.5; tap SignOk; tap SignWindow/CloseBtn");
+        if (day < 3) Play("away 1d; wait 2; if window 3305 then tap SignWindow/CloseBtn");
+    }
+    EXPECT_THAT(InView(), ElementsAre(400101, Egg, Milk));
+}
+
 TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
     Enter("give 400201 1");
     for (const int id : {Egg, Milk, Honey}) Main::Instance->BarnManager->UseItems(id, 3);
