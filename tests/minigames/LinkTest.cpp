@@ -22,6 +22,15 @@ protected:
         }
         for (const auto& [col, row] : cells) Game->Tile(col, row)->FruitTypeState = FruitType::Type1;
     }
+    // A board of one pair, side by side, whose taking clears it: the taps then go to the pair.
+    void LeaveTheLastPair() {
+        StartGame();
+        Play("tap 130,376; tap 206,376; wait 1");
+        Only({{3, 3}, {4, 3}});
+        Game->Tile(3, 3)->Init();
+        Game->Tile(4, 3)->Init();
+        Game->m_noClearFurit = 2;
+    }
     Ref<LinkGameWindow> Game;
 };
 
@@ -150,13 +159,7 @@ TEST_F(LinkTest, TheLineLastsAsLongAsTheBurstOfTheTilesThatItJoins) {
 }
 
 TEST_F(LinkTest, ACleanBoardDealsTheNextLevelASecondLater) {
-    StartGame();
-    Play("tap 130,376; tap 206,376; wait 1");
-    // Leave one pair, side by side, and take it.
-    Only({{3, 3}, {4, 3}});
-    Game->Tile(3, 3)->Init();
-    Game->Tile(4, 3)->Init();
-    Game->m_noClearFurit = 2;
+    LeaveTheLastPair();
     Play("tap 282,528; tap 358,528; wait 0.5");
     EXPECT_TRUE(Game->m_toNextLevelIng);
     Play("wait 1");
@@ -166,12 +169,7 @@ TEST_F(LinkTest, ACleanBoardDealsTheNextLevelASecondLater) {
 
 // The pause button is dead between two boards; the back key's question holds the next one until it is answered.
 TEST_F(LinkTest, TheNextBoardWaitsForTheAnswerToTheBackKeysQuestion) {
-    StartGame();
-    Play("tap 130,376; tap 206,376; wait 1");
-    Only({{3, 3}, {4, 3}});
-    Game->Tile(3, 3)->Init();
-    Game->Tile(4, 3)->Init();
-    Game->m_noClearFurit = 2;
+    LeaveTheLastPair();
     Play("tap 282,528; tap 358,528; wait 0.2; back; until window 3300; wait 10");
     EXPECT_TRUE(Game->m_toNextLevelIng);
     EXPECT_EQ(Game->m_currentLevel, 1);
