@@ -53,6 +53,7 @@ bool SignControl::IsCanSignToday(DateTime now) const { return isLoad && mLastTim
 
 void SignControl::TrySign() {
     if (std::exchange(m_stepTaken, false)) NextSignId = GetNextSignId(NextSignId);
+    m_askedAt = Utils::Unix2DateTime(ServiceTime::CurUnixTime());
     Main::Instance->GameNetwork->SignService->TrySign();
 }
 
@@ -61,8 +62,9 @@ void SignControl::DealSign(const Cmd::ReturnSignin& reply) {
     if (!IsShouldOpenWin) return BaseService::NetWorkError();
     if (!reply.signininfo) return;
 
-    // Whatever time the server echoes, today has been paid.
-    mLastTime = std::max(Utils::Unix2DateTime(reply.signininfo->lastTime.value_or("")), ServiceTime::CurTime());
+    // The day paid is the one on which the player asked, as the server keeps it: an answer that comes after midnight
+    // leaves the new day open. An echo from before the asking is not believed.
+    mLastTime = std::max(Utils::Unix2DateTime(reply.signininfo->lastTime.value_or("")), m_askedAt);
     m_stepTaken = true;
     Reward();
     OpenWindow(true);

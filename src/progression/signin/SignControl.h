@@ -56,6 +56,7 @@ private:
     Ref<WindowBase> m_window;
     std::optional<bool> m_heldWindow;
     DateTime mLastTime;
+    DateTime m_askedAt;
     bool isLoad = false;
     bool m_stepTaken = false;
     bool IsShouldOpenWin = false;
