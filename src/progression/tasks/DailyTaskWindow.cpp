@@ -2,6 +2,8 @@
 
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
 #include "progression/rewards/RewardOverlay.h"
 #include "ui/WindowManager.h"
 
@@ -50,7 +52,16 @@ void DailyTaskWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     Tasks().DataInit();
     m_piecePage = args.Count() > 0;
+    // A task may be finished while the list is open, as by a pet that falls asleep behind it.
+    Main::Instance->EventBus->AddListener(EventId::DAY_TASK_STATE_CHANGE, {this, &DailyTaskWindow::OnTasksChanged});
 }
+
+void DailyTaskWindow::OnClose() {
+    WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::DAY_TASK_STATE_CHANGE, {this, &DailyTaskWindow::OnTasksChanged});
+}
+
+void DailyTaskWindow::OnTasksChanged(const Value&) { Refresh(); }
 
 void DailyTaskWindow::OnActive() {
     WindowBase::OnActive();

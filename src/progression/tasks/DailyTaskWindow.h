@@ -13,11 +13,13 @@ public:
 
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
+    void OnClose() override;
     void OnActive() override;
     void Refresh();
 
 private:
     void ShowPage(bool piecePage);
+    void OnTasksChanged(const Value&);
     void TaskInit();
     void PieceInit();
 
