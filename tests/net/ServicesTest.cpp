@@ -322,6 +322,28 @@ TEST_F(ServicesTest, ARestoreUploadsOnlyTheRestoredAccount) {
     Play("expect level = 4; expect coins = 4321; expect barn 994101 = 9; wait 4; expect not window 3005");
 }
 
+// A change made while the backup is on its way follows it once it is answered, and only once for many changes.
+TEST_F(ServicesTest, ANameChangedWhileTheBackupIsOnItsWayReachesTheServer) {
+    Start();
+    UserService& service = *Network().UserService;
+    Prepare("user_bak", Cmd::ReturnUserBak{.status = Status::SUCCESS, .time = "2000000000"});
+    Play("set level 2; wait 1");
+    Sent<Cmd::SetUserBak>("user_bak");
+    Hold("user_bak");
+    service.UploadUserInfo();
+    Play("wait 0.5");
+    Main::Instance->UserManager->SaveName("泡泡", true, true);
+    Main::Instance->UserManager->SaveName("豆豆", true, true);
+    Play("wait 0.5");
+    Release();
+    Play("wait 1");
+    const auto uploads = Sent<Cmd::SetUserBak>("user_bak");
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[1].userinfo.value().name, "豆豆");
+    Play("wait 1");
+    EXPECT_TRUE(Sent<Cmd::SetUserBak>("user_bak").empty());
+}
+
 // A copy from an older game or a damaged one: the part that cannot be read keeps what the device has, the others come
 // back, and the levels that the restored experience passes are not played again with their rewards.
 TEST_F(ServicesTest, AnUnreadablePartOfTheBackupKeepsTheLocalValueAndTheRestComesBack) {

@@ -5,6 +5,7 @@
 #include "album/PaintWindow.h"
 #include "album/photo/ARDataControl.h"
 #include "core/Main.h"
+#include "core/TimerManager.h"
 #include "core/UserManager.h"
 #include "core/startup/SceneSwitcher.h"
 #include "decor/addons/AddOnManager.h"
@@ -137,7 +138,14 @@ void UserService::UploadUserInfo() {
 }
 
 void UserService::SentUserInfo() {
-    SendData(Path, Cmd::SetUserBak{UserId(), CollectUserInfo()}, {this, &UserService::UserCallBack});
+    const HttpDoneCallback callback{this, &UserService::UserCallBack};
+    // A second upload while one is on its way would be dropped as the same request, and the server would keep the
+    // account of before it, such as a name just changed: it goes once the first is answered, with all that is new.
+    if (HttpLite::IsPending(callback)) {
+        m_uploadAgain = true;
+        return;
+    }
+    SendData(Path, Cmd::SetUserBak{UserId(), CollectUserInfo()}, callback);
 }
 
 void UserService::FirstInGame() {
@@ -201,6 +209,8 @@ void UserService::SetBakPetInfo(const std::string& json) {
 }
 
 void UserService::UserCallBack(const std::string& data, HttpState state) {
+    // The answered request is forgotten only after this call, so the next upload waits for the next frame.
+    if (std::exchange(m_uploadAgain, false)) TimerManager::StartTimer({this, &UserService::UploadUserInfo}, 0);
     const auto reply = ReadReply<Cmd::ReturnUserBak>(data, state);
     if (!reply) return;
     TakeServerFacts(*reply);

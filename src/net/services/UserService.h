@@ -35,6 +35,8 @@ private:
     void FisrtCallBack(const std::string& data, HttpState state);
 
     Cmd::UserInfo CollectUserInfo() const;
+
+    bool m_uploadAgain = false;
 };
 
 }  // namespace tuvo
