@@ -684,6 +684,8 @@ void PaintWindow::ButtonClick(Ref<SceneObject> obj) {
             DealNextStep();
         }
     } else if (obj == DrawPreBtn) {
+        // Off while there is no step to go back to: a tap then leaves a step that is about to end alone.
+        if (!PreEnabled()) return;
         CancelCall(StepToNextCall);
         // Not while the page cheers between two steps.
         if (IsCallPending(NextStepCall) || !PageAt("noclip")) return;
@@ -744,6 +746,11 @@ Routine PaintWindow::ShareWhenKept() {
 
 bool PaintWindow::NextEnabled() const {
     const Ref<engine::Widget> widget = DrawNextBtn->Get<engine::Widget>();
+    return widget && !widget->Greyed;
+}
+
+bool PaintWindow::PreEnabled() const {
+    const Ref<engine::Widget> widget = DrawPreBtn->Get<engine::Widget>();
     return widget && !widget->Greyed;
 }
 

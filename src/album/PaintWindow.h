@@ -157,6 +157,7 @@ public:
     Ref<SceneObject> Tuvo() const { return m_TuvoObj; }
     static constexpr const char* PetController = "MovrixControl/PaintControl";
     bool NextEnabled() const;
+    bool PreEnabled() const;
 
 protected:
     void OnCreate() override;

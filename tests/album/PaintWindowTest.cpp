@@ -559,6 +559,17 @@ TEST_F(PaintWindowTest, TheUnlockPanelCoversThePet) {
     EXPECT_GT(button.g, button.b + 0.2f);
 }
 
+TEST_F(PaintWindowTest, TheGreyedBackArrowOfTheFirstStepLeavesItsEndAlone) {
+    NewGame();
+    Enter();
+    Play("tap 500000; wait 3.2");
+    ASSERT_EQ(Window()->CurrentStep(), 0);
+    // Coloured all over, the first step ends a second later, whatever a tap on the arrow that has no step to go
+    // back to.
+    Play("drag 295,498 420,425; drag 295,498 420,575; drag 332,462 420,525; tap DrawPreBtn; wait 1.5");
+    EXPECT_EQ(Window()->CurrentStep(), 1);
+}
+
 TEST_F(PaintWindowTest, StartingAPageAgainDropsTheOldPartsAndThePendingStep) {
     NewGame();
     Enter();
