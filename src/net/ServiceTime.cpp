@@ -46,6 +46,8 @@ TimeSpan ServiceTime::MatureRemain(DateTime seedTime, int needSecond) {
     return {ticks - ticks % TimeSpan::TicksPerSecond};
 }
 
+std::int64_t ServiceTime::NotAfterNow(std::int64_t unixTime) { return std::min(unixTime, CurUnixTime()); }
+
 TimeSpan ServiceTime::MatureRemain(std::int64_t seedTime, int needSecond) {
     return MatureRemain(Utils::Unix2DateTime(seedTime), needSecond);
 }

@@ -20,6 +20,9 @@ public:
     // The whole seconds left until `needSecond` after `seedTime`; zero once that moment has passed.
     static TimeSpan MatureRemain(DateTime seedTime, int needSecond);
     static TimeSpan MatureRemain(std::int64_t seedTime, int needSecond);
+    // A moment that has come already (a watering, the start of a rest) but lies after now, because the clock went
+    // back since, counts as now: no wait is longer than itself.
+    static std::int64_t NotAfterNow(std::int64_t unixTime);
 };
 
 }  // namespace tuvo

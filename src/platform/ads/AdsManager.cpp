@@ -168,7 +168,7 @@ void AdsManager::Book(AndroidAdsType type) {
 int AdsManager::GetAdsNum(const std::string& name) const { return AdsRule::Named(name).Views(); }
 void AdsManager::AddAdsNum(const std::string& name) { AdsRule::Named(name).SetViews(GetAdsNum(name) + 1); }
 void AdsManager::BackAdsNum(const std::string& name) { AdsRule::Named(name).SetViews(0); }
-std::int64_t AdsManager::GetAdsCoolTime(const std::string& name) const { return AdsRule::Named(name).CoolEnd(); }
+std::int64_t AdsManager::GetAdsCoolTime(const std::string& name) const { return AdsRule::OfPlacement(name).CoolEnd(); }
 void AdsManager::SaveAdsCoolTime(const std::string& name, std::int64_t time) { AdsRule::Named(name).SetCoolEnd(time); }
 
 std::int64_t AdsManager::GetPetCoolTime() const { return AdsRule::Pet().CoolEnd(); }

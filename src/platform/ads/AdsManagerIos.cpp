@@ -46,13 +46,10 @@ void AdsManager::ShowIosAds(const std::string& name, IOSAdsDoneDelegate del, Val
 
 void AdsManager::IOSAdsDone() {
     const std::int64_t now = ServiceTime::CurUnixTime();
-    const auto bookLike = [](const char* placement, AndroidAdsType like) {
-        AdsRule::Named(placement, AdsRule::NoCap, AdsRule::Of(like)->RestSeconds()).Book();
-    };
     switch (CurrentIosType) {
-        case IosAdsType::Kate: bookLike(IOS_ADS_KATE, AndroidAdsType::MianFeiBaiBaoXiang); break;
-        case IosAdsType::ZhaoHuan: bookLike(IOS_ADS_ZHAO, AndroidAdsType::ZhaoHuanHuoBan); break;
-        case IosAdsType::Dog: bookLike(IOS_ADS_DOG, AndroidAdsType::LingYangWangCai); break;
+        case IosAdsType::Kate: AdsRule::OfPlacement(IOS_ADS_KATE).Book(); break;
+        case IosAdsType::ZhaoHuan: AdsRule::OfPlacement(IOS_ADS_ZHAO).Book(); break;
+        case IosAdsType::Dog: AdsRule::OfPlacement(IOS_ADS_DOG).Book(); break;
         case IosAdsType::Paint: AddAdsNum(IOS_ADS_PAINT); break;
         case IosAdsType::Travel: AdsRule::Travel().SetCoolEnd(now + AdsRule::Travel().CoolSeconds); break;
         case IosAdsType::Zhuan:

@@ -86,6 +86,22 @@ AdsRule AdsRule::Named(const std::string& placement, int cap, int coolSeconds) {
     return {placement, AdsTimeKey + placement, AdsNumKey + placement, cap, coolSeconds};
 }
 
+AdsRule AdsRule::OfPlacement(const std::string& placement) {
+    for (const auto& [type, rule] : Rules()) {
+        if (rule.Placement == placement) return rule;
+    }
+    for (const AdsRule* rule : {&Travel(), &Of(AdsRewardType::Gold), &Of(AdsRewardType::Diamond)}) {
+        if (rule->Placement == placement) return *rule;
+    }
+    // The second way's videos of the same offers rest as long as the first way's.
+    for (const auto& [name, like] :
+         {std::pair{Place::IOS_ADS_KATE, Type::MianFeiBaiBaoXiang},
+          std::pair{Place::IOS_ADS_ZHAO, Type::ZhaoHuanHuoBan}, std::pair{Place::IOS_ADS_DOG, Type::LingYangWangCai}}) {
+        if (placement == name) return Named(placement, NoCap, Of(like)->RestSeconds());
+    }
+    return Named(placement);
+}
+
 void AdsRule::ResetCapsOfEarlierDays() {
     for (const AdsRule* rule : {&Travel(), &Of(AdsRewardType::Gold), &Of(AdsRewardType::Diamond)})
         ResetIfOfEarlierDay(*rule);
@@ -99,7 +115,15 @@ void AdsRule::SetViews(int views) const {
     UserPrefs::SaveDelayed();
 }
 
-std::int64_t AdsRule::CoolEnd() const { return UserPrefs::GetLong(TimeKey, ServiceTime::CurUnixTime()); }
+// An end further off than a whole rest means that the clock went back since the view: the rest begins again now,
+// and not a day or a month later.
+std::int64_t AdsRule::CoolEnd() const {
+    const std::int64_t end = UserPrefs::GetLong(TimeKey, ServiceTime::CurUnixTime());
+    if (RestSeconds() <= 0) return end;
+    const std::int64_t kept = ServiceTime::NotAfterNow(end - RestSeconds()) + RestSeconds();
+    if (kept != end) SetCoolEnd(kept);
+    return kept;
+}
 
 void AdsRule::SetCoolEnd(std::int64_t time) const {
     UserPrefs::SetLong(TimeKey, time);

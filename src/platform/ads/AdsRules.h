@@ -24,11 +24,14 @@ struct AdsRule {
     static const AdsRule& Pet();
     // Under the keys that are made from the placement's name.
     static AdsRule Named(const std::string& placement, int cap = NoCap, int coolSeconds = 0);
+    // The rule of a placement that features name themselves.
+    static AdsRule OfPlacement(const std::string& placement);
     static void ResetCapsOfEarlierDays();
 
     int Views() const;
     void SetViews(int views) const;
     bool IsUnderCap() const { return Cap == NoCap || Views() < Cap; }
+    // Never more than a whole rest from now.
     std::int64_t CoolEnd() const;
     void SetCoolEnd(std::int64_t time) const;
     std::int64_t CoolLeft() const;
