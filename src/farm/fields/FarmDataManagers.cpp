@@ -7,6 +7,7 @@
 #include "framework/Assert.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
+#include "net/ServiceTime.h"
 #include "social/VisitController.h"
 #include "world/manager/PetManager.h"
 
@@ -47,6 +48,16 @@ void FarmLocalDataManager::Load() {
         if (field.Crop && !IsKnownSeed(field.Crop->Id)) field.Crop.reset();
     }
     if (!isWhole) Save();
+}
+
+void FarmLocalDataManager::KeepWateringsNotAfterNow() {
+    bool moved = false;
+    for (FarmFieldData& field : m_data.Fields) {
+        if (!field.Crop || field.Crop->BudTime == 0) continue;
+        const std::int64_t budTime = ServiceTime::NotAfterNow(field.Crop->BudTime);
+        moved |= std::exchange(field.Crop->BudTime, budTime) != budTime;
+    }
+    if (moved) Save();
 }
 
 void FarmLocalDataManager::LoadForForce(const std::vector<int>& opened) {

@@ -28,6 +28,8 @@ public:
     using FarmDataMgrBase::FarmDataMgrBase;
 
     void Load();
+    // Crops watered after now, since the clock went back, count as watered now, so that they ripen in their own time.
+    void KeepWateringsNotAfterNow();
     // Starts over with these plots (1) opened early, and no crops.
     void LoadForForce(const std::vector<int>& opened);
 

@@ -20,6 +20,7 @@ const FarmSeedTable* FindSeed(int id) { return Main::Instance->TableManager->Get
 
 void FarmManager::Init() {
     mLocalDataMgr.Load();
+    mLocalDataMgr.KeepWateringsNotAfterNow();
     mFarmFields.clear();
     for (int index = 0; index < MAX_FIELD_NUM; ++index) {
         mFarmFields.emplace_back(index).OnCropInFieldStageChange.Add({this, &FarmManager::OnCropInFieldStageChange});
@@ -30,6 +31,7 @@ void FarmManager::Init() {
 
 void FarmManager::EnterLocalMode() {
     m_mode = FarmMode::Self;
+    mLocalDataMgr.KeepWateringsNotAfterNow();
     SetFields(mLocalDataMgr, true);
     if (m_window) m_window->UpdateViews(m_mode);
     ShowHand();
@@ -78,8 +80,9 @@ int FarmManager::GetFirstStealableFieldId() const {
 TimeSpan FarmManager::GetMatureRemain(DateTime now) const {
     std::optional<double> shortest;
     for (int index = 0; index < MAX_FIELD_NUM; ++index) {
-        const std::optional<FarmCropData> stored = mLocalDataMgr.GetFieldDataCopy(index).Crop;
+        std::optional<FarmCropData> stored = mLocalDataMgr.GetFieldDataCopy(index).Crop;
         if (!stored || stored->BudTime == 0) continue;
+        stored->BudTime = ServiceTime::NotAfterNow(stored->BudTime);
         const double remaining = FarmCrop(*stored, now, false).RemainSeconds(now);
         shortest = std::min(shortest.value_or(remaining), remaining);
     }
