@@ -4,10 +4,13 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
+#include "engine/scene/Frame.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "platform/Analytics.h"
+#include "ui/WindowManager.h"
 #include "ui/common/TipsWindow.h"
+#include "ui/hud/MainWindow.h"
 
 namespace tuvo {
 namespace {
@@ -37,6 +40,14 @@ void PaintButtonController::Describe(Fields& fields) {
 
 std::string PaintButtonController::ProgressText(const std::string& size, float progress) {
     return Format("正在下载，大小为{}M，已下载{}%", size, static_cast<int>(progress * 100));
+}
+
+bool PaintButtonController::IsFreeToOpenBook(const Ref<TipsWindow>& progressTip) {
+    if (!Frame::IsFocused() || (MainWindow::Instance && MainWindow::Instance->IsShowingLevelUpEffect())) return false;
+    const WindowType current = WindowManager::GetCurrentWindow();
+    if (current == WindowType::MainNormalWin || current == WindowType::MainRoomWindow) return true;
+    return progressTip && progressTip->Actived && WindowManager::Instance &&
+           WindowManager::Instance->CurrentWindow() == progressTip;
 }
 
 void PaintButtonController::OnCreate() {
@@ -100,7 +111,7 @@ void PaintButtonController::StartDownloadEvent(const Value& started) {
     Redraw();
     if (started.As<bool>()) {
         IsShowTipWindow = false;
-    } else {
+    } else if (IsFreeToOpenBook(tipsWindow)) {
         EnterBook();
     }
 }

@@ -150,6 +150,24 @@ TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEnte
     EXPECT_EQ(Book().CurrentState, State::Updated);
 }
 
+TEST_F(PaintDownloadTest, AnUpdateThatEndsBehindARewardLeavesItOnShowAndTheBookWaitsForAPress) {
+    Download();
+    Play("tap MainPage/Button; until state Terrace");
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;1;changed\n"));
+    Book().CheckVersion();
+    Leave(State::CheckVersion);
+    ASSERT_EQ(Book().CurrentState, State::Checked);
+    Play("server silent; tap PaintBtnRef; until text \"已下载0%\"; tap OkBtn");
+    // A doubled online reward waits for its OK in front when the last page comes in.
+    WindowManager::OpenWindow(WindowType::LevelUpRewardWindow);
+    Play("server up");
+    Leave(State::Updating);
+    ASSERT_EQ(Book().CurrentState, State::Updated);
+    Play("wait 0.5; expect state Terrace; expect touchable CollectBtn; tap CollectBtn; expect not window 3905");
+    Play("tap PaintBtnRef; until window 3912");
+}
+
 TEST_F(PaintDownloadTest, ADownloadThatFailsCanBeStartedAgain) {
     NewGame();
     Book().CurrentState = State::None;

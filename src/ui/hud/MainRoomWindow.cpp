@@ -97,7 +97,11 @@ void MainRoomWindow::PaintBtnClick() {
 
 void MainRoomWindow::StartDownloadEvent(const Value& started) {
     UpdateDownloadUI();
-    if (!started.As<bool>()) return Fire(GameAction::RoleSelectToPaint);
+    if (!started.As<bool>()) {
+        // Once it is there, the book waits for the next press when something else stands in front.
+        if (PaintButtonController::IsFreeToOpenBook(tipsWindow)) Fire(GameAction::RoleSelectToPaint);
+        return;
+    }
     IsShowTipWindow = false;
 }
 

@@ -64,6 +64,7 @@ public:
     // Grants the next level, and opens its window when the effect is over.
     void ShowLevelUpEffect();
     void HideLevelUpEffect() { LevelUpEffect->SetActive(false); }
+    bool IsShowingLevelUpEffect() const { return LevelUpEffect && LevelUpEffect->ActiveSelf(); }
 
     // The pet's thought bubble.
     void OpenWantToEffect(WantToState state);
