@@ -220,6 +220,21 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
     Play("tap CancelBtn; press 560,640; move 470,640 0.45; back; release; until text \"11/33\" within 3");
 }
 
+TEST_F(TravelAlbumTest, AnAnimalChosenOrAPhotoWonWhileAPageTurnsBackIsThePageThatStays) {
+    TravelWindow& window = Enter();
+    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    const Pageturn& curl = *Album(window).pageTurn;
+    // The chooser stops a turn back halfway; the animal chosen is the page that stays.
+    Play("tap PreviousBtn; wait 0.1; tap ChooseBtn; tap Kind3; wait 3; expect text \"10/33\"");
+    EXPECT_FALSE(curl._current_page->ActiveSelf());
+    // A turn back left halfway as the album closes, then an outing whose photo opens the album on its page.
+    Play("tap PreviousBtn; wait 0.1; tap AlbumClose; tap TravelBtn; until visible Detail within 12");
+    const std::string page = Text(Album(window).label_pageInfo);
+    Play("wait 1; tap Detail/CloseContainer; until not visible Detail; wait 3");
+    EXPECT_EQ(Text(Album(window).label_pageInfo), page);
+    EXPECT_FALSE(curl._current_page->ActiveSelf());
+}
+
 TEST_F(TravelAlbumTest, ADragThatComesBackEndsOnThePageItBegan) {
     TravelWindow& window = Enter();
     Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");

@@ -16,6 +16,8 @@
 namespace tuvo {
 namespace {
 
+constexpr const char* CaptureCall = "CapturePrevious";
+
 float Mix(float a, float b) { return (a + b) / 2; }
 
 }  // namespace
@@ -229,7 +231,7 @@ void Pageturn::_r2l() {
 }
 
 void Pageturn::_l2r() {
-    StartRoutine(CapturePrevious());
+    StartRoutine(CaptureCall, CapturePrevious());
     tmp = 50;
     _updatePage(tmp, true);
     direction = enumPageCurlDirection::Left2Right;
@@ -282,6 +284,15 @@ void Pageturn::Right2Left() {
     runAuto = true;
     _r2l();
     _showSquad();
+}
+
+void Pageturn::Drop() {
+    if (turnProcedure != TurnProcedure::Turnning && turnProcedure != TurnProcedure::Start && dragPath.empty()) return;
+    StopRoutine(CaptureCall);
+    HideSquad();
+    dragPath.clear();
+    runAuto = false;
+    turnProcedure = TurnProcedure::Over;
 }
 
 void Pageturn::ApplyRate(float deltaTime) { tmp -= deltaTime * (speed + tmp * 0.01f * speed * 3) * horizontal; }

@@ -81,6 +81,9 @@ public:
     // The album's arrows: to the page before, and to the next.
     void Left2Right();
     void Right2Left();
+    // A page chosen by other means, such as the chooser or a photo just won, takes the place of a turn under way: the
+    // sheet goes, and the turn's own change of page never comes.
+    void Drop();
     // The sheet shows this picture of a page.
     void SetCache2Squad(std::shared_ptr<engine::Texture> picture);
     // The camera draws once into `rt`, and `tex` takes the page's part of what it drew.

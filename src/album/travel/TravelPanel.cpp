@@ -332,6 +332,7 @@ void TravelPanel::Jump(int photoID) {
         const auto place = FindPhoto(kinds[d].second, static_cast<int>(d), plan, photoID);
         if (!place) continue;
         if (place->second >= 0) delayPhotoIndex = place->second;
+        pageTurn->Drop();
         currentIndex = place->first;
         StartRoutine(JumpRoutine(photoID, place->first));
         return;
@@ -400,6 +401,7 @@ void TravelPanel::RolePageLoad() {
 void TravelPanel::RoleItemClick(Ref<SceneObject> entry) {
     const auto found = std::ranges::find(roleInstancesLst, entry);
     if (found != roleInstancesLst.end()) {
+        pageTurn->Drop();
         currentIndex = AlbumPagePlan::PagesPerKind * static_cast<int>(found - roleInstancesLst.begin());
         Load(-2);
     }
