@@ -2,6 +2,7 @@
 
 #include "net/ServiceTime.h"
 #include "progression/signin/SignControl.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
@@ -19,15 +20,17 @@ void SignService::TrySign() {
     SendData(Path, Cmd::SetSignin{UserId(), step}, {this, &SignService::TrySign_Callback});
 }
 
+void SignService::SignInFailed() { TipsWindow::Show(NetworkErrorText); }
+
 void SignService::GetIn_Callback(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::ReturnSignin>(data, state);
-    if (!HasData(reply)) return NetWorkError();
+    if (!HasData(reply)) return SignInFailed();
     SignControl::Instance().Load(reply->signininfo.value_or(Cmd::SigninInfo()));
 }
 
 void SignService::TrySign_Callback(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::ReturnSignin>(data, state);
-    if (!reply) return NetWorkError();
+    if (!reply) return SignInFailed();
     SignControl::Instance().DealSign(*reply);
 }
 

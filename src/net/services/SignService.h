@@ -10,6 +10,9 @@ public:
     // Asks for the record.
     void LoginSign();
     void TrySign();
+    // Tells the player that the sign-in did not go through. The sign-in has no wait of its own, so the wait window
+    // and the curtain that may be up belong to another request, which goes on.
+    static void SignInFailed();
 
 private:
     void GetIn_Callback(const std::string& data, HttpState state);

@@ -59,7 +59,7 @@ void SignControl::TrySign() {
 
 void SignControl::DealSign(const Cmd::ReturnSignin& reply) {
     IsShouldOpenWin = reply.status == Cmd::Status::SUCCESS;
-    if (!IsShouldOpenWin) return BaseService::NetWorkError();
+    if (!IsShouldOpenWin) return SignService::SignInFailed();
     if (!reply.signininfo) return;
 
     // The day paid is the one on which the player asked, as the server keeps it: an answer that comes after midnight
