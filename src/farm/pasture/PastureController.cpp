@@ -6,6 +6,7 @@
 #include "farm/FarmRules.h"
 #include "farm/pasture/PastureItem.h"
 #include "framework/EventBus.h"
+#include "net/ServiceTime.h"
 #include "progression/guide/GuideManager.h"
 #include "social/VisitController.h"
 
@@ -25,6 +26,7 @@ void PastureController::OnCreate() {
     if (!Instance) Instance = this;
     if (!GuideManager::Instance().IsFinish(GuideEnum::Pasture)) GuideSetData();
     m_pastureLocalData = LoadPastureLocalData(static_cast<int>(PastureItemList.size()));
+    KeepStartsNotAfterNow();
     for (int index = 0; index < std::ssize(PastureItemList); ++index) {
         PastureItem& item = *PastureItemList[index];
         item.DataID = DATA_ID + index;
@@ -36,6 +38,21 @@ void PastureController::OnCreate() {
         for (const Ref<PastureItem>& item : PastureItemList) SetPastureItemData_IsUnlock(item->GUID);
     }
     FarmRules::Listen(true, EventId::Pet_Diamond_Unlock_All, {this, &PastureController::SetPastureItemData_AllUnlock});
+}
+
+// A building or a production begun after now, since the clock went back, begins now, and is stored so: otherwise each
+// return to the pasture would begin it again, until the clock had caught up.
+void PastureController::KeepStartsNotAfterNow() {
+    bool moved = false;
+    const auto keep = [&moved](std::int64_t& start) {
+        const std::int64_t kept = ServiceTime::NotAfterNow(start);
+        moved |= std::exchange(start, kept) != kept;
+    };
+    for (PastureItemData& slot : m_pastureLocalData.PastureItemDataList) {
+        if (slot.State == PastureItemState::Building) keep(slot.BuildingStartTime);
+        if (slot.State == PastureItemState::Production) keep(slot.ProduceStartTime);
+    }
+    if (moved) SavePastureLocalData(m_pastureLocalData);
 }
 
 void PastureController::OnRelease() {

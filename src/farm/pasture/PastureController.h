@@ -73,6 +73,7 @@ public:
 private:
     void OnCreate() override;
     void OnRelease() override;
+    void KeepStartsNotAfterNow();
 
     static PastureLocalData LoadStored();
     static PastureLocalData LoadPastureLocalData(int count);
