@@ -41,6 +41,7 @@ struct EventId {
         PET_MOVE_CAMERA = 505,
         PET_CLICK_OBJECT = 506,  // the tapped collider, or nothing
         PET_GAIN_ITEM = 507,
+        FOOD_STOCK_CHANGE = 509,
         PET_PASTURE_OPENTIMETIP = 556,
         PET_PASTURE_UNLOCKTIP = 557,
         PET_PASTURE_BUYBUILDINGTIP = 558,

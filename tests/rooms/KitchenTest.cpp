@@ -90,6 +90,22 @@ TEST_F(KitchenTest, ThePotionsOfTheThirdSignInStandOnThePlatesAtOnce) {
     EXPECT_THAT(InView(), ElementsAre(400101, Egg, Milk));
 }
 
+TEST_F(KitchenTest, APotionFromTheAdBoxStandsOnThePlatesOnceTheBoxIsOpened) {
+    Enter("set row 30009 40005 weight \"0|0|10000|0\"");
+    Play("tap TopHeadAdsObj; include steps/watch-ad.play; until window 3806; wait 0.5");
+    EXPECT_THAT(InView(), ElementsAre(400101, Egg, Milk));
+}
+
+TEST_F(KitchenTest, AFoodThatComesWhileAnotherIsHeldWaitsForItToBeLetGo) {
+    Enter("set food 10");
+    Play("press plate0; move 320,650 0.4; give 400102 1; wait 0.5");
+    ASSERT_TRUE(Row().CurFoodItem);
+    EXPECT_EQ(Row().CurFoodItem->Entity->FoodId, Egg);
+    Play("move 320,602 0.2; release; wait 1");
+    EXPECT_THAT(InView(), ElementsAre(400102, Egg, Milk));
+    Play("expect barn 994201 = 2; expect visible ButtonLeft");
+}
+
 TEST_F(KitchenTest, AfterTheLastFoodTheMiddlePlateLeadsToTheFarm) {
     Enter("give 400201 1");
     for (const int id : {Egg, Milk, Honey}) Main::Instance->BarnManager->UseItems(id, 3);
@@ -149,7 +165,7 @@ TEST_F(KitchenTest, AMealIsChewedAloudAndEarnsAKitchenStar) {
 TEST_F(KitchenTest, AHeldFoodIsLetGoWhenThePlatesAreRebuiltOrTheRoomIsLeft) {
     Enter("set food 50");
     Play("press plate0; move 320,650 0.4; expect pet want_to_eat");
-    FoodUIController::RefreshKitchen();
+    Row().UpdateViews();
     Play("wait 0.5; expect not pet want_to_eat; release; expect barn 994201 = 3");
 
     Play("set pee 0; press plate0; move 260,540 0.4");

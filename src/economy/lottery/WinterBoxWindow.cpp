@@ -4,7 +4,6 @@
 #include "data/audio/AudioManager.h"
 #include "economy/GiftManager.h"
 #include "engine/tween/Tween.h"
-#include "rooms/kitchen/FoodUIController.h"
 
 namespace tuvo {
 namespace {
@@ -64,12 +63,6 @@ void WinterBoxWindow::OnOpen(const Args& args) {
     RuleWindow->SetActive(false);
     OpenEffect->SetActive(false);
     SetState();
-}
-
-// The boxes hold potions, which the kitchen's plates show as soon as the window is gone.
-void WinterBoxWindow::OnClose() {
-    WindowBase::OnClose();
-    FoodUIController::RefreshKitchen();
 }
 
 void WinterBoxWindow::SetState() {

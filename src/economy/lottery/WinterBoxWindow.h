@@ -13,7 +13,6 @@ class WinterBoxWindow : public WindowBase {
 public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
-    void OnClose() override;
 
 private:
     struct Box {

@@ -4,7 +4,6 @@
 #include "pet/CurrentScene.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/rewards/RewardOverlay.h"
-#include "rooms/kitchen/FoodUIController.h"
 #include "world/manager/PetTouchController.h"
 
 namespace tuvo {
@@ -50,8 +49,6 @@ void LevelUpRewardWindow::OnOk() {
     const Callback onOk = std::exchange(m_onOk, nullptr);
     const size_t shown = m_shown;
     CloseWithSound();
-    // Foods among the rewards stand on the kitchen's plates at once.
-    FoodUIController::RefreshKitchen();
     onOk();
     for (size_t i = 0; i < shown; ++i) RewardBanners[i]->ShowAnim();
 }

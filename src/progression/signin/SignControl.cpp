@@ -13,7 +13,6 @@
 #include "net/ServiceTime.h"
 #include "net/services/SignService.h"
 #include "rooms/CommonRoomState.h"
-#include "rooms/kitchen/FoodUIController.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetManager.h"
 
@@ -75,8 +74,6 @@ void SignControl::Reward() const {
     if (!row) return;
     if (row->propsId == GuardDogId) return Main::Instance->PetManager->PutDogDone();
     Main::Instance->PurchaseManager->GetRewardItem(row->propsId, RewardCount(*row));
-    // The day's potions stand on the kitchen's plates at once.
-    FoodUIController::RefreshKitchen();
 }
 
 void SignControl::OpenWindow(bool show) {

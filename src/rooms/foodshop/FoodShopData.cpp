@@ -64,6 +64,7 @@ void FoodShopData::AddFood(int id, int num) {
         owned->Count += num;
     }
     Save();
+    Main::Instance->EventBus->FireEvent(EventId::FOOD_STOCK_CHANGE);
 }
 
 void FoodShopData::Eat(const FoodTable* table) {

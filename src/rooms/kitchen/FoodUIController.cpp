@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "farm/barn/BarnManager.h"
+#include "framework/EventBus.h"
 #include "pet/OwnPet.h"
 #include "rooms/PetCare.h"
 #include "rooms/kitchen/FoodItemController.h"
@@ -47,7 +48,7 @@ void SuggestTheFarm() {
 
 void FoodUIController::RefreshKitchen() {
     const Ref<FoodUIController> row = GameStateManager::Instance().KitchenState->SceneController().FoodUIController;
-    if (row) row->UpdateViews();
+    if (row) row->OnStockChange();
 }
 
 void FoodUIController::Describe(Fields& fields) {
@@ -62,11 +63,45 @@ void FoodUIController::OnCreate() {
     mSceneController = &GameStateManager::Instance().KitchenState->SceneController();
     mSceneController->FoodUIController = this;
     for (size_t i = 0; i < mFixPosition.size(); ++i) mFixPosition[i] = Foods->Find(Format("pos{}", i))->LocalPosition();
+    for (const int event : {EventId::FOOD_STOCK_CHANGE, EventId::PET_BARN_NUM_CHANGE}) {
+        Main::Instance->EventBus->AddListener(event, {this, &FoodUIController::OnStockChange});
+    }
 }
 
 void FoodUIController::OnBegin() { UpdateViews(); }
 
-void FoodUIController::OnRelease() { PetCare::DropTouchLayer(PlateLayer); }
+void FoodUIController::OnRelease() {
+    PetCare::DropTouchLayer(PlateLayer);
+    for (const int event : {EventId::FOOD_STOCK_CHANGE, EventId::PET_BARN_NUM_CHANGE}) {
+        Main::Instance->EventBus->RemoveListener(event, {this, &FoodUIController::OnStockChange});
+    }
+}
+
+// A food in the hand, on its way back or being refilled keeps the row as it is: it would go with the old plates.
+void FoodUIController::Tick() {
+    FireWaitingAction();
+    if (!mStale || !IsSettled()) return;
+    mStale = false;
+    if (!ShowsTheStock()) UpdateViews();
+}
+
+bool FoodUIController::IsSettled() const {
+    if (CurFoodItem || !m_waitingActions.empty()) return false;
+    return std::ranges::none_of(
+        mItemViews, [](const auto& plate) { return plate->Entity && (!plate->IsPickAble || plate->IsAnimRunning); });
+}
+
+// A rebuild would also bring the row back to its first place, so it waits for a real difference.
+bool FoodUIController::ShowsTheStock() const {
+    std::vector<std::pair<int, int>> shown, owned;
+    for (const auto& plate : mItemViews) {
+        if (plate->Entity) shown.emplace_back(plate->Entity->FoodId, plate->Entity->Count);
+    }
+    for (const FoodEntity& food : FoodsToShow()) owned.emplace_back(food.FoodId, food.Count);
+    std::ranges::sort(shown);
+    std::ranges::sort(owned);
+    return shown == owned;
+}
 
 void FoodUIController::UpdateViews() {
     UpdateButtons();

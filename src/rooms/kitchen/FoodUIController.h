@@ -18,7 +18,8 @@ class FoodUIController : public Behaviour {
 public:
     static constexpr int MaxAvailableFoodItem = 3;
 
-    // For windows that may have changed the stock. Nothing happens outside the kitchen.
+    // For windows that may have changed the stock. Nothing happens outside the kitchen. The row also follows every
+    // food and barn item that arrives by itself; either way it is rebuilt once no plate is held or moving.
     static void RefreshKitchen();
 
     Ref<Camera> FoodCamera;
@@ -42,8 +43,12 @@ public:
 private:
     void OnCreate() override;
     void OnBegin() override;
-    void Tick() override { FireWaitingAction(); }
+    void Tick() override;
     void OnRelease() override;
+
+    void OnStockChange() { mStale = true; }
+    bool IsSettled() const;
+    bool ShowsTheStock() const;
 
     void UpdateItemViews();
     void UpdateButtons();
@@ -66,6 +71,8 @@ private:
     Vec3 PreviousFingerPosition{0};
     // A state takes one action a frame; a pick-up or release that it refused waits here.
     std::deque<std::pair<GameAction, Value>> m_waitingActions;
+    // The stock may differ from the plates, which are rebuilt once they are still.
+    bool mStale = false;
 };
 
 }  // namespace tuvo
