@@ -132,7 +132,7 @@ TEST_F(TravelModelTest, RewardsMoveOnFromTheThresholdLastClaimed) {
     EXPECT_TRUE(travel.data.CanGetReward());
     EXPECT_FLOAT_EQ(travel.CurRewardProgress(), 1);
 
-    travel.GetRewardSuc();
+    travel.GetRewardSuc(5);
     EXPECT_EQ(travel.data.currentReward, 5);
     EXPECT_EQ(travel.data.NextReward(), 10);
     EXPECT_EQ(travel.NeedNumReward(), 3);

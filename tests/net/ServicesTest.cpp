@@ -1,4 +1,6 @@
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "album/travel/TravelManager.h"
 #include "core/GameStateManager.h"
@@ -250,6 +252,39 @@ TEST_F(ServicesTest, TravelEnergyWonDuringAReportIsKept) {
         TravelManager::Instance().AddEnergyToService();
     }
     Play("wait 0.3; expect pref Travel.AddEnergyKey = 4");
+}
+
+// The server's word on the rewards taken may come before its answer to a claim: the reward paid is the one claimed.
+TEST_F(ServicesTest, AClaimAnsweredAfterTheServerHasCountedItPaysTheRewardClaimed) {
+    Start();
+    TravelManager& travel = TravelManager::Instance();
+    travel.data.LoadTableData();
+    const std::vector<Cmd::PhotoInfo> photos(7, Cmd::PhotoInfo{"101"});
+    travel.SetDataList(photos, 220);
+    ASSERT_TRUE(travel.data.CanGetReward());
+    ASSERT_EQ(travel.data.NextReward(), 5);
+    Prepare("delivery/reward", Cmd::Default_out{Status::SUCCESS});
+    Prepare(
+        "delivery/init_data",
+        Cmd::ReturnDeliveryData{
+            .status = Status::SUCCESS, .energy = 3, .total_photo_num = 220, .my_photo_info = photos, .reward_id = 5});
+    Hold("delivery/reward");
+    Play("expect coins = 1000");
+    travel.GetReward();
+    travel.GetTravelData(false);
+    // The frames do not wait for the exchanges while a reply is held back.
+    for (int i = 0; i < 200 && travel.data.currentReward != 5; ++i) {
+        Wait(0.05);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(travel.data.currentReward, 5);
+    // The album's reward bar, told of the change, moves on to the next reward meanwhile.
+    EXPECT_EQ(travel.NeedNumReward(), 3);
+    Release();
+    Play("wait 0.3; until window 3804; expect text \"恭喜获得\"; expect coins = 1500");
+    EXPECT_EQ(travel.Energy(), 3) << "no energy for the reward after it";
+    EXPECT_EQ(travel.data.currentReward, 5);
+    EXPECT_EQ(travel.data.NextReward(), 10);
 }
 
 TEST_F(ServicesTest, AMiniGameRankingUpdatesTheStoredBests) {

@@ -68,9 +68,11 @@ int TravelData::NextReward() {
 
 bool TravelData::AllRewardsClaimed() const { return !rewardTable.empty() && rewardTable.back()->ID <= currentReward; }
 
-const TravelRewardTable* TravelData::GetCurrentRewardTable() const {
+const TravelRewardTable* TravelData::GetCurrentRewardTable() const { return RewardRow(nextReward); }
+
+const TravelRewardTable* TravelData::RewardRow(int threshold) const {
     for (const TravelRewardTable* row : rewardTable) {
-        if (row->ID == nextReward) return row;
+        if (row->ID == threshold) return row;
     }
     return nullptr;
 }
@@ -200,10 +202,11 @@ void TravelManager::GetReward() {
         ShowRewardWindow(row->Reward_ID, row->Reward_Num, false);
 }
 
-void TravelManager::GetRewardSuc() {
-    if (const TravelRewardTable* row = data.GetCurrentRewardTable())
-        ShowRewardWindow(row->Reward_ID, row->Reward_Num, true);
-    data.SetCurrentReward(data.NextReward());
+// The reward claimed, also when the server's word on the rewards taken came before this answer and moved the next
+// one on already.
+void TravelManager::GetRewardSuc(int claimed) {
+    if (const TravelRewardTable* row = data.RewardRow(claimed)) ShowRewardWindow(row->Reward_ID, row->Reward_Num, true);
+    data.SetCurrentReward(std::max(data.currentReward, claimed));
 }
 
 void TravelManager::ShowRewardWindow(int id, int num, bool isGet) {

@@ -50,6 +50,8 @@ public:
     int NextReward();
     // The row of the cached next threshold; null when there is none.
     const TravelRewardTable* GetCurrentRewardTable() const;
+    // The row of the reward for that many photos.
+    const TravelRewardTable* RewardRow(int threshold) const;
     bool CanGetReward();
     // The last row of the reward table has been claimed.
     bool AllRewardsClaimed() const;
@@ -107,7 +109,8 @@ public:
 
     void TravelCallback(bool success, const std::optional<Cmd::PhotoInfo>& photo);
     void GetReward();
-    void GetRewardSuc();
+    // The server granted the reward claimed for that many photos.
+    void GetRewardSuc(int claimed);
     void ShowRewardWindow(int id, int num, bool isGet);
     std::string GetRewardIcon();
     int NeedNumReward();

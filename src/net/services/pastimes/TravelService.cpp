@@ -35,11 +35,15 @@ void TravelService::AddEnergy(int num) {
 
 void TravelService::GetReward(int reward) {
     if (!HasUserId()) return;
+    const HttpDoneCallback callback{this, &TravelService::OnRewarded};
+    // A second claim would be dropped while the first is on its way; its answer is for the reward that went out.
+    if (HttpLite::IsPending(callback)) return;
     // On the disk before the server can grant it, so that a kill in between cannot lose a granted reward.
     KeyValueStore& store = KeyValueStore::Instance();
     store.SetInt(ClaimedRewardKey, reward);
     store.Commit();
-    SendData("delivery/reward", Cmd::DeliveryReward{UserId(), reward}, {this, &TravelService::OnRewarded});
+    m_claimed = reward;
+    SendData("delivery/reward", Cmd::DeliveryReward{UserId(), reward}, callback);
 }
 
 void TravelService::OnTravelData(const std::string& data, HttpState state) {
@@ -76,7 +80,7 @@ void TravelService::OnRewarded(const std::string& data, HttpState state) {
     if (!IsAccepted(ReadReply<Cmd::Default_out>(data, state))) return GameLog::Warn("No travel reward was granted");
     // Cleared in the same commit as the reward's goods.
     KeyValueStore::Instance().DeleteKey(ClaimedRewardKey);
-    TravelManager::Instance().GetRewardSuc();
+    TravelManager::Instance().GetRewardSuc(m_claimed);
 }
 
 void TravelService::SettleClaimedReward() {

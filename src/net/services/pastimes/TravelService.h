@@ -33,6 +33,8 @@ private:
     void TravelDataError();
 
     int m_energyInFlight = 0;
+    // The reward that the claim on its way asks for.
+    int m_claimed = 0;
 };
 
 }  // namespace tuvo
