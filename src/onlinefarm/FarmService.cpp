@@ -188,13 +188,23 @@ bool FarmService::SendOperations(const Cmd::FarmOpInfoList& operations) {
 
 void FarmService::OnOperationReply(const std::string& data, HttpState state) {
     const std::optional<Cmd::FarmOpInfoList> sent = std::exchange(m_operationsSent, std::nullopt);
-    if (ReadReply<Cmd::NormalBoolRet>(data, state) && sent) UnansweredOperations.Answered(*sent);
+    if (!ReadReply<Cmd::NormalBoolRet>(data, state) || !sent) return;
+    UnansweredOperations.Answered(*sent);
+    // What was held back while this report was under way goes now, not at the next start, which a later visit would
+    // leave it no part of; the farm on show reports its own when it is left. The answered request is forgotten only
+    // after this call, so the next leaves in a later frame.
+    const std::optional<Cmd::FarmOpInfoList> kept = UnansweredOperations.Kept();
+    const bool onShow = VisitUser && kept && VisitUser->visitId == kept->visitId && !VisitOpInfoList.empty();
+    if (kept && !onShow) TimerManager::StartTimer({this, &FarmService::SendUnansweredOperations}, 0);
 }
 
 void FarmService::ClearVisitInfo() {
+    const bool unsent = !VisitOpInfoList.empty();
     VisitUser.reset();
     VisitLands.reset();
     VisitOpInfoList.clear();
+    // Held back by a report under way, they go from the store: now, or once that report is answered.
+    if (unsent) SendUnansweredOperations();
 }
 
 void FarmService::GetFarmMessage() {

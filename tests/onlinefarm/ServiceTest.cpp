@@ -134,6 +134,27 @@ TEST_F(ServiceTest, AReportStillUnderWayKeepsTheOperationsForTheNext) {
     EXPECT_EQ(reports[1].lists.at(0).land->id, 1);
 }
 
+// A farm left while the report of the farm before is still under way is reported once that one is answered, not only
+// at the next start, where a later visit would have put it out of the store.
+TEST_F(ServiceTest, AFarmLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsAnswered) {
+    Start();
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
+    Play(Format("tap {0}; wait 0.3", At(0)));
+    Hold("farm_op");
+    Visit(Neighbour(99, {CropLand(0, Wheat, Ago(10))}));
+    Play(Format("tap {0}; wait 0.3; tap CloseBtn; wait 0.5; expect visible ShopBtn", At(0)));
+    Release();
+    const auto reports = Sent<Cmd::FarmOpInfoList>("farm_op");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].visitId, 1234);
+    EXPECT_EQ(reports[1].visitId, 99);
+    EXPECT_EQ(reports[1].lists.at(0).opType, Cmd::FarmOpType::steal);
+    Wait(0.3);
+    EXPECT_FALSE(Service().UnansweredOperations.Kept());
+}
+
 TEST_F(ServiceTest, AnEmptyListOfMessagesChangesNothing) {
     Start();
     Enter();

@@ -201,6 +201,29 @@ TEST_F(WorldTest, EachFriendsWorldStartsAfreshAndItsStealsAreReportedOnLeaving) 
     Play("expect not pref PetService.UnansweredSteals");
 }
 
+// Steals in a world left while the report of the world before is still under way are reported once that one is
+// answered, not only at the next start, where a later visit would have put them out of the store.
+TEST_F(WorldTest, AWorldLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsAnswered) {
+    StartOutdoors();
+    VisitController& visit = *Main::Instance->VisitController;
+    const auto arrive = [&](int host) {
+        Main::Instance->GameStateManager->FireAction(GameAction::SearchVisit, host);
+        Wait(0.1);
+        visit.UserInfo = Cmd::VisitUserInfo{.id = host, .exp = "0"};
+        visit.VisitPetInfo = {.roles = ""};
+        Main::Instance->GameStateManager->FireAction(GameAction::OpenVisit);
+        Play("wait 0.2; until not window StateLoadWindow; expect window 3503");
+    };
+    arrive(77);
+    World().SetStealOp(Cmd::PetOpType::P_FARM, 1, 994001, 5);
+    Play("server silent pet_op");
+    arrive(78);
+    Play("until request pet_op");
+    World().SetStealOp(Cmd::PetOpType::P_FARM, 2, 994002, 6);
+    Play("tap ReturnBtn; until window 3308; until not window StateLoadWindow; wait 1; expect not request pet_op");
+    Play("server up pet_op; until request pet_op; wait 1; expect not pref PetService.UnansweredSteals");
+}
+
 // The build window of the own world, left open on the way to a friend's world whose scene has no camera for it, is
 // shown again once a window over it closes: it closes too, instead of reaching for the camera.
 TEST_F(WorldTest, TheBuildWindowShownAgainWithoutItsCameraCloses) {

@@ -49,7 +49,11 @@ void PetService::SendSteals(const Cmd::PetOpList& steals) {
 
 void PetService::OnStealsAnswered(const std::string& data, HttpState state) {
     const std::optional<Cmd::PetOpList> sent = std::exchange(m_stealsSent, std::nullopt);
-    if (ReadReply<Cmd::Default_out>(data, state) && sent) UnansweredSteals.Answered(*sent);
+    if (!ReadReply<Cmd::Default_out>(data, state) || !sent) return;
+    UnansweredSteals.Answered(*sent);
+    // What was held back while this report was under way goes now, not at the next start, which a later visit would
+    // leave it no part of. The answered request is forgotten only after this call, so it leaves in a later frame.
+    if (UnansweredSteals.Kept()) TimerManager::StartTimer({this, &PetService::UploadUnansweredSteals}, 0);
 }
 
 Cmd::UploadPetInfo PetService::GetUploadPetInfo() const {
