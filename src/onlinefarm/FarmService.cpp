@@ -199,12 +199,12 @@ void FarmService::OnOperationReply(const std::string& data, HttpState state) {
 }
 
 void FarmService::ClearVisitInfo() {
-    const bool unsent = !VisitOpInfoList.empty();
     VisitUser.reset();
     VisitLands.reset();
     VisitOpInfoList.clear();
-    // Held back by a report under way, they go from the store: now, or once that report is answered.
-    if (unsent) SendUnansweredOperations();
+    // What is still unanswered goes before the next farm's first act puts it out of the store: a report held back
+    // by one under way, or one that failed while the server was out of reach.
+    if (UnansweredOperations.Kept()) SendUnansweredOperations();
 }
 
 void FarmService::GetFarmMessage() {

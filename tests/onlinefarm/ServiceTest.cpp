@@ -155,6 +155,26 @@ TEST_F(ServiceTest, AFarmLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsA
     EXPECT_FALSE(Service().UnansweredOperations.Kept());
 }
 
+// A report that failed goes again when the next farm comes on show, before that farm's first act could put it out of
+// the store.
+TEST_F(ServiceTest, AReportThatFailedGoesAgainWithTheNextVisit) {
+    Start();
+    Enter();
+    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
+    Fail("farm_op");
+    Play(Format("tap {0}; wait 0.3; tap CloseBtn; wait 0.5", At(0)));
+    EXPECT_EQ(Sent<Cmd::FarmOpInfoList>("farm_op").size(), 1u);
+    Prepare("farm_op", Cmd::NormalBoolRet{.status = Status::SUCCESS});
+    Visit(Neighbour(99, {CropLand(0, Wheat, Ago(10))}));
+    Play(Format("tap {0}; wait 0.3; tap CloseBtn; wait 0.5", At(0)));
+    const auto reports = Sent<Cmd::FarmOpInfoList>("farm_op");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].visitId, 1234);
+    EXPECT_EQ(reports[1].visitId, 99);
+    EXPECT_FALSE(Service().UnansweredOperations.Kept());
+}
+
 TEST_F(ServiceTest, AnEmptyListOfMessagesChangesNothing) {
     Start();
     Enter();

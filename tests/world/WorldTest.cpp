@@ -222,6 +222,14 @@ TEST_F(WorldTest, AWorldLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsAn
     World().SetStealOp(Cmd::PetOpType::P_FARM, 2, 994002, 6);
     Play("tap ReturnBtn; until window 3308; until not window StateLoadWindow; wait 1; expect not request pet_op");
     Play("server up pet_op; until request pet_op; wait 1; expect not pref PetService.UnansweredSteals");
+
+    // One that failed goes again as the next world comes on show, before a steal there could put it out of the store.
+    arrive(79);
+    World().SetStealOp(Cmd::PetOpType::P_FARM, 3, 994003, 7);
+    Play("server down pet_op; tap ReturnBtn; until window 3308; until not window StateLoadWindow; server up pet_op");
+    Play("expect pref PetService.UnansweredSteals has \"79\"; forget");
+    arrive(80);
+    Play("until request pet_op; wait 1; expect not pref PetService.UnansweredSteals");
 }
 
 // The build window of the own world, left open on the way to a friend's world whose scene has no camera for it, is

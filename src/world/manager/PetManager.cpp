@@ -60,6 +60,9 @@ void PetManager::ExitPetScene() {
 void PetManager::InVisitState() {
     const VisitController& visit = *Main::Instance->VisitController;
     const Cmd::PetInfo& world = visit.VisitPetInfo;
+    // What is still unanswered goes before the first steal here puts it out of the store: a report held back by one
+    // under way, or one that failed while the server was out of reach.
+    Main::Instance->GameNetwork->PetService->UploadUnansweredSteals();
     stealList.clear();
     PetSceneManager->VisitShowVip(visit.UserInfo && visit.UserInfo->vip);
     SetBoxAward();
