@@ -104,6 +104,22 @@ void FarmGameData::LoadSeedBag(const std::vector<SeedEntity>& seeds) {
     if (SeedBagWin* window = Bag->Window().Get()) window->UpdateViews(false);
 }
 
+void FarmGameData::KeepSowingsNotAfterNow() {
+    const DateTime now = FarmService::Now();
+    const DateTime second{now.Ticks - now.Ticks % TimeSpan::TicksPerSecond};
+    bool moved = false;
+    for (const std::shared_ptr<Land>& land : Lands) {
+        if (!land->Crops || land->Crops->SowTime <= now) continue;
+        land->Crops->SowTime = second;
+        moved = true;
+        if (LandView* view = land->View()) {
+            view->UpdateView();
+            view->SetTimer();
+        }
+    }
+    if (moved) Save(true);
+}
+
 void FarmGameData::Save(bool isUpload) {
     if (!Bag || Lands.empty()) return;
     Entity.SeedBag = Bag->GetEntity();

@@ -50,6 +50,8 @@ public:
     void LoadSeedBag(const std::vector<SeedEntity>& seeds);
     // Every land operation uploads; changes of the bag do not.
     void Save(bool isUpload);
+    // Crops sown after now, since the farm's clock went back, count as sown now, so that they ripen in their own time.
+    void KeepSowingsNotAfterNow();
     static void ClearPrefs();
 
     Land* GetLockingLand() const;

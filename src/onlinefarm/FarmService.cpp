@@ -45,6 +45,7 @@ std::optional<DateTime> FarmService::ParseTime(const Cmd::Text& text) {
 void FarmService::SetClock(const std::optional<DateTime>& time) {
     _lastReqServiceTime = *time;
     _realTimeSinceReqServiceTime = static_cast<float>(Clock::RealTime());
+    FarmGameData::Instance().KeepSowingsNotAfterNow();
 }
 
 Cmd::FarmInfo FarmService::CreateFarmInfo() const {
