@@ -316,14 +316,16 @@ int UserManager::GetUserEnergy() {
     return UserPrefs::GetInt(UserEnergyKey);
 }
 
+// A day that began while the wheel stood open still brings its energy first: the spin is not refused for want of it,
+// and energy bought then comes on top of it.
 bool UserManager::UseUserEnergy() {
-    if (UserPrefs::GetInt(UserEnergyKey) < 1) return false;
+    if (GetUserEnergy() < 1) return false;
     AddUserEnergy(-1);
     return true;
 }
 
 void UserManager::AddUserEnergy(int num) {
-    StoreCount(UserEnergyKey, Sum(UserPrefs::GetInt(UserEnergyKey), num));
+    StoreCount(UserEnergyKey, Sum(GetUserEnergy(), num));
     Main::Instance->EventBus->FireEvent(EventId::Pet_Zhuanpan_energy_change);
 }
 

@@ -116,6 +116,20 @@ TEST_F(GameTest, WheelEnergyIsToppedUpOnceADay) {
     EXPECT_EQ(User().GetUserEnergy(), 15);
 }
 
+// As when the day turns while the wheel stands open, with nothing that reads the energy in between.
+TEST_F(GameTest, TheDaysEnergyComesBeforeASpinOrAPurchase) {
+    NewGame();
+    const auto nextDay = [] { ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 86'400); };
+    User().AddUserEnergy(-10);
+    nextDay();
+    EXPECT_TRUE(User().UseUserEnergy());
+    EXPECT_EQ(User().GetUserEnergy(), 9);
+    User().AddUserEnergy(-9);
+    nextDay();
+    User().AddUserEnergy(20);
+    EXPECT_EQ(User().GetUserEnergy(), 30);
+}
+
 TEST_F(GameTest, ChangingRoleSwapsTheFur) {
     NewGame();
     User().ChangeRole(UserManager::Role::Two);
