@@ -9,7 +9,9 @@
 #include "onlinefarm/FarmGameControler.h"
 #include "onlinefarm/FarmGameData.h"
 #include "onlinefarm/FarmMessage.h"
+#include "onlinefarm/FarmMsgWindow.h"
 #include "pet/MainGameLogic.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -218,6 +220,11 @@ void FarmService::OnMessageReply(const std::string& data, HttpState state) {
     FarmMessage& messages = *FarmGameData::Instance().Message;
     for (const Cmd::FarmMsgItemInfo& message : reply->lists) messages.Add(message);
     messages.Save();
+    // A list that is open shows them at once, and they are read there; otherwise the button glows for them.
+    if (const Ref<FarmMsgWindow> list = WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>();
+        list && !list->Closed) {
+        return list->UpdateViews();
+    }
     if (FarmGameControler* window = Window()) window->ShowMsgEffect(true);
 }
 

@@ -206,6 +206,22 @@ TEST_F(MessagesTest, ADeletedRowFoldsAwayAndTheRowsBelowMoveUpWithIt) {
     EXPECT_FALSE(stolen->Object().ActiveSelf());
 }
 
+// A message that comes while the list is open joins it, so that clearing them all clears none unseen.
+TEST_F(MessagesTest, AMessageThatComesWhileTheWindowIsOpenJoinsTheList) {
+    Start();
+    Enter();
+    Deliver({Message(FarmOpType::helpKillInsects, {}, "1900000000", 1)});
+    Play("tap MsgBtn; until window 3011; wait 0.3; expect text \"帮你的农场清理害虫啦!\"");
+    Deliver({Message(FarmOpType::helpWater, {}, "1900000100", 2)});
+    Play("expect text \"帮你的农场浇水啦!\"; expect text \"帮你的农场清理害虫啦!\"");
+    const auto rows = WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>()->Rows();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(rows.front()->Message());
+    EXPECT_EQ(rows.front()->Message()->VisitId, 2) << "the newest first";
+    Play("tap FarmMailWindow/CloseBtn; wait 0.3; expect not visible MsgGlow");
+    Play("expect not pref FarmMessage.MessageEntity has \"<IsHasRead>false</IsHasRead>\"");
+}
+
 // Deleting the messages one by one ends on the same note as clearing them all.
 TEST_F(MessagesTest, TheLastRowDeletedLeavesTheNoteThatNoOneHasCome) {
     Start();
