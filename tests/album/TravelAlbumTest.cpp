@@ -133,6 +133,20 @@ TEST_F(TravelAlbumTest, APhotoThatComesBackLateOpensInPlaceOfTheFailure) {
     EXPECT_EQ(TravelManager::Instance().Energy(), 3);
 }
 
+// Photos that come while the album is open, or while it is closed, are counted on it as it shows.
+TEST_F(TravelAlbumTest, APhotoThatComesBackAfterTheFailureWasReadIsCountedOnTheOpenAlbum) {
+    TravelWindow& window = Enter();
+    Play("server silent; tap TravelBtn; until text \"网络异常，郊游失败了！\" within 12; tap OkBtn; wait 0.5");
+    Play("expect text \"再搜集5张照片可获得\"; server up; until text \"再搜集4张照片可获得\" within 3");
+    // Photos the server's data brings while the album is closed are there when it opens again.
+    Play("tap AlbumClose; wait 0.5");
+    std::vector<Cmd::PhotoInfo> photos = TravelManager::Instance().GetPhotoList();
+    photos.push_back(Cmd::PhotoInfo{"102"});
+    TravelManager::Instance().SetDataList(photos, 220);
+    Play("tap PhotoBtn; wait 0.5; expect text \"再搜集3张照片可获得\"");
+    EXPECT_FALSE(Album(window).detailPanel->ActiveSelf());
+}
+
 TEST_F(TravelAlbumTest, LeavingDuringAnOutingPutsThePetAndTheControlsBack) {
     TravelWindow& window = Enter();
     Play("tap TravelBtn; wait 9.5");

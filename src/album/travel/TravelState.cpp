@@ -56,6 +56,8 @@ void TravelState::OnAction(GameAction action, const Value& data) {
                 travelWindow->curTravelId = id;
             } else if (id != 0 && travelWindow->WaitsForLatePhoto()) {
                 travelWindow->ShowLatePhoto(id);
+            } else if (id != 0) {
+                travelWindow->PhotoJoined();
             }
             return;
         }

@@ -251,6 +251,10 @@ void TravelWindow::ShowLatePhoto(int photoId) {
     tPanel->Jump(photoId);
 }
 
+void TravelWindow::PhotoJoined() {
+    if (tPanel && tPanel->Object().ActiveSelf()) tPanel->Fresh();
+}
+
 void TravelWindow::SetControlsShown(bool shown) {
     SceneObjectUtils::SetAllActive({BottomPanel, CloseContainer, TopContainer}, shown);
 }
@@ -265,6 +269,8 @@ void TravelWindow::PhotoBtnClick() {
 void TravelWindow::ShowPhoto() {
     SetControlsShown(false);
     tPanel->Show();
+    // Photos may have come since the page was last laid out, with the server's data or an outing's late answer.
+    tPanel->Fresh();
     if (touchObj) touchObj->SetEnabled(false);
     tPanel->SetManager(this);
     isTraveling = false;

@@ -51,6 +51,8 @@ public:
     // that tip is still up, the photo opens in its place.
     bool WaitsForLatePhoto() const;
     void ShowLatePhoto(int photoId);
+    // Any other photo that comes back late only joins the album, which shows it where it is open.
+    void PhotoJoined();
 
     // 23:59:58 for the wait until the next free energy, 04:59 for an advertisement's cool-down.
     static std::string TimeText(int seconds);
