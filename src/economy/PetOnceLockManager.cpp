@@ -78,7 +78,9 @@ void PetOnceLockManager::OnUnlockAllCallback(Ref<WindowBase> window) {
 
 void PetOnceLockManager::DiamondGiftClose() {
     Main::Instance->EventBus->RemoveListener(EventId::GIFT_WIN_CLOSE, {this, &PetOnceLockManager::DiamondGiftClose});
-    WindowManager::OpenWindow(WindowType::UnLockAllWindow);
+    // The offer comes back from the way to more diamonds only. Once the diamond shop is closed, a gift window that
+    // closes later, anywhere, has nothing to do with it.
+    if (WindowManager::GetWindow(WindowType::GoldShop)) WindowManager::OpenWindow(WindowType::UnLockAllWindow);
 }
 
 }  // namespace tuvo

@@ -175,8 +175,11 @@ TEST_F(OffersTest, UnlockOffersLeadToTheShopUntilTheyCanBePaid) {
     Play("set diamonds 101; tap \"一键解锁\"; expect not window 3909");
     EXPECT_EQ(unlocked, 1);
 
-    Play("set diamonds 2099; window 3911; tap BuyBtn; expect not window 3911; tap GoldShopWindow/CloseBtn");
+    // A gift taken on the way to more diamonds brings the offer back; once the shop is closed, none does.
+    Play("set diamonds 2099; window 3911; tap BuyBtn; expect not window 3911; expect window 3002");
     Play("window 3307 700014; tap GiftWindow/CloseBtn; expect window 3911; expect diamonds = 2099");
+    Play("tap UnLockAllWindow/BuyBtn; expect not window 3911; tap GoldShopWindow/CloseBtn");
+    Play("window 3307 700014; tap GiftWindow/CloseBtn; expect not window 3911");
     EXPECT_FALSE(offers.IsAllUnlock());
 }
 
