@@ -87,7 +87,8 @@ Cmd::FriendInfo Commands::FriendOf(int32_t player) {
     row.userHead = profile.userHead;
     row.exp = TextOf(profile.exp);
     row.vip = profile.vip;
-    row.is_npc = m_players.BuiltInKind(player).has_value();
+    // Only the built-in friends stay for good: a built-in fan followed back can be unfollowed like anyone.
+    row.is_npc = m_players.BuiltInKind(player) == BuiltIn::Friend;
     row.game_score = Records::ToJson(Notes::Scores{{{FruitGame, m_social.Best(player, FruitGame)}}});
     return row;
 }

@@ -120,6 +120,17 @@ TEST_F(SocialTest, FollowingTwiceNotifiesOnceAndRefusesOneselfAndStrangers) {
     EXPECT_EQ(Notices("8").size(), 1u);
 }
 
+TEST_F(SocialTest, ABuiltInFanFollowedBackIsAFriendThatCanBeLetGo) {
+    constexpr int FirstFan = 1101;
+    EXPECT_EQ(Ask<Cmd::Default_out>("follow_friend", Cmd::FollowFriend{"7", FirstFan}).status, Status::SUCCESS);
+    const auto friends = Ask<Cmd::ReturnFriendList>("get_friend_list", Cmd::GetFriendList{"7"});
+    ASSERT_EQ(friends.status, Status::MESSAGE);
+    for (const Cmd::FriendInfo& row : friends.friendInfo) EXPECT_EQ(row.is_npc, row.id != FirstFan) << row.id;
+    EXPECT_THAT(FriendIds("7"), testing::Contains(FirstFan));
+    EXPECT_EQ(Ask<Cmd::Default_out>("unfollow_friend", Cmd::UnfollowFriend{"7", FirstFan}).status, Status::SUCCESS);
+    EXPECT_THAT(FriendIds("7"), testing::Not(testing::Contains(FirstFan)));
+}
+
 TEST_F(SocialTest, RacingRequestsFollowOnceAndABodyThatIsNoMessageChangesNothing) {
     Meet("7");
     Meet("8");
