@@ -24,6 +24,9 @@ public:
     void OnEnter(BaseGameState* previousState, const Value& data) override;
     void OnExit(BaseGameState* nextState, const Value& data) override;
     void OnAction(GameAction /*gameAction*/, const Value& /*data*/) override {}
+    // False for an action that the state cannot answer at this moment: a button's press is then lost, and an answer
+    // from the server that asks for it tries again in the next frames.
+    virtual bool TakesAction(GameAction /*gameAction*/) const { return true; }
     void OnUpdate() override;
     void OnAppPause() override;
     void OnAppResume() override;

@@ -113,6 +113,7 @@ std::array<BaseGameState*, 4> GameStateManager::Rooms() const {
 void GameStateManager::ClearPrefs() { UserPrefs::Remove(LastStateKey); }
 
 bool GameStateManager::FireAction(GameAction action, const Value& data) {
+    if (CurrentState && !CurrentState->TakesAction(action)) return false;
     return !ActionTriggeredInUpdate && StateMachine::FireAction(action, data);
 }
 

@@ -116,6 +116,11 @@ bool CommonRoomState::TryOpenAutoLevelTree() {
     return true;
 }
 
+bool CommonRoomState::TakesAction(GameAction action) const {
+    return action == GameAction::OpenLevelTree || !isOpenLevelEffect || !MainWindow::Instance ||
+           !MainWindow::Instance->IsShowingLevelUpEffect();
+}
+
 void CommonRoomState::SetOpenLevelUpDone() {
     Main::Instance->EventBus->RemoveListener(EventId::CLOSE_LEVEL_WINDOW, {this, &CommonRoomState::SetOpenLevelUpDone});
     MainWindow::Instance->ShowBannerAds();

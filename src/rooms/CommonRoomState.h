@@ -38,6 +38,9 @@ public:
     void OpenOtherWindow();
     void CloseOtherWindow();
     bool IsOpenLevel() const { return isOpenLevelEffect; }
+    // While the light of a level-up shows, the room waits for the level-up's window: a press that was on its way, such
+    // as one on the wardrobe's button, would take the player away and the window would never come.
+    bool TakesAction(GameAction action) const override;
     bool TryOpenAutoLevelTree();
 
     // Prompts. The automatic ones keep out of the tutorial's and each other's way.

@@ -313,7 +313,10 @@ TEST_F(WorldTest, LeavingDuringTheLevelUpEffectLeavesTheWorldTappable) {
     StartOutdoors();
     Play("give xp 6; until sound 2004");
     ASSERT_TRUE(World().IsShowLevelUp);
-    Main::Instance->GameStateManager->FireAction(GameAction::OpenKitchen);
+    // Refused until the level's window has come, which would otherwise never come.
+    EXPECT_FALSE(Main::Instance->GameStateManager->FireAction(GameAction::OpenKitchen));
+    Play("until window 3005 within 3");
+    EXPECT_TRUE(Main::Instance->GameStateManager->FireAction(GameAction::OpenKitchen));
     Play("until state Kitchen; wait 2");
     EXPECT_FALSE(World().IsShowLevelUp);
 }

@@ -139,6 +139,10 @@ bool PetState::TryOpenAutoLevelTree() {
     return true;
 }
 
+bool PetState::TakesAction(GameAction action) const {
+    return action == GameAction::OpenLevelTree || !isOpenLevelEffect || !Main::Instance->PetManager->IsShowLevelUp;
+}
+
 void PetState::SetOpenLevelUpDone() {
     Main::Instance->EventBus->RemoveListener(EventId::CLOSE_LEVEL_WINDOW, {this, &PetState::SetOpenLevelUpDone});
     if (PetManager::InOwnWorld()) m_petWindow->ShowAds();

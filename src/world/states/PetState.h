@@ -23,6 +23,8 @@ public:
     // Starts the celebration of a level that is due. It counts as open until the level window has closed.
     bool TryOpenAutoLevelTree();
     bool IsOpenLevel() const { return isOpenLevelEffect; }
+    // While the light of a level-up shows, the world waits for the level-up's window, as the rooms do.
+    bool TakesAction(GameAction action) const override;
 
 private:
     void SetOpenLevelUpDone();
