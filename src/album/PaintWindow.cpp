@@ -624,7 +624,8 @@ void PaintWindow::Touch(Vec2 position, TouchPhase phase) {
                 PlayPage("finish");
                 Say(PaintAssetManager::GetDoneAudio());
             }
-            if (m_Layer.Erasing()) StopEraser();
+            // Also when another finger took a pen or moved the page on while the eraser rubbed.
+            StopEraser();
             return;
         default: return;
     }

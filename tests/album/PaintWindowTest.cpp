@@ -10,6 +10,7 @@
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Device.h"
 #include "engine/physics/MeshCollider.h"
@@ -568,6 +569,21 @@ TEST_F(PaintWindowTest, TheGreyedBackArrowOfTheFirstStepLeavesItsEndAlone) {
     // back to.
     Play("drag 295,498 420,425; drag 295,498 420,575; drag 332,462 420,525; tap DrawPreBtn; wait 1.5");
     EXPECT_EQ(Window()->CurrentStep(), 1);
+}
+
+// A pen that another finger picks while the eraser rubs leaves the eraser's sound to end with the stroke.
+TEST_F(PaintWindowTest, TheEraserFallsSilentWhenItsStrokeEndsAfterAnotherPenWasTaken) {
+    NewGame();
+    Enter();
+    Play("tap 500000; wait 3.2; tap Pens/0");
+    const Ref<SceneObject> speaker = Scenes::Find("Audio Source");
+    ASSERT_TRUE(speaker);
+    const Ref<AudioSource> source = speaker->Get<AudioSource>();
+    const auto erasing = [&] { return source->IsPlaying() && source->Loop; };
+    Play("press 295,498; move 332,462 0.3");
+    EXPECT_TRUE(erasing());
+    Play("tap Pens/5; move 360,440 0.2; release; wait 0.5");
+    EXPECT_FALSE(erasing());
 }
 
 TEST_F(PaintWindowTest, StartingAPageAgainDropsTheOldPartsAndThePendingStep) {
