@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
+#include "pet/MainGameLogic.h"
 #include "pet/OwnPet.h"
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
@@ -75,7 +76,15 @@ void HungryTipWindow::ShowOffer(bool open) {
 
 void HungryTipWindow::OkBtnClick() {
     AudioManager::PlayClick();
+    if (ShowsRestedByItself()) return;
     type == Offer::Advertisement ? RestByAdvertisement() : RestByDiamonds();
+}
+
+bool HungryTipWindow::ShowsRestedByItself() {
+    if (Needs().SleepyMeter < MainGameLogic::MeterMax) return false;
+    ShowOffer(false);
+    Tween::LocalRotate(*EffectObject, {0, 0, 180}, 0.3f);
+    return true;
 }
 
 void HungryTipWindow::RestByAdvertisement() {
@@ -121,6 +130,7 @@ void HungryTipWindow::UseJuiceClick() {
     int owned = 0;
     const FoodTable* potion = FoodShopData::Instance().GetFoodInfo(ItemId::EnergyPotion, owned);
     if (owned > 0) {
+        if (ShowsRestedByItself()) return;
         FoodShopData::Instance().Eat(potion);
         return Finish(this);
     }

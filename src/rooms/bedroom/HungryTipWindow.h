@@ -30,6 +30,8 @@ private:
     void ShowOffer(bool open);
     void RestByAdvertisement();
     void RestByDiamonds();
+    // A pet that has slept its fill while the offer stood needs nothing more: the window says so and takes nothing.
+    bool ShowsRestedByItself();
     void BuyCallBack(const Value& result);
     // Static, because the rest is owed even if the window has gone meanwhile.
     static void Finish(Ref<HungryTipWindow> window);
