@@ -30,6 +30,12 @@ bool Pay(ConsumeType currency, int price) {
     return true;
 }
 
+void Refund(ConsumeType currency, int price) {
+    PurchaseManager& wallet = *Main::Instance->PurchaseManager;
+    if (currency == ConsumeType::Coin) wallet.BuyCoin(price);
+    if (currency == ConsumeType::Diamond) wallet.BuyDiamond(price);
+}
+
 bool IsStealVisit() { return Main::Instance->VisitController->VisitType == VisitController::VType::Pet; }
 
 bool DogCatchesThief() {

@@ -17,6 +17,8 @@ int PlayerLevel();
 void Listen(bool listen, int eventId, const OnEvent& listener);
 // Takes the price, or opens the shop for that currency and answers false.
 bool Pay(ConsumeType currency, int price);
+// Gives back a price that was taken.
+void Refund(ConsumeType currency, int price);
 
 // Only a visit from the lucky wheel lets the visitor take anything.
 bool IsStealVisit();

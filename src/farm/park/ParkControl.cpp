@@ -156,8 +156,14 @@ void ParkControl::UpdateLandStatus(LandBase& land, LandStatus status) {
     CommitLand(land);
 }
 
+// The guide has the player buy the ride of the first land. One already bought, in a guide that the game was closed in
+// the middle of, is bought again there, and so is paid back.
 void ParkControl::GuideInit() {
-    if (m_landBaseInfo.front()->RemoveParkDevice()) CommitLand(*m_landBaseInfo.front());
+    LandBase& first = *m_landBaseInfo.front();
+    const ParkBasePtr bought = first.ParkDeviceBase();
+    if (!first.RemoveParkDevice()) return;
+    CommitLand(first);
+    FarmRules::Refund(static_cast<ConsumeType>(bought->Table.Costtype), bought->Table.Num);
 }
 
 void ParkControl::CommitLand(const LandBase& land) const {

@@ -50,10 +50,16 @@ void PastureController::RemoveData() { UserPrefs::Remove(MailServicePrefs); }
 void PastureController::GuideSetData() {
     PastureLocalData data = LoadPastureLocalData(PastureNum);
     PastureItemData& first = data.PastureItemDataList.front();
-    first.IsBuyBuilding = false;
+    // The guide has the player build the first house. One already bought, in a guide that the game was closed in the
+    // middle of, is bought again there, and so is paid back.
+    const bool bought = std::exchange(first.IsBuyBuilding, false);
     // A construction that went on would buy the building again behind the tutorial's back.
     first.State = PastureItemState::Normal;
     SavePastureLocalData(data);
+    if (!bought) return;
+    if (const PastureTable* row = Buildings().GetValue(BuildingIdOf(first.GUID))) {
+        FarmRules::Refund(static_cast<ConsumeType>(row->BuildType), row->BuildPrice);
+    }
 }
 
 std::vector<Cmd::PetLandInfo> PastureController::GetPetLandInfo() {
