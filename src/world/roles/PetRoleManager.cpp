@@ -66,9 +66,26 @@ void PetRoleManager::StoreRoleData() {
 void PetRoleManager::AllRoleInit() {
     LoadRoleData();
     CheckRoleChange();
+    KeepTimesNotAfterNow();
     for (const RoleEntity& entry : std::vector(m_RoleData.Data)) CreatePetRole(entry);
     for (const int id : {RoleId::OwnPet(), RoleId::Companion}) CreatePetRole(id, RoleTimeType::UnLimited, false);
     if (Main::Instance->PetManager->IsHasDog()) CreatVisitRole(PetManager::Dogid, true);
+}
+
+// A guest that came, or a task rolled, after now, since the clock went back, came or was rolled now, and is stored so:
+// the guest stays no longer than ever, as long as the rest of the offer that called it, and the next task is not a
+// day away.
+void PetRoleManager::KeepTimesNotAfterNow() {
+    bool moved = false;
+    const auto keep = [&moved](std::int64_t& time) {
+        const std::int64_t kept = ServiceTime::NotAfterNow(time);
+        moved |= std::exchange(time, kept) != kept;
+    };
+    for (RoleEntity& entry : m_RoleData.Data) {
+        keep(entry.RoleCreatTime);
+        keep(entry.TaskRefreshTime);
+    }
+    if (moved) StoreRoleData();
 }
 
 // After the player has changed pets, the two exchange their places as resident and guest.

@@ -70,6 +70,7 @@ private:
     bool LoadRoleData();
     void StoreRoleData();
     void CheckRoleChange();
+    void KeepTimesNotAfterNow();
     void BringToLife(const RoleEntity& data, bool haspos);
     void SummonAllHere();
     void SummonAllForLater();

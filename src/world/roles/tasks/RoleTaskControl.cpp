@@ -24,9 +24,7 @@ void RoleTaskControl::init(const RoleEntity& saved) {
     m_TaskFreshTime = Main::Instance->GameConfig->GetPetWorkSpan() * 60;
     RoleID = saved.RoleID;
     TaskType = saved.TaskType;
-    // A roll after now means that the clock went back since: it counts as a roll now, so that the next task is not
-    // a day or a month away.
-    LastFreshTime = ServiceTime::NotAfterNow(saved.TaskRefreshTime);
+    LastFreshTime = saved.TaskRefreshTime;
     RaceReward = saved.RaceTaskReward == RewardType{} ? RewardType::Gold : saved.RaceTaskReward;
 
     if (m_CurTime - LastFreshTime >= m_TaskFreshTime) {
