@@ -147,6 +147,17 @@ TEST_F(TravelAlbumTest, APhotoThatComesBackAfterTheFailureWasReadIsCountedOnTheO
     EXPECT_FALSE(Album(window).detailPanel->ActiveSelf());
 }
 
+TEST_F(TravelAlbumTest, TheWaitForFreeEnergyEndingBehindTheWayInLetsTheWayInEnd) {
+    Enter();
+    TravelManager& travel = TravelManager::Instance();
+    travel.SetAddEnergyTime(std::to_string(ServiceTime::CurUnixTime() - 86'397));
+    travel.SetEnergy(0);
+    Play("expect text \"00:00:04\"; tap CloseBtn; until state Terrace");
+    // The way in waits for the server while the closed window's wait runs out and asks it too.
+    Play("server silent delivery/init_data; tap TravelBtnObj; wait 6; server up");
+    Play("until window 4000 within 5; expect state TravelState");
+}
+
 TEST_F(TravelAlbumTest, LeavingDuringAnOutingPutsThePetAndTheControlsBack) {
     TravelWindow& window = Enter();
     Play("tap TravelBtn; wait 9.5");

@@ -12,9 +12,16 @@
 namespace tuvo {
 
 void TravelService::GetTravelData(bool loadState) {
+    const HttpDoneCallback callback{this, &TravelService::OnTravelData};
+    // A request on its way answers this one too, and the way in that waits under the curtain for its answer still
+    // goes in: the wait for free energy, running out as the way in is under way, asks for the data as well.
+    if (HttpLite::IsPending(callback)) {
+        IsLoadState = IsLoadState || loadState;
+        return;
+    }
     IsLoadState = loadState;
     if (HasUserId()) {
-        SendData("delivery/init_data", Cmd::InitDeliveryData{UserId()}, {this, &TravelService::OnTravelData});
+        SendData("delivery/init_data", Cmd::InitDeliveryData{UserId()}, callback);
     } else if (loadState) {
         TravelDataError();
     }
