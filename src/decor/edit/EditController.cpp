@@ -254,6 +254,10 @@ BuyState EditController<I, C>::CheckToBuyItem(const Item& item) {
 
 template <class I, class C>
 BuyState EditController<I, C>::CheckToUnlockItem(const Item& item) const {
+    // The pet may have reached the item's level while the offer stood, by a sleep for instance: what is no longer
+    // locked is bought at its own price, not unlocked for the price of being early.
+    if (AddOnManager->IsAddOnUnlockedInLevel(item->AddOn, Main::Instance->MainGameLogic->Level()))
+        return BuyState::None;
     return CheckBalance(item->AddOn->DirctPriceType(), item->AddOn->UnlockPrice());
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/Main.h"
 #include "data/audio/AudioManager.h"
+#include "decor/addons/AddOnManager.h"
 #include "decor/addons/PlayEffectManager.h"
 #include "decor/wardrobe/WardrobeEditController.h"
 #include "economy/Payments.h"
 #include "economy/PetOnceLockManager.h"
 #include "economy/SDKProduct.h"
+#include "pet/MainGameLogic.h"
 #include "platform/Analytics.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
@@ -92,6 +94,9 @@ void OneLockWindow::OnOpen(const Args& args) {
 }
 
 void OneLockWindow::BuyBtnClick() {
+    // Reached while the offer stood, the item's level leaves nothing to pay for: it has its own price now.
+    if (m_item && Main::Instance->AddOnManager->IsAddOnUnlockedInLevel(m_item, Main::Instance->MainGameLogic->Level()))
+        return Close();
     Payments::StartForOutfit(m_item ? m_item->Id() : 0, {this, &OneLockWindow::BuyCallBack});
 }
 
