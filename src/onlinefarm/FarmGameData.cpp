@@ -109,8 +109,10 @@ void FarmGameData::KeepSowingsNotAfterNow() {
     const DateTime second{now.Ticks - now.Ticks % TimeSpan::TicksPerSecond};
     bool moved = false;
     for (const std::shared_ptr<Land>& land : Lands) {
-        if (!land->Crops || land->Crops->SowTime <= now) continue;
-        land->Crops->SowTime = second;
+        Crop* crop = land->Crops.get();
+        if (!crop || (crop->SowTime <= now && crop->NextTrySickTime <= now.AddMinutes(Crop::TRY_SICK_DT))) continue;
+        crop->SowTime = std::min(crop->SowTime, second);
+        crop->NextTrySickTime = std::min(crop->NextTrySickTime, now.AddMinutes(Crop::TRY_SICK_DT));
         moved = true;
         if (LandView* view = land->View()) {
             view->UpdateView();

@@ -50,7 +50,8 @@ public:
     void LoadSeedBag(const std::vector<SeedEntity>& seeds);
     // Every land operation uploads; changes of the bag do not.
     void Save(bool isUpload);
-    // Crops sown after now, since the farm's clock went back, count as sown now, so that they ripen in their own time.
+    // Crops sown after now, since the farm's clock went back, count as sown now, so that they ripen in their own time,
+    // and their troubles come no later than their own time either.
     void KeepSowingsNotAfterNow();
     static void ClearPrefs();
 
