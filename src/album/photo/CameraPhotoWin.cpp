@@ -174,6 +174,8 @@ void ActionScrollView::FrameInit(int id) {
     LoadTables();
     const auto row = std::ranges::find(PhotoFrameDatas, 1000 + id, &PhotoFrameTable::ID);
     CameraWin->ShowFrame(id != 0 && row != PhotoFrameDatas.end() ? (*row)->PicID : "");
+    // The window's own button may put a frame on while the strip of frames is up: the ring goes with it.
+    if (!ActionLists.empty() && ActionLists.front()->type == ActionControl::ViewType::PhotoFrame) Highlight(id);
 }
 
 void ActionScrollView::LeftClick() {

@@ -198,5 +198,20 @@ TEST_F(CameraWindow, TheNextFrameButtonGoesThroughTheFramesAndBackToNone) {
     Play("expect pref ArPhotograph has \"<FrameIndex>1</FrameIndex>\"");
 }
 
+// With the frames' strip up, its ring follows the frame that the button puts on.
+TEST_F(CameraWindow, TheFramesStripRingsTheFrameTheButtonPutsOn) {
+    NewGame();
+    Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; tap FrameBtn; until visible StripPanel");
+    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const ActionScrollView& strip = *window->ScrollView;
+    EXPECT_EQ(strip.Focus, 0);
+    Play("tap NextFrameBtn; tap NextFrameBtn");
+    EXPECT_EQ(strip.Focus, 2);
+    EXPECT_EQ(strip.SelectMask->Parent(), &strip.ActionLists[2]->Object());
+    // The poses' strip keeps its ring on the pose.
+    Play("tap \"好了\"; tap ActionBtn; until visible StripPanel; tap NextFrameBtn");
+    EXPECT_EQ(strip.Focus, 0);
+}
+
 }  // namespace
 }  // namespace tuvo
