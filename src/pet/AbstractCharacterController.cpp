@@ -150,6 +150,8 @@ void AbstractCharacterController::StartToiletVisit() {
 }
 
 void AbstractCharacterController::SetPoke(Poke poke) {
+    // A pet walking out to fetch the other one goes on its way: cut short, the other would never come.
+    if (Animator->IsIn("roleselect_out", BaseLayer)) return;
     if (poke == Poke::BodySwipe) {
         for (const char* preoccupied : {"peeing_urgency", "Sleep_Standby", "WantEat_Wash_Teeth"}) {
             if (Animator->IsIn(preoccupied, BaseLayer)) return;

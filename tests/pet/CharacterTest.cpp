@@ -360,6 +360,15 @@ TEST_F(CharacterTest, TheOtherPetComesFromTheSecondDayOn) {
     Play("tap KitchenBtn; until state Kitchen; expect not visible ChangeRoleBtn");
 }
 
+TEST_F(CharacterTest, APokeOrAStrokeDoesNotStopThePetFetchingTheOtherOne) {
+    Main::Instance->UserManager->SetCreateTime(Clock::Now().AddDays(-1));
+    Play("wait 1; tap ChangeRoleBtn; wait 0.1; tap PetBody; wait 0.1; expect pet roleselect_out");
+    Play("swipe PetArmR PetArmL 600; until pet roleselect");
+    EXPECT_EQ(Main::Instance->UserManager->GetUserRole(), UserManager::Role::Two);
+    Play("until pet standby_scence within 5; wait 0.5; forget");
+    Play("tap PetBody; until pet touch_body within 0.2; expect sound 3514");
+}
+
 TEST_F(CharacterTest, CopiesAreCleanAndLeaveTheLivePetAlone) {
     Play("set body 20; wait 0.1");
     const Ref<SceneObject> copy = Avatar::CreateFromObject(Pet().Model(), "UI");
