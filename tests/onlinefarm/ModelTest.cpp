@@ -67,6 +67,21 @@ TEST_F(ModelTest, StagesFollowTheFarmClock) {
     }
 }
 
+TEST_F(ModelTest, ACropSownBeforeTheFarmClockWentBackGrowsAndSickensInItsOwnTime) {
+    Start();
+    Sow(0, Wheat, 0);
+    const int needMinutes = Own(0).Crops->Table.Needtime;
+    // The server's clock, as the farm's backup answers with it, a day behind.
+    Play("clock -1d");
+    Service().UploadFarmData();
+    Wait(0.2);
+    const Crop& crop = *Own(0).Crops;
+    EXPECT_LE(crop.MatureRemain(), TimeSpan::FromMinutes(needMinutes));
+    EXPECT_GT(crop.MatureRemain(), TimeSpan::FromMinutes(needMinutes - 1));
+    EXPECT_LE(crop.NextTrySickTime, FarmService::Now().AddMinutes(Crop::TRY_SICK_DT));
+    Play(Format(R"(expect pref Farm.FarmGameEntity has "<SowTime>{}")", crop.SowTime.ToString("yyyy-MM-dd")));
+}
+
 TEST_F(ModelTest, TheRecordComesBackToTheTickWithTroublesByName) {
     Start();
     Enter();
