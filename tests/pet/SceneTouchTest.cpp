@@ -101,6 +101,18 @@ TEST_F(SceneTouchTest, AFreeSwipeAnswersEveryDirectionAndTheMouseIsFingerOne) {
     EXPECT_THAT(fingers, ElementsAre(1));
 }
 
+TEST_F(SceneTouchTest, TwoFingersHeldStillAreOnePokeAndAStrokeBesideARestingFingerCounts) {
+    using enum GameAction;
+    On(Gesture::Poke, PokeBody);
+    On(Gesture::Swipe, Next);
+    EXPECT_THAT(ActionsOf("hold 320,400 320,700; wait 0.2; release"), ElementsAre(PokeBody));
+
+    Input::PressFinger(5, {320, 700});
+    EXPECT_THAT(ActionsOf("wait 0.1; drag 200,450 420,450 0.3"), ElementsAre(Next));
+    Input::ReleaseFinger(5, {320, 700});
+    Wait(0.1);
+}
+
 TEST_F(SceneTouchTest, LayersAreAskedInOrderUntilOneTakesTheTouch) {
     SceneTouchController touches;
     std::vector<int> asked;

@@ -102,30 +102,36 @@ bool SceneTouchController::HasActions(const Collider* collider) const {
 bool SceneTouchController::HandleSceneTouch(const TouchData& touch) {
     ++UpdateIndex;
     const Vec2 position(touch.Position);
+    // Another finger that rests or lifts has no part in the gesture: measured from where this one began, two fingers
+    // held still on the pet made a stroke of the distance between them.
+    const bool tracked = touch.FingerId == TrackedFinger;
     switch (touch.Phase) {
         case TouchPhase::Began:
-            ResetTracking(position);
+            ResetTracking(position, touch.FingerId);
             EventDetected = false;
             break;
-        case TouchPhase::Moved: return HandleMove(position);
+        case TouchPhase::Moved: return HandleMove(position, touch.FingerId);
         case TouchPhase::Stationary:
+            if (!tracked) break;
             if (IsLongPress()) return TestPoke(position);
             break;
         case TouchPhase::Ended:
+            if (!tracked) return false;
             if (!EventDetected) TestSwipe(position);
             return !EventDetected && TestPoke(position);
     }
     return static_cast<bool>(ColliderAt(position));
 }
 
-bool SceneTouchController::HandleMove(Vec2 position) {
+bool SceneTouchController::HandleMove(Vec2 position, int finger) {
     // One long stroke is a run of swipes.
-    if (EventDetectedTime && Clock::Time() - *EventDetectedTime > ResetTrackingTime) ResetTracking(position);
+    if (EventDetectedTime && Clock::Time() - *EventDetectedTime > ResetTrackingTime) ResetTracking(position, finger);
     TestSwipe(position);
     return IsLongPress() && TestPoke(position);
 }
 
-void SceneTouchController::ResetTracking(Vec2 position) {
+void SceneTouchController::ResetTracking(Vec2 position, int finger) {
+    TrackedFinger = finger;
     StartTime = Clock::RealTime();
     StartPos = position;
     StartUpdateIndex = UpdateIndex;

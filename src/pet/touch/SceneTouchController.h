@@ -40,8 +40,8 @@ private:
 
     void OnStateEnter();
     bool HandleSceneTouch(const TouchData& touch);
-    bool HandleMove(Vec2 position);
-    void ResetTracking(Vec2 position);
+    bool HandleMove(Vec2 position, int finger);
+    void ResetTracking(Vec2 position, int finger);
     bool IsLongPress() const;
     void TestSwipe(Vec2 position);
     bool TestPoke(Vec2 position);
@@ -53,7 +53,8 @@ private:
     std::array<ActionMap, 4> m_actions;  // by gesture
     engine::LayerMask LayerMask;
 
-    // The gesture that began last.
+    // The gesture that began last, and the finger that made it or last moved in it.
+    int TrackedFinger = -1;
     int UpdateIndex = 0;
     int StartUpdateIndex = 0;
     double StartTime = 0;
