@@ -158,6 +158,12 @@ TEST_F(TravelAlbumTest, TheWaitForFreeEnergyEndingBehindTheWayInLetsTheWayInEnd)
     Play("until window 4000 within 5; expect state TravelState");
 }
 
+TEST_F(TravelAlbumTest, AnOutingPressedAsAnotherFingerClosesTheWindowDoesNotSetOff) {
+    Enter();
+    Play("forget; hold CloseBtn TravelBtn; release; until state Terrace; wait 12");
+    Play("expect not request delivery/travel; tap TravelBtnObj; until window 4000; expect text \"拥有5\"");
+}
+
 TEST_F(TravelAlbumTest, LeavingDuringAnOutingPutsThePetAndTheControlsBack) {
     TravelWindow& window = Enter();
     Play("tap TravelBtn; wait 9.5");

@@ -65,6 +65,7 @@ std::string TravelWindow::CoolText(int seconds) { return Format("{:02}:{:02}", s
 
 void TravelWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
+    m_leaving = false;
     touchObj = Scenes::FindFirst<TouchRemapper>();
     OnEnergyChange();
     ShowAds();
@@ -174,7 +175,7 @@ void TravelWindow::AdsDoneDel(const Value&) {
 void TravelWindow::CloseBtnClick() {
     if (isTraveling) return;
     AudioManager::PlayClick();
-    GameStateManager::Instance().FireAction(GameAction::BackButton);
+    m_leaving = GameStateManager::Instance().FireAction(GameAction::BackButton);
 }
 
 void TravelWindow::EnergyBtnClick() { Main::Instance->GiftManager->ShowGiftWindow(TravelManager::EnergyGift, true); }
@@ -185,7 +186,8 @@ void TravelWindow::TravelBtnClick() {
 }
 
 void TravelWindow::DoTravelBtnClick() {
-    if (isTraveling) return;
+    // Pressed in the frame in which another finger closed the window: the outing would cost its energy unseen.
+    if (isTraveling || m_leaving) return;
     TravelManager& travel = TravelManager::Instance();
     if (!travel.CanTravel()) return Main::Instance->GiftManager->ShowGiftWindow(TravelManager::EnergyGift, true);
     curTravelId = 0;

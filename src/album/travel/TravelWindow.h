@@ -79,6 +79,8 @@ private:
 
     Ref<TipsWindow> m_failedTip;
     bool m_photoMissed = false;
+    // The close button was pressed: the window is on its way out, and no outing starts in it.
+    bool m_leaving = false;
 };
 
 }  // namespace tuvo
