@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/touch/TouchListener.h"
+#include "framework/EventBus.h"
 #include "framework/util/SceneObjectUtils.h"
 #include "pet/MainGameLogic.h"
 #include "ui/WindowManager.h"
@@ -71,6 +72,21 @@ void EditWindow<I, C>::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     CloseBottomPanel();
     HandleOnSelected(EditController().GetSelectedItem());
+    // The pet may grow a level while the player looks, as it does asleep: the lock goes with it.
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &EditWindow::RefreshLock});
+}
+
+template <class I, class C>
+void EditWindow<I, C>::OnClose() {
+    WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &EditWindow::RefreshLock});
+}
+
+template <class I, class C>
+void EditWindow<I, C>::RefreshLock() {
+    if (!m_shownAddOn) return;
+    const int level = Main::Instance->MainGameLogic->Level();
+    LockedTag->SetActive(!Main::Instance->AddOnManager->IsAddOnUnlockedInLevel(m_shownAddOn, level));
 }
 
 template <class I, class C>
@@ -110,7 +126,8 @@ void EditWindow<I, C>::EnableBottomPanel(const Item& item) {
     Booster->SetActive(addOn->Booster() >= 1 && !addOn->IsBought());
     BoosterLabel->SetText(addOn->BoosterText());
     NewTag->SetActive(addOns.IsAddOnNewlyUnlocked(addOn));
-    LockedTag->SetActive(!addOns.IsAddOnUnlockedInLevel(addOn, Main::Instance->MainGameLogic->Level()));
+    m_shownAddOn = addOn;
+    RefreshLock();
     LockedLabel->SetText(Format("{}级", addOn->UnlockLevel()));
 }
 

@@ -25,6 +25,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
+    void OnClose() override;
 
     void HideAllButtons(bool hide);
 
@@ -42,6 +43,7 @@ private:
     void DisableItemWithDelay();
     void CloseBottomPanel();
     void SetPanelTouchable(bool touchable);
+    void RefreshLock();
 
     void HandleOnAddOnEnabled(const Item& item);
     void HandleOnAddOnDisabled(const Item& item);
@@ -57,6 +59,8 @@ private:
     Ref<Label> BoosterLabel;
     Ref<SceneObject> NewTag, LockedTag;
     Ref<Label> LockedLabel;
+    // The item that the bottom panel describes, also while it lingers after a switch-off.
+    AddOnPtr m_shownAddOn;
 };
 
 }  // namespace tuvo
