@@ -1,6 +1,7 @@
 #include "rooms/foodshop/FoodShopController.h"
 
 #include "core/GameStateManager.h"
+#include "core/Main.h"
 #include "data/audio/AudioManager.h"
 #include "data/tables/ItemTables.h"
 #include "engine/tween/Tween.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/WrapContent.h"
+#include "framework/EventBus.h"
 #include "pet/OwnPet.h"
 #include "rooms/foodshop/FoodShelves.h"
 #include "rooms/foodshop/FoodShopState.h"
@@ -84,6 +86,13 @@ void FoodShopController::OnOpen(const Args& args) {
     tweenPositionPages->Object().SetActive(false);
     m_openedFrame = Clock::FrameCount();
     CallLater("ActiveDelayDeal", 0.3f, {this, &FoodShopController::ActiveDelayDeal});
+    // A pet asleep in the bedroom may grow a level while the player shops: its pages open then.
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &FoodShopController::UpdateMainIconBtns});
+}
+
+void FoodShopController::OnClose() {
+    WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &FoodShopController::UpdateMainIconBtns});
 }
 
 void FoodShopController::ShowPages() { tweenPositionPages->Object().SetActive(true); }

@@ -19,6 +19,7 @@ class FoodShopController : public WindowBase {
 public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
+    void OnClose() override;
 
     // The picture that the next purchase sends flying.
     void SetAnimationObject(Ref<SceneObject> picture) { m_animationObject = picture; }
