@@ -369,6 +369,17 @@ TEST_F(CharacterTest, APokeOrAStrokeDoesNotStopThePetFetchingTheOtherOne) {
     Play("tap PetBody; until pet touch_body within 0.2; expect sound 3514");
 }
 
+TEST_F(CharacterTest, APetFetchingTheOtherOneIsSwappedWhenTheRoomChangesOrAWindowHidesIt) {
+    Main::Instance->UserManager->SetCreateTime(Clock::Now().AddDays(-1));
+    Play("wait 1; tap ChangeRoleBtn; wait 0.3; tap KitchenBtn; until state Kitchen; wait 1");
+    EXPECT_EQ(Main::Instance->UserManager->GetUserRole(), UserManager::Role::Two);
+    Play("tap TerraceBtn; until state Terrace; until visible ChangeRoleBtn within 4; wait 1");
+    Play("tap ChangeRoleBtn; wait 0.3; tap CoinRef; until window 3002; wait 3; tap CloseBtn; wait 1");
+    EXPECT_EQ(Main::Instance->UserManager->GetUserRole(), UserManager::Role::Big);
+    Play("until visible ChangeRoleBtn within 4; tap ChangeRoleBtn; until pet roleselect; wait 0.5");
+    EXPECT_EQ(Main::Instance->UserManager->GetUserRole(), UserManager::Role::Two);
+}
+
 TEST_F(CharacterTest, CopiesAreCleanAndLeaveTheLivePetAlone) {
     Play("set body 20; wait 0.1");
     const Ref<SceneObject> copy = Avatar::CreateFromObject(Pet().Model(), "UI");

@@ -45,6 +45,17 @@ class RoleSelectInState : public PetStateBehaviour {
     }
 };
 
+// A walk out that is cut short, by a change of room or a window that hides the pet, still ends with the other pet:
+// the state in which it would have changed is never reached.
+class RoleSelectOutState : public PetStateBehaviour {
+    void OnExit(Animator&, const AnimatorState& state) override {
+        if (state.NormalizedTime >= 1) return;
+        UserManager& user = *Main::Instance->UserManager;
+        user.ChangeRole(user.GetUserRole() == UserManager::Role::Two ? UserManager::Role::Big : UserManager::Role::Two);
+        Redress();
+    }
+};
+
 class RoleSelectState1 : public PetStateBehaviour {
     void OnEnter(Animator&, const AnimatorState&) override { Pet().Say(AudioEnum::CHARACTER_SAYHELLO); }
 };
@@ -52,6 +63,7 @@ class RoleSelectState1 : public PetStateBehaviour {
 }  // namespace
 
 REGISTER_STATE_BEHAVIOUR(RoleSelectInState);
+REGISTER_STATE_BEHAVIOUR(RoleSelectOutState);
 REGISTER_STATE_BEHAVIOUR(RoleSelectState1);
 
 RoleSelectState::RoleSelectState(tuvo::GameStateManager* manager) : BaseGameState(manager) {
