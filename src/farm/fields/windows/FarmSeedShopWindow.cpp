@@ -7,6 +7,7 @@
 #include "farm/FarmRules.h"
 #include "farm/fields/FarmManager.h"
 #include "farm/fields/windows/FarmSeedItemView.h"
+#include "framework/EventBus.h"
 #include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
 #include "progression/guide/GuideManager.h"
@@ -48,6 +49,8 @@ void FarmSeedShopWindow::OnCreate() {
 void FarmSeedShopWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     UpdateViews();
+    // The shop may stay open through a level-up, as one from a partner's reward: the seeds of the new level open.
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &FarmSeedShopWindow::UpdateLocks});
     Main::Instance->FarmManager->mPlaySeedSound = false;
     m_leaving = false;
     TweenShowUp->Restart();
@@ -55,6 +58,7 @@ void FarmSeedShopWindow::OnOpen(const Args& args) {
 
 void FarmSeedShopWindow::OnClose() {
     WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &FarmSeedShopWindow::UpdateLocks});
     OnExitFromSeedShop();
 }
 
@@ -65,6 +69,10 @@ void FarmSeedShopWindow::UpdateViews() {
         view->UpdateLock(FarmRules::PlayerLevel());
         if (GuideManager::Instance().IsFinishAll()) view->UpdateAdsUI(adsReady);
     }
+}
+
+void FarmSeedShopWindow::UpdateLocks() {
+    for (const Ref<FarmSeedItemView>& view : mSeedItemViews) view->UpdateLock(FarmRules::PlayerLevel());
 }
 
 void FarmSeedShopWindow::AnimateAndClose() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnCreate() override;
+    void UpdateLocks();
 
     Ref<SceneObject> SeedViewTable;
     Ref<SceneObject> SeedTemplate;
