@@ -14,6 +14,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/touch/TouchListener.h"
+#include "framework/EventBus.h"
 #include "framework/util/StringUtils.h"
 #include "net/GameNetwork.h"
 #include "onlinefarm/FarmGameData.h"
@@ -122,6 +123,15 @@ void FarmGameControler::OnOpen(const Args& args) {
     mLandParent = Scenes::Find("Farm/Land");
     ShowSelfFarm();
     CheckMsgEffect();
+    m_shownLevel = Main::Instance->MainGameLogic->Level();
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &FarmGameControler::OnXpChange});
+}
+
+// A pet asleep at home may grow a level while the farm is open: the lands of the new level open before the player.
+void FarmGameControler::OnXpChange() {
+    const int level = Main::Instance->MainGameLogic->Level();
+    if (level == std::exchange(m_shownLevel, level) || mVisitMode) return;
+    UpdateViews();
 }
 
 void FarmGameControler::OnActive() {
@@ -131,6 +141,7 @@ void FarmGameControler::OnActive() {
 
 void FarmGameControler::OnClose() {
     WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &FarmGameControler::OnXpChange});
     EndTouch();
     FarmGameData::Instance().Coins.PayAll();
     mCoinFlights.assign(CoinBeziers.size(), 0);

@@ -98,8 +98,11 @@ private:
     bool PlayTool(Ref<SceneObject> land, Ref<SceneObject> sprite, Vec3 offset);
     void Debug(const std::string& text);
     void EndTouch();
+    void OnXpChange();
 
     bool mVisitMode = false;
+    // The player's level that the lands show.
+    int m_shownLevel = 0;
     std::vector<std::shared_ptr<Land>> OpLands;
     std::vector<Ref<LandView>> LandViews;
     Ref<SceneObject> mLandParent;

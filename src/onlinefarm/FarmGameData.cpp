@@ -157,6 +157,11 @@ bool FarmGameData::IsPreLandOpen(const Land& land) const {
 
 void FarmGameData::TryForceOpen(Land& land) {
     if (!land.Table || land.Table->Id == 1 || !IsPreLandOpen(land)) return;
+    // The pet may have reached the land's level while the offer stood: an open land costs nothing.
+    if (land.IsActive()) {
+        if (FarmGameControler* window = Window()) window->HideUnlockWin();
+        return;
+    }
     if (!land.TryForceUnlock()) {
         GameLog::Debug("No Enough Money to Unlock Land");
         return;

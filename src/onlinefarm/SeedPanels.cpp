@@ -15,6 +15,7 @@
 #include "engine/widgets/layout/CenterOnChild.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/layout/ScrollView.h"
+#include "framework/EventBus.h"
 #include "onlinefarm/FarmGameControler.h"
 #include "onlinefarm/FarmGameData.h"
 #include "pet/MainGameLogic.h"
@@ -267,6 +268,15 @@ void SeedShopWin::Build() {
 
 void SeedShopWin::UpdateViews() {
     for (const Ref<ShopItemView>& item : ItemViews) item->UpdateView();
+}
+
+// A pet asleep at home may grow a level while the shop is open: the seeds of the new level are sold at once.
+void SeedShopWin::OnActivate() {
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &SeedShopWin::UpdateViews});
+}
+
+void SeedShopWin::OnDeactivate() {
+    if (Main::Instance) Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &SeedShopWin::UpdateViews});
 }
 
 void SeedShopWin::OnCloseClick() { SeedShop::Instance().ShowWin(false); }

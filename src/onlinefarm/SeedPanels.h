@@ -120,6 +120,8 @@ public:
     std::vector<Ref<ShopItemView>> ItemViews;
 
 private:
+    void OnActivate() override;
+    void OnDeactivate() override;
     void SetTabs(bool fruitSelected);
 
     Ref<SceneObject> ToFruit;
