@@ -2,6 +2,7 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
+#include "core/TimerManager.h"
 #include "core/UserManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
@@ -21,6 +22,8 @@ Routine RetryEveryFrame(GameAction action, Value data) {
 
 }  // namespace
 
+BaseService::~BaseService() { TimerManager::StopTimer(TimerCallBack{this, &BaseService::SendTurns}); }
+
 void BaseService::NetWorkError() {
     CloseWaitWindow();
     Main::Instance->EventBus->FireEvent(EventId::STATE_LOAD_DONE);
@@ -29,13 +32,42 @@ void BaseService::NetWorkError() {
 
 void BaseService::Send(Host host, std::string_view path, const FieldType& type, const void* request,
                        const HttpDoneCallback& callback, SendOptions options) {
+    SendBody(host, path, CmdSerializer::Write(type, request), callback, options);
+}
+
+void BaseService::SendBody(Host host, std::string_view path, std::string body, const HttpDoneCallback& callback,
+                           SendOptions options) {
     GameNetwork& network = *Main::Instance->GameNetwork;
     if (options.AskNet && !network.HasNet()) {
         return Main::Instance->SDKManager->OpenNet();
     }
     if (options.OpenWait) network.OpenWaitWindow(callback, !options.Grants);
     const std::string& base = host == Host::New ? network.NewUrl : network.Url;
-    HttpLite::HttpRequest(base + std::string(path), callback, CmdSerializer::Write(type, request));
+    HttpLite::HttpRequest(base + std::string(path), callback, std::move(body));
+}
+
+void BaseService::SendInTurn(Host host, std::string_view path, const FieldType& type, const void* request,
+                             const HttpDoneCallback& callback, SendOptions options) {
+    m_turns.push_back({host, std::string(path), CmdSerializer::Write(type, request), callback, options});
+    SendTurns();
+}
+
+void BaseService::SendTurns() {
+    // A callback whose request is on its way holds back all its later ones, so that they go in the order of the
+    // calls. An answered request is forgotten only after its callback has run, so the next leaves a frame later.
+    std::vector<HttpDoneCallback> busy;
+    for (auto turn = m_turns.begin(); turn != m_turns.end();) {
+        if (std::ranges::find(busy, turn->Callback) != busy.end() || HttpLite::IsPending(turn->Callback)) {
+            busy.push_back(turn->Callback);
+            ++turn;
+            continue;
+        }
+        Turn next = std::move(*turn);
+        turn = m_turns.erase(turn);
+        busy.push_back(next.Callback);
+        SendBody(next.Where, next.Path, std::move(next.Body), next.Callback, next.Options);
+    }
+    if (!m_turns.empty()) TimerManager::StartTimer({this, &BaseService::SendTurns}, 0);
 }
 
 bool BaseService::Decode(const FieldType& type, void* reply, const std::string& data, HttpState state) {

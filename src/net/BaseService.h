@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "net/HttpLite.h"
 #include "net/messages/Common.h"
 #include "net/messages/Protocol.h"
@@ -16,6 +18,7 @@ public:
 
     BaseService() = default;
     BaseService(const BaseService&) = delete;
+    ~BaseService();
 
     // Closes the wait window, lifts the scene-change curtain and tells the player.
     static void NetWorkError();
@@ -45,6 +48,19 @@ protected:
                             SendOptions options = InBackground) {
         Send(Host::New, path, TypeOf<Request>(), &request, callback, options);
     }
+    // As SendData, for requests each of which carries something of its own: while one with the same callback is on
+    // its way, which the transport would drop the next as a repeat of, the next goes once it has been answered, in
+    // the order of the calls. The wait window and the network check come as each one goes.
+    template <class Request>
+    void SendDataInTurn(std::string_view path, const Request& request, const HttpDoneCallback& callback,
+                        SendOptions options = InBackground) {
+        SendInTurn(Host::Main, path, TypeOf<Request>(), &request, callback, options);
+    }
+    template <class Request>
+    void SendDataNewInTurn(std::string_view path, const Request& request, const HttpDoneCallback& callback,
+                           SendOptions options = InBackground) {
+        SendInTurn(Host::New, path, TypeOf<Request>(), &request, callback, options);
+    }
 
     // Nothing after a failed exchange or for an unreadable body; both are logged.
     template <class Reply>
@@ -73,9 +89,23 @@ protected:
 
 private:
     enum class Host { Main, New };
+    struct Turn {
+        Host Where;
+        std::string Path;
+        std::string Body;
+        HttpDoneCallback Callback;
+        SendOptions Options;
+    };
 
     static void Send(Host host, std::string_view path, const FieldType& type, const void* request,
                      const HttpDoneCallback& callback, SendOptions options);
+    static void SendBody(Host host, std::string_view path, std::string body, const HttpDoneCallback& callback,
+                         SendOptions options);
+    void SendInTurn(Host host, std::string_view path, const FieldType& type, const void* request,
+                    const HttpDoneCallback& callback, SendOptions options);
+    void SendTurns();
+
+    std::deque<Turn> m_turns;
     static bool Decode(const FieldType& type, void* reply, const std::string& data, HttpState state);
 };
 

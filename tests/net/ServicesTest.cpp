@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "net/ServiceTime.h"
 #include "net/messages/Travel.h"
 #include "net/services/ChannelSerivce.h"
+#include "net/services/ExchangeService.h"
 #include "net/services/PetService.h"
 #include "net/services/UserService.h"
 #include "net/services/VantrelFMService.h"
@@ -377,6 +379,61 @@ TEST_F(ServicesTest, ANameChangedWhileTheBackupIsOnItsWayReachesTheServer) {
     EXPECT_EQ(uploads[1].userinfo.value().name, "豆豆");
     Play("wait 1");
     EXPECT_TRUE(Sent<Cmd::SetUserBak>("user_bak").empty());
+}
+
+// A gift code typed after the wait for the one before gave up, the result of a round played, or the world left again,
+// while the request before is on its way: each goes once that is answered, in turn, and only once.
+TEST_F(ServicesTest, RequestsOfTheirOwnWhileTheOneBeforeIsOnItsWayFollowItInOrder) {
+    struct Case {
+        const char* path;
+        std::function<void(int)> send;
+        std::function<std::vector<std::string>()> sent;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"code_exchange",
+         [](int i) { Network().ExchangeService->GetExchangeReward(Format("CODE{}", i)); },
+         [this] {
+             std::vector<std::string> codes;
+             for (const auto& request : Sent<Cmd::ExchangeSend>("code_exchange"))
+                 codes.push_back(request.code.value_or(""));
+             return codes;
+         },
+         {"CODE1", "CODE2"}},
+        {"upload_result",
+         [](int i) { Network().SmallGameService->UploadResult(Cmd::MiniGameType::G_FRUIT, 100 * i, false, false); },
+         [this] {
+             std::vector<std::string> scores;
+             for (const auto& request : Sent<Cmd::UploadGameResult>("upload_result"))
+                 scores.push_back(ToText(request.my_score));
+             return scores;
+         },
+         {"100", "200"}},
+        {"pet_bak",
+         [](int) { Network().PetService->UploadPetInfoExit(); },
+         [this] {
+             std::vector<std::string> worlds;
+             for (const auto& request : Sent<Cmd::UploadPetInfo>("pet_bak"))
+                 worlds.push_back(request.petInfo ? "world" : "none");
+             return worlds;
+         },
+         {"world", "world"}},
+    };
+    Start();
+    Prepare("code_exchange", Cmd::ResultExchange{.status = Status::SUCCESS});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Hold(c.path);
+        c.send(1);
+        Play("wait 6");
+        c.send(2);
+        Play("wait 0.5");
+        Release();
+        Play("wait 1");
+        EXPECT_EQ(c.sent(), c.expected);
+        Play("wait 1");
+        EXPECT_TRUE(c.sent().empty());
+    }
 }
 
 // A copy from an older game or a damaged one: the part that cannot be read keeps what the device has, the others come

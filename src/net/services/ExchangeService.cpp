@@ -10,8 +10,9 @@ namespace tuvo {
 
 void ExchangeService::GetExchangeReward(const std::string& code) {
     if (!HasUserId()) return;
-    SendData("code_exchange", Cmd::ExchangeSend{UserId(), code, UmengController::Channel},
-             {this, &ExchangeService::Exchange_Callback}, Granting);
+    // A code typed while the one before is on its way goes once that is answered, so that each pays its own reward.
+    SendDataInTurn("code_exchange", Cmd::ExchangeSend{UserId(), code, UmengController::Channel},
+                   {this, &ExchangeService::Exchange_Callback}, Granting);
 }
 
 void ExchangeService::Exchange_Callback(const std::string& data, HttpState state) {

@@ -24,7 +24,10 @@ void PetService::UploadPetInfo() {
     TimerManager::StartTimer({this, &PetService::TimeOut}, TimeOutSeconds);
 }
 
-void PetService::UploadPetInfoExit() { SendDataNew(BackupPath, GetUploadPetInfo(), {this, &PetService::LogFailure}); }
+// The world as it is left again while the backup of an earlier visit is on its way follows that one.
+void PetService::UploadPetInfoExit() {
+    SendDataNewInTurn(BackupPath, GetUploadPetInfo(), {this, &PetService::LogFailure});
+}
 
 void PetService::UploadPetOp(int visitedId) {
     const std::vector<Cmd::PetOpInfo>& steals = Main::Instance->PetManager->GetStealList();

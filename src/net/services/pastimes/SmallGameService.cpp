@@ -1,8 +1,5 @@
 #include "net/services/pastimes/SmallGameService.h"
 
-#include "core/TimerManager.h"
-#include "net/HttpLite.h"
-
 namespace tuvo {
 
 void SmallGameService::UploadResult(Cmd::MiniGameType type, int score, bool openWait, bool askNet) {
@@ -17,27 +14,17 @@ void SmallGameService::UploadResult(Cmd::MiniGameType type, int score, int frien
         request.friendId = friendId;
         request.friend_score = friendScore;
     }
-    SendDataNew("upload_result", request, {this, &SmallGameService::LogFailure}, {openWait, askNet});
+    // A result of a round played while the one before is on its way goes once that is answered, to be ranked too.
+    SendDataNewInTurn("upload_result", request, {this, &SmallGameService::LogFailure}, {openWait, askNet});
 }
 
 void SmallGameService::GameChallenge(Cmd::MiniGameType type, int score, const std::vector<int>& friends) {
     if (!HasUserId()) return;
-    m_challengesToSend.push_back(Cmd::StartGameChallenge{UserId(), type, score, friends});
-    SendNextChallenge();
+    SendDataNewInTurn("game_challenge", Cmd::StartGameChallenge{UserId(), type, score, friends},
+                      {this, &SmallGameService::OnChallengeSent});
 }
 
-// One challenge at a time: the next goes once the one before has been answered.
-void SmallGameService::SendNextChallenge() {
-    const HttpDoneCallback callback{this, &SmallGameService::OnChallengeSent};
-    if (m_challengesToSend.empty() || HttpLite::IsPending(callback)) return;
-    SendDataNew("game_challenge", m_challengesToSend.front(), callback);
-    m_challengesToSend.pop_front();
-}
-
-void SmallGameService::OnChallengeSent(const std::string& data, HttpState state) {
-    // The answered request is forgotten only after this call, so the next challenge leaves in a later frame.
-    if (!m_challengesToSend.empty()) TimerManager::StartTimer({this, &SmallGameService::SendNextChallenge}, 0);
-    LogFailure(data, state);
-}
+// Apart from the results' own, so that a challenge waits for no result on its way.
+void SmallGameService::OnChallengeSent(const std::string& data, HttpState state) { LogFailure(data, state); }
 
 }  // namespace tuvo

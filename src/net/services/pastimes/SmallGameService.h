@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "net/BaseService.h"
 #include "net/messages/MiniGames.h"
 
@@ -15,11 +13,7 @@ public:
     void GameChallenge(Cmd::MiniGameType type, int score, const std::vector<int>& friends);
 
 private:
-    void SendNextChallenge();
     void OnChallengeSent(const std::string& data, HttpState state);
-
-    // Challenges made while the one before is still on its way, which the transport would drop as a repeat of it.
-    std::deque<Cmd::StartGameChallenge> m_challengesToSend;
 };
 
 }  // namespace tuvo
