@@ -376,7 +376,9 @@ TEST_F(CharacterTest, APetFetchingTheOtherOneIsSwappedWhenTheRoomChangesOrAWindo
     Play("tap TerraceBtn; until state Terrace; until visible ChangeRoleBtn within 4; wait 1");
     Play("tap ChangeRoleBtn; wait 0.3; tap CoinRef; until window 3002; wait 3; tap CloseBtn; wait 1");
     EXPECT_EQ(Main::Instance->UserManager->GetUserRole(), UserManager::Role::Big);
-    Play("until visible ChangeRoleBtn within 4; tap ChangeRoleBtn; until pet roleselect; wait 0.5");
+    Play("until visible ChangeRoleBtn within 4; tap ChangeRoleBtn; wait 0.3");
+    const Ref<SceneObject> copy = Avatar::CreateFromObject(Pet().Model(), "UI");
+    Play("until pet roleselect; wait 0.5");
     EXPECT_EQ(Main::Instance->UserManager->GetUserRole(), UserManager::Role::Two);
 }
 
