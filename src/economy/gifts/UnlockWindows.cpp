@@ -14,6 +14,14 @@
 #include "platform/ads/AdsManager.h"
 
 namespace tuvo {
+namespace {
+
+// The pet may reach an item's level while the offer to unlock it early stands, as a sleeping pet does.
+bool OpenByLevel(const AddOnPtr& item) {
+    return item && Main::Instance->AddOnManager->IsAddOnUnlockedInLevel(item, Main::Instance->MainGameLogic->Level());
+}
+
+}  // namespace
 
 REGISTER_BEHAVIOUR(PetOnceLockWindow);
 REGISTER_BEHAVIOUR(UnLockAllWindow);
@@ -91,16 +99,28 @@ void OneLockWindow::OnOpen(const Args& args) {
     const std::string price = SDKProduct::PriceText(SDKProduct::BuyAnyCloth);
     TipLabel->SetText(Format("花费{}购买直接解锁装扮", price));
     PriceLabel->SetText(price + Main::Instance->SDKManager->AddBuyString());
+    m_paying = false;
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &OneLockWindow::CloseIfOpenByLevel});
+}
+
+void OneLockWindow::OnClose() {
+    WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &OneLockWindow::CloseIfOpenByLevel});
+}
+
+// An offer for what the level has opened goes; the item has its own price now.
+void OneLockWindow::CloseIfOpenByLevel() {
+    if (!m_paying && OpenByLevel(m_item)) Close();
 }
 
 void OneLockWindow::BuyBtnClick() {
-    // Reached while the offer stood, the item's level leaves nothing to pay for: it has its own price now.
-    if (m_item && Main::Instance->AddOnManager->IsAddOnUnlockedInLevel(m_item, Main::Instance->MainGameLogic->Level()))
-        return Close();
+    if (OpenByLevel(m_item)) return Close();
+    m_paying = true;
     Payments::StartForOutfit(m_item ? m_item->Id() : 0, {this, &OneLockWindow::BuyCallBack});
 }
 
 void OneLockWindow::BuyCallBack(const Value& data) {
+    m_paying = false;
     if (Payments::Finish({this, &OneLockWindow::BuyCallBack}, data) != SDKProduct::BuyAnyCloth) return;
     Close();
     WardrobeEditController& wardrobe = *Main::Instance->WardrobeEditController;
@@ -115,10 +135,20 @@ void ItemLockedWindow::Describe(Fields& fields) {
 
 void ItemLockedWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
-    const auto item = args[0].As<AddOnPtr>();
-    LockTipLabel->SetNumber(item->UnlockLevel());
-    ItemIcon->SetSpriteName(item->Icon());
-    BuyBtn->SetPriceForItem(item);
+    m_item = args[0].As<AddOnPtr>();
+    LockTipLabel->SetNumber(m_item->UnlockLevel());
+    ItemIcon->SetSpriteName(m_item->Icon());
+    BuyBtn->SetPriceForItem(m_item);
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &ItemLockedWindow::CloseIfOpenByLevel});
+}
+
+void ItemLockedWindow::OnClose() {
+    WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &ItemLockedWindow::CloseIfOpenByLevel});
+}
+
+void ItemLockedWindow::CloseIfOpenByLevel() {
+    if (OpenByLevel(m_item)) Close();
 }
 
 }  // namespace tuvo

@@ -47,16 +47,20 @@ class OneLockWindow : public WindowBase {
 public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
+    void OnClose() override;
 
 private:
     void BuyBtnClick();
     void BuyCallBack(const Value& data);
+    void CloseIfOpenByLevel();
 
     Ref<Label> PriceLabel;
     Ref<Label> TipLabel;
     Ref<Sprite> ItemIcon;
 
     AddOnPtr m_item;
+    // A payment under way is answered by this window, which waits for it.
+    bool m_paying = false;
 };
 
 // Tells at which level the add-on that is its argument unlocks, and what it costs before that.
@@ -64,11 +68,15 @@ class ItemLockedWindow : public WindowBase {
 public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
+    void OnClose() override;
 
 private:
+    void CloseIfOpenByLevel();
+
     Ref<Label> LockTipLabel;
     Ref<Sprite> ItemIcon;
     Ref<CommonBuyUnlockBtn> BuyBtn;
+    AddOnPtr m_item;
 };
 
 }  // namespace tuvo
