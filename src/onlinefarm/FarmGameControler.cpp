@@ -132,6 +132,7 @@ void FarmGameControler::OnXpChange() {
     const int level = Main::Instance->MainGameLogic->Level();
     if (level == std::exchange(m_shownLevel, level) || mVisitMode) return;
     UpdateViews();
+    if (mUnlockWin->OffersAnOpenLand()) mUnlockWin->Hide();
 }
 
 void FarmGameControler::OnActive() {

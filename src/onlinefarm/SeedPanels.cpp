@@ -358,6 +358,8 @@ void UnlockWin::Hide() { Object().SetActive(false); }
 
 bool UnlockWin::Showing() const { return Object().ActiveSelf(); }
 
+bool UnlockWin::OffersAnOpenLand() const { return Showing() && mland && mland->IsActive(); }
+
 void UnlockWin::OnCloseClick() {
     Click();
     Hide();

@@ -161,6 +161,8 @@ public:
     void Show(Land& land);
     void Hide();
     bool Showing() const;
+    // Whether the land offered has opened since, as by the player's level.
+    bool OffersAnOpenLand() const;
     void OnCloseClick();
     void OnUnlockClick();
 
