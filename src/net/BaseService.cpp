@@ -47,7 +47,10 @@ void BaseService::SendBody(Host host, std::string_view path, std::string body, c
 }
 
 void BaseService::SendInTurn(Host host, std::string_view path, const FieldType& type, const void* request,
-                             const HttpDoneCallback& callback, SendOptions options) {
+                             const HttpDoneCallback& callback, SendOptions options, bool replacesWaiting) {
+    if (replacesWaiting) {
+        std::erase_if(m_turns, [&](const Turn& turn) { return turn.Callback == callback && turn.Path == path; });
+    }
     m_turns.push_back({host, std::string(path), CmdSerializer::Write(type, request), callback, options});
     SendTurns();
 }

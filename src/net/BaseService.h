@@ -61,6 +61,16 @@ protected:
                            SendOptions options = InBackground) {
         SendInTurn(Host::New, path, TypeOf<Request>(), &request, callback, options);
     }
+    // As those, for a whole copy of what is kept, such as a backup: a newer copy takes the place of one still
+    // waiting, as it carries all that one did.
+    template <class Request>
+    void SendCopyInTurn(std::string_view path, const Request& request, const HttpDoneCallback& callback) {
+        SendInTurn(Host::Main, path, TypeOf<Request>(), &request, callback, InBackground, true);
+    }
+    template <class Request>
+    void SendCopyNewInTurn(std::string_view path, const Request& request, const HttpDoneCallback& callback) {
+        SendInTurn(Host::New, path, TypeOf<Request>(), &request, callback, InBackground, true);
+    }
 
     // Nothing after a failed exchange or for an unreadable body; both are logged.
     template <class Reply>
@@ -102,7 +112,7 @@ private:
     static void SendBody(Host host, std::string_view path, std::string body, const HttpDoneCallback& callback,
                          SendOptions options);
     void SendInTurn(Host host, std::string_view path, const FieldType& type, const void* request,
-                    const HttpDoneCallback& callback, SendOptions options);
+                    const HttpDoneCallback& callback, SendOptions options, bool replacesWaiting = false);
     void SendTurns();
 
     std::deque<Turn> m_turns;

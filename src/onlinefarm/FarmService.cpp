@@ -78,8 +78,9 @@ void FarmService::OnEnterReply(const std::string& data, HttpState state) {
     GetFarmMessage();
 }
 
+// The farm as it is now follows a backup still on its way, so that what was done meanwhile is on the server too.
 void FarmService::UploadFarmData() {
-    SendData(URL_UPLOAD_FARM_DATA, CreateFarmInfo(), {this, &FarmService::OnUploadReply});
+    SendCopyInTurn(URL_UPLOAD_FARM_DATA, CreateFarmInfo(), {this, &FarmService::OnUploadReply});
 }
 
 void FarmService::OnUploadReply(const std::string& data, HttpState state) {

@@ -134,6 +134,27 @@ TEST_F(ServiceTest, AReportStillUnderWayKeepsTheOperationsForTheNext) {
     EXPECT_EQ(reports[1].lists.at(0).land->id, 1);
 }
 
+// Backups due while one is on its way follow it once it is answered, as one, with the farm as it is by then.
+TEST_F(ServiceTest, BackupsDueWhileOneIsOnItsWayFollowItWithTheFarmAsItIsThen) {
+    Start();
+    Enter();
+    Sent<Cmd::FarmInfo>("farm_bak");
+    Hold("farm_bak");
+    Service().UploadFarmData();
+    Wait(0.3);
+    Sow(0, Wheat, 1);
+    Service().UploadFarmData();
+    Sow(1, Wheat, 1);
+    Service().UploadFarmData();
+    Release();
+    Play("wait 1");
+    const auto backups = Sent<Cmd::FarmInfo>("farm_bak");
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_FALSE(backups[0].lands.at(1).isHasCrop);
+    EXPECT_TRUE(backups[1].lands.at(0).isHasCrop);
+    EXPECT_TRUE(backups[1].lands.at(1).isHasCrop);
+}
+
 // A farm left while the report of the farm before is still under way is reported once that one is answered, not only
 // at the next start, where a later visit would have put it out of the store.
 TEST_F(ServiceTest, AFarmLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsAnswered) {

@@ -26,7 +26,7 @@ void PetService::UploadPetInfo() {
 
 // The world as it is left again while the backup of an earlier visit is on its way follows that one.
 void PetService::UploadPetInfoExit() {
-    SendDataNewInTurn(BackupPath, GetUploadPetInfo(), {this, &PetService::LogFailure});
+    SendCopyNewInTurn(BackupPath, GetUploadPetInfo(), {this, &PetService::LogFailure});
 }
 
 void PetService::UploadPetOp(int visitedId) {
