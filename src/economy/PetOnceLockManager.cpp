@@ -8,6 +8,7 @@
 #include "farm/pasture/PastureController.h"
 #include "framework/EventBus.h"
 #include "framework/UserPrefs.h"
+#include "pet/MainGameLogic.h"
 #include "platform/Analytics.h"
 #include "ui/WindowManager.h"
 
@@ -36,6 +37,7 @@ void PetOnceLockManager::OpenOnceWindow(int level, int price, const std::string&
     consumeType = type;
     m_lockType = lockType;
     m_price = price;
+    m_level = level;
 
     const std::string title = Format("{}级解锁", level);
     const std::string context =
@@ -43,6 +45,8 @@ void PetOnceLockManager::OpenOnceWindow(int level, int price, const std::string&
     const Callback buy{this, &PetOnceLockManager::OnOnceCallback};
     WindowManager::OpenWindow(WindowType::PetOnceLockWindow, {title, context, buy, nullptr, adsCallback});
 }
+
+bool PetOnceLockManager::OfferReachedByLevel() const { return Main::Instance->MainGameLogic->Level() >= m_level; }
 
 void PetOnceLockManager::OnOnceCallback() {
     Main& main = *Main::Instance;

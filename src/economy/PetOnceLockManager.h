@@ -24,6 +24,8 @@ public:
     void OpenOnceWindow(int level, int price, const std::string& name, ConsumeType type, LockType lockType,
                         Callback callback, Callback adsCallback = {});
     void OnOnceCallback();
+    // Whether the pet has reached the level of what the open offer sells, as it may while the offer stands.
+    bool OfferReachedByLevel() const;
     // Buys everything, and closes the window when one is given.
     void OnUnlockAllCallback(Ref<WindowBase> window);
 
@@ -35,6 +37,7 @@ private:
     ConsumeType consumeType = ConsumeType::None;
     LockType m_lockType = LockType::Farm;
     int m_price = 0;
+    int m_level = 0;
 };
 
 }  // namespace tuvo

@@ -45,10 +45,12 @@ void PetOnceLockWindow::OnOpen(const Args& args) {
     OnCliseBtnAction = args[3].Or(Callback());
     OnAdsBtnClicked = args[4].Or(Callback());
     LayOut(OnAdsBtnClicked && Main::Instance->AdsManager->CanShowNewAds(AdsManager::AndroidAdsType::JieSuoTuDi));
+    Main::Instance->EventBus->AddListener(EventId::XP_CHANGE, {this, &PetOnceLockWindow::CloseIfReachedByLevel});
 }
 
 void PetOnceLockWindow::OnClose() {
     WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::XP_CHANGE, {this, &PetOnceLockWindow::CloseIfReachedByLevel});
     Main::Instance->EventBus->RemoveListener(EventId::Pet_Once_Lock_Window_Close, {this, &WindowBase::Close});
     OnBuyBtnClicked = OnAdsBtnClicked = {};
 }
@@ -65,6 +67,11 @@ void PetOnceLockWindow::Run(const Callback& action) {
     AudioManager::PlayClick();
     Main::Instance->EventBus->AddListener(EventId::Pet_Once_Lock_Window_Close, {this, &WindowBase::Close});
     action();
+}
+
+// What the level has opened while the offer stood needs no offer.
+void PetOnceLockWindow::CloseIfReachedByLevel() {
+    if (PetOnceLockManager::Instance().OfferReachedByLevel()) Close();
 }
 
 void PetOnceLockWindow::CloseBtnClick() {

@@ -18,6 +18,7 @@ private:
     void LayOut(bool withAds);
     void Run(const Callback& action);
     void CloseBtnClick();
+    void CloseIfReachedByLevel();
 
     Ref<Label> TitleLabel;
     Ref<Label> ContextLabel;
