@@ -209,6 +209,29 @@ TEST_F(TouchRouterTest, ATextInputNeverKeepsPartOfWhatIsSeenAsOneCharacterNorACo
     }
 }
 
+// A postal address longer than its field stays big enough to read: the field shows the end that is being typed, and
+// the beginning once the player has left it, while it keeps the whole text.
+TEST_F(TouchRouterTest, ATextLongerThanItsFieldStaysReadable) {
+    TextInput& input = *Show(R"(<input size="300 68"/>)")->Get<TextInput>();
+    const Label& label = Named<Label>("Label");
+    std::string address = "北京市";
+    for (int i = 0; i < 3; ++i) address += "一二三四五六七八九十";
+    address += "号";
+    Tap({0, 0});
+    Input::TypeText(address);
+    Step();
+    const auto readable = [&] {
+        EXPECT_LE(label.TextSize().x, label.Width() + 0.5f) << label.Text();
+        EXPECT_GE(label.TextSize().y, LineHeight(20) - 0.5f) << label.Text();
+    };
+    readable();
+    EXPECT_TRUE(label.Text().ends_with("十号") && !label.Text().starts_with("北")) << label.Text();
+    Tap({0, 300});
+    readable();
+    EXPECT_TRUE(label.Text().starts_with("北京市") && label.Text().ends_with("…")) << label.Text();
+    EXPECT_EQ(input.Text(), address);
+}
+
 TEST_F(TouchRouterTest, DebugControlsAnswerTouches) {
     struct Tuner : Behaviour {
         bool On = false;

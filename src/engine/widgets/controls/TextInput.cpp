@@ -48,6 +48,24 @@ std::size_t LastCharacterStart(std::u32string_view text) {
     return at;
 }
 
+// What a one-line field shows of its text: a text too long for it gives way in size only down to two thirds of the
+// field's own, and beyond that the field shows the end being typed or, without the focus, the beginning and "…".
+std::string ShownPart(const std::string& text, const Label& label, bool typing) {
+    const float room = label.Width();
+    const TextStyle smallest{.FontSize = label.FontSize * 2 / 3, .Markup = label.Markup};
+    const auto fits = [&](std::string_view part) { return LayoutText(part, smallest).Size.x <= room; };
+    if (room <= 0 || fits(text)) return text;
+    const std::u32string characters = DecodeUtf8(text);
+    std::u32string_view part = characters;
+    if (typing) {
+        while (!part.empty() && !fits(EncodeUtf8(part))) part.remove_prefix(SeenLength(part));
+        return EncodeUtf8(part);
+    }
+    do part = part.substr(0, LastCharacterStart(part));
+    while (!part.empty() && !fits(EncodeUtf8(part) + "…"));
+    return EncodeUtf8(part) + "…";
+}
+
 }  // namespace
 
 REGISTER_BEHAVIOUR(TextInput);
@@ -137,7 +155,13 @@ void TextInput::SendSubmit() {
 
 void TextInput::Show() {
     if (!m_label) return;
-    m_label->SetText(IsSelected() ? m_text + Input::Composition() : m_text);
+    const std::string text = IsSelected() ? m_text + Input::Composition() : m_text;
+    if (text != m_shownFor || IsSelected() != m_shownTyping) {
+        m_shown = ShownPart(text, *m_label, IsSelected());
+        m_shownFor = text;
+        m_shownTyping = IsSelected();
+    }
+    m_label->SetText(m_shown);
     if (m_hint) m_hint->SetActive(m_text.empty() && !IsSelected());
     if (!m_caret) return;
     m_caret->Object().SetActive(IsSelected());

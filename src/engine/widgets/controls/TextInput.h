@@ -39,6 +39,10 @@ private:
     void Show();
 
     std::string m_text;
+    // What the label shows of m_shownFor, with or without the focus.
+    std::string m_shownFor;
+    std::string m_shown;
+    bool m_shownTyping = false;
     Ref<Label> m_label;
     Ref<SceneObject> m_hint;
     Ref<Widget> m_caret;
