@@ -10,7 +10,8 @@ class ServiceTest : public OnlineFarmFixture {
 protected:
     void Visit(const Cmd::ReturnFarmInfo& reply) {
         Prepare("farm_visit", reply);
-        Play("tap VisitBtn; until text \"的农场\" within 3; wait 0.3");
+        // Every neighbour's farm bears a name ending in 的农场, so the visit is over only when its wait is.
+        Play("tap VisitBtn; wait 0.1; until not window 3008 within 3; until text \"的农场\" within 3; wait 0.3");
         Sent<Cmd::VisitFarmInfo>("farm_visit");
     }
 };
