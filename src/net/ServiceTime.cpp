@@ -1,6 +1,7 @@
 #include "net/ServiceTime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Utils.h"
 
@@ -47,6 +48,11 @@ TimeSpan ServiceTime::MatureRemain(DateTime seedTime, int needSecond) {
 }
 
 std::int64_t ServiceTime::NotAfterNow(std::int64_t unixTime) { return std::min(unixTime, CurUnixTime()); }
+
+bool ServiceTime::KeepNotAfterNow(std::int64_t& unixTime) {
+    const std::int64_t kept = NotAfterNow(unixTime);
+    return std::exchange(unixTime, kept) != kept;
+}
 
 TimeSpan ServiceTime::MatureRemain(std::int64_t seedTime, int needSecond) {
     return MatureRemain(Utils::Unix2DateTime(seedTime), needSecond);

@@ -23,6 +23,8 @@ public:
     // A moment that has come already (a watering, the start of a rest) but lies after now, because the clock went
     // back since, counts as now: no wait is longer than itself.
     static std::int64_t NotAfterNow(std::int64_t unixTime);
+    // The same, kept in place; whether the moment had to move, and so is to be stored again.
+    static bool KeepNotAfterNow(std::int64_t& unixTime);
 };
 
 }  // namespace tuvo

@@ -54,8 +54,7 @@ void FarmLocalDataManager::KeepWateringsNotAfterNow() {
     bool moved = false;
     for (FarmFieldData& field : m_data.Fields) {
         if (!field.Crop || field.Crop->BudTime == 0) continue;
-        const std::int64_t budTime = ServiceTime::NotAfterNow(field.Crop->BudTime);
-        moved |= std::exchange(field.Crop->BudTime, budTime) != budTime;
+        moved |= ServiceTime::KeepNotAfterNow(field.Crop->BudTime);
     }
     if (moved) Save();
 }

@@ -80,10 +80,7 @@ TimeSpan LandBase::BuildingTimeLeft() const {
 void LandBase::CalculateBuildingTime() {
     // A build begun after now, since the clock went back, begins now, and is stored so: otherwise each return to the
     // park would begin it again, until the clock had caught up.
-    if (const std::int64_t begun = ServiceTime::NotAfterNow(m_buildDateTime); begun != m_buildDateTime) {
-        m_buildDateTime = begun;
-        ParkControl::Instance().SaveLandData();
-    }
+    if (ServiceTime::KeepNotAfterNow(m_buildDateTime)) ParkControl::Instance().SaveLandData();
     const TimeSpan left = BuildingTimeLeft();
     if (left == TimeSpan()) return BuildingTimeEnd();
     StopBuidingTimer();

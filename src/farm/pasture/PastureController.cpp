@@ -44,13 +44,9 @@ void PastureController::OnCreate() {
 // return to the pasture would begin it again, until the clock had caught up.
 void PastureController::KeepStartsNotAfterNow() {
     bool moved = false;
-    const auto keep = [&moved](std::int64_t& start) {
-        const std::int64_t kept = ServiceTime::NotAfterNow(start);
-        moved |= std::exchange(start, kept) != kept;
-    };
     for (PastureItemData& slot : m_pastureLocalData.PastureItemDataList) {
-        if (slot.State == PastureItemState::Building) keep(slot.BuildingStartTime);
-        if (slot.State == PastureItemState::Production) keep(slot.ProduceStartTime);
+        if (slot.State == PastureItemState::Building) moved |= ServiceTime::KeepNotAfterNow(slot.BuildingStartTime);
+        if (slot.State == PastureItemState::Production) moved |= ServiceTime::KeepNotAfterNow(slot.ProduceStartTime);
     }
     if (moved) SavePastureLocalData(m_pastureLocalData);
 }

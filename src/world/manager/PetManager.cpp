@@ -136,10 +136,9 @@ bool PetManager::IsHasVisitDog() const { return IsOnGuard(m_visitDogTime); }
 // A dog put on guard after now, since the clock went back, was put on guard now: it guards no longer than ever, as
 // long as the rest of its offer, which counts from the same moment.
 std::int64_t PetManager::GetDogTime() const {
-    const std::int64_t since = UserPrefs::GetLong(PetDogKey);
-    const std::int64_t kept = ServiceTime::NotAfterNow(since);
-    if (kept != since) UserPrefs::SetLong(PetDogKey, kept);
-    return kept;
+    std::int64_t since = UserPrefs::GetLong(PetDogKey);
+    if (ServiceTime::KeepNotAfterNow(since)) UserPrefs::SetLong(PetDogKey, since);
+    return since;
 }
 
 void PetManager::PutDogDone() {

@@ -77,13 +77,9 @@ void PetRoleManager::AllRoleInit() {
 // day away.
 void PetRoleManager::KeepTimesNotAfterNow() {
     bool moved = false;
-    const auto keep = [&moved](std::int64_t& time) {
-        const std::int64_t kept = ServiceTime::NotAfterNow(time);
-        moved |= std::exchange(time, kept) != kept;
-    };
     for (RoleEntity& entry : m_RoleData.Data) {
-        keep(entry.RoleCreatTime);
-        keep(entry.TaskRefreshTime);
+        moved |= ServiceTime::KeepNotAfterNow(entry.RoleCreatTime);
+        moved |= ServiceTime::KeepNotAfterNow(entry.TaskRefreshTime);
     }
     if (moved) StoreRoleData();
 }
