@@ -44,6 +44,12 @@ protected:
         Play("tap TravelBtnObj; until window 4000");
         return *WindowManager::GetWindow(WindowType::TravelWindow).As<TravelWindow>();
     }
+    // The same, with the album open on its first page.
+    TravelWindow& EnterAlbum() {
+        TravelWindow& window = Enter();
+        Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+        return window;
+    }
     static TravelPanel& Album(TravelWindow& window) { return *window.tPanel; }
     static std::string Text(const Ref<Label>& label) { return label->Text(); }
 };
@@ -221,8 +227,7 @@ TEST_F(TravelAlbumTest, APhotoThatNoPageHoldsLeavesTheAlbumOnItsPage) {
 }
 
 TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
-    TravelWindow& window = Enter();
-    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    TravelWindow& window = EnterAlbum();
     Pageturn& curl = *Album(window).pageTurn;
     // Quick presses start one turn.
     Play("tap NextBtn; tap NextBtn; wait 2; expect text \"2/33\"");
@@ -252,8 +257,7 @@ TEST_F(TravelAlbumTest, APageTurnsOncePerDragAndTheRestOfThatDragIsIgnored) {
 }
 
 TEST_F(TravelAlbumTest, AnAnimalChosenOrAPhotoWonWhileAPageTurnsBackIsThePageThatStays) {
-    TravelWindow& window = Enter();
-    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    TravelWindow& window = EnterAlbum();
     const Pageturn& curl = *Album(window).pageTurn;
     // The chooser stops a turn back halfway; the animal chosen is the page that stays.
     Play("tap PreviousBtn; wait 0.1; tap ChooseBtn; tap Kind3; wait 3; expect text \"10/33\"");
@@ -267,8 +271,7 @@ TEST_F(TravelAlbumTest, AnAnimalChosenOrAPhotoWonWhileAPageTurnsBackIsThePageTha
 }
 
 TEST_F(TravelAlbumTest, ADragThatComesBackEndsOnThePageItBegan) {
-    TravelWindow& window = Enter();
-    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    TravelWindow& window = EnterAlbum();
     const Pageturn& curl = *Album(window).pageTurn;
     // Brought back under the finger, the page lies down again on the page it came from.
     Play("press 560,640; move 470,640 0.3");
@@ -285,8 +288,7 @@ TEST_F(TravelAlbumTest, ADragThatComesBackEndsOnThePageItBegan) {
 }
 
 TEST_F(TravelAlbumTest, ATurningPageShowsThatPageAfterTheWindowIsResized) {
-    TravelWindow& window = Enter();
-    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
+    TravelWindow& window = EnterAlbum();
     Pageturn& curl = *Album(window).pageTurn;
     const glm::ivec2 before(Device::ScreenSize());
     struct SizeBack {
@@ -413,9 +415,8 @@ TEST_F(TravelAlbumTest, TheBookWrapsAroundAndEachPageShowsItsOwnFramesAndTheRewa
 }
 
 TEST_F(TravelAlbumTest, WithEveryRewardTakenTheBarSaysSoAndAsksForNothingMore) {
-    TravelWindow& window = Enter();
+    TravelWindow& window = EnterAlbum();
     TravelPanel& album = Album(window);
-    Play("tap PhotoBtn; wait 0.5; expect text \"1/33\"");
     std::vector<Cmd::PhotoInfo> all;
     for (const auto& [kind, rows] : TravelManager::Instance().GetAllPhotoData())
         for (const TravelPhotoTable* row : rows) all.push_back({.photo_id = std::to_string(row->ID)});

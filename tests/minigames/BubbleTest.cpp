@@ -55,6 +55,12 @@ protected:
     float BoardY(int row, int column) const { return Game->BoardView(row, column)->Object().LocalPosition().y; }
     // Straight up from the shooter.
     void ShootUp() { Play("tap 320,300"); }
+    // A shot of `colour` comes to rest in row 0 at `column` this very frame.
+    void Settle(int colour, int column) {
+        const Ref<BubbleItemView> view = Game->FindBubbleItemView();
+        view->Init(std::make_shared<BubbleBase>(colour, 0, 0, false, BState::Move), Game.Get());
+        view->BubbleMoveFinish(view->CellPosition(0, column, false), false, 0, column);
+    }
     // Every bubble of the board just below the line, where the run ends.
     static void PushBoardOverTheLine() {
         for (const Ref<BubbleItemView>& view : Scenes::FindAll<BubbleItemView>()) {
@@ -536,15 +542,10 @@ TEST_F(BubbleTest, RowsSlidingInWhenThePropSendsThePlayerToTheShopAreInPlaceOnTh
 TEST_F(BubbleTest, ABurstJustBeforeTheLastOnesPopsAreClearedStillPopsAndItsCoinFlies) {
     Start();
     Lay({"11...22C", "5555555."}, 4);
-    const auto settle = [this](int colour, int column) {
-        const Ref<BubbleItemView> view = Game->FindBubbleItemView();
-        view->Init(std::make_shared<BubbleBase>(colour, 0, 0, false, BState::Move), Game.Get());
-        view->BubbleMoveFinish(view->CellPosition(0, column, false), false, 0, column);
-    };
-    settle(1, 2);
+    Settle(1, 2);
     // The first burst's views go back 0.3 s after it, the second's pops were to start 0.1 s after it.
     Play("wait 0.22");
-    settle(2, 4);
+    Settle(2, 4);
     ASSERT_EQ(Rules().BubbleScoreNum, 220);
     // The coin's flight brings the counters up to date.
     Play("wait 2; expect text \"220\"");
@@ -561,14 +562,9 @@ TEST_F(BubbleTest, ACoinSendsOneCoinToTheCounterWhateverBurstsSoonAfterIt) {
     EXPECT_EQ(*flights, 1);
     // A group with a coin, and another group a moment later.
     Lay({"11...22C", "5555555."}, 4);
-    const auto settle = [this](int colour, int column) {
-        const Ref<BubbleItemView> view = Game->FindBubbleItemView();
-        view->Init(std::make_shared<BubbleBase>(colour, 0, 0, false, BState::Move), Game.Get());
-        view->BubbleMoveFinish(view->CellPosition(0, column, false), false, 0, column);
-    };
-    settle(2, 4);
+    Settle(2, 4);
     Play("wait 0.15");
-    settle(1, 2);
+    Settle(1, 2);
     Play("wait 2");
     EXPECT_EQ(Rules().BubbleCoinNum, 2);
     EXPECT_EQ(*flights, 2);

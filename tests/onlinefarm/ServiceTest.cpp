@@ -8,6 +8,12 @@ using Cmd::Status;
 
 class ServiceTest : public OnlineFarmFixture {
 protected:
+    // In the own farm, with wheat that ripens in four seconds.
+    void EnterWithQuickWheat() {
+        Start();
+        Enter();
+        Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    }
     void Visit(const Cmd::ReturnFarmInfo& reply) {
         Prepare("farm_visit", reply);
         // Every neighbour's farm bears a name ending in 的农场, so the visit is over only when its wait is.
@@ -69,9 +75,7 @@ TEST_F(ServiceTest, VisitedLandsArePlacedByTheirIds) {
 }
 
 TEST_F(ServiceTest, TheNextVisitReportsWhatWasDoneAndAsksForAnotherFarm) {
-    Start();
-    Enter();
-    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    EnterWithQuickWheat();
     Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10)), CropLand(1, Wheat, Ago(10), {Cmd::CropBuff::Thirsty})}));
     const float sleepy = Main::Instance->MainGameLogic->SleepyMeter;
     Play(Format("tap {0}; wait 0.3; expect text \"嘿嘿嘿\"; tap {1}; wait 1.2", At(0), At(1)));
@@ -92,9 +96,7 @@ TEST_F(ServiceTest, TheNextVisitReportsWhatWasDoneAndAsksForAnotherFarm) {
 }
 
 TEST_F(ServiceTest, OperationsAreReportedOnceEvenWhenTheNextVisitFails) {
-    Start();
-    Enter();
-    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    EnterWithQuickWheat();
     Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
     Play(Format("tap {0}; wait 0.3", At(0)));
     Prepare("farm_visit", Cmd::ReturnFarmInfo{.status = Status::FAILURE, .info = "今天串门太多啦"});
@@ -106,9 +108,7 @@ TEST_F(ServiceTest, OperationsAreReportedOnceEvenWhenTheNextVisitFails) {
 }
 
 TEST_F(ServiceTest, ATiredPetStaysHomeButItsReportStillGoes) {
-    Start();
-    Enter();
-    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    EnterWithQuickWheat();
     Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
     Play(Format("tap {0}; wait 0.3; set sleep 1; tap VisitBtn; until window 3304", At(0)));
     EXPECT_TRUE(Sent<Cmd::VisitFarmInfo>("farm_visit").empty());
@@ -117,9 +117,7 @@ TEST_F(ServiceTest, ATiredPetStaysHomeButItsReportStillGoes) {
 }
 
 TEST_F(ServiceTest, AReportStillUnderWayKeepsTheOperationsForTheNext) {
-    Start();
-    Enter();
-    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    EnterWithQuickWheat();
     Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10)), CropLand(1, Wheat, Ago(10))}));
     Play(Format("tap {0}; wait 0.3", At(0)));
     Service().SendVisitOpInfo();
@@ -159,9 +157,7 @@ TEST_F(ServiceTest, BackupsDueWhileOneIsOnItsWayFollowItWithTheFarmAsItIsThen) {
 // A farm left while the report of the farm before is still under way is reported once that one is answered, not only
 // at the next start, where a later visit would have put it out of the store.
 TEST_F(ServiceTest, AFarmLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsAnswered) {
-    Start();
-    Enter();
-    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    EnterWithQuickWheat();
     Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
     Play(Format("tap {0}; wait 0.3", At(0)));
     Hold("farm_op");
@@ -180,9 +176,7 @@ TEST_F(ServiceTest, AFarmLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsA
 // A report that failed goes again when the next farm comes on show, before that farm's first act could put it out of
 // the store.
 TEST_F(ServiceTest, AReportThatFailedGoesAgainWithTheNextVisit) {
-    Start();
-    Enter();
-    Play(Format("set row 30003 {0} Needtime 4", Wheat));
+    EnterWithQuickWheat();
     Visit(Neighbour(1234, {CropLand(0, Wheat, Ago(10))}));
     Fail("farm_op");
     Play(Format("tap {0}; wait 0.3; tap CloseBtn; wait 0.5", At(0)));

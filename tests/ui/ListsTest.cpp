@@ -8,14 +8,6 @@ namespace {
 
 using ListsTest = GameFixture;
 
-// The shown scroll view of that name.
-Ref<ScrollView> View(std::string_view name) {
-    for (const Ref<ScrollView>& view : Scenes::FindAll<ScrollView>()) {
-        if (view->Object().Name == name && view->Object().ActiveInScene()) return view;
-    }
-    return {};
-}
-
 // A list opens on its first rows whole: nothing of them is cut off by the top or the sides of the view.
 TEST_F(ListsTest, EachListOpensOnItsFirstRowsWhole) {
     struct List {
@@ -39,7 +31,7 @@ TEST_F(ListsTest, EachListOpensOnItsFirstRowsWhole) {
     NewGame();
     for (const List& list : lists) {
         Play(Format("{}; wait 1", list.Opening));
-        const Ref<ScrollView> view = View(list.View);
+        const Ref<ScrollView> view = Scenes::FindShown<ScrollView>(list.View);
         ASSERT_TRUE(view) << list.View;
         const Rect shown = view->View().LocalRect();
         const Rect content = view->ContentBounds();

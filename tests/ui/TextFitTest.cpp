@@ -9,14 +9,6 @@ namespace {
 
 using TextFitTest = GameFixture;
 
-// The shown text input of that name.
-Ref<TextInput> ShownInput(std::string_view name) {
-    for (const Ref<TextInput>& input : Scenes::FindAll<TextInput>()) {
-        if (input->Object().Name == name && input->Object().ActiveInScene()) return input;
-    }
-    return {};
-}
-
 // The longest name that the settings take, in the widest letters, is written whole beside the pencil, not under it.
 TEST_F(TextFitTest, ALongNameInTheSettingsStaysClearOfThePencil) {
     NewGame();
@@ -26,7 +18,7 @@ TEST_F(TextFitTest, ALongNameInTheSettingsStaysClearOfThePencil) {
             Format("tap InputRef; type backspace 12; type \"{}\"; type enter; "
                    "wait 0.3",
                    name));
-        const Ref<TextInput> input = ShownInput("InputRef");
+        const Ref<TextInput> input = Scenes::FindShown<TextInput>("InputRef");
         ASSERT_TRUE(input);
         EXPECT_EQ(input->Text(), name);
         const SceneObject& box = input->Object();

@@ -48,6 +48,14 @@ Ref<T> FindFirst() {
     const std::vector<Ref<T>> all = FindAll<T>();
     return all.empty() ? nullptr : all.front();
 }
+// The behaviour of this type on an object of this name that is shown; null when there is none.
+template <class T>
+Ref<T> FindShown(std::string_view name) {
+    for (const Ref<T>& found : FindAll<T>()) {
+        if (found->Object().Name == name && found->Object().ActiveInScene()) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace Scenes
 }  // namespace engine
