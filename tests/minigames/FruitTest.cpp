@@ -255,4 +255,25 @@ TEST_F(FruitTest, FruitSmashedAfterTheMinuteStillCountInTheResult) {
     Play(Format("until window 3903 within 6; expect text \"分数: {}\"", run.Score));
 }
 
+// With the last heart gone the game ends at once: during its end banner the fruit still falling score nothing, and
+// there is no button left to throw the result away.
+TEST_F(FruitTest, AGameEndedByItsLastHeartTakesNoMoreFruitAndGoesOnToItsResult) {
+    NewGame();
+    Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.7; expect visible CloseObj");
+    ThrowFruitManager& run = ThrowFruitManager::Instance();
+    run.Heart = 0;
+    Play("wait 0.2; expect not visible CloseObj");
+    int smashable = 0;
+    for (const Ref<FruitItem>& fruit : FruitWindow()->Fruits()) {
+        if (!fruit->InUse || !fruit->canTouch) continue;
+        fruit->DealTouch();
+        ++smashable;
+    }
+    ASSERT_GT(smashable, 0);
+    EXPECT_EQ(run.Score, 0);
+    FruitWindow()->CloseBtnClick();
+    Play("until window 3903 within 3; expect text \"分数: 0\"; until request upload_result");
+    EXPECT_TRUE(run.IsNewGame());
+}
+
 }  // namespace tuvo

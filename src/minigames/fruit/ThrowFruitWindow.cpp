@@ -68,6 +68,8 @@ void FruitItem::ThrowDone() {
 
 void FruitItem::DealTouch() {
     if (!InUse || !canTouch) return;
+    // Fruit still in the air when the last heart went are not the game's any more.
+    if (m_window && m_window->Finished()) return;
     InUse = false;
     // The points are the smashed fruit's: Init draws the next kind.
     const int kind = fruitType;
@@ -132,6 +134,7 @@ void ThrowFruitWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     m_Pause = true;
     m_GameDone = false;
+    m_finished = false;
     EndObj->SetActive(false);
     StartObj->SetActive(true);
     numIndex = 0;
@@ -177,6 +180,8 @@ void ThrowFruitWindow::Tick() {
         downTime = 0;
         m_Pause = true;
         m_GameDone = true;
+        // An ended game goes on to its result: leaving it now would drop the score, and the challenge it answers.
+        CloseObj->SetActive(false);
         RefreshLabels();
         return;
     }
@@ -244,6 +249,7 @@ void ThrowFruitWindow::RefreshLabels() {
 
 void ThrowFruitWindow::GameDone() {
     m_GameDone = false;
+    m_finished = true;
     SetThrowing(false);
     CallLater("End", 1, [this] { EndObj->SetActive(true); });
     CallLater("Finish", 2, [] {
@@ -254,6 +260,8 @@ void ThrowFruitWindow::GameDone() {
 }
 
 void ThrowFruitWindow::CloseBtnClick() {
+    // Pressed in the frame the game ended, before the button went.
+    if (m_GameDone || m_finished) return;
     AudioManager::PlayClick();
     Close();
     m_GameDone = false;

@@ -63,6 +63,8 @@ public:
     void CloseBtnClick();
     const std::vector<Ref<FruitItem>>& Fruits() const { return FruitItems; }
     bool Paused() const { return m_Pause; }
+    // The game has ended and only waits to show its result: nothing scores any more.
+    bool Finished() const { return m_finished; }
 
 protected:
     void OnCreate() override;
@@ -88,6 +90,7 @@ private:
     int downTime = 60;
     bool m_Pause = true;
     bool m_GameDone = false;
+    bool m_finished = false;
     int numIndex = 0;
     ExitQuestionHold m_exitQuestion;
 };
