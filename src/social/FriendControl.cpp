@@ -165,6 +165,8 @@ void FriendControl::InitFansInfo(const Cmd::ReturnFansList& fansList) {
     Main::Instance->EventBus->FireEvent(EventId::REQUEST_FANS_SUC);
 }
 
+void FriendControl::FansPageFailed() { m_isRequestFans = false; }
+
 void FriendControl::Append(const FriendBaseData& data) {
     if (!IsFriend(data.ID)) FriendInfo.push_back(data);
 }

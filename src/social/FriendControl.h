@@ -56,6 +56,8 @@ public:
 
     void InitData(const std::vector<Cmd::FriendInfo>& friendList, int egg, int flower, int fans, int openState);
     void InitFansInfo(const Cmd::ReturnFansList& fansList);
+    // A page that did not come is asked for again when the last loaded fan next comes into view.
+    void FansPageFailed();
     void ResponseAddFriend();
     void ResponseDeleteFriend();
     void ResponseSearchFriend(const Cmd::ReturnFriendInfo& info);

@@ -37,6 +37,15 @@ Cmd::FriendMessage Notice(FriendMsgType type, int from, std::string time = "0") 
     return msg;
 }
 
+// A page of `count` fans of `total`, with ids from `first` on.
+Cmd::ReturnFansList FansPage(int number, int total, int first, int count) {
+    Cmd::ReturnFansList reply{Status::MESSAGE};
+    reply.page = number;
+    reply.total = total;
+    for (int id = first; id < first + count; ++id) reply.friendInfo.push_back(Player(id, "0"));
+    return reply;
+}
+
 std::vector<int> Ids(const std::vector<FriendBaseData>& list) {
     std::vector<int> ids;
     for (const FriendBaseData& data : list) ids.push_back(data.ID);
@@ -72,14 +81,7 @@ TEST_F(FriendsTest, TheFriendListIsRankedByExperienceAndReadsScoresAndNumbers) {
 
 TEST_F(FriendsTest, FansComePageByPageAndNeverOfferADelete) {
     Start();
-    const auto page = [](int number, int total, int first, int count) {
-        Cmd::ReturnFansList reply{Status::MESSAGE};
-        reply.page = number;
-        reply.total = total;
-        for (int id = first; id < first + count; ++id) reply.friendInfo.push_back(Player(id, "0"));
-        return reply;
-    };
-    Friends().InitFansInfo(page(1, 45, 100, 20));
+    Friends().InitFansInfo(FansPage(1, 45, 100, 20));
     EXPECT_TRUE(std::ranges::all_of(Friends().FansInfo, &FriendBaseData::IsNpc));
     Friends().RequestNextPageFans();
     Friends().RequestNextPageFans();
@@ -87,13 +89,33 @@ TEST_F(FriendsTest, FansComePageByPageAndNeverOfferADelete) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(std::tuple(asked[0].page, asked[0].offset), std::tuple(2, 119));
 
-    Friends().InitFansInfo(page(3, 45, 140, 5));
+    Friends().InitFansInfo(FansPage(3, 45, 140, 5));
     Friends().RequestNextPageFans();
     EXPECT_TRUE(Sent<Cmd::GetFansList>("get_fans_list").empty());
-    Friends().InitFansInfo(page(1, 20, 1, 20));
+    Friends().InitFansInfo(FansPage(1, 20, 1, 20));
     EXPECT_EQ(Friends().FansInfo.size(), 20u);
     Friends().RequestNextPageFans();
     EXPECT_TRUE(Sent<Cmd::GetFansList>("get_fans_list").empty());
+}
+
+// A page that did not come is asked for again when the last loaded fan comes back into view: the list stopped at the
+// first page for good, with the server back.
+TEST_F(FriendsTest, AFansPageThatDidNotComeIsAskedForAgain) {
+    Start();
+    Friends().InitFansInfo(FansPage(1, 40, 100, 20));
+    for (const bool garbled : {false, true}) {
+        if (garbled)
+            Prepare("get_fans_list", std::string("\xff\xff"));
+        else
+            Fail("get_fans_list");
+        Play("window 3601 2; wait 0.5; scroll FansScrllView -60; wait 1");
+        EXPECT_EQ(Sent<Cmd::GetFansList>("get_fans_list").size(), 1u);
+        Play("tap FriendMainWindow/CloseBtn; wait 0.5");
+    }
+    Prepare("get_fans_list", FansPage(2, 40, 120, 20));
+    Play("window 3601 2; wait 0.5; scroll FansScrllView -60; wait 1; scroll FansScrllView -60; wait 1");
+    EXPECT_EQ(Friends().FansInfo.size(), 40u);
+    Play("expect text \"玩家139\"");
 }
 
 TEST_F(FriendsTest, FollowsListEachUserOnceAndAFailedFollowAllLeavesNothingBehind) {

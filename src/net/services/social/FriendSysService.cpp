@@ -62,6 +62,7 @@ void FriendSysService::OnFriendList(const std::string& data, HttpState state) {
 
 void FriendSysService::OnFansList(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::ReturnFansList>(data, state);
+    if (!HasData(reply)) FriendControl::Instance().FansPageFailed();
     if (!reply) return;
     if (HasData(reply)) FriendControl::Instance().InitFansInfo(*reply);
     Conclude(reply->status, NetworkErrorText, {this, &FriendSysService::OnFansList});
