@@ -61,13 +61,18 @@ TEST_F(BarnTest, AFullLastStepLeadsToSellingTheLargestStack) {
     Play("window 3309; expect visible Item_2; expect not visible Item_3");
 }
 
-TEST_F(BarnTest, AStepThatALevelUpBringsWhileItIsOfferedCostsNothing) {
+TEST_F(BarnTest, AStepThatALevelUpBringsWhileItIsOfferedGoesWithItsOffer) {
     NewGame();
     EXPECT_TRUE(Barn().AddItems(Wheat, 51, true));
     EXPECT_FALSE(Barn().AddItems(Wheat, 1, true));
-    Play("until window 3310; until text \"90\"; wait 0.5; set level 4; tap PetConsumeWindow/BuyBtn");
-    Play("until not window 3310; expect diamonds = 100");
+    Play("until window 3310; until text \"90\"; wait 0.5; set level 4");
+    Play("until not window 3310 within 0.2; expect diamonds = 100");
     EXPECT_EQ(Barn().GetBarnCapacity(), 90);
+
+    // An offer of the step after it stays.
+    EXPECT_TRUE(Barn().AddItems(Wheat, 30, true));
+    EXPECT_FALSE(Barn().AddItems(Wheat, 1, true));
+    Play("until window 3310; until text \"120\"; set level 5; wait 0.5; expect window 3310");
 }
 
 TEST_F(BarnTest, AnAdvertisementDoublesASaleAndDecliningItStillSells) {

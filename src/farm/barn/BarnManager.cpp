@@ -160,6 +160,11 @@ const BarnCapacityTable& BarnManager::GetNextCapacityTable() const {
 
 void BarnManager::InitBarnLevel() {
     while (!IsOnLastStep() && Steps().At(m_BarnData.BarnLevel).Needlv < FarmRules::PlayerLevel()) SetCapacityLevel();
+    // The room that a level-up brings while it is offered for diamonds is no longer offered.
+    if (m_offeredStep != 0 && m_BarnData.BarnLevel >= m_offeredStep) {
+        m_offeredStep = 0;
+        if (const Ref<WindowBase> offer = WindowManager::GetWindow(WindowType::PetConsumeWindow)) offer->Close();
+    }
 }
 
 void BarnManager::SetCapacityLevel() {
@@ -185,6 +190,7 @@ void BarnManager::OfferRoom() {
         return;
     }
     const BarnCapacityTable& next = GetNextCapacityTable();
+    m_offeredStep = next.ID;
     // A level-up while the offer stands may bring its step for nothing; the step after has a price never shown.
     const Callback buy{this, [this, offered = next.ID] {
                            if (m_BarnData.BarnLevel >= offered) return Fire(EventId::PET_COMMON_CONSUME_WINDOW_CLOSE);

@@ -70,6 +70,8 @@ private:
 
     BarnData m_BarnData;
     OrderedMap<int, BarnItem> m_BarnItems;
+    // The step that the last offer of room sold, 0 once it is gone.
+    int m_offeredStep = 0;
 };
 
 }  // namespace tuvo
