@@ -64,15 +64,30 @@ void GiftManager::Init() {
     std::erase_if(AutoGift, [this](int id) { return IsBought(id); });
     ReadGiftSwitch();
     Payments::PlaceDogIfDue();
+    Main::Instance->EventBus->AddListener(EventId::ADDONS_CHANGE, {this, &GiftManager::TakeOwnedPacksOffSale});
 }
 
 void GiftManager::LoadGiftBuy() {
     GiftBoughts = UserPrefs::GetCollectionAsList(GiftBuyKey);
-    // Whoever owns all of a package's outfits has nothing to gain from it.
+    RecordPacksOwnedAlready();
+}
+
+// Whoever owns all of a package's outfits has nothing to gain from it.
+bool GiftManager::RecordPacksOwnedAlready() {
     const auto isOwned = [this](const Cmd::ExchangeItem& outfit) { return IsBoughtAddon(outfit.id); };
+    bool recorded = false;
     for (int id : {SDKProduct::GiftGunGun, SDKProduct::GiftShuai}) {
-        if (!IsBought(id) && std::ranges::all_of(GiftContents(id), isOwned)) RecordBought(id);
+        if (IsBought(id) || !std::ranges::all_of(GiftContents(id), isOwned)) continue;
+        RecordBought(id);
+        std::erase(AutoGift, id);
+        recorded = true;
     }
+    return recorded;
+}
+
+// The last outfit of a package, bought on its own or won, takes the package off sale at once.
+void GiftManager::TakeOwnedPacksOffSale() {
+    if (RecordPacksOwnedAlready()) Main::Instance->EventBus->FireEvent(EventId::WARDROBE_GIFT_CHANGE);
 }
 
 void GiftManager::ClearPrefs() {

@@ -95,6 +95,9 @@ public:
 private:
     void BuyOnce(int id);
     void RecordBought(int id);
+    // Marks as bought each outfit package whose outfits are all owned; true when one was marked.
+    bool RecordPacksOwnedAlready();
+    void TakeOwnedPacksOffSale();
     bool IsClaimedToday(const char* key) const;
     void Claim(const char* key);
     bool ReadGiftSwitch();

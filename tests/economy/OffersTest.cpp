@@ -118,6 +118,15 @@ TEST_F(OffersTest, PopUpsSkipWhatIsOwnedAndRestBetweenThem) {
     Play("until visible 700018");
 }
 
+TEST_F(OffersTest, APackageGoesOffSaleOnceItsLastOutfitIsBoughtAlone) {
+    NewGame();
+    Play("include steps/open-wardrobe.play; expect visible ShuaiBtnObj");
+    for (int outfit : {9101418, 9101407, 9101412}) Main::Instance->PurchaseManager->BuyAddon(outfit);
+    EXPECT_TRUE(Gifts().IsBought(700019));
+    EXPECT_THAT(Gifts().AutoGift, ElementsAre(700018, 700014));
+    Play("expect not visible ShuaiBtnObj; expect visible GunBtnObj");
+}
+
 TEST_F(OffersTest, EachMomentPopsUpItsOwnOffer) {
     using G = GiftManager;
     NewGame();

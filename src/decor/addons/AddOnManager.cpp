@@ -5,6 +5,8 @@
 #include "data/tables/ItemTables.h"
 #include "data/tables/TableManager.h"
 #include "framework/Assert.h"
+#include "framework/EventBus.h"
+#include "framework/EventId.h"
 
 namespace tuvo {
 
@@ -146,9 +148,11 @@ void AddOnManager::RemoveNewlyUnlockedAddOns(const std::vector<AddOnPtr>& items,
 
 bool AddOnManager::WriteChanges(bool force) {
     if (!force && !AreChanges()) return false;
+    const bool bought = BoughtAddOnChanges;
     UserManager->SaveAddOnStock(Stock, force || BoughtAddOnChanges, force || EnabledAddOnChanges,
                                 force || NewlyUnlockedAddOnChanges);
     ClearChanges();
+    if (bought) Main::Instance->EventBus->FireEvent(EventId::ADDONS_CHANGE);
     return true;
 }
 
