@@ -96,6 +96,11 @@ void FriendMsgController::ClearFollowMsg() { Clear(m_followMsg); }
 void FriendMsgController::RemoveAllChallenge() { Clear(m_challengeMsg); }
 void FriendMsgController::RemoveAllResult() { Clear(m_challengeResultMsg); }
 
+void FriendMsgController::RemoveResults(const Notices& shown) {
+    for (const Notice& msg : shown) Remove(m_challengeResultMsg, msg);
+    SaveList();
+}
+
 void FriendMsgController::Add(Notices& list, std::size_t most, Notice msg) {
     if (list.size() >= most) Remove(list, Notice(list.front()));
     list.push_back(msg);

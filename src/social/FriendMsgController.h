@@ -84,6 +84,8 @@ public:
     void ClearFollowMsg();
     void RemoveAllChallenge();
     void RemoveAllResult();
+    // Only these results: one that came in after they were shown has not been seen yet.
+    void RemoveResults(const Notices& shown);
 
 private:
     void Add(Notices& list, std::size_t most, Notice msg);

@@ -341,7 +341,8 @@ void ChallengeResultWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     for (const Ref<SceneObject>& view : views) view->Destroy();
     views.clear();
-    for (const FriendMsgController::Notice& msg : Notices().GetResultMsgs()) {
+    m_shown = Notices().GetResultMsgs();
+    for (const FriendMsgController::Notice& msg : m_shown) {
         const Ref<SceneObject> row = AddRow(ItemViewId::ChallengeResultItemView, Grid, *msg);
         const auto [mine, theirs] = ThrowFruitManager::ResultScores(msg->jsonExtend);
         // A tie is the challenger's, as the friend's own result window showed it when the friend played.
@@ -360,7 +361,8 @@ void ChallengeResultWindow::OnClose() {
     for (const Ref<SceneObject>& view : views) view->Destroy();
     views.clear();
     WindowBase::OnClose();
-    Notices().RemoveAllResult();
+    // A result that the notices brought in while the window was open stays for the next press of the fruit button.
+    Notices().RemoveResults(std::exchange(m_shown, {}));
     if (Notices().HasFruitChallengeMsg()) {
         WindowManager::OpenWindow(WindowType::FromChallengeWindow);
         return;

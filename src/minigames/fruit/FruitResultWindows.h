@@ -129,6 +129,8 @@ public:
 
 private:
     std::vector<Ref<SceneObject>> views;
+    // The results on show, which are the ones seen once the window closes.
+    FriendMsgController::Notices m_shown;
 };
 
 }  // namespace tuvo
