@@ -60,6 +60,7 @@ REGISTER_BEHAVIOUR(Main);
 void Main::OnCreate() {
     MainBase::OnCreate();
     ServiceTime::SetToDeviceTime();
+    m_today = ServiceTime::CurTime();
     Instance = this;
     InstantiateObjects();
     WireObjects();
@@ -189,6 +190,17 @@ void Main::Tick() {
     TimerManager::Update(Clock::DeltaTime());
     AssetManager::Instance().Tick();
     DownloadManager::Instance().Tick();
+    WatchTheDay();
+}
+
+// A day that begins while the game runs, because the clock ran into it or was set to it, is told at once, so that
+// what shows a claim of the day shows the new one.
+void Main::WatchTheDay() {
+    const DateTime now = ServiceTime::CurTime();
+    if (now.Date() == m_today.Date()) return;
+    const bool later = now.Date() > m_today.Date();
+    m_today = now;
+    if (later) EventBus->FireEvent(EventId::NEW_DAY);
 }
 
 void Main::LateTick() { StateManager::AfterUpdate(); }

@@ -96,6 +96,9 @@ private:
     void InstantiateObjects();
     void WireObjects();
     void InitObjects();
+    void WatchTheDay();
+
+    DateTime m_today;
 };
 
 }  // namespace tuvo

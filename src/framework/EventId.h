@@ -94,6 +94,7 @@ struct EventId {
         Travel_Reward_Change = 871,
         Pet_Hide_FM_Btn = 880,
         Pet_Hide_RewardTag = 881,
+        NEW_DAY = 890,  // a later calendar day of the game's clock has begun while the game runs
         Channel_Info_Done = 901,
     };
 };

@@ -5,6 +5,7 @@
 #include "economy/GiftManager.h"
 #include "economy/Payments.h"
 #include "economy/SDKProduct.h"
+#include "framework/EventBus.h"
 #include "framework/util/SceneObjectUtils.h"
 #include "net/ServiceTime.h"
 #include "platform/Analytics.h"
@@ -111,10 +112,13 @@ void GiftWindow::OnOpen(const Args& args) {
     ChangeMonthLabel();
     MonthDesPanel->SetActive(false);
     AndroidUI();
+    // A subscription claimed today may be claimed again once the day ends with the window open.
+    Main::Instance->EventBus->AddListener(EventId::NEW_DAY, {this, &GiftWindow::ChangeMonthLabel});
 }
 
 void GiftWindow::OnClose() {
     WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::NEW_DAY, {this, &GiftWindow::ChangeMonthLabel});
     Main::Instance->GiftManager->CloseGiftWindow();
     if (const Ref<SceneObject> panel = ShownPanel()) panel->SetActive(false);
     Main::Instance->EventBus->FireEvent(EventId::GIFT_WIN_CLOSE);

@@ -66,6 +66,8 @@ void KateBoxWindow::OnCreate() {
     events.AddListener(EventId::MOON_STONR_NUM_CHANGE, {this, &KateBoxWindow::Refresh});
     events.AddListener(EventId::KATE_DAY_REWARD_GET, {this, &KateBoxWindow::Refresh});
     events.AddListener(EventId::KATE_OPEN_BOX, {this, &KateBoxWindow::OpenBox});
+    // The mark of the day's reward taken goes when the day ends with the chest open.
+    events.AddListener(EventId::NEW_DAY, {this, &KateBoxWindow::Refresh});
 }
 
 void KateBoxWindow::OnOpen(const Args& args) {

@@ -109,12 +109,15 @@ void WeekGiftItem::Describe(Fields& fields) {
     fields.Handler("BuyBtnClick", this, &WeekGiftItem::BuyBtnClick);
 }
 
+// A shop that stands open over midnight offers the new day's claim.
 void WeekGiftItem::OnCreate() {
     Main::Instance->EventBus->AddListener(EventId::WEEK_GIFT_STATE_CHANGE, {this, &WeekGiftItem::ChangeLabel});
+    Main::Instance->EventBus->AddListener(EventId::NEW_DAY, {this, &WeekGiftItem::ChangeLabel});
 }
 
 void WeekGiftItem::OnRelease() {
     Main::Instance->EventBus->RemoveListener(EventId::WEEK_GIFT_STATE_CHANGE, {this, &WeekGiftItem::ChangeLabel});
+    Main::Instance->EventBus->RemoveListener(EventId::NEW_DAY, {this, &WeekGiftItem::ChangeLabel});
 }
 
 void WeekGiftItem::ChangeLabel() {

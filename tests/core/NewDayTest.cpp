@@ -1,0 +1,47 @@
+#include "core/Main.h"
+#include "economy/GiftManager.h"
+#include "net/ServiceTime.h"
+#include "support/GameFixture.h"
+
+namespace tuvo {
+namespace {
+
+// The day turns while the game runs, with the windows that show its claims and counts open over it.
+class NewDayTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Options.Now = DateTime::From(2030, 1, 7, 23, 59, 0, DateKind::Local);
+        GameFixture::SetUp();
+    }
+
+    // The game's clock runs frame by frame into the next day, as for a game left open; after the first midnight the
+    // hours up to the next one go by at once.
+    void RunOverMidnight() {
+        const DateTime now = ServiceTime::CurTime();
+        const DateTime midnight = now.Date().AddDays(1);
+        if ((midnight - now).TotalSeconds() > 60) Clock::Skip(midnight - now - TimeSpan::FromSeconds(20));
+        Wait((midnight - ServiceTime::CurTime()).TotalSeconds() + 2);
+    }
+};
+
+TEST_F(NewDayTest, WindowsLeftOpenOfferTheNewDaysClaims) {
+    NewGame();
+    Play("tap ActivityBtnRef; tap DayRewardBtn; include steps/take-reward.play; expect visible GettedDayReward");
+    RunOverMidnight();
+    Play("expect not visible GettedDayReward; tap DayRewardBtn; include steps/take-reward.play");
+    Play("expect coins = 1600; expect visible GettedDayReward; tap KateBoxWindow/CloseBtn");
+
+    Play("tap DiamondRef; tap DiamondWeek/BtnBuy; include steps/pay.play; include steps/take-reward.play");
+    Play("tap \"领取\"; expect diamonds = 1120; expect not touchable DiamondWeek/BtnBuy");
+    RunOverMidnight();
+    Play("tap DiamondWeek/BtnBuy; expect diamonds = 2120; tap GoldShopWindow/CloseBtn");
+
+    Main::Instance->GiftManager->BuyGift(700027);
+    Play("window 3307 700027; until text \"已领取\"");
+    RunOverMidnight();
+    Play("expect text \"领取\"; expect not text \"已领取\"; tap \"领取\"; include steps/take-reward.play");
+    Play("expect text \"已领取\"");
+}
+
+}  // namespace
+}  // namespace tuvo
