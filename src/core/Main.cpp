@@ -193,14 +193,18 @@ void Main::Tick() {
     WatchTheDay();
 }
 
-// A day that begins while the game runs, because the clock ran into it or was set to it, is told at once, so that
-// what shows a claim of the day shows the new one.
+// A day that begins while the game runs, because the clock ran into it or was set to it, brings its allowances at
+// once: the day's caps start anew, and what shows a count or a claim of the day shows the new one.
 void Main::WatchTheDay() {
     const DateTime now = ServiceTime::CurTime();
     if (now.Date() == m_today.Date()) return;
     const bool later = now.Date() > m_today.Date();
     m_today = now;
-    if (later) EventBus->FireEvent(EventId::NEW_DAY);
+    if (!later) return;
+    AdsManager->OnNewDay();
+    TaskManager->OnNewDay();
+    VisitController->GiveEggFlower();
+    EventBus->FireEvent(EventId::NEW_DAY);
 }
 
 void Main::LateTick() { StateManager::AfterUpdate(); }

@@ -201,10 +201,11 @@ void VisitWindow::Describe(Fields& fields) {
     fields.Handler("BackHome", [](const Args&) { GameStateManager::Instance().FireAction(GameAction::BackButton); });
 }
 
+// A visit that lasts over midnight shows the new day's free gifts.
 void VisitWindow::OnCreate() {
     VisitWindowBase::OnCreate();
     EventBus& events = *Main::Instance->EventBus;
-    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE}) {
+    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE, EventId::NEW_DAY}) {
         events.RemoveListener(event, {this, &VisitWindow::GiftCountChange});
         events.AddListener(event, {this, &VisitWindow::GiftCountChange});
     }
@@ -214,7 +215,7 @@ void VisitWindow::OnRelease() {
     VisitWindowBase::OnRelease();
     CancelCall("OpenAwardWindow");
     if (!Main::Instance) return;
-    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE}) {
+    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE, EventId::NEW_DAY}) {
         Main::Instance->EventBus->RemoveListener(event, {this, &VisitWindow::GiftCountChange});
     }
 }

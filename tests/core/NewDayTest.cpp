@@ -1,6 +1,8 @@
 #include "core/Main.h"
 #include "economy/GiftManager.h"
+#include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
+#include "progression/tasks/TaskManager.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -41,6 +43,28 @@ TEST_F(NewDayTest, WindowsLeftOpenOfferTheNewDaysClaims) {
     RunOverMidnight();
     Play("expect text \"领取\"; expect not text \"已领取\"; tap \"领取\"; include steps/take-reward.play");
     Play("expect text \"已领取\"");
+}
+
+TEST_F(NewDayTest, TheDaysCountsStartAnewInAGameLeftRunning) {
+    Play("include steps/first-pet.play; set option native.isAdsReady true");
+    // Yesterday's videos are all watched and its online rewards all collected.
+    const std::int64_t lastHour = ServiceTime::CurUnixTime() - 3600;
+    UserPrefs::SetInt("AdsManager.NumKey.shipingguanggao4", 3);
+    UserPrefs::SetLong("AdsManager.TimeKey.shipingguanggao4", lastHour);
+    UserPrefs::SetLong("Tuvo.Online.Date", lastHour);
+    UserPrefs::SetInt("Tuvo.OnlineReward.Process", 3);
+    NewGame();
+    Play("tap CoinRef; until window 3002; expect not visible BtnLook; expect text \"已领完\"");
+    RunOverMidnight();
+    Play("tap BtnLook; include steps/watch-ad.play; expect pref AdsManager.NumKey.shipingguanggao4 = 1");
+    Play("tap GoldShopWindow/CloseBtn; expect not text \"已领完\"; until text \"限时领取\" within 120");
+
+    Play("set level 2; tap TaskBtn; until visible TaskItem0");
+    TaskManager& tasks = *Main::Instance->TaskManager;
+    tasks.RefreshTask(tasks.Tasks()[0].TaskID, 99);
+    Play("wait 0.5; tap \"领取\"; until text \"再完成2个任务就能领取碎片啦\"; tap TaskOk; expect text \"01/03\"");
+    RunOverMidnight();
+    Play("expect text \"00/03\"; expect visible TaskItem2");
 }
 
 }  // namespace

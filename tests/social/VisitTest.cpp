@@ -465,6 +465,17 @@ TEST_F(VisitTest, AVisitOnANewDayStartsWithTheDaysFreeGifts) {
     Play("expect text \"3\"");
 }
 
+// A visit that lasts over midnight, as in a game left open, shows and gives the new day's free gifts where it stands.
+TEST_F(VisitTest, AVisitOverMidnightHasTheNewDaysFreeGifts) {
+    Start();
+    Play("set pref VisitController.FreeEggKey 0; set pref VisitController.FreeFlowerKey 0");
+    VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
+    Play("wait 0.5; expect pref VisitController.FreeEggKey = 0; expect not text \"3\"");
+    ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 24 * 3600);
+    Play("wait 0.5; expect pref VisitController.FreeEggKey = 3; expect pref VisitController.FreeFlowerKey = 3");
+    Play("expect text \"3\"; set diamonds 0; tap SelfEggBtn; wait 0.5; expect pref VisitController.FreeEggKey = 2");
+}
+
 TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) {
     VisitController visits;
     visits.Init();

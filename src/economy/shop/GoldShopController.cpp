@@ -86,10 +86,13 @@ void GoldShopController::OnOpen(const Args& args) {
     AudioManager::SetCharacterSoundEnabled(false);
     if (!std::exchange(isInitView, true)) InitView();
     UpdateAdsState();
+    // The day's videos come back when the day ends with the shop open.
+    Main::Instance->EventBus->AddListener(EventId::NEW_DAY, {this, &GoldShopController::UpdateAdsState});
 }
 
 void GoldShopController::OnClose() {
     WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::NEW_DAY, {this, &GoldShopController::UpdateAdsState});
     FoodUIController::RefreshKitchen();
     const GameStateManager& states = GameStateManager::Instance();
     if (states.CurrentState == states.PetState) Main::Instance->PetManager->ShowVip();

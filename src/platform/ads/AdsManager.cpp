@@ -38,8 +38,10 @@ void LogViews(AdsManager::AndroidAdsType ads, const AdsRule& rule) {
 
 void AdsManager::Init() {
     GetAdsConfig();
-    AdsRule::ResetCapsOfEarlierDays();
+    OnNewDay();
 }
+
+void AdsManager::OnNewDay() { AdsRule::ResetCapsOfEarlierDays(); }
 
 void AdsManager::GetAdsConfig() {
     const auto config = static_cast<ShowType>(Main::Instance->SDKManager->GetAdsConfig());

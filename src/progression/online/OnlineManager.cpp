@@ -18,14 +18,18 @@ constexpr int StepCount = OnlineManager::Data.size();
 }  // namespace
 
 OnlineManager::OnlineManager() {
-    if (ServiceTime::IsNewDaySince(Utils::Unix2DateTime(UserPrefs::GetLong(Key_RecordDate)))) {
-        UserPrefs::SetLong(Key_RecordDate, ServiceTime::CurUnixTime());
-        UserPrefs::SetFloat(Key_OnlineTime, 0);
-        UserPrefs::SetInt(Key_RewardProcess, -1);
-        UserPrefs::Save();
-    }
+    BeginDayIfDue();
     m_countStart = -UserPrefs::GetFloat(Key_OnlineTime);
     m_counted = static_cast<float>(Clock::RealTime() - m_countStart);
+}
+
+bool OnlineManager::BeginDayIfDue() {
+    if (!ServiceTime::IsNewDaySince(Utils::Unix2DateTime(UserPrefs::GetLong(Key_RecordDate)))) return false;
+    UserPrefs::SetLong(Key_RecordDate, ServiceTime::CurUnixTime());
+    UserPrefs::SetFloat(Key_OnlineTime, 0);
+    UserPrefs::SetInt(Key_RewardProcess, -1);
+    UserPrefs::Save();
+    return true;
 }
 
 int OnlineManager::NextStep() const {
@@ -40,7 +44,14 @@ int OnlineManager::Reward() const {
 float OnlineManager::SecondsLeft() const { return NextStep() < StepCount ? Data[NextStep()].Time - m_counted : 0; }
 
 void OnlineManager::OnlineTimeRecord() {
-    if (IsPaused || NextStep() == StepCount) return;
+    if (IsPaused) return;
+    // A game left running over midnight begins the new day's rewards, counted from midnight. A reward on offer
+    // then is still the day's before, and the new day waits until it is collected.
+    if (BeginDayIfDue()) {
+        m_countStart = Clock::RealTime();
+        m_counted = 0;
+    }
+    if (NextStep() == StepCount) return;
     m_counted = static_cast<float>(Clock::RealTime() - m_countStart);
     UserPrefs::SetFloat(Key_OnlineTime, m_counted);
     UserPrefs::Save();

@@ -19,7 +19,7 @@ public:
     static constexpr std::array<OnlineRewardItem, 4> Data{
         {{120, ItemId::Coin, 500}, {300, ItemId::Diamond, 50}, {480, ItemId::Coin, 800}, {600, ItemId::Diamond, 100}}};
 
-    // Loads the day's progress. The day changes only here, at start-up.
+    // Loads the day's progress, or begins the day's.
     OnlineManager();
 
     // The index of the step that can be collected now, NotYet or AllCollected.
@@ -36,6 +36,8 @@ public:
 
 private:
     int NextStep() const;
+    // Whether a later day than that of the stored progress has begun, which then starts from nothing.
+    bool BeginDayIfDue();
     void RealReawrd(int step, int multiplier);
 
     // The real time at which the count towards the next step stood at zero.

@@ -74,6 +74,12 @@ void TaskManager::DataInit() {
     if (ServiceTime::IsNewDaySince(m_record.LastTaskTime)) BeginDay();
 }
 
+void TaskManager::OnNewDay() {
+    if (!m_dataInit) return;
+    DataInit();
+    AnnounceRedPoint();
+}
+
 void TaskManager::BeginDay() {
     m_record.LastTaskTime = ServiceTime::CurTime();
     m_record.CompleteTaskNum = 0;

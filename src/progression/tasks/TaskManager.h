@@ -49,6 +49,8 @@ public:
     void Init() { m_record = {}; }
     // Loads the record the first time, and begins a new day when one has come.
     void DataInit();
+    // A day that begins while the game runs clears the day's count at once, for a list that stands open over it.
+    void OnNewDay();
 
     // The game reports progress. A sale that finishes its task pays at once; other tasks wait to be claimed.
     void RefreshTask(DailyTaskID id, int num) { RefreshTask(static_cast<int>(id), num); }
