@@ -27,11 +27,18 @@ protected:
 };
 
 TEST_F(NewDayTest, WindowsLeftOpenOfferTheNewDaysClaims) {
+    Play("include steps/first-pet.play; set option native.isAdsReady true");
+    // Yesterday's free draws of the chest are all used.
+    UserPrefs::SetInt("AdsManager.NumKey.mianfeibaibaoxiang", 3);
+    UserPrefs::SetLong("AdsManager.TimeKey.mianfeibaibaoxiang", ServiceTime::CurUnixTime() - 3600);
     NewGame();
     Play("tap ActivityBtnRef; tap DayRewardBtn; include steps/take-reward.play; expect visible GettedDayReward");
+    Play("expect not text \"免费开1次\"");
     RunOverMidnight();
     Play("expect not visible GettedDayReward; tap DayRewardBtn; include steps/take-reward.play");
-    Play("expect coins = 1600; expect visible GettedDayReward; tap KateBoxWindow/CloseBtn");
+    Play("expect coins = 1600; expect visible GettedDayReward; tap \"免费开1次\"; include steps/watch-ad.play");
+    Play("include steps/take-reward.play; expect pref AdsManager.NumKey.mianfeibaibaoxiang = 1");
+    Play("tap KateBoxWindow/CloseBtn");
 
     Play("tap DiamondRef; tap DiamondWeek/BtnBuy; include steps/pay.play; include steps/take-reward.play");
     Play("tap \"领取\"; expect diamonds = 1120; expect not touchable DiamondWeek/BtnBuy");
@@ -65,6 +72,16 @@ TEST_F(NewDayTest, TheDaysCountsStartAnewInAGameLeftRunning) {
     Play("wait 0.5; tap \"领取\"; until text \"再完成2个任务就能领取碎片啦\"; tap TaskOk; expect text \"01/03\"");
     RunOverMidnight();
     Play("expect text \"00/03\"; expect visible TaskItem2");
+}
+
+TEST_F(NewDayTest, TheTravelWindowOffersTheNewDaysFreeEnergy) {
+    Play("include steps/first-pet.play; set option native.isAdsReady true");
+    UserPrefs::SetInt("AdsManaer.Traveltime", 3);
+    UserPrefs::SetLong("AdsManaer.Travelcool", ServiceTime::CurUnixTime() - 3600);
+    NewGame();
+    Play("tap TravelBtnObj; until window 4000; wait 1; expect not visible AdsBtn");
+    RunOverMidnight();
+    Play("expect text \"免费能量\"; tap AdsBtn; include steps/watch-ad.play; until text \"拥有6\"");
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void TravelWindow::OnOpen(const Args& args) {
     EventBus& events = *Main::Instance->EventBus;
     events.AddListener(EventId::Travel_Energy_Change, {this, &TravelWindow::OnEnergyChange});
     events.AddListener(EventId::Travel_Reward_Change, {this, &TravelWindow::OnRewardChange});
+    events.AddListener(EventId::NEW_DAY, {this, &TravelWindow::OnNewDay});
 }
 
 void TravelWindow::OnClose() {
@@ -79,6 +80,7 @@ void TravelWindow::OnClose() {
     EventBus& events = *Main::Instance->EventBus;
     events.RemoveListener(EventId::Travel_Energy_Change, {this, &TravelWindow::OnEnergyChange});
     events.RemoveListener(EventId::Travel_Reward_Change, {this, &TravelWindow::OnRewardChange});
+    events.RemoveListener(EventId::NEW_DAY, {this, &TravelWindow::OnNewDay});
     // Hiding the window stops the outing where it is, so whatever it changed is put back here.
     StopRoutine("Travel");
     EndOuting();
@@ -133,6 +135,11 @@ void TravelWindow::ShowAdsButton() {
     const bool shown = Ads().CanShowTravelAds();
     if (shown && !AdsBtnObj->ActiveSelf()) Analytics::Report(UmengEvents::ev_jiaoyoujiemianenergy_show);
     AdsBtnObj->SetActive(shown);
+}
+
+// The day's free energy comes back when the day ends with the window open.
+void TravelWindow::OnNewDay() {
+    if (!AdsBtnObj->ActiveSelf()) ShowAds();
 }
 
 void TravelWindow::ShowAds() {

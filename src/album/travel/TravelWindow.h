@@ -66,6 +66,7 @@ private:
     void ShowEffect();
     void ShowAds();
     void ShowAdsButton();
+    void OnNewDay();
     void AdsDoneDel(const Value& = {});
     void LevelTime();
     void TimeCooling();

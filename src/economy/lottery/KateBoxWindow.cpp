@@ -66,8 +66,7 @@ void KateBoxWindow::OnCreate() {
     events.AddListener(EventId::MOON_STONR_NUM_CHANGE, {this, &KateBoxWindow::Refresh});
     events.AddListener(EventId::KATE_DAY_REWARD_GET, {this, &KateBoxWindow::Refresh});
     events.AddListener(EventId::KATE_OPEN_BOX, {this, &KateBoxWindow::OpenBox});
-    // The mark of the day's reward taken goes when the day ends with the chest open.
-    events.AddListener(EventId::NEW_DAY, {this, &KateBoxWindow::Refresh});
+    events.AddListener(EventId::NEW_DAY, {this, &KateBoxWindow::OnNewDay});
 }
 
 void KateBoxWindow::OnOpen(const Args& args) {
@@ -138,6 +137,12 @@ void KateBoxWindow::Draw(int stones, const std::string& analyticsEvent) {
     if (!Chest().UseMoonStone(stones)) return ShowPanel(ShopPanel, true);
     isShowReward = true;
     Analytics::Report(analyticsEvent);
+}
+
+// The mark of the day's reward taken goes when the day ends with the chest open, and the day's free draws come back.
+void KateBoxWindow::OnNewDay() {
+    Refresh();
+    if (!Closed && !isShowFree) ShowFree();
 }
 
 // An offer once made stands until it is used.

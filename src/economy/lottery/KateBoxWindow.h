@@ -31,6 +31,7 @@ private:
 
     void Draw(int stones, const std::string& analyticsEvent);
     void ShowFree();
+    void OnNewDay();
     void SetShowFree(bool free);
     void AdsDoneDel();
 
