@@ -10,6 +10,8 @@ namespace tuvo {
 
 static constexpr float CoverTime = 1;
 static constexpr float PartTime = 0.213f;
+// Among the windows that stay on top while it parts, under the exit question and the flying rewards.
+static constexpr int PartingPriority = 2;
 
 REGISTER_BEHAVIOUR(StateLoadWindow);
 
@@ -33,6 +35,7 @@ void StateLoadWindow::OnOpen(const Args& args) {
 }
 
 void StateLoadWindow::Cover() {
+    Block(true);
     // A curtain that parted before it covered, for another request's failure, may still wait to start a change.
     CancelCall("Covered");
     CallLater("Covered", CoverTime, [] { endDelegate(); });
@@ -50,8 +53,20 @@ void StateLoadWindow::StopListening() {
     Main::Instance->EventBus->RemoveListener(EventId::STATE_LOAD_DONE, {this, &StateLoadWindow::OnStateLoadDone});
 }
 
+// While it covers the screen the curtain takes every touch.
+void StateLoadWindow::Block(bool block) {
+    if (const Ref<SceneObject> blocker = Object().Find("Blocker")) blocker->SetActive(block);
+}
+
 void StateLoadWindow::OnStateLoadDone() {
     StopListening();
+    // The window of the place that the change led to, over the whole screen, hides the windows under it, and the
+    // curtain would go at once instead of drawing aside: it parts on top of that window, opened before or after this.
+    // The place behind it takes touches meanwhile, as it does once the curtain has gone.
+    if (!Object().ActiveSelf()) WindowManager::OpenWindow(WindowType::StateLoadWindow);
+    SortType = WindowSortType::AlwaysTop;
+    Priority = PartingPriority;
+    Block(false);
     Animator& animator = *Object().Get<Animator>();
     animator.SetEnabled(true);
     animator.SetTrigger("out");

@@ -19,6 +19,7 @@ public:
 
 private:
     void Cover();
+    void Block(bool block);
     void StopListening();
     void OnStateLoadDone();
     void Finish();
