@@ -10,6 +10,7 @@
 #include "driver/Screen.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
@@ -207,7 +208,10 @@ std::string Driver::Look() const {
     for (const std::string& text : Screen::Texts()) texts.push_back('"' + ReplaceAll(text, "\n", "\\n") + '"');
     for (const Screen::Spot& spot : Screen::Touchables())
         spots.push_back(spot.Name + "@" + Screen::Describe(spot.Point));
-    return Format("{}\ntexts: {}\ntouchable: {}", Game::Summary(), Join(texts, " "), Join(spots, " "));
+    std::vector<std::string> sounding = AudioSource::Sounding();
+    std::ranges::sort(sounding);
+    return Format("{}\ntexts: {}\ntouchable: {}\nplaying: {}", Game::Summary(), Join(texts, " "), Join(spots, " "),
+                  Join(sounding, " "));
 }
 
 void Driver::WaitCommand(Command& command) { Wait(command.Duration().TotalSeconds()); }

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/Game.h"
 #include "driver/Screen.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/UserPrefs.h"
 #include "framework/util/EncryptUtils.h"
@@ -92,6 +93,14 @@ Driver::Condition Driver::ReadCondition(Command& command) {
     if (kind == "touchable") return [=] { return Reading{Screen::IsTouchable(subject)}; };
     if (kind == "text") return [=] { return Reading{Screen::IsVisible({name, true})}; };
     if (kind == "sound") return Happened(kind, name);
+    if (kind == "playing") {
+        return [names = Split(name, '|')] {
+            const std::vector<std::string> sounding = AudioSource::Sounding();
+            const bool holds = std::ranges::any_of(
+                sounding, [&](const std::string& one) { return std::ranges::count(names, one) > 0; });
+            return Reading{holds, sounding.empty() ? "nothing" : Join(sounding, " ")};
+        };
+    }
     if (kind == "page") return Happened(kind, "", name);
 
     const bool isWhole = command.AtEnd() || Command(command).Accept("within") || Command(command).Accept("then");

@@ -106,6 +106,14 @@ void AudioSource::StepAll() {
     }
 }
 
+std::vector<std::string> AudioSource::Sounding() {
+    std::vector<std::string> names;
+    for (const Ref<AudioSource>& source : ActiveList<AudioSource>::Snapshot()) {
+        if (source && source->m_state == State::Playing) names.push_back(source->m_playing->Name);
+    }
+    return names;
+}
+
 void AudioSource::OnActivate() {
     ActiveList<AudioSource>::Add(this);
     if (PlayOnCreate) Play();

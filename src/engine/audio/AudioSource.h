@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 
@@ -35,6 +37,8 @@ public:
 
     // Advances every source by the frame; part of the frame loop.
     static void StepAll();
+    // The clips that sources are sounding now, one name for each source, in no order; a paused or waiting one is not.
+    static std::vector<std::string> Sounding();
 
 private:
     enum class State { Stopped, Waiting, Playing, Paused };
