@@ -92,6 +92,7 @@ void ShowerControl::ExitShower() {
 void ShowerControl::Tick() {
     // A pause of the game ends all grooming, but the pet is still on the toilet.
     if (IsPeeing && !Needs().IsGrooming()) Needs().OnPeeStart();
+    if (isHoldSoap && !std::exchange(m_soapMoved, false)) RestSoap();
     if (CurrentShoweringValue == TargetShoweringValue) return CloseWash();
     CurrentShoweringValue = MoveTowards(CurrentShoweringValue, TargetShoweringValue, 0.5f * Clock::DeltaTime());
     if (!IsShowering()) Needs().OnShoweringStart();
@@ -119,7 +120,10 @@ bool ShowerControl::HandleTouch(const TouchData& touch) {
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (isHoldShower) DoShowering(ray);
-            if (isHoldSoap) touch.Phase == TouchPhase::Moved ? RubSoap(ray) : RestSoap();
+            if (isHoldSoap && touch.Phase == TouchPhase::Moved) {
+                m_soapMoved = true;
+                RubSoap(ray);
+            }
             break;
         case TouchPhase::Ended:
             if (isHoldSoap) PetCare::ReportTask(DailyTaskID::Shower);

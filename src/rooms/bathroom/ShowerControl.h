@@ -101,6 +101,9 @@ private:
     bool HidingShower = true;
     float TimeShowerheadAwayFromTuvo = 0;
     float TimeSoapIsNotMove = 0;
+    // A frame in which the soap's finger does not move is a rest. The scene's own layer takes the report of a finger
+    // that rests over the pet before this one, so the rest is told by the frames without a move.
+    bool m_soapMoved = false;
 
     // The washing progress from 0 to 1, and a copy that lags behind it to keep a showering period open.
     float TargetShoweringValue = 0;

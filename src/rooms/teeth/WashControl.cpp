@@ -108,6 +108,10 @@ void WashControl::Tick() {
         UpdateTeethDirt();
     }
     UpdateLogic();
+    if (m_held && !std::exchange(m_toolMoved, false)) {
+        animationtime += Clock::DeltaTime();
+        if (m_held == &m_brush) AudioSrc->Stop();
+    }
 }
 
 void WashControl::OnRelease() {
@@ -154,13 +158,11 @@ bool WashControl::HandleTouch(const TouchData& touch) {
             if (!IsResetPosition) PickUp(touch.Position);
             break;
         case TouchPhase::Moved:
+            m_toolMoved = true;
             animationtime += Clock::DeltaTime();
             if (CouldMove) Work(*m_held, touch.Position);
             break;
-        case TouchPhase::Stationary:
-            animationtime += Clock::DeltaTime();
-            if (m_held == &m_brush) AudioSrc->Stop();
-            break;
+        case TouchPhase::Stationary: break;
         case TouchPhase::Ended:
             if (std::exchange(TouchNothing, false) || IsResetPosition) break;
             EndTouch();

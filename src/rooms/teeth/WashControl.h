@@ -84,6 +84,9 @@ private:
 
     Tool* m_held = nullptr;
     float animationtime = 0;
+    // A frame in which the held tool's finger does not move is a rest. The scene's own layer takes the report of a
+    // finger that rests over the pet before this one, so the rest is told by the frames without a move.
+    bool m_toolMoved = false;
     bool CouldMove = false;
     bool TouchNothing = false;
     bool IsResetPosition = false;
