@@ -201,23 +201,31 @@ void VisitWindow::Describe(Fields& fields) {
     fields.Handler("BackHome", [](const Args&) { GameStateManager::Instance().FireAction(GameAction::BackButton); });
 }
 
-// A visit that lasts over midnight shows the new day's free gifts.
 void VisitWindow::OnCreate() {
     VisitWindowBase::OnCreate();
     EventBus& events = *Main::Instance->EventBus;
-    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE, EventId::NEW_DAY}) {
+    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE}) {
         events.RemoveListener(event, {this, &VisitWindow::GiftCountChange});
         events.AddListener(event, {this, &VisitWindow::GiftCountChange});
     }
+    events.RemoveListener(EventId::NEW_DAY, {this, &VisitWindow::OnNewDay});
+    events.AddListener(EventId::NEW_DAY, {this, &VisitWindow::OnNewDay});
 }
 
 void VisitWindow::OnRelease() {
     VisitWindowBase::OnRelease();
     CancelCall("OpenAwardWindow");
     if (!Main::Instance) return;
-    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE, EventId::NEW_DAY}) {
+    for (const int event : {EventId::VISIT_EGG_CHANGE, EventId::VISIT_FLOWER_CHANGE}) {
         Main::Instance->EventBus->RemoveListener(event, {this, &VisitWindow::GiftCountChange});
     }
+    Main::Instance->EventBus->RemoveListener(EventId::NEW_DAY, {this, &VisitWindow::OnNewDay});
+}
+
+// A visit that lasts over midnight shows the new day's free gifts, and offers the day's videos for more again.
+void VisitWindow::OnNewDay() {
+    GiftCountChange({});
+    if (!Closed && !XianHuaJiDanObj->ActiveSelf()) ShowXianHuaJiDanObj();
 }
 
 void VisitWindow::OnOpen(const Args& args) {

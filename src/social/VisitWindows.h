@@ -107,6 +107,7 @@ private:
     void OnRelease() override;
     std::string BannerName() const override { return "banner_friend_room"; }
     void GiftCountChange(const Value&);
+    void OnNewDay();
     void OpenAwardWindow();
 
     Ref<VisitItemBtn> SelfEggBtn, SelfFlowerBtn;

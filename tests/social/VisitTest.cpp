@@ -468,12 +468,18 @@ TEST_F(VisitTest, AVisitOnANewDayStartsWithTheDaysFreeGifts) {
 // A visit that lasts over midnight, as in a game left open, shows and gives the new day's free gifts where it stands.
 TEST_F(VisitTest, AVisitOverMidnightHasTheNewDaysFreeGifts) {
     Start();
+    Play("set option native.isAdsReady true");
     Play("set pref VisitController.FreeEggKey 0; set pref VisitController.FreeFlowerKey 0");
+    // Today's videos for more gifts are all watched.
+    UserPrefs::SetInt("AdsManager.NumKey.xianhuajidan", 5);
+    UserPrefs::SetLong("AdsManager.TimeKey.xianhuajidan", ServiceTime::CurUnixTime() - 60);
     VisitFromTerrace(Host(9, R"({"Data":[902001]})"));
     Play("wait 0.5; expect pref VisitController.FreeEggKey = 0; expect not text \"3\"");
+    Play("expect not visible XianHuaJiDanObj");
     ServiceTime::SetCurUnixTime(ServiceTime::CurUnixTime() + 24 * 3600);
     Play("wait 0.5; expect pref VisitController.FreeEggKey = 3; expect pref VisitController.FreeFlowerKey = 3");
     Play("expect text \"3\"; set diamonds 0; tap SelfEggBtn; wait 0.5; expect pref VisitController.FreeEggKey = 2");
+    Play("expect visible XianHuaJiDanObj");
 }
 
 TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) {
