@@ -236,6 +236,12 @@ void PetWindow::GoLevelState() {
     if (StateManager::ActionTriggeredInUpdate && !StateManager::StateChanging) {
         return CallLater("GoLevelState", 0, {this, &PetWindow::GoLevelState});
     }
+    // A race taken up during the light waits for its runners to come in: over the countdown and the running, the
+    // level's window would cost the player the race.
+    if (PetTouchController::Instance && PetTouchController::Instance->IsRacing) {
+        HideLevelUpEffect();
+        return CallLater("GoLevelState", 0, {this, &PetWindow::GoLevelState});
+    }
     HideLevelUpEffect();
     Main::Instance->PetManager->IsShowLevelUp = false;
     GameStateManager::Instance().FireAction(GameAction::OpenLevelTree, true);
