@@ -155,11 +155,17 @@ std::vector<int> PetRoleManager::GetAllRoleID() {
     return ids;
 }
 
-void PetRoleManager::SaveTaskDone(int id) {
+void PetRoleManager::SaveTaskDone(int id, std::int64_t rolled) {
+    if (const Ref<SceneObject> role = Role(id); role && TaskRolled(id) != rolled) return;
     RoleEntity& entry = m_RoleData.Entry(id);
     entry.TaskType = TaskType::None;
     entry.TaskID = 0;
     StoreRoleData();
+}
+
+std::int64_t PetRoleManager::TaskRolled(int id) const {
+    const Ref<SceneObject> role = Role(id);
+    return role ? role->Get<RoleTaskControl>()->LastFreshTime : -1;
 }
 
 void PetRoleManager::CreateNewRole(int id, int playid, RoleTimeType type) {

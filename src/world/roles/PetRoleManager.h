@@ -32,8 +32,11 @@ public:
     void CreatePetRole(const RoleEntity& data);
     void RemoveRole(int id);
     void SaveRoleData(int id, const SceneObject& obj);
-    // Stores the role's task as done while its bubble still shows it.
-    void SaveTaskDone(int id);
+    // Stores the role's task that was rolled at `rolled` as done while its bubble still shows it. A task that it has
+    // brought since is kept.
+    void SaveTaskDone(int id, std::int64_t rolled);
+    // When the role's task was rolled; -1 when the role is not in the scene.
+    std::int64_t TaskRolled(int id) const;
     // Null when the role is not in the scene.
     Ref<SceneObject> Role(int id) const;
     // Who is present, also while the player is elsewhere.

@@ -87,6 +87,7 @@ void PetTaskWindow::ReadArguments(const Args& args) {
     if (args.Count() > 4) m_TaskTable = args[4].Or<const RoleTaskTable*>(nullptr);
     m_RoleID = args[3].Or(m_RoleID);
     m_RaceReward = args[5].Or(m_RaceReward);
+    m_taskRolled = Main::Instance->PetRoleManager->TaskRolled(m_RoleID);
 }
 
 void PetTaskWindow::CreatRole() {
@@ -185,8 +186,9 @@ void PetTaskWindow::ConfirmClick() {
 void PetTaskWindow::HandOver() {
     Main::Instance->BarnManager->UseItems(m_TaskTable->Target, m_TaskTable->TargetNum);
     RoleTaskControl::Pay(RewardType(m_TaskTable->RewardType), m_TaskTable->RewardNum);
-    // Paid now, so done now: a game stopped during the thank-you would otherwise ask for the same goods again.
-    Main::Instance->PetRoleManager->SaveTaskDone(m_RoleID);
+    // Paid now, so done now: a game stopped during the thank-you would otherwise ask for the same goods again. A task
+    // that the role has brought while the window was open stays with it.
+    Main::Instance->PetRoleManager->SaveTaskDone(m_RoleID, m_taskRolled);
     Analytics::Report(UmengEvents::ev_jiao_done_1067);
     m_IsDelayed = true;
     RoleModels::Play(*m_RoleObj, "happy");

@@ -60,6 +60,8 @@ private:
     PetTaskCallBack CancelCallBack, ConfirmCallBack;
     int m_RoleID = 0;
     const RoleTaskTable* m_TaskTable = nullptr;
+    // When the role's task on offer was rolled: the task clock may bring another while the window is open.
+    std::int64_t m_taskRolled = -1;
     RewardType m_RaceReward = RewardType::Gold;
     Ref<SceneObject> m_RoleObj;
     int m_missing = 0;
