@@ -186,6 +186,16 @@ void GiftManager::SaveWeek(Week week) {
 
 bool GiftManager::IsBuyWeek(Week week) const { return IsRunning(WeekKey[static_cast<int>(week)]); }
 
+DateTime GiftManager::RunsUntil(int product) const {
+    switch (product) {
+        case SDKProduct::GiftWeekDiamond: return UserPrefs::GetDateTime(WeekKey[static_cast<int>(Week::Diamond)]);
+        case SDKProduct::GiftWeekGold: return UserPrefs::GetDateTime(WeekKey[static_cast<int>(Week::Gold)]);
+        case SDKProduct::Giftjidi: return UserPrefs::GetDateTime(MonthJidiBuyKey);
+        case SDKProduct::GiftjidiPet: return UserPrefs::GetDateTime(PetJidiBuyKey);
+        default: return {};
+    }
+}
+
 bool GiftManager::IsGetWeek(Week week) const { return IsClaimedToday(WeekGetKey[static_cast<int>(week)]); }
 
 void GiftManager::GetWeek(Week week) {

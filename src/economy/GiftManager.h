@@ -37,6 +37,8 @@ public:
     // "IsBuy" tells that it is running, "IsGet" that today's part was claimed.
     void SaveWeek(Week week);
     bool IsBuyWeek(Week week) const;
+    // When a week card or a subscription bought for a time ends; the smallest date for what never ran.
+    DateTime RunsUntil(int product) const;
     bool IsGetWeek(Week week) const;
     void GetWeek(Week week);
 

@@ -8,6 +8,7 @@
 #include "economy/SDKProduct.h"
 #include "economy/shop/GoldShopController.h"
 #include "economy/shop/GoldShopModel.h"
+#include "net/ServiceTime.h"
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
 
@@ -120,18 +121,27 @@ void WeekGiftItem::OnRelease() {
     Main::Instance->EventBus->RemoveListener(EventId::NEW_DAY, {this, &WeekGiftItem::ChangeLabel});
 }
 
+// A card that ends while its row is shown turns the row back to a purchase at once, not at the next midnight.
 void WeekGiftItem::ChangeLabel() {
     const GiftManager& gifts = *Main::Instance->GiftManager;
     const bool running = gifts.IsBuyWeek(WeeKType);
     const bool claimed = running && gifts.IsGetWeek(WeeKType);
     BtnLable->SetText(claimed ? "已领取" : running ? "领取" : "购买");
     BtnBuy->SetInteractable(!claimed);
+    m_shownRunning = running;
+    CancelCall("CardEnds");
+    if (running) {
+        const double left = (gifts.RunsUntil(GiftManager::ProductOf(WeeKType)) - ServiceTime::CurTime()).TotalSeconds();
+        CallLater("CardEnds", static_cast<float>(left) + 0.1f, {this, &WeekGiftItem::ChangeLabel});
+    }
 }
 
+// A press on "领取" of a card that has just ended shows the purchase; it does not ask for money under that word.
 void WeekGiftItem::BuyBtnClick() {
     AudioManager::PlayClick();
     GiftManager& gifts = *Main::Instance->GiftManager;
     if (!gifts.IsBuyWeek(WeeKType)) {
+        if (m_shownRunning) return ChangeLabel();
         Main::Instance->SDKManager->DoPay(GiftManager::ProductOf(WeeKType));
     } else if (!gifts.IsGetWeek(WeeKType)) {
         gifts.GetWeek(WeeKType);

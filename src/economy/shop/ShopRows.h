@@ -67,6 +67,7 @@ private:
     Ref<Label> BtnLable;
     Ref<Button> BtnBuy;
     GiftManager::Week WeeKType = GiftManager::Week::Diamond;
+    bool m_shownRunning = false;
 };
 
 }  // namespace tuvo
