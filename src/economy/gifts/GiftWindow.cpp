@@ -67,6 +67,8 @@ Subscription SubscriptionOf(int product) {
     }
 }
 
+const Offer& OfferOf(int product) { return *std::ranges::find(Offers, product, &Offer::Product); }
+
 void ReportSummon(const std::string& analyticsEvent, const std::string& step) {
     Analytics::Report(analyticsEvent);
     Log::Info("Umeng zhaohuanhuoban." + step);
@@ -109,6 +111,7 @@ void GiftWindow::OnOpen(const Args& args) {
     for (const Offer& offer : Offers) {
         if (offer.ButtonLabel) m_buttonLabels[offer.Product]->SetText(offer.ButtonText);
     }
+    m_shownRunning = false;
     ChangeMonthLabel();
     MonthDesPanel->SetActive(false);
     AndroidUI();
@@ -118,6 +121,7 @@ void GiftWindow::OnOpen(const Args& args) {
 
 void GiftWindow::OnClose() {
     WindowBase::OnClose();
+    CancelCall("SubscriptionEnds");
     Main::Instance->EventBus->RemoveListener(EventId::NEW_DAY, {this, &GiftWindow::ChangeMonthLabel});
     Main::Instance->GiftManager->CloseGiftWindow();
     if (const Ref<SceneObject> panel = ShownPanel()) panel->SetActive(false);
@@ -127,9 +131,21 @@ void GiftWindow::OnClose() {
 
 Ref<SceneObject> GiftWindow::ShownPanel() const { return GiftProduct->Find(std::to_string(m_CurrentShowGift)); }
 
+// A subscription that ends while the window is open is offered for sale again then, not at the next opening.
 void GiftWindow::ChangeMonthLabel() {
     const Subscription subscription = SubscriptionOf(m_CurrentShowGift);
-    if (subscription.Running) m_buttonLabels[m_CurrentShowGift]->SetText(subscription.ClaimedToday ? "已领取" : "领取");
+    if (m_shownRunning && !subscription.Running) {
+        m_buttonLabels[m_CurrentShowGift]->SetText(OfferOf(m_CurrentShowGift).ButtonText);
+    }
+    m_shownRunning = subscription.Running;
+    CancelCall("SubscriptionEnds");
+    if (subscription.Running) {
+        m_buttonLabels[m_CurrentShowGift]->SetText(subscription.ClaimedToday ? "已领取" : "领取");
+        const double left =
+            (Main::Instance->GiftManager->RunsUntil(m_CurrentShowGift) - ServiceTime::CurTime()).TotalSeconds();
+        if (left > 0)
+            CallLater("SubscriptionEnds", static_cast<float>(left) + 0.1f, {this, &GiftWindow::ChangeMonthLabel});
+    }
     if (m_CurrentShowGift != SDKProduct::GiftjidiPet) return;
     SceneObjectUtils::SetAllActive(PetMonthNotBuy, !subscription.Running);
     SceneObjectUtils::SetAllActive(PetMonthBought, subscription.Running);
@@ -153,6 +169,9 @@ void GiftWindow::BtnBuyClick() {
     const Subscription subscription = SubscriptionOf(m_CurrentShowGift);
     if (subscription.Running) {
         if (!subscription.ClaimedToday) subscription.Claim();
+        ChangeMonthLabel();
+    } else if (m_shownRunning) {
+        // Ended since it was shown: the press that read "领取" asks for no money.
         ChangeMonthLabel();
     } else if (m_CurrentShowGift == SDKProduct::GiftAllRole) {
         BuySummonPass();

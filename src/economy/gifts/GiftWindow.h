@@ -39,6 +39,7 @@ private:
     Ref<SceneObject> _700023Diamond;
 
     int m_CurrentShowGift = 0;
+    bool m_shownRunning = false;
     FuncAdsState m_stateWhenOpenUI = FuncAdsState::None;
 };
 
