@@ -1,5 +1,8 @@
 #include "core/Main.h"
+#include "core/UserManager.h"
 #include "economy/GiftManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
 #include "framework/UserPrefs.h"
 #include "net/ServiceTime.h"
 #include "progression/tasks/TaskManager.h"
@@ -82,6 +85,28 @@ TEST_F(NewDayTest, TheTravelWindowOffersTheNewDaysFreeEnergy) {
     Play("tap TravelBtnObj; until window 4000; wait 1; expect not visible AdsBtn");
     RunOverMidnight();
     Play("expect text \"免费能量\"; tap AdsBtn; include steps/watch-ad.play; until text \"拥有6\"");
+}
+
+TEST_F(NewDayTest, TheWheelShowsTheNewDaysEnergy) {
+    Play("include steps/first-pet.play; set option native.isAdsReady true; set option native.isVantrelFM false");
+    UserPrefs::SetInt("AdsManager.NumKey.zhuanpannengliang", 3);
+    UserPrefs::SetLong("AdsManager.TimeKey.zhuanpannengliang", ServiceTime::CurUnixTime() - 3600);
+    NewGame();
+    Main::Instance->UserManager->AddUserEnergy(-10);
+    Play("include steps/go-outdoors.play; tap WheelBtn; until touchable SpinBtn; expect not visible EnergyAdsBtnObj");
+    // On the world's wheel button and in the wheel.
+    const auto energyShown = [] {
+        std::vector<std::string> shown;
+        for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+            if (label->Object().Name == "EnergyLabel" && label->Object().ActiveInScene())
+                shown.push_back(label->Text());
+        }
+        return shown;
+    };
+    EXPECT_THAT(energyShown(), testing::ElementsAre("0", "0"));
+    RunOverMidnight();
+    EXPECT_THAT(energyShown(), testing::ElementsAre("10", "10"));
+    Play("expect visible EnergyAdsBtnObj");
 }
 
 }  // namespace

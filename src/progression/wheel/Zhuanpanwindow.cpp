@@ -7,6 +7,7 @@
 #include "economy/GiftManager.h"
 #include "economy/PurchaseManager.h"
 #include "engine/tween/Tween.h"
+#include "framework/EventBus.h"
 #include "framework/util/SceneObjectUtils.h"
 #include "net/BaseService.h"
 #include "net/GameNetwork.h"
@@ -83,8 +84,19 @@ void Zhuanpanwindow::OnOpen(const Args& args) {
     HideHighlights();
     m_spinning = false;
     RotateWheel->SetLocalEuler(Vec3(0));
+    ShowEnergyAdsBtn();
+    Main::Instance->EventBus->AddListener(EventId::NEW_DAY, {this, &Zhuanpanwindow::OnNewDay});
+}
+
+void Zhuanpanwindow::ShowEnergyAdsBtn() {
     EnergyAdsBtnObj->Object().SetActive(TutorialIsOver() && HasEnergyAdsLeft() &&
                                         Main::Instance->SDKManager->IsShowAds(EnergyPlacement));
+}
+
+// A wheel left open over midnight shows the new day's energy, and offers the day's videos for more again.
+void Zhuanpanwindow::OnNewDay() {
+    UpdateLabel();
+    ShowEnergyAdsBtn();
 }
 
 void Zhuanpanwindow::OnActive() {
@@ -94,6 +106,7 @@ void Zhuanpanwindow::OnActive() {
 
 void Zhuanpanwindow::OnClose() {
     WindowBase::OnClose();
+    Main::Instance->EventBus->RemoveListener(EventId::NEW_DAY, {this, &Zhuanpanwindow::OnNewDay});
     Main::Instance->PetManager->CanShowLevelUp = true;
     CancelAllCalls();
     Tween::KillAll(*RotateWheel);

@@ -20,6 +20,8 @@ public:
 
 private:
     void Tick() override;
+    void OnNewDay();
+    void ShowEnergyAdsBtn();
 
     void OnClick();
     void StartRotate(const WheelPrize& prize);

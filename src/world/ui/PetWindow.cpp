@@ -127,6 +127,8 @@ void PetWindow::OnCreate() {
     ScreenAdapter::Instance->ChangeRightAchor(RightContainer);
     EventBus& bus = *Main::Instance->EventBus;
     bus.AddListener(EventId::Pet_Zhuanpan_energy_change, {this, &PetWindow::ShowEnergy});
+    // The wheel's energy of the new day shows at midnight.
+    bus.AddListener(EventId::NEW_DAY, {this, &PetWindow::ShowEnergy});
     bus.AddListener(EventId::Pet_Hide_FM_Btn, {this, [this](const Value&) { RadioAdsBtnObj->SetActive(false); }});
     bus.AddListener(EventId::Pet_Hide_RewardTag, {this, [this](const Value&) { WechatBtnObj->SetActive(false); }});
     if (!Finger) return;
