@@ -238,13 +238,17 @@ public:
         if (changed.empty() && !again && !moved) return {};
         m_shown = shown;
         m_window = window;
+        const bool whole = again || moved || m_whole || !m_showsBoxes;
+        WindowChanges changes{whole ? std::vector{shown} : Joined(std::move(changed))};
+        std::vector<PixelBox> read;
+        for (const PixelBox& box : changes.Boxes) read.push_back({box.Low - at, box.High - at});
+        m_windowTarget->ReadForWindow(read);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        if (again || moved || m_whole || !m_showsBoxes) {
+        if (whole) {
             if (shown != all) ClearTo(Color::Black());
             ShowInWindow(shown);
             return {{all}, true};
         }
-        WindowChanges changes{Joined(std::move(changed))};
         for (const PixelBox& box : changes.Boxes) ShowInWindow(box);
         changes.Whole = changes.Boxes == std::vector{all};
         return changes;
@@ -288,7 +292,7 @@ private:
         m_compiled = false;
     }
 
-    // From the finished picture, read from where it is shown in the window's back buffer.
+    // From the finished picture, as bound for reading, to where it is shown in the window's back buffer.
     void ShowInWindow(const PixelBox& box) const {
         const glm::ivec2 from = box.Low - m_shown.Low, to = box.High - m_shown.Low;
         glBlitFramebuffer(from.x, from.y, to.x, to.y, box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT,
@@ -628,8 +632,10 @@ private:
     }
 
     // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and of an idle
-    // window's: a visible game left on the muddy terrace (bench/idle-window.sh) takes 103 to 118 % of one core as the
-    // machine's other work comes and goes, some 36 ms a frame at 30 frames a second, a fifth of it on the main thread.
+    // window's: a visible game left on the muddy terrace (bench/idle-window.sh) takes 97 to 110 % of one core as the
+    // machine's other work comes and goes, some 34 ms a frame at 30 frames a second, a fifth of it on the main thread.
+    // Showing the changed boxes in the window took 7 % of one core more while the rasteriser drew each copy into the
+    // window as a picture; the copy made for the window on the main thread (GlTarget::ReadForWindow) takes 2 %.
     // With each part of a frame finished before the next, on eight rasteriser threads, the models over the kept scenery
     // take about 18 ms of 35, the smoothing of their edges 9 (the pass itself 6 of them, finding its areas 1.2 on the
     // main thread), the panels drawn again over the pet 2.7. Of the main thread's time, copies take a fifth (the kept

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include <GLES3/gl31.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -220,6 +222,8 @@ GlTarget::GlTarget(int width, int height) : m_width(width), m_height(height) {
 }
 
 GlTarget::~GlTarget() {
+    glDeleteFramebuffers(1, &m_turnedFrame);
+    glDeleteTextures(1, &m_turnedPicture);
     glDeleteFramebuffers(1, &m_keptFrame);
     glDeleteRenderbuffers(1, &m_keptDepth);
     glDeleteTextures(1, &m_keptPicture);
@@ -314,6 +318,68 @@ void GlTarget::RememberLast(const PixelBox& box, std::span<const std::uint32_t> 
 void GlTarget::CopyLastSmoothed(const PixelBox& box) const {
     CopyBox(m_lastSmoothedFrame, m_frames[1], box.Low.x, box.Low.y, box.High.x, box.High.y, GL_COLOR_BUFFER_BIT);
     BindFinished();
+}
+
+namespace {
+
+// A window's rows run from the top and its pixels are blue, green, red; a frame of the context's own has its rows from
+// the bottom, red first. The software rasteriser copies a box between two pictures row by row only where they agree in
+// both, and draws any other copy as a picture, every pixel through a program: showing the boxes of an idle room that
+// way took some 7 % of one core. So the window is shown from a copy that agrees with it: the driver reads the boxes
+// of the finished picture out in the window's order, and writes them into the copy as they are.
+constexpr GLenum Bgra = 0x80E1;         // GL_BGRA_EXT
+constexpr GLenum RowsFromTop = 0x8BBB;  // GL_FRAMEBUFFER_FLIP_Y_MESA
+constexpr GLenum ReadFromTop = 0x93A4;  // GL_PACK_REVERSE_ROW_ORDER_ANGLE
+
+bool CanKeepRowsFromTop() {
+    GLint major = 0, minor = 0, count = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    // The parameters of a frame come with 3.1.
+    if (major * 10 + minor < 31) return false;
+    std::vector<std::string_view> wanted{"GL_MESA_framebuffer_flip_y", "GL_EXT_texture_format_BGRA8888",
+                                         "GL_EXT_read_format_bgra", "GL_ANGLE_pack_reverse_row_order"};
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) std::erase(wanted, reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)));
+    return wanted.empty();
+}
+
+}  // namespace
+
+void GlTarget::ReadForWindow(std::span<const PixelBox> boxes) {
+    if (!m_turnedFrame && !m_cannotTurn) {
+        m_cannotTurn = !CanKeepRowsFromTop();
+        if (!m_cannotTurn) {
+            glGenTextures(1, &m_turnedPicture);
+            glBindTexture(GL_TEXTURE_2D, m_turnedPicture);
+            glTexImage2D(GL_TEXTURE_2D, 0, Bgra, m_width, m_height, 0, Bgra, GL_UNSIGNED_BYTE, nullptr);
+            glGenFramebuffers(1, &m_turnedFrame);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_turnedFrame);
+            glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_turnedPicture, 0);
+            glFramebufferParameteri(GL_DRAW_FRAMEBUFFER, RowsFromTop, GL_TRUE);
+            m_cannotTurn = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
+        }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[1]);
+    if (m_cannotTurn) return;
+    const PixelBox whole{glm::ivec2(0), glm::ivec2(m_width, m_height)};
+    glFinish();
+    glBindTexture(GL_TEXTURE_2D, m_turnedPicture);
+    glPixelStorei(ReadFromTop, GL_TRUE);
+    for (const PixelBox& wanted : boxes) {
+        const PixelBox box = wanted.Within(whole);
+        if (box.Empty()) continue;
+        const glm::ivec2 size = box.High - box.Low;
+        // Only ever larger, and never cleared: each box is read into it whole before it is written out.
+        const std::size_t pixels = std::size_t(size.x) * size.y;
+        if (m_turnedRows.size() < pixels) m_turnedRows.resize(pixels);
+        glReadPixels(box.Low.x, box.Low.y, size.x, size.y, Bgra, GL_UNSIGNED_BYTE, m_turnedRows.data());
+        // The box's top row lies nearest the start of the texture.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, box.Low.x, m_height - box.High.y, size.x, size.y, Bgra, GL_UNSIGNED_BYTE,
+                        m_turnedRows.data());
+    }
+    glPixelStorei(ReadFromTop, GL_FALSE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_turnedFrame);
 }
 
 }  // namespace engine

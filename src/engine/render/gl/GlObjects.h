@@ -86,6 +86,8 @@ public:
     // bound.
     void CopyLastSmoothed(const PixelBox& box) const;
     void ForgetLast() { m_lastPixels = {}; }
+    // Binds for reading what a window shows of the finished picture, brought up to date inside the boxes.
+    void ReadForWindow(std::span<const PixelBox> boxes);
 
 private:
     int m_width;
@@ -99,6 +101,11 @@ private:
     GLuint m_lastSmoothedFrame = 0;
     GLuint m_lastSmoothedColour = 0;
     std::vector<std::uint32_t> m_lastPixels;
+    // The finished picture with its rows in the order of a window's, where the driver can keep one.
+    GLuint m_turnedFrame = 0;
+    GLuint m_turnedPicture = 0;
+    bool m_cannotTurn = false;
+    std::vector<std::uint32_t> m_turnedRows;
 };
 
 }  // namespace engine
