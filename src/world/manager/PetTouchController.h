@@ -14,6 +14,8 @@ namespace tuvo {
 class PetTouchController : public TouchBehaviour {
 public:
     static inline Ref<PetTouchController> Instance;
+    // From a race's start until its runners are in.
+    static bool RaceUnderWay() { return Instance && Instance->IsRacing; }
 
     void Describe(Fields& fields) override;
 

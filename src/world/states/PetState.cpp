@@ -22,6 +22,7 @@
 #include "ui/common/StateLoadWindow.h"
 #include "ui/hud/LevelBannerContainer.h"
 #include "world/manager/PetManager.h"
+#include "world/manager/PetTouchController.h"
 #include "world/ui/PetWindow.h"
 
 namespace tuvo {
@@ -66,6 +67,8 @@ void PetState::OnUpdate() {
     PetManager& world = *Main::Instance->PetManager;
     if (WorldGuide::IsRunning() || (world.CanShowLevelUp && TryOpenAutoLevelTree())) return;
     if (Main::Instance->GiftManager->IsOpenGiftWindow() || !world.CanShowMsg || RadioAdsManager::RadioAdsOpen) return;
+    // Nor do the friends' notices come over a race: the runners would go on under them.
+    if (PetTouchController::RaceUnderWay()) return;
     WindowManager::OpenWindow(WindowType::FriendMainWindow, {MessagesTab});
     Main::Instance->EventBus->FireEvent(EventId::FRIEND_RECEIVE_MSG, false);
     world.CanShowMsg = false;

@@ -240,7 +240,7 @@ void PetWindow::GoLevelState() {
     }
     // A race taken up during the light waits for its runners to come in: over the countdown and the running, the
     // level's window would cost the player the race.
-    if (PetTouchController::Instance && PetTouchController::Instance->IsRacing) {
+    if (PetTouchController::RaceUnderWay()) {
         HideLevelUpEffect();
         return CallLater("GoLevelState", 0, {this, &PetWindow::GoLevelState});
     }
