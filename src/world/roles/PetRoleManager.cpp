@@ -121,6 +121,8 @@ void PetRoleManager::BringToLife(const RoleEntity& data, bool haspos) {
     m_RolesDict[data.RoleID] = role;
     role->GetOrAdd<RoleActionControl>()->Init(data.RoleID, data.RoleTimeType, data.RoleCreatTime, haspos);
     role->GetOrAdd<RoleTaskControl>()->init(data);
+    // One who comes during a race keeps out of sight with the others until the runners are in.
+    if (PetTouchController::RaceUnderWay() && std::ranges::count(m_PlayRolelist, role) == 0) role->SetActive(false);
 }
 
 void PetRoleManager::RemoveRole(int id) {
