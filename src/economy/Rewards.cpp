@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "economy/PurchaseManager.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo::Rewards {
@@ -10,8 +11,12 @@ void Grant(const RewardList& items) {
     for (const Cmd::ExchangeItem& item : items) Main::Instance->PurchaseManager->GetRewardItem(item.id, item.num);
 }
 
+// Rewards already on show are not replaced, nor is their OK action lost: these come once they have been seen.
 void Show(const RewardList& items, Callback onOk, const std::string& atlas) {
-    WindowManager::OpenWindow(WindowType::ExRewardWin, {items, onOk, atlas});
+    Args args{items, onOk, atlas};
+    const auto shown = WindowManager::GetWindow(WindowType::ExRewardWin).As<ExRewardWindow>();
+    if (shown && !shown->Closed) return shown->OpenAfterThis(std::move(args));
+    WindowManager::OpenWindow(WindowType::ExRewardWin, args);
 }
 
 }  // namespace tuvo::Rewards

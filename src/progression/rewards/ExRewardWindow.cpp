@@ -4,6 +4,7 @@
 #include "economy/PurchaseManager.h"
 #include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
+#include "ui/WindowManager.h"
 
 namespace tuvo {
 namespace {
@@ -99,6 +100,19 @@ void ExRewardWindow::OfferDoubling(const Value& callback) {
     if (!offered) return;
     Analytics::Report(UmengEvents::ev_zhuanpanshuangbei_show);
     adsBtnObj->SetLocalPosition(okBtn->LocalPosition() + Vec3(0, 90, 0));
+}
+
+// After the OK action that closes it, which may show a reward of its own first.
+void ExRewardWindow::OnClose() {
+    WindowBase::OnClose();
+    if (!m_next.empty()) CallLater("OpenNext", 0, {this, &ExRewardWindow::OpenNext});
+}
+
+void ExRewardWindow::OpenNext() {
+    if (!Closed || m_next.empty()) return;
+    const Args args = std::move(m_next.front());
+    m_next.pop_front();
+    WindowManager::OpenWindow(WindowType::ExRewardWin, args);
 }
 
 // Takes a copy, because the callback may open this window again.

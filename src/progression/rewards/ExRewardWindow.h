@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "net/messages/Common.h"
@@ -16,6 +18,9 @@ public:
 
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
+    void OnClose() override;
+    // Opens with these arguments once the rewards on show now have been closed, in the order they came.
+    void OpenAfterThis(Args args) { m_next.push_back(std::move(args)); }
 
 private:
     void SetItemsOne(const Cmd::ExchangeItem& item, const std::string& atlas);
@@ -27,6 +32,7 @@ private:
     void OkBtnClick() { CloseAndRun(okDelegate); }
     void AdsOkBtnClick() { CloseAndRun(adsOkDelegate); }
     void CloseAndRun(Callback callback);
+    void OpenNext();
 
     Ref<Label> TitleLabel;
     Ref<SceneObject> OneObject;
@@ -39,6 +45,7 @@ private:
 
     Callback okDelegate;
     Callback adsOkDelegate;
+    std::deque<Args> m_next;
 };
 
 }  // namespace tuvo
