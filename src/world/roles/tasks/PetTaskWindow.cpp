@@ -80,6 +80,14 @@ void PetTaskWindow::OnClose() {
     Main::Instance->AdsManager->HideBannerAds(AdsPlacements::Native_Task);
 }
 
+// A window that came over this one, such as a level's rewards, may have brought goods to the barn: the trade shows
+// what is still missing, and asks no diamonds for goods that are there now.
+void PetTaskWindow::OnActive() {
+    WindowBase::OnActive();
+    if (m_Wintype != TaskWinType::RoleTask || m_IsDelayed || !m_TaskTable) return;
+    ShowPage(!SecondWin->ActiveSelf() || Missing() <= 0);
+}
+
 void PetTaskWindow::ReadArguments(const Args& args) {
     m_Wintype = args[0].As<TaskWinType>();
     if (args.Count() > 1) CancelCallBack = args[1].Or(PetTaskCallBack());

@@ -30,6 +30,7 @@ public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
+    void OnActive() override;
 
 private:
     void ReadArguments(const Args& args);
