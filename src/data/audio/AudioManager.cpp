@@ -143,6 +143,8 @@ Ref<AudioSource> AudioManager::PlayMusic(AudioEnum id, bool loop) {
     return music;
 }
 
+bool AudioManager::IsMusic(AudioEnum id) { return s_instance && Holds(*s_instance->m_music, id); }
+
 void AudioManager::FadeMusicIn(float from, float seconds) {
     StopRoutine(MusicFade);
     StartRoutine(MusicFade, Ramp(m_music, from, switches.MusicVolume, seconds));

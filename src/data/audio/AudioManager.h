@@ -28,6 +28,8 @@ public:
     static void KeepLooping(AudioEnum id, Ref<AudioSource> source);
     // Null, and no restart, when the tune is playing already.
     static Ref<AudioSource> PlayMusic(AudioEnum id, bool loop = true);
+    // Whether this is the tune of the moment, also while the music is switched off or paused.
+    static bool IsMusic(AudioEnum id);
 
     // The player's settings; each change is stored at once.
     static bool SoundEnabled();
