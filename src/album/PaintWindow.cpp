@@ -312,6 +312,8 @@ void PaintWindow::CancelPending() {
 
 void PaintWindow::PaintCloseClick() {
     AudioManager::PlayClick();
+    // A finger that rubs on when the page goes, as by the back key, lifts where the page no longer hears it.
+    StopEraser();
     ClearPage();
     PaintPage->SetActive(false);
     MainPage->SetActive(true);
