@@ -11,6 +11,7 @@
 #include "engine/widgets/touch/TouchListener.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "minigames/fruit/ThrowFruitManager.h"
+#include "pet/MainGameLogic.h"
 #include "pet/OwnPet.h"
 #include "platform/Analytics.h"
 #include "platform/UmengEvents.h"
@@ -284,7 +285,9 @@ void ThrowFruitWindow::OnClose() {
     ResetFruit();
     m_exitQuestion.Stop();
     m_Pause = true;
-    AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
+    // A pet that has slept through the game is still asleep on the terrace.
+    AudioManager::PlayMusic(Main::Instance->MainGameLogic->IsSleeping() ? AudioEnum::BG_MUSIC_SLEEP
+                                                                        : AudioEnum::BG_MUSIC);
     WindowBase::OnClose();
 }
 
