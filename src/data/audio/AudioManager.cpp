@@ -20,6 +20,8 @@ struct Switches {
     bool Sound = true;
     bool Music = true;
     bool Focused = true;
+    // The music held silent for this run, as while the voice toy listens: a new tune waits for it to be let go.
+    bool MusicHeld = false;
 } switches;
 
 std::map<AudioEnum, std::shared_ptr<AudioClip>> cachedClips;
@@ -138,7 +140,8 @@ void AudioManager::KeepLooping(AudioEnum id, Ref<AudioSource> source) {
 
 Ref<AudioSource> AudioManager::PlayMusic(AudioEnum id, bool loop) {
     if (!s_instance || (MusicEnabledTemp() && Holds(*s_instance->m_music, id))) return nullptr;
-    const Ref<AudioSource> music = Load(s_instance->m_music, FindClip(id), switches.MusicVolume, loop, switches.Music);
+    const Ref<AudioSource> music =
+        Load(s_instance->m_music, FindClip(id), switches.MusicVolume, loop, switches.Music && !switches.MusicHeld);
     s_instance->FadeMusicIn(0.02f, MUSIC_FADE_DT);
     return music;
 }
@@ -189,6 +192,7 @@ void AudioManager::SetSoundEnabledTemp(bool enabled) { switches.Sound = enabled;
 bool AudioManager::MusicEnabledTemp() { return s_instance && s_instance->m_music->IsPlaying(); }
 
 void AudioManager::SetMusicEnabledTemp(bool enabled) {
+    switches.MusicHeld = !enabled;
     if (!s_instance || !switches.Music || enabled == MusicEnabledTemp()) return;
     enabled ? s_instance->m_music->Play() : s_instance->m_music->Pause();
 }
