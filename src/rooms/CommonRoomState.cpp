@@ -26,6 +26,7 @@
 #include "rooms/RoomAds.h"
 #include "rooms/RoomButtons.h"
 #include "ui/WindowManager.h"
+#include "ui/common/StateLoadWindow.h"
 #include "ui/hud/LevelBannerContainer.h"
 #include "ui/hud/MainWindow.h"
 
@@ -99,7 +100,9 @@ void CommonRoomState::OnUpdate() {
     }
     UserService& users = *Main::Instance->GameNetwork->UserService;
     // An offer that comes during the tutorial waits for its end: let go, the new account would overwrite the copy.
-    if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding()) {
+    // Nor does it take the game away from behind the curtain, whose change would then come to a place that does not
+    // take it, and leave the curtain over the screen: it waits for the player's return from where that change leads.
+    if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsUp()) {
         users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {

@@ -29,6 +29,11 @@ void StateLoadWindow::OpenWindow(bool, AnimPlayEnd callback) {
     WindowManager::OpenWindow(WindowType::StateLoadWindow);
 }
 
+bool StateLoadWindow::IsUp() {
+    const Ref<WindowBase> open = WindowManager::GetWindow(WindowType::StateLoadWindow);
+    return open && !open->Closed;
+}
+
 void StateLoadWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     Cover();
