@@ -332,6 +332,10 @@ constexpr GLenum RowsFromTop = 0x8BBB;  // GL_FRAMEBUFFER_FLIP_Y_MESA
 constexpr GLenum ReadFromTop = 0x93A4;  // GL_PACK_REVERSE_ROW_ORDER_ANGLE
 
 bool CanKeepRowsFromTop() {
+    // A graphics card copies either way at once, and a copy through the processor would wait for each frame.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    if (!name.starts_with("llvmpipe") && !name.starts_with("softpipe")) return false;
     GLint major = 0, minor = 0, count = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
