@@ -129,11 +129,12 @@ void ShowTask::GoPlay() {
 void ShowTask::OfferRace() {
     const int role = m_TaskControl->RoleID;
     const RewardType reward = m_TaskControl->RaceReward;
-    const Callback start{this, [this, role, reward, task = m_taskNumber] {
-                             CompleteIfStill(task);
-                             Main::Instance->PetManager->CanShowLevelUp = false;
-                             Main::Instance->PetRoleManager->PrepareToRace(role, reward);
-                         }};
+    // A race taken up is run even when the role has gone home meanwhile: the runners are copies of their own.
+    const Callback start = [bubble = Ref(this), role, reward, task = m_taskNumber] {
+        if (bubble) bubble->CompleteIfStill(task);
+        Main::Instance->PetManager->CanShowLevelUp = false;
+        Main::Instance->PetRoleManager->PrepareToRace(role, reward);
+    };
     WindowManager::OpenWindow(WindowType::PetTaskWindow,
                               {TaskWinType::RaceTask, nullptr, start, role, nullptr, reward});
 }
