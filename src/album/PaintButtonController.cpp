@@ -78,6 +78,7 @@ void PaintButtonController::ShowState(SceneObject& container, SceneObject& downl
 }
 
 void PaintButtonController::Redraw() {
+    m_shownState = static_cast<int>(Downloader().CurrentState);
     ShowState(*DownloadContainer, *DownloadSprite, *UpdateSprite, *SliderContainer);
 }
 
@@ -124,6 +125,7 @@ void PaintButtonController::ForgetTip() {
 }
 
 void PaintButtonController::Tick() {
+    if (static_cast<int>(Downloader().CurrentState) != m_shownState) Redraw();
     if (!IsTransferring()) return;
     const PaintDownloadManager& downloader = Downloader();
     SliderSprite->FillAmount = downloader.Progress();

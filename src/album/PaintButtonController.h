@@ -42,6 +42,9 @@ private:
     void ForgetTip();
 
     Ref<TipsWindow> tipsWindow;
+    // The downloader's state as the button last showed it: the hub starts and stops transfers too, and a transfer
+    // that fails changes the state without a word.
+    int m_shownState = -1;
 };
 
 }  // namespace tuvo

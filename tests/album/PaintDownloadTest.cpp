@@ -150,6 +150,26 @@ TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEnte
     EXPECT_EQ(Book().CurrentState, State::Updated);
 }
 
+// Each button shows the transfer that the other one started, and the end of one that failed.
+TEST_F(PaintDownloadTest, BothButtonsShowWhatTheDownloaderDoesWhicheverStartedIt) {
+    NewGame();
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;1;changed\n"));
+    Play("tap FrontDoorBtn; until window 3910; until visible MainRoomWindow/UpdateSprite");
+    Play("server silent tuvo/paint/1/500100.zip; tap PaintBtn; until text \"已下载\"; tap OkBtn");
+    Play("tap HomeBtn; until state Terrace; until text \"已下载\"; tap OkBtn");
+    ASSERT_EQ(Book().CurrentState, State::Updating);
+    Play("expect visible PaintBtnRef/SliderContainer; expect visible PaintBtnRef/UpdateSprite");
+
+    Book().StopAllTask();
+    Play("server up; tap FrontDoorBtn; until window 3910");
+    Book().CurrentState = State::None;
+    Play("server down tuvo/paint/APaint.Zip; wait 0.1; tap PaintBtn");
+    Leave(State::Downloading);
+    ASSERT_EQ(Book().CurrentState, State::None);
+    Play("wait 0.1; expect not visible MainRoomWindow/SliderContainer; expect visible MainRoomWindow/DownloadSprite");
+}
+
 TEST_F(PaintDownloadTest, AnUpdateThatEndsBehindARewardLeavesItOnShowAndTheBookWaitsForAPress) {
     Download();
     Play("tap MainPage/Button; until state Terrace");

@@ -80,6 +80,7 @@ void MainRoomWindow::ShowItems(bool shown) {
 }
 
 void MainRoomWindow::UpdateDownloadUI() {
+    m_shownState = static_cast<int>(Downloader().CurrentState);
     PaintButtonController::ShowState(*DownloadContainer, *DownloadSprite, *UpdateSprite, *SliderContainer);
 }
 
@@ -106,6 +107,7 @@ void MainRoomWindow::StartDownloadEvent(const Value& started) {
 }
 
 void MainRoomWindow::Tick() {
+    if (static_cast<int>(Downloader().CurrentState) != m_shownState) UpdateDownloadUI();
     if (!IsTransferring()) return;
     SliderSprite->FillAmount = Downloader().Progress();
     if (!IsShowTipWindow) ShowTip();

@@ -43,6 +43,9 @@ private:
     Ref<Sprite> SliderSprite;
     Ref<TipsWindow> tipsWindow;
     bool IsShowTipWindow = false;
+    // The downloader's state as the badge last showed it: the terrace's button starts and stops transfers too, and a
+    // transfer that fails changes the state without a word.
+    int m_shownState = -1;
 };
 
 }  // namespace tuvo
