@@ -126,17 +126,20 @@ void PaintDownloadManager::StartCheckUpdate() {
 }
 
 void PaintDownloadManager::OnList(const std::string& data, HttpState state) {
-    if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) {
+    const auto failed = [this] {
         GameLog::Error("获取资源更新文件出错！");
         CurrentState = State::Downloaded;
         needUpdate = false;
-        return;
-    }
+    };
+    if (state != HttpState::E_HTTP_STATE_DOWNLOAD_FINISHED) return failed();
     const std::string remoteText(engine::Trim(data));
     const auto local = engine::Files::Read(UpdatePath());
     if (!local || local->empty()) return;
     try {
         const std::vector<UpdateItem> remote = GetItemsFromTxt(remoteText);
+        // Every version lists its pages, so a reply without one is no list, such as the login page of a network
+        // that holds back the real answer; installed, it would stand for that version's pages, which then never came.
+        if (remote.empty()) return failed();
         const std::vector<UpdateItem> kept = GetItemsFromTxt(*local);
         allUpdateSize = 0;
         mUpdateItem.clear();

@@ -113,6 +113,24 @@ TEST_F(PaintDownloadTest, AnUpdateWithNothingChangedCompletesAtOnce) {
     EXPECT_EQ(Book().VersionNum(), 1);
 }
 
+TEST_F(PaintDownloadTest, AListThatNamesNoPageIsNotInstalledAndTheRealOneIsOfferedLater) {
+    NewGame();
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;1;before\n"));
+    Play("server garbled tuvo/paint/1/Update.txt");
+    Book().CheckVersion();
+    Leave(State::CheckVersion);
+    EXPECT_EQ(Book().CurrentState, State::Downloaded);
+    EXPECT_FALSE(Book().NeedUpdate());
+    EXPECT_EQ(engine::Files::Read(Local("Update.txt")), "500100.zip;1;before\n");
+
+    Play("server up");
+    Book().CheckVersion();
+    Leave(State::CheckVersion);
+    EXPECT_EQ(Book().CurrentState, State::Checked);
+    EXPECT_EQ(Book().UpdateItems().size(), 5u);
+}
+
 TEST(PaintButton, TheTipTellsTheSizeAndTheWholePercent) {
     EXPECT_EQ(PaintButtonController::ProgressText("12.50", 0.337f), "正在下载，大小为12.50M，已下载33%");
 }
