@@ -63,14 +63,14 @@ protected:
             requests.push_back(Protocol::ProtoBufDeserialize<Request>(body));
         return requests;
     }
-    // Replies to `path` wait until `Release`, and the frames go on meanwhile: the host waits for no exchange while
-    // the stand-in is silent.
+    // Replies to `path` wait until `Release`, and the frames go on meanwhile: the host waits for no exchange on a
+    // silent path, and for every other exchange as ever, so that their replies come in the frame they would.
     void Hold(const std::string& path) {
         {
             const std::lock_guard lock(m_peer->Mutex);
             m_peer->Held.insert(path);
         }
-        Play("server silent");
+        Play("server silent " + path);
     }
     void Release() {
         {
