@@ -3,7 +3,6 @@
 #include "core/Main.h"
 #include "economy/PurchaseManager.h"
 #include "progression/rewards/ExRewardWindow.h"
-#include "ui/WindowManager.h"
 
 namespace tuvo::Rewards {
 
@@ -13,10 +12,7 @@ void Grant(const RewardList& items) {
 
 // Rewards already on show are not replaced, nor is their OK action lost: these come once they have been seen.
 void Show(const RewardList& items, Callback onOk, const std::string& atlas) {
-    Args args{items, onOk, atlas};
-    const auto shown = WindowManager::GetWindow(WindowType::ExRewardWin).As<ExRewardWindow>();
-    if (shown && !shown->Closed) return shown->OpenAfterThis(std::move(args));
-    WindowManager::OpenWindow(WindowType::ExRewardWin, args);
+    ExRewardWindow::Show({items, onOk, atlas});
 }
 
 }  // namespace tuvo::Rewards

@@ -18,7 +18,7 @@
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/pastimes/TravelService.h"
-#include "ui/WindowManager.h"
+#include "progression/rewards/ExRewardWindow.h"
 
 namespace tuvo {
 namespace {
@@ -211,8 +211,8 @@ void TravelManager::GetRewardSuc(int claimed) {
 
 void TravelManager::ShowRewardWindow(int id, int num, bool isGet) {
     if (isGet) Main::Instance->PurchaseManager->GetRewardItem(id, num);
-    WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{Cmd::ExchangeItem{id, num}}, Value(), Value(),
-                                                        std::string(isGet ? "恭喜获得" : "可以获得")});
+    ExRewardWindow::Show(
+        {std::vector{Cmd::ExchangeItem{id, num}}, Value(), Value(), std::string(isGet ? "恭喜获得" : "可以获得")});
 }
 
 std::string TravelManager::GetRewardIcon() {

@@ -6,6 +6,7 @@
 #include "net/messages/Common.h"
 #include "platform/SDKManager.h"
 #include "platform/WebPages.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -25,8 +26,7 @@ void RadioAdsManager::ShowRadioAdsWindow() {
 void RadioAdsManager::RadioAdsDownloadSuccess() {
     const std::vector<Cmd::ExchangeItem> gift{
         {ItemId::Diamond, 1000}, {ItemId::Coin, 10000}, {ItemId::EnergyPotion, 10}};
-    WindowManager::OpenWindow(WindowType::ExRewardWin,
-                              {gift, Callback([] { Log::Info("关闭领取电台奖励页面"); }), "pet"});
+    ExRewardWindow::Show({gift, Callback([] { Log::Info("关闭领取电台奖励页面"); }), "pet"});
 }
 
 }  // namespace tuvo

@@ -10,7 +10,7 @@
 #include "net/ServiceTime.h"
 #include "net/messages/Common.h"
 #include "platform/SDKManager.h"
-#include "ui/WindowManager.h"
+#include "progression/rewards/ExRewardWindow.h"
 
 namespace tuvo {
 namespace {
@@ -79,8 +79,7 @@ void WechatAdsManager::GetReward() {
     stateList.Of(currentAppId).seetime = ServiceTime::CurUnixTime();
     UserPrefs::SetXml(GetRewardDayKey, stateList);
     Main::Instance->PurchaseManager->BuyDiamond(RewardDiamonds);
-    WindowManager::OpenWindow(WindowType::ExRewardWin,
-                              {std::vector<Cmd::ExchangeItem>{{ItemId::Diamond, RewardDiamonds}}});
+    ExRewardWindow::Show({std::vector<Cmd::ExchangeItem>{{ItemId::Diamond, RewardDiamonds}}});
     Main::Instance->EventBus->FireEvent(EventId::Pet_Hide_RewardTag);
 }
 

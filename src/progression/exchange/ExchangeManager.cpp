@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "economy/PurchaseManager.h"
 #include "progression/exchange/ExchangeWin.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -18,7 +19,7 @@ void ExchangeManager::SetExchangeReward(const std::vector<Cmd::ExchangeItem>& it
     if (items.empty()) return;
     Rewards = items;
     for (const Cmd::ExchangeItem& item : items) Main::Instance->PurchaseManager->GetRewardItem(item.id, item.num);
-    WindowManager::OpenWindow(WindowType::ExRewardWin, {items});
+    ExRewardWindow::Show({items});
 }
 
 void ExchangeManager::ExchangeError(const std::string& info) {

@@ -102,6 +102,12 @@ void ExRewardWindow::OfferDoubling(const Value& callback) {
     adsBtnObj->SetLocalPosition(okBtn->LocalPosition() + Vec3(0, 90, 0));
 }
 
+void ExRewardWindow::Show(Args args) {
+    const auto shown = WindowManager::GetWindow(WindowType::ExRewardWin).As<ExRewardWindow>();
+    if (shown && !shown->Closed) return shown->m_next.push_back(std::move(args));
+    WindowManager::OpenWindow(WindowType::ExRewardWin, args);
+}
+
 // After the OK action that closes it, which may show a reward of its own first.
 void ExRewardWindow::OnClose() {
     WindowBase::OnClose();

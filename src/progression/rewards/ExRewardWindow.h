@@ -19,8 +19,9 @@ public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
-    // Opens with these arguments once the rewards on show now have been closed, in the order they came.
-    void OpenAfterThis(Args args) { m_next.push_back(std::move(args)); }
+    // Opens the window, or, while it shows other rewards, once those have been closed, in the order they came. What
+    // comes by itself, such as a late answer, goes this way, so that it neither replaces nor is lost behind them.
+    static void Show(Args args);
 
 private:
     void SetItemsOne(const Cmd::ExchangeItem& item, const std::string& atlas);
