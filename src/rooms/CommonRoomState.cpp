@@ -102,7 +102,7 @@ void CommonRoomState::OnUpdate() {
     // An offer that comes during the tutorial waits for its end: let go, the new account would overwrite the copy.
     // Nor does it take the game away from behind the curtain, whose change would then come to a place that does not
     // take it, and leave the curtain over the screen: it waits for the player's return from where that change leads.
-    if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsUp()) {
+    if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsCovering()) {
         users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {

@@ -29,9 +29,9 @@ void StateLoadWindow::OpenWindow(bool, AnimPlayEnd callback) {
     WindowManager::OpenWindow(WindowType::StateLoadWindow);
 }
 
-bool StateLoadWindow::IsUp() {
-    const Ref<WindowBase> open = WindowManager::GetWindow(WindowType::StateLoadWindow);
-    return open && !open->Closed;
+bool StateLoadWindow::IsCovering() {
+    const Ref<StateLoadWindow> open = WindowManager::GetWindow(WindowType::StateLoadWindow).As<StateLoadWindow>();
+    return open && !open->Closed && !open->IsCallPending("Finish");
 }
 
 void StateLoadWindow::OnOpen(const Args& args) {

@@ -13,8 +13,9 @@ public:
     // the curtain looks the same either way. While it is closing, only the latest callback runs; once it has run, a
     // new one closes the curtain again, so that its change too is started and lifts it.
     static void OpenWindow(bool askNet, AnimPlayEnd callback);
-    // A change behind the curtain is on its way: another started meanwhile would leave it to nobody.
-    static bool IsUp();
+    // The curtain covers the screen for a change on its way, not yet parting: another started meanwhile would leave
+    // it to nobody, and a window opened meanwhile would be taken away unseen.
+    static bool IsCovering();
 
     void OnOpen(const Args& args) override;
     void OnClose() override;

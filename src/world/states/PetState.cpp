@@ -69,6 +69,9 @@ void PetState::OnUpdate() {
     if (Main::Instance->GiftManager->IsOpenGiftWindow() || !world.CanShowMsg || RadioAdsManager::RadioAdsOpen) return;
     // Nor do the friends' notices come over a race: the runners would go on under them.
     if (PetTouchController::RaceUnderWay()) return;
+    // Nor behind the clouds as the player sets off: they were read unseen there, closed with the world, and did not
+    // come again.
+    if (StateLoadWindow::IsCovering()) return;
     WindowManager::OpenWindow(WindowType::FriendMainWindow, {MessagesTab});
     Main::Instance->EventBus->FireEvent(EventId::FRIEND_RECEIVE_MSG, false);
     world.CanShowMsg = false;
