@@ -68,7 +68,6 @@ void CommonRoomState::OnEnter(BaseGameState* previousState, const Value& data) {
     main.GameNetwork->RequestMsg();
     isOpenOtherWindow = false;
     isOpenLevelEffect = false;
-    m_petAsleep = Needs().IsSleeping();
     if (!previousState) MainWindow::Instance->OnCommonRoomStatePreEnter(this);
     MainWindow::Instance->OnCommonRoomStateEnter();
     // The window that sent the player off to try something on, such as the sign-in calendar, comes back.
@@ -92,10 +91,10 @@ void CommonRoomState::OnExit(BaseGameState* nextState, const Value& data) {
 
 void CommonRoomState::OnUpdate() {
     BaseGameState::OnUpdate();
-    // A pet that has slept its fill wakes to the house's tune in whichever room it slept, not only in the bedroom; the
-    // tune of a game being played over the room stays.
-    if (std::exchange(m_petAsleep, Needs().IsSleeping()) && !m_petAsleep && !GuideManager::Instance().IsGuiding() &&
-        AudioManager::IsMusic(AudioEnum::BG_MUSIC_SLEEP)) {
+    // A pet that has slept its fill wakes to the house's tune wherever it slept, not only in the bedroom, also when it
+    // woke while the player was elsewhere; the tune of a game being played over the room stays.
+    if (!Needs().IsSleeping() && AudioManager::IsMusic(AudioEnum::BG_MUSIC_SLEEP) &&
+        !GuideManager::Instance().IsGuiding()) {
         AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
     }
     UserService& users = *Main::Instance->GameNetwork->UserService;

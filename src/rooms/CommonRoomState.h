@@ -78,7 +78,6 @@ private:
 
     bool isOpenOtherWindow = false;
     bool isOpenLevelEffect = false;
-    bool m_petAsleep = false;
     int visitId = -1;
     Cmd::FriendMessage curFriendMsg;
     Cmd::FriendMsgType curVisitType = Cmd::FriendMsgType::F_EGG;
