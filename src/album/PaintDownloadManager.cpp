@@ -144,6 +144,9 @@ void PaintDownloadManager::OnList(const std::string& data, HttpState state) {
         allUpdateSize = 0;
         mUpdateItem.clear();
         for (const UpdateItem& item : remote) {
+            // A file named twice is fetched once: two transfers into the one staged file would spoil it.
+            const auto taken = [&](const UpdateItem& fetched) { return fetched.fileName == item.fileName; };
+            if (std::any_of(mUpdateItem.begin(), mUpdateItem.end(), taken)) continue;
             const auto same = std::find_if(kept.begin(), kept.end(),
                                            [&](const UpdateItem& old) { return old.fileName == item.fileName; });
             if (same != kept.end() && same->md5 == item.md5) continue;

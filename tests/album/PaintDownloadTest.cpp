@@ -216,18 +216,15 @@ TEST_F(PaintDownloadTest, ADownloadThatFailsCanBeStartedAgain) {
     EXPECT_FALSE(fs::exists(Local("Version.txt")));
 }
 
-// A server whose book is damaged: neither the whole archive nor the one page of its list is a zip.
-class DamagedBookTest : public PaintDownloadTest {
+// Plays against a server of the book that the fixture writes, file by file, in place of the game's own.
+class OwnBookTest : public PaintDownloadTest {
 protected:
-    void SetUp() override {
-        PaintDownloadTest::SetUp();
-        const fs::path book = m_book.Path();
-        ASSERT_TRUE(engine::Files::Write((book / "Version.txt").string(), "2\n"));
-        ASSERT_TRUE(engine::Files::Write((book / "APaint.Zip").string(), "PK no archive at all"));
-        ASSERT_TRUE(engine::Files::Write((book / "2" / "Update.txt").string(), "500100.zip;9;changed\n"));
-        ASSERT_TRUE(engine::Files::Write((book / "2" / "500100.zip").string(), "PK broken"));
-        m_server = std::make_unique<GameServer>(GameServer::Options{
-            .DataFolder = m_book.Path() / "server", .ContentFolder = GameHost::ContentFolder(), .PaintFolder = book});
+    void Serve(const std::map<std::string, std::string>& files) {
+        for (const auto& [name, bytes] : files)
+            ASSERT_TRUE(engine::Files::Write((m_book.Path() / name).string(), bytes));
+        m_server = std::make_unique<GameServer>(GameServer::Options{.DataFolder = m_book.Path() / "server",
+                                                                    .ContentFolder = GameHost::ContentFolder(),
+                                                                    .PaintFolder = m_book.Path()});
         Options.Host.ServerUrl = m_server->Url();
     }
     void TearDown() override {
@@ -235,8 +232,21 @@ protected:
         m_server.reset();
     }
 
+private:
     driver::TemporaryFolder m_book;
     std::unique_ptr<GameServer> m_server;
+};
+
+// A server whose book is damaged: neither the whole archive nor the one page of its list is a zip.
+class DamagedBookTest : public OwnBookTest {
+protected:
+    void SetUp() override {
+        OwnBookTest::SetUp();
+        Serve({{"Version.txt", "2\n"},
+               {"APaint.Zip", "PK no archive at all"},
+               {"2/Update.txt", "500100.zip;9;changed\n"},
+               {"2/500100.zip", "PK broken"}});
+    }
 };
 
 TEST_F(DamagedBookTest, AWholeBookThatCannotBeUnpackedIsOfferedAgain) {
@@ -267,33 +277,57 @@ TEST_F(DamagedBookTest, AnUpdateThatCannotBeUnpackedCanBeStartedAgain) {
     Play("expect not window 3912");
 }
 
-// A book whose archives arrive whole on a disk that fills up as they are unpacked.
-class BookOnAFullDiskTest : public PaintDownloadTest {
+// A server whose list names one page twice, a page big enough for its two transfers to meet.
+class PageListedTwiceTest : public OwnBookTest {
 protected:
     void SetUp() override {
-        PaintDownloadTest::SetUp();
-        const fs::path book = m_book.Path();
-        ASSERT_TRUE(engine::Files::Write((book / "Version.txt").string(), "2\n"));
-        ASSERT_TRUE(engine::Files::Write((book / "APaint.Zip").string(),
-                                         ZipOf({{"Version.txt", "2\n"}, {"500100.svg", Page}})));
-        ASSERT_TRUE(engine::Files::Write((book / "2" / "500100.zip").string(), ZipOf({{"500100.svg", Page}})));
-        ASSERT_TRUE(engine::Files::Write((book / "2" / "Update.txt").string(), "500100.zip;9;changed\n"));
-        m_server = std::make_unique<GameServer>(GameServer::Options{
-            .DataFolder = book / "server", .ContentFolder = GameHost::ContentFolder(), .PaintFolder = book});
-        Options.Host.ServerUrl = m_server->Url();
+        OwnBookTest::SetUp();
+        const std::string archive = ZipOf({{"500100.svg", Page}});
+        const std::string line = Format("500100.zip;{};new\r\n", archive.size());
+        Serve({{"Version.txt", "2\n"}, {"2/Update.txt", line + line}, {"2/500100.zip", archive}});
+    }
+
+    const std::string Page = [] {
+        std::string bytes(3'000'000, 0);
+        std::uint32_t x = 1;
+        for (char& c : bytes) c = static_cast<char>((x = x * 1664525 + 1013904223) >> 24);
+        return bytes;
+    }();
+};
+
+// Two transfers of the one file would write it at once.
+TEST_F(PageListedTwiceTest, IsFetchedOnceAndInstalled) {
+    NewGame();
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "1\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;9;before\n"));
+    Book().CheckVersion();
+    Leave(State::CheckVersion);
+    ASSERT_EQ(Book().CurrentState, State::Checked);
+    Book().StartDownloadResource();
+    Leave(State::Updating);
+    EXPECT_EQ(Book().CurrentState, State::Updated);
+    EXPECT_EQ(engine::Files::Read(Local("500100.svg")), Page);
+}
+
+// A book whose archives arrive whole on a disk that fills up as they are unpacked.
+class BookOnAFullDiskTest : public OwnBookTest {
+protected:
+    void SetUp() override {
+        OwnBookTest::SetUp();
+        Serve({{"Version.txt", "2\n"},
+               {"APaint.Zip", ZipOf({{"Version.txt", "2\n"}, {"500100.svg", Page}})},
+               {"2/500100.zip", ZipOf({{"500100.svg", Page}})},
+               {"2/Update.txt", "500100.zip;9;changed\n"}});
     }
     void TearDown() override {
         Disk.MakeRoom();
-        PaintDownloadTest::TearDown();
-        m_server.reset();
+        OwnBookTest::TearDown();
     }
     // The disk has room for the archives, which are small, and not for the page that one of them unpacks to.
     void FillTheDisk() { Disk.Fill(Page.size() / 2); }
 
     const std::string Page = std::string(200'000, 'p');
     FullDisk Disk;
-    driver::TemporaryFolder m_book;
-    std::unique_ptr<GameServer> m_server;
 };
 
 TEST_F(BookOnAFullDiskTest, AWholeBookCutShortByTheDiskIsNotTakenForDownloadedAndIsOfferedAgain) {
