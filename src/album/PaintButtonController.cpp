@@ -10,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "ui/WindowManager.h"
 #include "ui/common/TipsWindow.h"
+#include "ui/hud/MainRoomWindow.h"
 #include "ui/hud/MainWindow.h"
 
 namespace tuvo {
@@ -45,7 +46,9 @@ std::string PaintButtonController::ProgressText(const std::string& size, float p
 bool PaintButtonController::IsFreeToOpenBook(const Ref<TipsWindow>& progressTip) {
     if (!Frame::IsFocused() || (MainWindow::Instance && MainWindow::Instance->IsShowingLevelUpEffect())) return false;
     const WindowType current = WindowManager::GetCurrentWindow();
-    if (current == WindowType::MainNormalWin || current == WindowType::MainRoomWindow) return true;
+    if (current == WindowType::MainNormalWin) return true;
+    if (current == WindowType::MainRoomWindow)
+        return !MainRoomWindow::Instance || !MainRoomWindow::Instance->IsGoingHome();
     return progressTip && progressTip->Actived && WindowManager::Instance &&
            WindowManager::Instance->CurrentWindow() == progressTip;
 }

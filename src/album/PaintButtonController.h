@@ -25,7 +25,8 @@ public:
     // "正在下载，大小为…M，已下载…%", the progress cut to a whole percent.
     static std::string ProgressText(const std::string& size, float progress);
     // Whether the book may open by itself as its download ends: only from the main display or the hub, or from the
-    // download's own progress tip, never over a reward, a question or a video that the player is in the middle of.
+    // download's own progress tip, never over a reward, a question or a video that the player is in the middle of,
+    // nor as the player walks home from the hub.
     static bool IsFreeToOpenBook(const Ref<TipsWindow>& progressTip);
     bool IsShowTipWindow = false;
 

@@ -206,6 +206,18 @@ TEST_F(PaintDownloadTest, AnUpdateThatEndsBehindARewardLeavesItOnShowAndTheBookW
     Play("tap PaintBtnRef; until window 3912");
 }
 
+TEST_F(PaintDownloadTest, AnUpdateThatEndsAsThePetWalksHomeFromTheDoorLetsItGoAndTheBookWaitsForAPress) {
+    NewGame();
+    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;1;changed\n"));
+    Play("tap FrontDoorBtn; until window 3910; until visible MainRoomWindow/UpdateSprite");
+    Play("server silent tuvo/paint/1/500100.zip; tap PaintBtn; until text \"已下载\"; tap OkBtn");
+    Play("tap HomeBtn; wait 1; server up");
+    Leave(State::Updating);
+    ASSERT_EQ(Book().CurrentState, State::Updated);
+    Play("until state Terrace; wait 0.5; expect state Terrace; tap PaintBtnRef; until window 3912");
+}
+
 TEST_F(PaintDownloadTest, ADownloadThatFailsCanBeStartedAgain) {
     NewGame();
     Book().CurrentState = State::None;

@@ -70,6 +70,7 @@ void MainRoomWindow::OnRelease() {
 
 void MainRoomWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
+    m_goingHome = false;
     ButtomContainer->SetActive(true);
     ShowItems(GuideManager::Instance().IsFinish(GuideEnum::BedroomGetup));
     UpdateDownloadUI();
@@ -128,6 +129,7 @@ void MainRoomWindow::ForgetTip() {
 }
 
 void MainRoomWindow::HomeBtnClick() {
+    m_goingHome = true;
     TurnPetToDoor();
     ButtomContainer->SetActive(false);
     ShowItems(false);

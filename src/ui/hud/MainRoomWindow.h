@@ -22,6 +22,8 @@ public:
     void HomeBtnClick();
     void PaintBtnClick();
     void AbcStudyClick();
+    // From the press on the home button until the hub is shown again: the door opens and the pet walks in.
+    bool IsGoingHome() const { return m_goingHome; }
 
 private:
     void OnCreate() override;
@@ -46,6 +48,7 @@ private:
     // The downloader's state as the badge last showed it: the terrace's button starts and stops transfers too, and a
     // transfer that fails changes the state without a word.
     int m_shownState = -1;
+    bool m_goingHome = false;
 };
 
 }  // namespace tuvo
