@@ -1,6 +1,7 @@
 #include "album/photo/CameraPhotoWin.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "album/photo/BuyRoleWindow.h"
 #include "album/photo/PhotoRules.h"
@@ -271,6 +272,11 @@ const std::vector<const PhotoFrameTable*>& CameraPhotoWin::PhotoFrameDatas() {
 void CameraPhotoWin::OnClose() {
     WindowBase::OnClose();
     StopAllRoutines();
+    // A photo that is still being written when the camera closes goes to the gallery all the same.
+    if (!saving.empty()) {
+        Capture::FinishSaving();
+        PhotoRules::ShowKept(std::exchange(saving, {}));
+    }
     if (m_webCameraTexture) m_webCameraTexture->Stop();
     m_webCameraTexture.reset();
     CameraQuad->Image = nullptr;
@@ -501,8 +507,9 @@ Routine CameraPhotoWin::GetPhtographTexture() {
     LogoSprite->SetActive(false);
     // The preview says whether the photo was kept, so it waits for the disk.
     co_await Until([this] { return Capture::Saved(saving).has_value(); });
-    const bool kept = PhotoRules::ShowKept(saving);
-    if (kept) path = saving;
+    const std::string written = std::exchange(saving, {});
+    const bool kept = PhotoRules::ShowKept(written);
+    if (kept) path = written;
     if (ShareTitle) ShareTitle->SetText(kept ? "照片存好啦！" : PhotoRules::NotKeptText);
     ShareBtnObj->SetActive(kept && Main::Instance->SDKManager->GetMetaValue("VORNAPIX_SHARE_TOGGLE") == "true");
     SharePhotoWin->SetActive(true);

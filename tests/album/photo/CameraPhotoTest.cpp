@@ -213,5 +213,13 @@ TEST_F(CameraWindow, TheFramesStripRingsTheFrameTheButtonPutsOn) {
     EXPECT_EQ(strip.Focus, 0);
 }
 
+// The shutter and the close button touched together: the photo that was taken still reaches the gallery, though the
+// camera closed while it was being written.
+TEST_F(CameraWindow, APhotoTakenAsTheCameraClosesReachesTheGallery) {
+    NewGame();
+    Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; hold CloseBtn ShootBtn; release; until state Terrace");
+    Play("expect native sendRefreshPhotoBroadcast");
+}
+
 }  // namespace
 }  // namespace tuvo
