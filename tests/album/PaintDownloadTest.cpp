@@ -243,6 +243,14 @@ protected:
         PaintDownloadTest::TearDown();
         m_server.reset();
     }
+    // A book installed at version 1 with one page, whose check has found the server's newer list.
+    void CheckFromVersionOne() {
+        ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "1\n"));
+        ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;9;before\n"));
+        Book().CheckVersion();
+        Leave(State::CheckVersion);
+        ASSERT_EQ(Book().CurrentState, State::Checked);
+    }
 
 private:
     driver::TemporaryFolder m_book;
@@ -275,11 +283,7 @@ TEST_F(DamagedBookTest, AWholeBookThatCannotBeUnpackedIsOfferedAgain) {
 
 TEST_F(DamagedBookTest, AnUpdateThatCannotBeUnpackedCanBeStartedAgain) {
     NewGame();
-    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "1\n"));
-    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;9;before\n"));
-    Book().CheckVersion();
-    Leave(State::CheckVersion);
-    ASSERT_EQ(Book().CurrentState, State::Checked);
+    CheckFromVersionOne();
     Book().StartDownloadResource();
     Leave(State::Updating);
     EXPECT_EQ(engine::Files::Read(Book().UpdateDirPath() + "/500100.zip"), "PK broken");
@@ -310,11 +314,7 @@ protected:
 // Two transfers of the one file would write it at once.
 TEST_F(PageListedTwiceTest, IsFetchedOnceAndInstalled) {
     NewGame();
-    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "1\n"));
-    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;9;before\n"));
-    Book().CheckVersion();
-    Leave(State::CheckVersion);
-    ASSERT_EQ(Book().CurrentState, State::Checked);
+    CheckFromVersionOne();
     Book().StartDownloadResource();
     Leave(State::Updating);
     EXPECT_EQ(Book().CurrentState, State::Updated);
@@ -357,12 +357,8 @@ TEST_F(BookOnAFullDiskTest, AWholeBookCutShortByTheDiskIsNotTakenForDownloadedAn
 
 TEST_F(BookOnAFullDiskTest, AnUpdateCutShortByTheDiskKeepsTheOldPagesWholeAndCanBeStartedAgain) {
     NewGame();
-    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "1\n"));
-    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;9;before\n"));
     ASSERT_TRUE(engine::Files::Write(Local("500100.svg"), "the old page"));
-    Book().CheckVersion();
-    Leave(State::CheckVersion);
-    ASSERT_EQ(Book().CurrentState, State::Checked);
+    CheckFromVersionOne();
     FillTheDisk();
     Book().StartDownloadResource();
     Leave(State::Updating);
