@@ -42,6 +42,14 @@ protected:
         Play("until window 3912 within 20");
     }
     std::string Local(const char* name) { return Book().PaintDirPath() + "/" + name; }
+    // A book downloaded before, whose update the player starts at the front door, with its one page held on its way.
+    void StartAnUpdateAtTheDoorWithItsPageHeld() {
+        NewGame();
+        ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
+        ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;1;changed\n"));
+        Play("tap FrontDoorBtn; until window 3910; until visible MainRoomWindow/UpdateSprite");
+        Play("server silent tuvo/paint/1/500100.zip; tap PaintBtn; until text \"已下载\"; tap OkBtn");
+    }
     // Transfers run on threads of their own, in real time: frames are played until the state moves on.
     void Leave(State state) {
         for (int i = 0; i < 500 && Book().CurrentState == state; ++i) {
@@ -170,11 +178,7 @@ TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEnte
 
 // Each button shows the transfer that the other one started, and the end of one that failed.
 TEST_F(PaintDownloadTest, BothButtonsShowWhatTheDownloaderDoesWhicheverStartedIt) {
-    NewGame();
-    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
-    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;1;changed\n"));
-    Play("tap FrontDoorBtn; until window 3910; until visible MainRoomWindow/UpdateSprite");
-    Play("server silent tuvo/paint/1/500100.zip; tap PaintBtn; until text \"已下载\"; tap OkBtn");
+    StartAnUpdateAtTheDoorWithItsPageHeld();
     Play("tap HomeBtn; until state Terrace; until text \"已下载\"; tap OkBtn");
     ASSERT_EQ(Book().CurrentState, State::Updating);
     Play("expect visible PaintBtnRef/SliderContainer; expect visible PaintBtnRef/UpdateSprite");
@@ -207,11 +211,7 @@ TEST_F(PaintDownloadTest, AnUpdateThatEndsBehindARewardLeavesItOnShowAndTheBookW
 }
 
 TEST_F(PaintDownloadTest, AnUpdateThatEndsAsThePetWalksHomeFromTheDoorLetsItGoAndTheBookWaitsForAPress) {
-    NewGame();
-    ASSERT_TRUE(engine::Files::Write(Local("Version.txt"), "0\n"));
-    ASSERT_TRUE(engine::Files::Write(Local("Update.txt"), "500100.zip;1;changed\n"));
-    Play("tap FrontDoorBtn; until window 3910; until visible MainRoomWindow/UpdateSprite");
-    Play("server silent tuvo/paint/1/500100.zip; tap PaintBtn; until text \"已下载\"; tap OkBtn");
+    StartAnUpdateAtTheDoorWithItsPageHeld();
     Play("tap HomeBtn; wait 1; server up");
     Leave(State::Updating);
     ASSERT_EQ(Book().CurrentState, State::Updated);
