@@ -2,6 +2,7 @@
 
 #include "data/audio/AudioManager.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/controls/TextInput.h"
 #include "framework/GameLog.h"
 #include "ui/WindowManager.h"
 
@@ -53,6 +54,7 @@ void WindowBase::OnOpen(const Args&) {
 
 void WindowBase::OnClose() {
     Canceled = CancelAndClose = false;
+    m_coveredField = nullptr;
     Notify("OnCloseWindow");
     if (m_parentWindow) m_parentWindow->OnSubWindowClose(WinType);
     Closed = true;
@@ -60,6 +62,8 @@ void WindowBase::OnClose() {
 
 void WindowBase::OnActive() {
     Actived = true;
+    if (const Ref<TextInput> field = std::exchange(m_coveredField, nullptr); field && field->Object().ActiveInScene())
+        field->SetSelected(true);
     Notify("OnActiveWindow");
     for (const Ref<WindowBase>& sub : std::vector(m_subWindows)) {
         if (sub && sub->Started && !sub->Actived) sub->OnActive();
@@ -68,6 +72,12 @@ void WindowBase::OnActive() {
 
 void WindowBase::OnDeactive() {
     Canceled = CancelAndClose = Actived = false;
+    // The window that comes over a field takes the keys: what is typed under a question or a tip would otherwise go
+    // on into the field, and enter would send it.
+    if (const Ref<TextInput> field = TextInput::Focused(); field && WindowManager::GetWindow(field->Object()) == this) {
+        field->SetSelected(false);
+        m_coveredField = field;
+    }
     Notify("OnDeactiveWindow");
     for (const Ref<WindowBase>& sub : std::vector(m_subWindows)) {
         if (sub && sub->Started && sub->Actived) sub->OnDeactive();

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Panel;
-}
+class TextInput;
+}  // namespace engine
 
 namespace tuvo {
 
@@ -81,6 +82,9 @@ private:
     void Notify(std::string_view message);
 
     Ref<WindowBase> m_parentWindow;
+    // The field that had the keys when another window came over this one; it has them again when this one is
+    // uncovered.
+    Ref<TextInput> m_coveredField;
     std::vector<Ref<WindowBase>> m_subWindows;
     std::vector<Ref<SceneObject>> NotifyObject;
     Args m_initArgs;

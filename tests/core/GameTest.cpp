@@ -6,6 +6,7 @@
 #include "data/tables/PlayerTables.h"
 #include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
+#include "engine/input/Input.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "framework/EventBus.h"
@@ -16,6 +17,7 @@
 #include "net/ServiceTime.h"
 #include "net/services/UserService.h"
 #include "support/GameFixture.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 namespace {
@@ -166,6 +168,31 @@ TEST_F(GameTest, NameWindowRefusesForbiddenWords) {
         Play(retype + Format("type \"{}\"; tap OkBtn; expect not window 3010", nothing));
         EXPECT_EQ(User().GetName(), "豆豆") << nothing;
     }
+}
+
+// The quit question of the back key, or a tip that comes by itself, takes the keys from the name being typed under
+// it; the field has them again when it is uncovered, and the name is saved as the player goes on.
+TEST_F(GameTest, AWindowOverTheNameFieldTakesItsKeysUntilItCloses) {
+    NewGame();
+    Play(
+        "tap LevelBannerRef; until window 3012; tap InputRef; type backspace 12; type \"泡泡\"; back; until window "
+        "3300");
+    Input::TypeText("abc");
+    Input::PressKey(Key::Enter);
+    Wait(0.2);
+    const Ref<TextInput> input = Scenes::Find("InputRef")->Get<TextInput>();
+    EXPECT_EQ(input->Text(), "泡泡");
+    EXPECT_EQ(User().GetName(), "我的Dorvaki");
+
+    Play("tap CancelBtn; type \"乖\"");
+    TipsWindow::Show("好");
+    Wait(0.2);
+    Input::TypeText("abc");
+    Input::PressKey(Key::Enter);
+    Wait(0.2);
+    EXPECT_EQ(input->Text(), "泡泡乖");
+    Play("tap TipsWindow/OkBtn; type \"宝\"; tap SettingWin/CloseBtn");
+    EXPECT_EQ(User().GetName(), "泡泡乖宝");
 }
 
 TEST_F(GameTest, NameWindowDrawsFromTheTableAndRisesForTheKeyboard) {
