@@ -191,6 +191,27 @@ TEST_F(ServiceTest, AReportThatFailedGoesAgainWithTheNextVisit) {
     EXPECT_FALSE(Service().UnansweredOperations.Kept());
 }
 
+// The same farm visited again before the server heard of the first visit, as when its report failed: what was taken
+// or treated then is not offered, and paid, a second time; a crop replanted since is a new one.
+TEST_F(ServiceTest, AFarmVisitedAgainBeforeItsReportWasAnsweredOffersNothingTwice) {
+    EnterWithQuickWheat();
+    const std::string sown = Ago(10);
+    const auto farm = [&](const std::string& third) {
+        return Neighbour(1234, {CropLand(0, Wheat, sown), CropLand(1, Wheat, sown, {Cmd::CropBuff::Thirsty}),
+                                CropLand(2, Wheat, third)});
+    };
+    Visit(farm(sown));
+    Fail("farm_op");
+    Play(Format("tap {0}; wait 0.3; tap {1}; wait 0.3; tap {2}; wait 1.5; expect coins = 1007", At(0), At(1), At(2)));
+    Play("tap CloseBtn; wait 0.5; expect visible ShopBtn");
+    Visit(farm(Ago(9)));
+    EXPECT_FALSE((*Service().VisitLands)[0]->Crops->StealAble());
+    EXPECT_FALSE((*Service().VisitLands)[1]->Crops->IsSick());
+    EXPECT_TRUE((*Service().VisitLands)[2]->Crops->StealAble());
+    Play(Format("tap {0}; wait 0.3; expect text \"摘太多被发现就惨啦！\"; tap {1}; wait 1.5; expect coins = 1008",
+                At(0), At(2)));
+}
+
 TEST_F(ServiceTest, AnEmptyListOfMessagesChangesNothing) {
     Start();
     Enter();
