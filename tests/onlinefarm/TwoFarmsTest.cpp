@@ -36,6 +36,16 @@ protected:
         }
         ASSERT_EQ(Main::Instance->UserManager->GetUserId(), me);
     }
+
+    // The visit button brings one of the other farms at random, never the one on show: with the server's six
+    // neighbours and up to three other visitors, a wanted farm comes one press in six to one in nine, so that forty or
+    // sixty presses missed it about once in a thousand runs. Two hundred miss it less than once in ten billion. Each
+    // visit makes the pet sleepier, and one too sleepy to go stays at home, so it is rested before each.
+    bool VisitUntil(const std::string& owner) {
+        const auto onShow = [&] { return Service().VisitUser && Service().VisitUser->visitId == std::stoi(owner); };
+        for (int tries = 0; tries < 200 && !onShow(); ++tries) Play("set sleep 100; tap VisitBtn; wait 1.5");
+        return onShow();
+    }
 };
 
 TEST_F(TwoFarmsTest, OneGame) {
@@ -55,13 +65,8 @@ TEST_F(TwoFarmsTest, OneGame) {
         case 2: {
             Begin(Visitor, true);
             Enter();
-            Play("set sleep 100; set coins 50");
-            // The visit button brings any other farm; the owner's comes up sooner or later.
-            for (int tries = 0;
-                 tries < 40 && !(Service().VisitUser && Service().VisitUser->visitId == std::stoi(Owner)); ++tries) {
-                Play("tap VisitBtn; wait 1.5");
-            }
-            ASSERT_TRUE(Service().VisitUser && Service().VisitUser->visitId == std::stoi(Owner));
+            Play("set coins 50");
+            ASSERT_TRUE(VisitUntil(Owner));
             Play(Format("tap {0}; wait 0.3; expect text \"嘿嘿嘿\"; wait 1.5; expect coins = 51", At(0)));
             Play(Format("tap {0}; wait 0.3; expect text \"摘太多被发现就惨啦！\"", At(0)));
             Play(Format("tap {0}; wait 0.3; expect text \"好!浇得好!\"; wait 1.5; expect coins = 56", At(1)));
@@ -110,12 +115,8 @@ TEST_F(TwoFarmsTest, OneOfFive) {
         const bool late = number == 5;
         Begin(Robbers.at(number - 2), true);
         Enter();
-        Play("set sleep 100; set coins 50");
-        for (int tries = 0; tries < 60 && !(Service().VisitUser && Service().VisitUser->visitId == std::stoi(Robbed));
-             ++tries) {
-            Play("tap VisitBtn; wait 1.5");
-        }
-        ASSERT_TRUE(Service().VisitUser && Service().VisitUser->visitId == std::stoi(Robbed));
+        Play("set coins 50");
+        ASSERT_TRUE(VisitUntil(Robbed));
         Play(Format("tap {0}; wait 0.3; expect text \"{1}\"; wait 1.5; expect coins = {2}", At(0),
                     late ? "摘太多被发现就惨啦！" : "嘿嘿嘿", late ? 50 : 51));
         Play("tap CloseBtn; wait 1; expect visible ShopBtn; tap CloseBtn; until state Terrace");
