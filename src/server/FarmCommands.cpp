@@ -130,7 +130,9 @@ Cmd::ReturnFarmInfo Commands::VisitFarm(Caller caller, const Cmd::VisitFarmInfo&
         const auto done = [&](FarmOpType act) {
             return m_pastimes.HasTaken(caller.Id, *owner, land.id, TextOf(crop.plantTime), static_cast<int>(act));
         };
-        crop.stealable = IsRipe(crop, caller.Now) && crop.stolenTimes < MostSteals && !done(FarmOpType::steal);
+        // Whether this visitor may still take from it, ripe or not: a crop that ripens while the visitor looks on can
+        // be taken then, and the report counts it only once it is ripe.
+        crop.stealable = crop.stolenTimes < MostSteals && !done(FarmOpType::steal);
         // The visitor's game pays for each trouble it is shown, and a visitor helps a crop once in each way: the
         // owner's backup may bring back a trouble that this visitor cured before the owner's game heard of it.
         if (done(FarmOpType::helpWater)) Cure(crop, CropBuff::Thirsty);

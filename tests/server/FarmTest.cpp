@@ -47,7 +47,8 @@ TEST_F(FarmTest, AVisitShowsSixteenLandsAndWhatThisVisitorMayTake) {
     ASSERT_EQ(lands.size(), 16u);
     for (int id = 0; id < 16; ++id) EXPECT_EQ(lands[id].id, id);
     EXPECT_TRUE(lands[0].crop->stealable);
-    EXPECT_FALSE(lands[1].crop->stealable);
+    // Still growing, but it may ripen while the visitor looks on.
+    EXPECT_TRUE(lands[1].crop->stealable);
     EXPECT_FALSE(lands[3].isHasCrop);
 
     EXPECT_EQ(Visit("7", "7").status, Status::FAILURE);
@@ -99,13 +100,16 @@ TEST_F(FarmTest, AStealOfAnUnripeCropAnotherCropOrAFourthOneTakesNothing) {
     UploadFarm();
     const auto lands = Visit("7", "8").message->lands;
     // Sown just now: no visitor's game would let it be picked.
-    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::steal)}});
+    const Cmd::FarmOpInfoList early{"7", 8, {Op(lands[1], FarmOpType::steal)}};
+    Ask<Cmd::NormalBoolRet>("farm_op", early);
     EXPECT_TRUE(Messages("8").empty());
 
     // Sown at the end of time, it is still growing.
     Cmd::FarmInfo late{"9", {{0, true, Cmd::CropInfo{Wheat, "9223372036854775807"}}}};
     Ask<Cmd::FarmServiceTime>("farm_bak", late);
-    EXPECT_FALSE(Visit("7", "9").message->lands[0].crop->stealable);
+    const auto lateLands = Visit("7", "9").message->lands;
+    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 9, {Op(lateLands[0], FarmOpType::steal)}});
+    EXPECT_TRUE(Messages("9").empty());
 
     auto land = lands[0];
     land.crop->plantTime = "1899990001";
@@ -120,7 +124,20 @@ TEST_F(FarmTest, AStealOfAnUnripeCropAnotherCropOrAFourthOneTakesNothing) {
     // The owner's next backup, made before it heard of them, keeps the steals.
     UploadFarm();
     EXPECT_EQ(Visit("12", "8").message->lands[0].crop->stolenTimes, 3);
+    EXPECT_FALSE(Visit("12", "8").message->lands[0].crop->stealable);
     EXPECT_EQ(Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"8", 8}).status, Status::FAILURE);
+}
+
+// A crop that was still growing when the visit came up and ripened while the visitor looked on is there to take.
+TEST_F(FarmTest, ACropThatRipensDuringTheVisitCanBeTakenThen) {
+    Ask<Cmd::FarmServiceTime>("farm_bak", Cmd::FarmInfo{"8", {{0, true, Cmd::CropInfo{Wheat, "1899999000"}}}});
+    const auto lands = Visit("7", "8").message->lands;
+    EXPECT_TRUE(lands[0].crop->stealable);
+    m_now += 15 * 60;
+    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[0], FarmOpType::steal)}});
+    const auto messages = Messages("8");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].opType, FarmOpType::steal);
 }
 
 TEST_F(FarmTest, AHelpedCropShowsNobodyItsTroubleUntilTheOwnersGameHearsOfTheHelp) {
