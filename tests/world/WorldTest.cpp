@@ -15,6 +15,7 @@
 #include "net/ServiceTime.h"
 #include "progression/rewards/DropManager.h"
 #include "progression/tasks/TaskManager.h"
+#include "social/FriendMsgController.h"
 #include "social/VisitController.h"
 #include "ui/WindowManager.h"
 #include "world/WorldFixture.h"
@@ -241,6 +242,31 @@ TEST_F(WorldTest, TheBuildWindowShownAgainWithoutItsCameraCloses) {
     Play("window 3402; wait 0.5");
     KussaCamera::Instance->Object().DestroyNow();
     Play("window 3002; wait 0.5; tap Dialog/CloseBtn; wait 0.5; expect not window 3402");
+}
+
+// Notices that come after the world has shown its messages open them again on the next way out, and only then: a
+// gift given after the first way out of the day's game was never shown outdoors, and the friends button's red dot
+// stayed lit.
+TEST_F(WorldTest, NoticesThatComeLaterOpenTheMessagesOnTheNextWayOut) {
+    StartQuietly();
+    const auto give = [](Cmd::FriendMsgType type, int from, const char* name) {
+        Main::Instance->FriendMsgController->DealMsg({{.time = "0", .type = type, .name = name, .visitId = from}});
+    };
+    const char* out = "until touchable PetBtn; tap PetBtn; until state Pet; until not window StateLoadWindow";
+    give(Cmd::FriendMsgType::F_EGG, 1101, "豆豆");
+    Play(out);
+    Play("until window 3601 within 5; expect text \"【豆豆】\"; tap FriendMainWindow/CloseBtn; until not window 3601");
+    GoHome();
+    Play(out);
+    Play("wait 3; expect not window 3601");
+    GoHome();
+
+    give(Cmd::FriendMsgType::F_FLOWER, 1102, "米粒");
+    Play("wait 0.5; expect visible FriendBtn/Dian");
+    Play(out);
+    Play("until window 3601 within 5; expect text \"【米粒】\"; tap FriendMainWindow/CloseBtn; until not window 3601");
+    GoHome();
+    Play("expect not visible FriendBtn/Dian");
 }
 
 TEST_F(WorldTest, TheKindOfAVisitDecidesWhereItLands) {

@@ -131,6 +131,10 @@ void PetWindow::OnCreate() {
     bus.AddListener(EventId::NEW_DAY, {this, &PetWindow::ShowEnergy});
     bus.AddListener(EventId::Pet_Hide_FM_Btn, {this, [this](const Value&) { RadioAdsBtnObj->SetActive(false); }});
     bus.AddListener(EventId::Pet_Hide_RewardTag, {this, [this](const Value&) { WechatBtnObj->SetActive(false); }});
+    // The window outlives each way out: notices that come after it has shown the messages are shown on the next.
+    bus.AddListener(EventId::FRIEND_RECEIVE_MSG, {this, [this](const Value& news) {
+                                                      if (news.Is<bool>() && news.As<bool>()) isOpenedMsg = false;
+                                                  }});
     if (!Finger) return;
     bus.AddListener(EventId::GUIDE_DONE_SHOW_FINGER,
                     {this, [this](const Value& on) { Finger->SetActive(on.As<bool>()); }});
