@@ -21,7 +21,9 @@ AnimatorLayer::AnimatorLayer(Animator& animator, int index)
 AnimatorState AnimatorLayer::Current() const {
     if (!m_state) return {};
     const AnimatorGraph::State& state = m_definition.States[*m_state];
-    return {state.Name, state.Tag, m_definition.Name, state.Motion ? state.Motion->Name : "", Length(), m_time};
+    return {state.Name,        state.Tag,
+            m_definition.Name, state.Motion ? state.Motion->Name : "",
+            Length(),          static_cast<float>(m_time)};
 }
 
 const Clip* AnimatorLayer::CurrentClip() const {
@@ -46,7 +48,7 @@ void AnimatorLayer::Step(float seconds) {
 
 void AnimatorLayer::Advance(float seconds) {
     if (m_state) {
-        m_time += seconds * m_definition.States[*m_state].Speed / Length();
+        m_time += static_cast<double>(seconds) * m_definition.States[*m_state].Speed / Length();
         Notify(*m_state, &StateBehaviour::OnUpdate, Current());
     }
     if (m_request || !m_animator.Object().ActiveInScene()) return;
@@ -111,7 +113,8 @@ void AnimatorLayer::AddPosture(Rig::Posture& sum) {
     const Rig& rig = m_animator.m_rig;
     m_shown = rig.Rest();
     if (const Clip* clip = CurrentClip()) {
-        clip->Sample(m_time * clip->Length, [&](const Pose& pose, float weight) { rig.Add(pose, weight, m_shown); });
+        clip->Sample(static_cast<float>(m_time * clip->Length),
+                     [&](const Pose& pose, float weight) { rig.Add(pose, weight, m_shown); });
     }
     const float share = m_blended < m_blend ? glm::smoothstep(0.f, m_blend, m_blended) : 1;
     for (std::size_t joint = 0; joint < m_shown.size(); ++joint) {

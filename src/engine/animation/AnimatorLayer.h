@@ -47,7 +47,9 @@ private:
 
     std::optional<int> m_state;
     std::optional<Request> m_request;
-    float m_time = 0;  // normalised
+    // Normalised. In double precision, since a loop may stay in its state for days, and a float of that many turns
+    // would take in each frame's step only to the nearest of its coarse steps.
+    double m_time = 0;
 
     Rig::Posture m_shown;
     Rig::Posture m_left;

@@ -166,6 +166,17 @@ TEST_F(AnimatorTest, HoldsStillWhenDisabledAndStartsOverWhenShownAgain) {
     EXPECT_TRUE(animator->IsIn("idle"));
 }
 
+// A scene left open for days keeps a loop in one state: its time there must still count each frame in full.
+TEST_F(AnimatorTest, ALoopKeepsItsPaceAfterDaysInOneState) {
+    Make(R"(<clip name="a" length="1" loop="true">0: ArmR.y=0; 1 linear: ArmR.y=10</clip>)");
+    constexpr float ThreeDays = 3 * 24 * 3600;
+    animator->PlayAt("a", ThreeDays);
+    Run(0);
+    for (int frame = 0; frame < 15; ++frame) Run(1.f / 30);
+    EXPECT_NEAR(animator->CurrentState().NormalizedTime - ThreeDays, 0.5, 0.01);
+    EXPECT_NEAR(Lift(), 5, 0.1);
+}
+
 TEST_F(AnimatorTest, TurnsTheHeadWhileAskedAndThenBack) {
     Make(Graph);
     animator->LookAt({1, 0, 1}, {});
