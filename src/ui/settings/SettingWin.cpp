@@ -137,6 +137,9 @@ void SettingWin::OnSelectAvatarCloseClick() {
 
 // The level badge, which a player would tap for the ladder, opens this window.
 void SettingWin::OnLevelClick() {
+    // The press that took the focus from the name sent it, and a refusal's tip has come over this window: the player
+    // reads it here, as the ladder would hide it until it closed with the room.
+    if (!Actived) return;
     AudioManager::PlayClick();
     Close();
     // The player's own look at the ladder is a scene of its own, which comes back to this room. The level-up
