@@ -163,6 +163,14 @@ void CommonSmallGameUIWindow::OnActive() {
     if (isGoShop) BackFromShop();
 }
 
+// A window that comes over a round in play by itself, such as the rewards of a gift code answered late, holds it as
+// the pause button does: the moles would get away and the lives go under it, where no finger reaches. The player
+// finds the pause dialog once it has closed. A revive offer under it waits, as under the question.
+void CommonSmallGameUIWindow::OnDeactive() {
+    WindowBase::OnDeactive();
+    if (!m_isGamePause && !isGoShop && VisiblePanel() == GameWindowUIWin) PauseRun();
+}
+
 bool CommonSmallGameUIWindow::CanPlay() const {
     if (Needs().CanPlayGame()) return true;
     WindowManager::OpenWindow(WindowType::HungryTipWindow);
@@ -228,7 +236,7 @@ void CommonSmallGameUIWindow::WaitGameOverWinShow() {
 void CommonSmallGameUIWindow::GameOverTimeIconValue() {
     const double now = Clock::RealTime();
     if (m_askedToLeave && !WindowManager::GetWindow(WindowType::CommonConfirmWindow)) m_askedToLeave = false;
-    if (!m_isGamePause && !m_askedToLeave) {
+    if (!m_isGamePause && !m_askedToLeave && Actived) {
         m_time += static_cast<float>(now - m_startTime);
         const float fill = (ReviveSeconds - m_time) / ReviveSeconds;
         GameOverTimeIcon->FillAmount = std::max(fill, 0.f);

@@ -27,6 +27,7 @@ public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
     void OnActive() override;
+    void OnDeactive() override;
 
     void GameStartBtnStartOnClick();
     void GameStartBtnCloseOnClick();
