@@ -291,6 +291,18 @@ void ThrowFruitWindow::OnClose() {
     WindowBase::OnClose();
 }
 
+// A window that comes over the game by itself, such as the rewards of a gift code answered late, holds it as the
+// question does: the minute would run out and the fruit fall under it, where no finger reaches.
+void ThrowFruitWindow::OnActive() {
+    WindowBase::OnActive();
+    m_exitQuestion.Cover(false);
+}
+
+void ThrowFruitWindow::OnDeactive() {
+    WindowBase::OnDeactive();
+    m_exitQuestion.Cover(true);
+}
+
 void ThrowFruitWindow::OnRelease() {
     m_exitQuestion.Stop();
     CancelAllCalls();

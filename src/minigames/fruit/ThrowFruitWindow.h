@@ -57,6 +57,8 @@ public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
+    void OnActive() override;
+    void OnDeactive() override;
 
     void PlayEffect(int kind, Vec3 pos);
     void PlayScreenEffect(Vec3 pos);
