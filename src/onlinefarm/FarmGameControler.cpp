@@ -266,6 +266,9 @@ void FarmGameControler::OnCloseBtnClick() {
         return;
     }
     GameStateManager::Instance().FireAction(GameAction::OpenTerrace);
+    // What was sown and taken in since the last backup goes with the player, or visitors would find the farm as it
+    // was until the player next came.
+    Service().UploadFarmData();
     Service().StopUploadTimer();
 }
 

@@ -212,6 +212,18 @@ TEST_F(ServiceTest, AFarmVisitedAgainBeforeItsReportWasAnsweredOffersNothingTwic
                 At(0), At(2)));
 }
 
+// The farm as the player leaves it is what visitors find.
+TEST_F(ServiceTest, TheFarmIsBackedUpAsThePlayerLeavesIt) {
+    Start();
+    Enter();
+    Sent<Cmd::FarmInfo>("farm_bak");
+    Sow(0, Wheat, 1);
+    Play("tap CloseBtn; until state Terrace within 5");
+    const auto backups = Sent<Cmd::FarmInfo>("farm_bak");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(backups[0].lands.at(0).isHasCrop);
+}
+
 TEST_F(ServiceTest, AnEmptyListOfMessagesChangesNothing) {
     Start();
     Enter();
