@@ -101,6 +101,19 @@ void PetRaceWindow::OnClose() {
     Main::Instance->PetManager->CanShowLevelUp = true;
 }
 
+// A window that comes over the race by itself, such as the rewards of a gift code answered late, holds it as the
+// question does: the runners would reach the finish under it, with the race button out of reach. Its result does not
+// wait.
+void PetRaceWindow::OnActive() {
+    WindowBase::OnActive();
+    m_exitQuestion.Cover(false);
+}
+
+void PetRaceWindow::OnDeactive() {
+    WindowBase::OnDeactive();
+    if (!RaceResult->ActiveSelf()) m_exitQuestion.Cover(true);
+}
+
 void PetRaceWindow::OnRelease() {
     m_exitQuestion.Stop();
     WindowBase::OnRelease();

@@ -22,6 +22,8 @@ public:
     void Describe(Fields& fields) override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
+    void OnActive() override;
+    void OnDeactive() override;
     void OnRelease() override;
 
 private:
