@@ -165,9 +165,13 @@ void AbstractCharacterController::SetPoke(Poke poke) {
     if (scene && poke != Poke::PokeHeadRecover) scene->ResetHeadPoke();
 }
 
+// Only the first guide asks for a touch on the pet. The kitchen's, which asks for food in the mouth, would end on a tap
+// on the belly and thank the player for a meal it never had.
 void AbstractCharacterController::BeginStroke() {
     Animator->Play("smooth_body_begin");
-    if (GuideManager::Instance().IsGuiding()) Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
+    const GuideManager& guides = GuideManager::Instance();
+    if (guides.IsGuiding() && guides.IsRunning(GuideEnum::TouchTuvo))
+        Main::Instance->EventBus->FireEvent(GuideMessageID::FinishGuideStep);
 }
 
 void AbstractCharacterController::KeepStroking() {
