@@ -75,6 +75,10 @@ void TimerManager::StopAllOf(const void* owner) {
     }
 }
 
+std::size_t TimerManager::Count() {
+    return std::ranges::count_if(timers, [](const Timer& timer) { return timer.Enabled; });
+}
+
 void TimerManager::Update(float time) {
     std::erase_if(timers, [](const Timer& timer) { return !timer.Enabled; });
     for (Timer& timer : timers) timer.Pending = false;

@@ -31,6 +31,8 @@ public:
     }
 
     static void Update(float time);
+    // Those running and those waiting to join them.
+    static std::size_t Count();
 
 private:
     static void StopAllOf(const void* owner);

@@ -53,4 +53,10 @@ void EventBus::FireEvent(int eventId, const Value& eventData) const {
     for (const OnEvent& listener : found->second.GetAllListeners()) listener(eventData);
 }
 
+std::size_t EventBus::ListenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, listeners] : m_listenerMap) count += listeners.Count();
+    return count;
+}
+
 }  // namespace tuvo

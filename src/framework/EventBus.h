@@ -14,6 +14,7 @@ public:
     void Add(const OnEvent& listener);
     void Remove(const OnEvent& listener);
     std::vector<OnEvent> GetAllListeners() const;
+    std::size_t Count() const { return m_places.size() - m_freed.size(); }
 
 private:
     void Free(std::size_t place);
@@ -33,6 +34,8 @@ public:
     void FireEvent(int eventId, const Value& eventData = {}) const;
     // Whether the event has ever had a listener.
     bool HasEvent(int eventId) const { return m_listenerMap.contains(eventId); }
+    // Of all events together.
+    std::size_t ListenerCount() const;
 
 private:
     std::unordered_map<int, EventListenerList> m_listenerMap;
