@@ -150,6 +150,9 @@ void SettingWin::OnLevelClick() {
 }
 
 void SettingWin::OnSubmit() {
+    // The field still shows the pet's name as it is: nothing was entered. Saved, the name that goes with the pet
+    // would stay when the other one is chosen.
+    if (InputRef->Text() == Main::Instance->UserManager->GetName()) return;
     const std::string name = UserManager::FilterSpecial(StripMarkup(InputRef->Text()));
     InputRef->SetText(name);
     // The filter takes out only the plain blank: wider blanks alone would leave the pet without a name to show.
