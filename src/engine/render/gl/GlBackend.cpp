@@ -43,26 +43,16 @@ constexpr Vec3 TowardsSun{-0.42f, 0.66f, -0.62f};
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-// A software rasteriser begins to fill only when the drawing is handed over. Handing it over in parts lets it fill the
-// first models while the later ones are still being shaded and sorted into tiles.
-constexpr int IndicesPerHandover = 3 * 8000;
 // How far from a pixel the smoothing reads, with a pixel to spare: four taps of half a pixel and blurs of up to two.
 // Its areas come in cells of as many pixels square, which are the rasteriser's blocks.
 constexpr int SmoothingReach = 4;
 constexpr int CellSide = SmoothingReach;
 // Boxes of smoothing at least this wide and high are drawn as two triangles, whose shared edge crosses few blocks.
 constexpr int BoxOfTriangles = 64;
-int indicesSinceHandover = 0;
 // Boxes of the window's picture drawn by screenshots and not shown yet, beyond which they are joined into one.
 constexpr std::size_t MostUnshown = 16;
 
-void DrawIndices(int first, int count) {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * 4));
-    indicesSinceHandover += count;
-    if (indicesSinceHandover < IndicesPerHandover) return;
-    indicesSinceHandover = 0;
-    glFlush();
-}
+void DrawIndices(int first, int count) { glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * 4)); }
 
 // Showing a box in the window costs about as much as showing 60000 pixels more, in the copy into its back buffer and
 // in the copy onto the screen; so boxes whose joined box holds fewer than that besides them are shown as one.
@@ -511,7 +501,7 @@ private:
         const bool remembered = !target.LastPixels().empty();
         if (!remembered) RememberWhole(target, width, height);
         const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
-        const std::vector<std::uint32_t> rough = target.RoughPixels(read);
+        const std::span<const std::uint32_t> rough = target.RoughPixels(read);
         const SmoothingAreas areas = AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
         target.RememberLast(read, rough);
         target.BindLastSmoothed();
@@ -533,7 +523,7 @@ private:
 
     // All of `drawing`. Drawn whole for comparison, it is smoothed without looking for flat areas, so that a
     // comparison shows whether leaving them out changes the picture.
-    SmoothingAreas Everywhere(const GlTarget& target, int width, int height) const {
+    SmoothingAreas Everywhere(GlTarget& target, int width, int height) const {
         if (m_whole) return {{drawing}, {}};
         const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
         return AreasToSmooth(target.RoughPixels(read), read, {}, width, drawing, SmoothingReach);
@@ -549,9 +539,9 @@ private:
     // The whole rough picture as the last frame's, and its smoothed copy.
     void RememberWhole(GlTarget& target, int width, int height) {
         const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
-        std::vector<std::uint32_t> rough = target.RoughPixels(whole);
+        const std::span<const std::uint32_t> rough = target.RoughPixels(whole);
         const SmoothingAreas areas = AreasToSmooth(rough, whole, {}, width, whole, SmoothingReach);
-        target.RememberLast(std::move(rough));
+        target.RememberLast({rough.begin(), rough.end()});
         target.BindLastSmoothed();
         glDisable(GL_SCISSOR_TEST);
         target.BindRoughPicture();

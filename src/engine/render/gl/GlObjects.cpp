@@ -285,17 +285,6 @@ void CopyBox(GLuint from, GLuint to, int lowX, int lowY, int highX, int highY, G
     if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
-std::vector<std::uint32_t> ReadPixels(GLuint frame, const PixelBox& box) {
-    const glm::ivec2 size = glm::max(box.High - box.Low, 0);
-    std::vector<std::uint32_t> pixels(std::size_t(size.x) * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
-    // The software rasteriser reads at once what it has filled of a picture that is also a texture, even while it
-    // still fills drawings handed over before; it waits only for those not yet handed over.
-    glFinish();
-    glReadPixels(box.Low.x, box.Low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 }  // namespace
 
 void GlTarget::CopyKept(int lowX, int lowY, int highX, int highY) const {
@@ -303,7 +292,17 @@ void GlTarget::CopyKept(int lowX, int lowY, int highX, int highY) const {
     BindRough();
 }
 
-std::vector<std::uint32_t> GlTarget::RoughPixels(const PixelBox& box) const { return ReadPixels(m_frames[0], box); }
+std::span<const std::uint32_t> GlTarget::RoughPixels(const PixelBox& box) {
+    const glm::ivec2 size = glm::max(box.High - box.Low, 0);
+    const std::size_t pixels = std::size_t(size.x) * size.y;
+    if (m_roughRows.size() < pixels) m_roughRows.resize(pixels);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_frames[0]);
+    // The software rasteriser reads at once what it has filled of a picture that is also a texture, even while it
+    // still fills drawings handed over before; it waits only for those not yet handed over.
+    glFinish();
+    glReadPixels(box.Low.x, box.Low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, m_roughRows.data());
+    return {m_roughRows.data(), pixels};
+}
 
 void GlTarget::BindLastSmoothed() { BindColourFrame(m_lastSmoothedFrame, m_lastSmoothedColour, m_width, m_height); }
 

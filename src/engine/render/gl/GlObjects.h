@@ -70,8 +70,8 @@ public:
     void BindKept();
     // Into the rough picture and its depth, inside the box from `low` up to `high`; leaves the rough picture bound.
     void CopyKept(int lowX, int lowY, int highX, int highY) const;
-    // The rough picture inside the box, row by row from the bottom.
-    std::vector<std::uint32_t> RoughPixels(const PixelBox& box) const;
+    // The rough picture inside the box, row by row from the bottom, until the next call.
+    std::span<const std::uint32_t> RoughPixels(const PixelBox& box);
 
     // The last frame's rough picture, row by row from the bottom, as the smoothed copy of it was made from; empty
     // while there is none.
@@ -101,6 +101,7 @@ private:
     GLuint m_lastSmoothedFrame = 0;
     GLuint m_lastSmoothedColour = 0;
     std::vector<std::uint32_t> m_lastPixels;
+    std::vector<std::uint32_t> m_roughRows;  // only ever larger: each read fills what it gives
     // The finished picture with its rows in the order of a window's, where the driver can keep one.
     GLuint m_turnedFrame = 0;
     GLuint m_turnedPicture = 0;
