@@ -101,7 +101,10 @@ void CommonRoomState::OnUpdate() {
     // An offer that comes during the tutorial waits for its end: let go, the new account would overwrite the copy.
     // Nor does it take the game away from behind the curtain, whose change would then come to a place that does not
     // take it, and leave the curtain over the screen: it waits for the player's return from where that change leads.
-    if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsCovering()) {
+    // Nor does it cut a level's celebration short, whose rewards window would then open under the room that the
+    // choice leads to and stay there unseen, holding back the celebration of every later level in the outdoor world.
+    if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsCovering() &&
+        !isOpenLevelEffect) {
         users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {
