@@ -24,6 +24,14 @@ public:
         return kept;
     }
 
+    // The acts at `visitId`'s place that wait for an answer. A new look at that place shows them done: the server may
+    // not have heard of them yet, and the same act done again would be paid twice and counted once.
+    std::vector<Act> KeptAt(int visitId) const {
+        std::optional<Report> kept = Kept();
+        if (!kept || kept->visitId != visitId) return {};
+        return std::move(kept->lists);
+    }
+
     // A visit to another player leaves the acts of the one before to their fate, as a player who moves on would.
     void Add(int visitId, Act act) {
         std::optional<Report> kept = Kept();

@@ -149,21 +149,18 @@ void FarmService::FillVisitData(const Cmd::ReturnFarmInfo& reply) {
         crops[land.id] = Crop::Rebuild(land.crop->id, FarmMode::Visit, *sown, *sown, states, land.crop->stealable,
                                        land.crop->stolenTimes);
     }
-    // What this player did here before and the server has not heard of yet is done: the crop it took from is not
-    // offered again, nor the trouble it treated, or the same act would be paid twice and counted once.
-    const std::optional<Cmd::FarmOpInfoList> kept = UnansweredOperations.Kept();
-    if (kept && kept->visitId == VisitUser->visitId) {
-        for (const Cmd::FarmOpInfo& op : kept->lists) {
-            if (!op.land || !op.land->crop || op.land->id < 0 || op.land->id >= FarmGameData::LAND_COUNT) continue;
-            Crop* crop = crops[op.land->id].get();
-            if (!crop || crop->Table.Id != op.land->crop->id ||
-                FarmService::TimeText(crop->SowTime) != op.land->crop->plantTime) {
-                continue;
-            }
-            if (op.opType == Cmd::FarmOpType::steal) crop->ForbidSteal();
-            if (op.opType == Cmd::FarmOpType::helpWater) crop->Remove(CropBuff::Thirsty);
-            if (op.opType == Cmd::FarmOpType::helpKillInsects) crop->Remove(CropBuff::Insects);
+    // What this player did here before and the server has not answered yet is done: the crop it took from is not
+    // offered again, nor the trouble it treated.
+    for (const Cmd::FarmOpInfo& op : UnansweredOperations.KeptAt(VisitUser->visitId)) {
+        if (!op.land || !op.land->crop || op.land->id < 0 || op.land->id >= FarmGameData::LAND_COUNT) continue;
+        Crop* crop = crops[op.land->id].get();
+        if (!crop || crop->Table.Id != op.land->crop->id ||
+            FarmService::TimeText(crop->SowTime) != op.land->crop->plantTime) {
+            continue;
         }
+        if (op.opType == Cmd::FarmOpType::steal) crop->ForbidSteal();
+        if (op.opType == Cmd::FarmOpType::helpWater) crop->Remove(CropBuff::Thirsty);
+        if (op.opType == Cmd::FarmOpType::helpKillInsects) crop->Remove(CropBuff::Insects);
     }
     VisitLands.emplace();
     for (int place = 0; place < FarmGameData::LAND_COUNT; ++place) {

@@ -12,7 +12,9 @@
 #include "farm/park/KussaCamera.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
+#include "net/services/PetService.h"
 #include "progression/rewards/DropManager.h"
 #include "progression/tasks/TaskManager.h"
 #include "social/FriendMsgController.h"
@@ -231,6 +233,37 @@ TEST_F(WorldTest, AWorldLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsAn
     Play("expect pref PetService.UnansweredSteals has \"79\"; forget");
     arrive(80);
     Play("until request pet_op; wait 1; expect not pref PetService.UnansweredSteals");
+}
+
+// What was taken from a world and is not answered yet shows taken in that world's next visit record, and only that: a
+// crop sown or a production started since, another plot and another player's world stand as the server sent them.
+TEST_F(WorldTest, AStealNotYetAnsweredShowsOnlyOnTheSameCrop) {
+    NewGame();
+    PetService& service = *Main::Instance->GameNetwork->PetService;
+    const auto land = [](int id, int build, const char* since) {
+        return Cmd::PetLandInfo{id, true, Cmd::PetBuildInfo{build, since}};
+    };
+    service.UnansweredSteals.Add(77, {.opType = Cmd::PetOpType::P_FARM, .farmInfo = land(1, 994001, "50")});
+    service.UnansweredSteals.Add(77, {.opType = Cmd::PetOpType::P_PASTURE, .pastureInfo = land(111001, 9317101, "60")});
+    struct Case {
+        int host;
+        bool onFarm;
+        Cmd::PetLandInfo land;
+        int stolen;
+    };
+    const Case cases[] = {
+        {77, true, land(1, 994001, "50"), 1},        {77, true, land(1, 994001, "51"), 0},
+        {77, true, land(1, 994002, "50"), 0},        {77, true, land(2, 994001, "50"), 0},
+        {78, true, land(1, 994001, "50"), 0},        {77, false, land(111001, 9317101, "60"), 1},
+        {77, false, land(111001, 9317101, "61"), 0}, {77, true, land(111001, 9317101, "60"), 0},
+    };
+    for (const Case& c : cases) {
+        Cmd::PetInfo world;
+        (c.onFarm ? world.farmInfo : world.pastureInfo).push_back(c.land);
+        service.ShowUnansweredSteals(c.host, world);
+        const Cmd::PetLandInfo& shown = c.onFarm ? world.farmInfo[0] : world.pastureInfo[0];
+        EXPECT_EQ(shown.build->stolenTimes, c.stolen) << c.host << " " << c.land.id << " " << *c.land.build->plantTime;
+    }
 }
 
 // The build window of the own world, left open on the way to a friend's world whose scene has no camera for it, is

@@ -17,6 +17,10 @@ public:
     // Steals that a game ended before the server answered, as it starts again.
     void UploadUnansweredSteals();
 
+    // What this player took from `visitedId`'s world and the server has not answered yet shows as taken in `world`,
+    // as it will once the server has heard of it: otherwise the same crop or product is offered, and paid, again.
+    void ShowUnansweredSteals(int visitedId, Cmd::PetInfo& world) const;
+
     UnansweredReport<Cmd::PetOpList> UnansweredSteals{"PetService.UnansweredSteals"};
 
     Cmd::UploadPetInfo GetUploadPetInfo() const;

@@ -9,7 +9,9 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
+#include "net/GameNetwork.h"
 #include "net/HttpLite.h"
+#include "net/services/PetService.h"
 #include "pet/MainGameLogic.h"
 #include "ui/WindowManager.h"
 
@@ -85,9 +87,10 @@ bool VisitService::CanSteal(const Cmd::ReturnOtherInfo& reply) const {
 }
 
 void VisitService::VisitNewCallBack(const std::string& data, HttpState state) {
-    const auto reply = ReadReply<Cmd::ReturnOtherInfo>(data, state);
+    auto reply = ReadReply<Cmd::ReturnOtherInfo>(data, state);
     if (reply) OtherInfo = reply;
     if (!HasData(reply) || !reply->userInfo || !reply->petInfo) return NetWorkError();
+    Main::Instance->GameNetwork->PetService->ShowUnansweredSteals(reply->userInfo->id, *reply->petInfo);
 
     if (m_visitType == VisitController::VType::Pet && !CanSteal(*reply)) {
         if (++m_worldsPassedOver > MostWorldsPassedOver) return NetWorkError();
