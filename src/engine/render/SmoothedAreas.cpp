@@ -24,6 +24,9 @@ std::vector<char> CellsThatDiffer(std::span<const std::uint32_t> now, const Pixe
                                   glm::ivec2 ringed) {
     std::vector<char> differs(std::size_t(ringed.x) * ringed.y, 0);
     const int readWidth = read.High.x - read.Low.x;
+    // The column of the box's first pixel, and where in the box the next one begins.
+    const int firstColumn = CellOf(read.Low.x - origin.x, reach) + 1;
+    const int firstEnd = origin.x - read.Low.x + firstColumn * reach;
     for (int y = read.Low.y; y < read.High.y; ++y) {
         const int row = CellOf(y - origin.y, reach) + 1;
         if (row < 0 || row >= ringed.y) continue;
@@ -32,12 +35,12 @@ std::vector<char> CellsThatDiffer(std::span<const std::uint32_t> now, const Pixe
         // A row as it was is passed over at once.
         if (std::memcmp(seen, was, std::size_t(readWidth) * sizeof *seen) == 0) continue;
         char* cells = &differs[std::size_t(row) * ringed.x];
-        for (int x = 0; x < readWidth; ++x) {
-            if (seen[x] == was[x]) continue;
-            const int column = CellOf(read.Low.x + x - origin.x, reach) + 1;
-            if (column >= 0 && column < ringed.x) cells[column] = 1;
-            // The rest of this cell's pixels of the row tell nothing more.
-            x = origin.x - read.Low.x + column * reach - 1;
+        // A cell's pixels of the row are compared together, and not at all once a row above found it changed.
+        for (int column = firstColumn, x = 0, end = firstEnd; x < readWidth; ++column, x = end, end += reach) {
+            if (column < 0 || column >= ringed.x || cells[column]) continue;
+            bool changed = false;
+            for (int pixel = x; pixel < std::min(end, readWidth); ++pixel) changed |= seen[pixel] != was[pixel];
+            cells[column] = changed;
         }
     }
     return differs;
