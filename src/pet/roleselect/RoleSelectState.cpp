@@ -36,9 +36,14 @@ void Redress() {
     Pet().TuvoSlotController->UpdateItems(outfit, true);
 }
 
+// Set when the pet comes from the server's backup in the middle of a change of places: the walk that was under way
+// then changes nothing, or the pet that the backup brought would turn into the other one.
+bool g_roleRestored = false;
+
 // Out of sight, the model becomes the other pet.
 class RoleSelectInState : public PetStateBehaviour {
     void OnEnter(Animator&, const AnimatorState&) override {
+        if (g_roleRestored) return;
         UserManager& user = *Main::Instance->UserManager;
         user.ChangeRole(user.GetUserRole() == UserManager::Role::Two ? UserManager::Role::Big : UserManager::Role::Two);
         Redress();
@@ -48,8 +53,9 @@ class RoleSelectInState : public PetStateBehaviour {
 // A walk out that is cut short, by a change of room or a window that hides the pet, still ends with the other pet:
 // the state in which it would have changed is never reached.
 class RoleSelectOutState : public PetStateBehaviour {
+    void OnEnter(Animator&, const AnimatorState&) override { g_roleRestored = false; }
     void OnExit(Animator&, const AnimatorState& state) override {
-        if (state.NormalizedTime >= 1) return;
+        if (state.NormalizedTime >= 1 || g_roleRestored) return;
         UserManager& user = *Main::Instance->UserManager;
         user.ChangeRole(user.GetUserRole() == UserManager::Role::Two ? UserManager::Role::Big : UserManager::Role::Two);
         Redress();
@@ -150,6 +156,7 @@ void RoleSelectState::FinishChoice() {
 void RoleSelectState::Restore() {
     GuideManager::Instance().SetEnable(false);
     Main::Instance->UserManager->SetIsSelectRole(true);
+    g_roleRestored = true;
     Main::Instance->GameNetwork->UserService->BackUserInfo();
     Redress();
     ChangeState(GameStateManager->TerraceState);
