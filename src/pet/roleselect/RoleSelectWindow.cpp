@@ -10,6 +10,7 @@
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "pet/roleselect/RolePreview.h"
 #include "platform/Analytics.h"
+#include "ui/WindowManager.h"
 #include "ui/helpers/ScreenAdapter.h"
 
 namespace tuvo {
@@ -106,9 +107,11 @@ void RoleSelectWindow::SelectRoleFinish() {
     CallLater("GotoMain", WalkInSeconds, {this, &RoleSelectWindow::GotoMain});
 }
 
-// A frame takes only one action, and there is no button left to try again with.
+// A frame takes only one action, and there is no button left to try again with. Nor does the pet go in while the
+// server's backup is offered over its walk to the door: the way in would take the question away unanswered.
 void RoleSelectWindow::GotoMain() {
-    if (!GameStateManager::Instance().FireAction(GameAction::RoleSelectDone)) {
+    if (WindowManager::GetWindow(WindowType::BackUserInfoWindow) ||
+        !GameStateManager::Instance().FireAction(GameAction::RoleSelectDone)) {
         CallLater("GotoMain", 0.1f, {this, &RoleSelectWindow::GotoMain});
     }
 }
