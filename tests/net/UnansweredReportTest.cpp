@@ -55,13 +55,28 @@ TEST_F(UnansweredReportTest, WhatIsAnsweredGoesAndWhatCameSinceStays) {
     EXPECT_FALSE(UserPrefs::HasKey("Unanswered"));
 }
 
-TEST_F(UnansweredReportTest, AVisitToAnotherHostStartsAfreshAndADamagedValueIsNone) {
+// Each host's acts wait in a report of their own, the first host's first, until each is answered; the one report that
+// an earlier version stored is read as the first.
+TEST_F(UnansweredReportTest, EachHostKeepsItsOwnReportAndADamagedValueIsNone) {
     Steals.Add(77, Steal(1, "100"));
     Steals.Add(78, Steal(2, "200"));
+    Steals.Add(77, Steal(3, "300"));
+    EXPECT_EQ(Steals.Kept()->visitId, 77);
+    EXPECT_THAT(Lands(Steals.Kept()), testing::ElementsAre(1, 3));
+    EXPECT_THAT(Lands(Cmd::PetOpList{.lists = Steals.KeptAt(78)}), testing::ElementsAre(2));
+    EXPECT_TRUE(Steals.KeptAt(79).empty());
+    Steals.Answered(*Steals.Kept());
     EXPECT_EQ(Steals.Kept()->visitId, 78);
-    EXPECT_THAT(Lands(Steals.Kept()), testing::ElementsAre(2));
+    EXPECT_TRUE(Steals.KeptAt(77).empty());
 
-    for (const char* garbage : {"\xff<&%s", "{\"visitId\":", "-99999999999999999999", "{\"lists\":[]}"}) {
+    UserPrefs::SetString("Unanswered", Records::ToJson(Cmd::PetOpList{.visitId = 79, .lists = {Steal(4, "400")}}));
+    Steals.Add(80, Steal(5, "500"));
+    EXPECT_EQ(Steals.Kept()->visitId, 79);
+    EXPECT_THAT(Lands(Steals.Kept()), testing::ElementsAre(4));
+    EXPECT_THAT(Lands(Cmd::PetOpList{.lists = Steals.KeptAt(80)}), testing::ElementsAre(5));
+
+    for (const char* garbage :
+         {"\xff<&%s", "{\"visitId\":", "-99999999999999999999", "{\"lists\":[]}", "[{\"lists\":[]}]"}) {
         UserPrefs::SetString("Unanswered", garbage);
         EXPECT_FALSE(Steals.Kept()) << garbage;
     }

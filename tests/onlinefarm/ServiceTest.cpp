@@ -173,6 +173,27 @@ TEST_F(ServiceTest, AFarmLeftWhileTheReportBeforeIsUnderWayIsReportedOnceThatIsA
     EXPECT_FALSE(Service().UnansweredOperations.Kept());
 }
 
+// A farm in between, where the visitor takes too while the report of the farm before is under way, leaves that
+// report's acts waiting beside its own: the first farm visited again offers nothing twice, and both reports go.
+TEST_F(ServiceTest, AFarmInBetweenLeavesTheActsAtTheOneBeforeWaiting) {
+    EnterWithQuickWheat();
+    const std::string sown = Ago(10);
+    Visit(Neighbour(1234, {CropLand(0, Wheat, sown)}));
+    Play(Format("tap {0}; wait 0.3", At(0)));
+    Hold("farm_op");
+    Visit(Neighbour(99, {CropLand(0, Wheat, sown)}));
+    Play(Format("tap {0}; wait 0.3", At(0)));
+    Visit(Neighbour(1234, {CropLand(0, Wheat, sown)}));
+    EXPECT_FALSE((*Service().VisitLands)[0]->Crops->StealAble());
+    Release();
+    Play("wait 0.5");
+    const auto reports = Sent<Cmd::FarmOpInfoList>("farm_op");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].visitId, 1234);
+    EXPECT_EQ(reports[1].visitId, 99);
+    EXPECT_FALSE(Service().UnansweredOperations.Kept());
+}
+
 // A report that failed goes again when the next farm comes on show, before that farm's first act could put it out of
 // the store.
 TEST_F(ServiceTest, AReportThatFailedGoesAgainWithTheNextVisit) {
