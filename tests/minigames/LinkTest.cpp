@@ -4,6 +4,7 @@
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/link/LinkGame.h"
 #include "support/GameFixture.h"
+#include "ui/common/TipsWindow.h"
 
 namespace tuvo {
 
@@ -178,6 +179,19 @@ TEST_F(LinkTest, TheNextBoardWaitsForTheAnswerToTheBackKeysQuestion) {
     EXPECT_GT(Game->m_gameRemainingTime, 59);
     Play("wait 2");
     EXPECT_LT(Game->m_gameRemainingTime, 59) << "the new board's clock runs once the question is gone";
+}
+
+// So does a window that comes over the game by itself, such as a tip, until it is closed.
+TEST_F(LinkTest, TheNextBoardWaitsUnderAWindowThatComesByItself) {
+    LeaveTheLastPair();
+    Play("tap 282,528; tap 358,528; wait 0.2");
+    TipsWindow::Show("网络异常，请重试！");
+    Play("wait 10");
+    EXPECT_TRUE(Game->m_toNextLevelIng);
+    EXPECT_EQ(Game->m_currentLevel, 1);
+    Play("tap TipsWindow/OkBtn; expect not window 3301; wait 1.2");
+    EXPECT_EQ(Game->m_currentLevel, 2);
+    EXPECT_GT(Game->m_gameRemainingTime, 59);
 }
 
 TEST_F(LinkTest, TakingEveryPairOfTheFirstBoardByTapsDealsTwentyTwoTilesASecondLater) {

@@ -156,6 +156,7 @@ void CommonSmallGameUIWindow::OnOpen(const Args& args) {
 
 void CommonSmallGameUIWindow::OnActive() {
     WindowBase::OnActive();
+    m_betweenBoards.Cover(false);
     // Only a game that was left comes back to the start panel: a window that covered a running game, or a tired
     // restart, leaves the panel that was there.
     if (!m_isGamePause && !VisiblePanel()) ShowOnly(GameStartWin);
@@ -165,10 +166,16 @@ void CommonSmallGameUIWindow::OnActive() {
 
 // A window that comes over a round in play by itself, such as the rewards of a gift code answered late, holds it as
 // the pause button does: the moles would get away and the lives go under it, where no finger reaches. The player
-// finds the pause dialog once it has closed. A revive offer under it waits, as under the question.
+// finds the pause dialog once it has closed. The next board waits under it, and a revive offer, as under the question.
 void CommonSmallGameUIWindow::OnDeactive() {
     WindowBase::OnDeactive();
-    if (!m_isGamePause && !isGoShop && VisiblePanel() == GameWindowUIWin) PauseRun();
+    if (m_isGamePause || isGoShop || VisiblePanel() != GameWindowUIWin) return;
+    if (Board().IsNextBtn || Board().IsGameOver) {
+        PauseRun();
+        return;
+    }
+    m_betweenBoards.Listen();
+    m_betweenBoards.Cover(true);
 }
 
 bool CommonSmallGameUIWindow::CanPlay() const {
