@@ -211,6 +211,21 @@ TEST_F(FieldsTest, AVisitorTakesTwoCropsFromEachFriend) {
     EXPECT_FALSE(Farm().GetFarmLocalInfo()[0].build);
 }
 
+// A look at the friend's terrace and back brings the friend's world again from the same record: what was taken there
+// stays taken, and is not offered and paid twice.
+TEST_F(FieldsTest, WhatWasTakenStaysTakenAfterALookAtTheTerrace) {
+    StartOutdoors();
+    const Cmd::PetBuildInfo ripe{WheatSeed, SecondsAgo(100)};
+    Visit(7, FarmWith({ripe, ripe}));
+    Play("set sleep 90; pan field_1; tap field_1; expect barn 994101 = 1");
+    Play("tap HouseBtn; until state VisitTerraceState; until not window StateLoadWindow; tap \"去农场\"");
+    Play(
+        "until state PetVisitState; until not window StateLoadWindow; pan field_1; expect visible "
+        "field_1/wheat_robbed");
+    Play("tap field_1; until text \"来晚啦\"; expect barn 994101 = 1; wait 0.4; tap \"确定\"; tap field_2");
+    Play("expect barn 994101 = 2");
+}
+
 TEST_F(FieldsTest, ATiredThiefShortOfDiamondsIsSentToTheShop) {
     StartOutdoors();
     const Cmd::PetBuildInfo ripe{WheatSeed, SecondsAgo(100)};

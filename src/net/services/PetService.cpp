@@ -43,17 +43,19 @@ void PetService::UploadUnansweredSteals() {
 }
 
 void PetService::ShowUnansweredSteals(int visitedId, Cmd::PetInfo& world) const {
-    for (const Cmd::PetOpInfo& steal : UnansweredSteals.KeptAt(visitedId)) {
-        const bool onFarm = steal.opType == Cmd::PetOpType::P_FARM;
-        const std::optional<Cmd::PetLandInfo>& taken = onFarm ? steal.farmInfo : steal.pastureInfo;
-        if (!taken || !taken->build) continue;
-        const std::optional<std::int64_t> since = ParseLong(taken->build->plantTime.value_or(""));
-        // The same land with the same crop or production: one sown or started since is another, and stands untouched.
-        for (Cmd::PetLandInfo& land : onFarm ? world.farmInfo : world.pastureInfo) {
-            if (land.id != taken->id || !land.build || land.build->id != taken->build->id) continue;
-            if (!since || ParseLong(land.build->plantTime.value_or("")) != since) continue;
-            land.build->stolenTimes = std::max(land.build->stolenTimes, 1);
-        }
+    for (const Cmd::PetOpInfo& steal : UnansweredSteals.KeptAt(visitedId)) ShowStolen(steal, world);
+}
+
+void PetService::ShowStolen(const Cmd::PetOpInfo& steal, Cmd::PetInfo& world) {
+    const bool onFarm = steal.opType == Cmd::PetOpType::P_FARM;
+    const std::optional<Cmd::PetLandInfo>& taken = onFarm ? steal.farmInfo : steal.pastureInfo;
+    if (!taken || !taken->build) return;
+    const std::optional<std::int64_t> since = ParseLong(taken->build->plantTime.value_or(""));
+    // The same land with the same crop or production: one sown or started since is another, and stands untouched.
+    for (Cmd::PetLandInfo& land : onFarm ? world.farmInfo : world.pastureInfo) {
+        if (land.id != taken->id || !land.build || land.build->id != taken->build->id) continue;
+        if (!since || ParseLong(land.build->plantTime.value_or("")) != since) continue;
+        land.build->stolenTimes = std::max(land.build->stolenTimes, 1);
     }
 }
 

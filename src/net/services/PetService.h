@@ -20,6 +20,8 @@ public:
     // What this player took from `visitedId`'s world and the server has not answered yet shows as taken in `world`,
     // as it will once the server has heard of it: otherwise the same crop or product is offered, and paid, again.
     void ShowUnansweredSteals(int visitedId, Cmd::PetInfo& world) const;
+    // The land that `steal` took from shows as taken in `world` while it holds the same crop or production.
+    static void ShowStolen(const Cmd::PetOpInfo& steal, Cmd::PetInfo& world);
 
     UnansweredReport<Cmd::PetOpList> UnansweredSteals{"PetService.UnansweredSteals"};
 

@@ -108,9 +108,10 @@ void PetManager::SetStealOp(Cmd::PetOpType type, int landId, int buildId, std::i
     if (type == Cmd::PetOpType::P_FARM) steal.farmInfo = land;
     if (type == Cmd::PetOpType::P_PASTURE) steal.pastureInfo = land;
     // Stored with the loot, so that the owner hears of it even if this game ends before it leaves the world.
-    if (const auto& host = Main::Instance->VisitController->UserInfo) {
-        Main::Instance->GameNetwork->PetService->UnansweredSteals.Add(host->id, steal);
-    }
+    VisitController& visit = *Main::Instance->VisitController;
+    if (visit.UserInfo) Main::Instance->GameNetwork->PetService->UnansweredSteals.Add(visit.UserInfo->id, steal);
+    // The world comes back from the same record after a look at its owner's terrace: what was taken stays taken.
+    PetService::ShowStolen(steal, visit.VisitPetInfo);
     stealList.push_back(std::move(steal));
 }
 
