@@ -6,7 +6,9 @@
 #include "data/tables/PlayerTables.h"
 #include "data/tables/TableManager.h"
 #include "decor/addons/AddOnManager.h"
+#include "decor/slots/TuvoSlotController.h"
 #include "engine/input/Input.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/controls/TextInput.h"
 #include "framework/EventBus.h"
@@ -16,6 +18,8 @@
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/UserService.h"
+#include "pet/CharacterController.h"
+#include "pet/CharacterData.h"
 #include "support/GameFixture.h"
 #include "ui/common/TipsWindow.h"
 
@@ -140,6 +144,19 @@ TEST_F(GameTest, ChangingRoleSwapsTheFur) {
     User().ChangeRole(UserManager::Role::None);
     EXPECT_TRUE(Main::Instance->AddOnManager->GetAddOn(901001)->IsEnabled());
     EXPECT_EQ(UserManager::FilterSpecial("<小 河马>'delete--;"), "小河马delete");
+}
+
+TEST_F(GameTest, ABackupTakenInTheRoomsBringsBackItsPet) {
+    NewGame();
+    UserService& users = *Main::Instance->GameNetwork->UserService;
+    users.SeriveUserInfo.name = "泡泡";
+    users.SeriveUserInfo.exp = "60";
+    users.SeriveUserInfo.userRole = static_cast<int>(UserManager::Role::Two);
+    users.AskReplaceUserInfo = true;
+    Play("until window 3204; tap BackUserInfoWindow/BackBtn; until state Terrace; wait 1");
+    EXPECT_EQ(User().GetUserRole(), UserManager::Role::Two);
+    EXPECT_EQ(Main::Instance->TuvoCharacter->TuvoSlotController->CharacterData->BodyRenderer->Object().Name,
+              "902001(Clone)");
 }
 
 TEST_F(GameTest, ClearingForgetsTheProfile) {

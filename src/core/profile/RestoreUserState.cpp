@@ -2,8 +2,12 @@
 
 #include "core/GameStateManager.h"
 #include "core/Main.h"
+#include "decor/slots/TuvoSlotController.h"
+#include "decor/wardrobe/WardrobeEditController.h"
 #include "net/GameNetwork.h"
 #include "net/services/UserService.h"
+#include "pet/CharacterController.h"
+#include "pet/OwnPet.h"
 #include "progression/guide/GuideManager.h"
 #include "ui/WindowManager.h"
 
@@ -21,6 +25,9 @@ void RestoreUserState::OnAction(GameAction gameAction, const Value&) {
     } else if (gameAction == GameAction::Close) {
         GuideManager::Instance().SetEnable(false);
         Main::Instance->GameNetwork->UserService->BackUserInfo();
+        // The pet becomes the one of the backup, in what it wore there: the model kept the pet and the clothes of this
+        // device until the next start.
+        Pet().TuvoSlotController->UpdateItems(Main::Instance->WardrobeEditController->GetCurrentItems(false), true);
         ChangeState(GameStateManager->TerraceState);
     }
 }
