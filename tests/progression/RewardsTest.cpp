@@ -10,6 +10,7 @@
 #include "net/ServiceTime.h"
 #include "progression/exchange/ExchangeManager.h"
 #include "progression/online/OnlineManager.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "progression/signin/SignControl.h"
 #include "progression/signin/SignPanels.h"
 #include "progression/tasks/TaskCompleteWindow.h"
@@ -363,6 +364,16 @@ TEST_F(RewardsTest, ThePartnersCodeWindowPastesOnce) {
     for (const char* text : {"[ff0000]hippo888[-]", "later"})
         Main::Instance->EventBus->FireEvent(EventId::PASTE_CONTENT, text);
     Play("move 320,100; release; tap RedeemBtn; until window 3804; expect coins = 1888");
+}
+
+// Two answers handed over in one frame, such as a gift code's and a purchase's, before the reward window has ever
+// been shown in this run: the window opens at its first start, and the second list waits for the first.
+TEST_F(RewardsTest, TwoRewardsOfTheFrameThatFirstOpensTheRewardWindowAreShownInTurn) {
+    Start();
+    ExRewardWindow::Show({std::vector{Cmd::ExchangeItem{990001, 111}}});
+    ExRewardWindow::Show({std::vector{Cmd::ExchangeItem{990001, 222}}});
+    Play("until text \"X111\"; until touchable ExRewardWindow/okBtn; tap ExRewardWindow/okBtn");
+    Play("until text \"X222\"; include steps/take-reward.play");
 }
 
 }  // namespace

@@ -103,8 +103,10 @@ void ExRewardWindow::OfferDoubling(const Value& callback) {
 }
 
 void ExRewardWindow::Show(Args args) {
+    // A window in the stack is on show, or opens at its first start later in this frame: closed until then, the one
+    // opened first in a run let a second reward of the same frame open it again, and that list was dropped unseen.
     const auto shown = WindowManager::GetWindow(WindowType::ExRewardWin).As<ExRewardWindow>();
-    if (shown && !shown->Closed) return shown->m_next.push_back(std::move(args));
+    if (shown) return shown->m_next.push_back(std::move(args));
     WindowManager::OpenWindow(WindowType::ExRewardWin, args);
 }
 
