@@ -110,6 +110,8 @@ void ExRewardWindow::Show(Args args) {
     WindowManager::OpenWindow(WindowType::ExRewardWin, args);
 }
 
+bool ExRewardWindow::IsShowing() { return static_cast<bool>(WindowManager::GetWindow(WindowType::ExRewardWin)); }
+
 // After the OK action that closes it, which may show a reward of its own first.
 void ExRewardWindow::OnClose() {
     WindowBase::OnClose();

@@ -22,6 +22,8 @@ public:
     // Opens the window, or, while it shows other rewards, once those have been closed, in the order they came. What
     // comes by itself, such as a late answer, goes this way, so that it neither replaces nor is lost behind them.
     static void Show(Args args);
+    // Whether rewards are on show now, or open later in this frame.
+    static bool IsShowing();
 
 private:
     void SetItemsOne(const Cmd::ExchangeItem& item, const std::string& atlas);

@@ -17,6 +17,7 @@
 #include "platform/SDKManager.h"
 #include "platform/ads/AdsManager.h"
 #include "progression/guide/GuideManager.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "ui/WindowManager.h"
 #include "world/manager/PetManager.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int FullTurns = 10;
 constexpr float SpinSeconds = 4;
 constexpr float RestSeconds = 1.5f;
+constexpr float PrizeRetrySeconds = 0.2f;
 
 constexpr int EnergyPrice = 50;
 constexpr int BoughtEnergy = 20;
@@ -47,7 +49,7 @@ void XYZPAdsBtnClick(const Cmd::ExchangeItem& item) {
         AdsManager::AndroidAdsType::XYZPShuangBeiJiangLi, [item](const Value&) {
             Analytics::Report(UmengEvents::ev_zhuanpanshuangbei_get);
             WheelPrize::Credit(item);
-            WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{Cmd::ExchangeItem{item.id, 2 * item.num}}});
+            ExRewardWindow::Show({std::vector{Cmd::ExchangeItem{item.id, 2 * item.num}}});
         });
 }
 
@@ -149,13 +151,21 @@ void Zhuanpanwindow::StartRotate(const WheelPrize& prize) {
 }
 
 void Zhuanpanwindow::ShowPrize(const Cmd::ExchangeItem& item) {
-    m_spinning = false;
     if (item.id == WheelPrize::RoomVisit) {
+        // The visit takes the player away from the world: rewards that came over the wheel meanwhile, such as a late
+        // gift code's, are taken first, or they would stay behind the visit unseen.
+        if (ExRewardWindow::IsShowing()) {
+            CallLater("ShowPrize", PrizeRetrySeconds, [this, item] { ShowPrize(item); });
+            return;
+        }
+        m_spinning = false;
         GameStateManager::Instance().FireAction(GameAction::ZhuanPanVisitRoom);
         return;
     }
+    m_spinning = false;
+    // Rewards already on show keep their place; the prize and its doubling come once they are closed.
     const Value doubling = TutorialIsOver() ? Value(Callback([item] { XYZPAdsBtnClick(item); })) : Value();
-    WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{item}, nullptr, nullptr, nullptr, doubling});
+    ExRewardWindow::Show({std::vector{item}, nullptr, nullptr, nullptr, doubling});
 }
 
 void Zhuanpanwindow::HideHighlights() {
