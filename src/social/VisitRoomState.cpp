@@ -18,6 +18,7 @@
 #include "pet/MainGameLogic.h"
 #include "platform/Analytics.h"
 #include "platform/ads/AdsManager.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "progression/tasks/TaskManager.h"
 #include "rooms/CommonRoomState.h"
 #include "rooms/TuvoSceneController.h"
@@ -250,7 +251,8 @@ void VisitRoomState::XianHuaJiDanAdsDone(const Value&) {
     Cmd::ExchangeItem item;
     item.id = 990006;
     item.num = flowers;
-    WindowManager::OpenWindow(WindowType::ExRewardWin, {std::vector{item}, Callback([] {})});
+    // Rewards that came meanwhile, such as a late gift code's under the video, keep their place: these follow them.
+    ExRewardWindow::Show({std::vector{item}, Callback([] {})});
     UserManager& user = *Main::Instance->UserManager;
     user.SetFlower(user.GetFlower() + flowers);
     Main::Instance->EventBus->FireEvent(EventId::VISIT_FLOWER_CHANGE);
