@@ -21,6 +21,7 @@
 #include "platform/promotions/GongZhongManager.h"
 #include "progression/guide/GuideManager.h"
 #include "progression/levelup/LevelUpHelper.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "progression/rewards/RewardWinControl.h"
 #include "progression/signin/SignControl.h"
 #include "rooms/RoomAds.h"
@@ -103,8 +104,9 @@ void CommonRoomState::OnUpdate() {
     // take it, and leave the curtain over the screen: it waits for the player's return from where that change leads.
     // Nor does it cut a level's celebration short, whose rewards window would then open under the room that the
     // choice leads to and stay there unseen, holding back the celebration of every later level in the outdoor world.
+    // Nor does it come over rewards on show, such as a late gift code's: they were put away unseen behind it.
     if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsCovering() &&
-        !isOpenLevelEffect) {
+        !isOpenLevelEffect && !ExRewardWindow::IsShowing()) {
         users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {
