@@ -118,6 +118,11 @@ void Zhuanpanwindow::Tick() {
     if (TutorialIsOver()) UpdateEnergyAdsUI();
 }
 
+bool Zhuanpanwindow::IsTurning() {
+    const auto wheel = WindowManager::GetWindow(WindowType::ZhuanPanWindow).As<Zhuanpanwindow>();
+    return wheel && wheel->m_spinning;
+}
+
 void Zhuanpanwindow::UpdateLabel() {
     EnergyLabel->SetNumber(Main::Instance->UserManager->GetUserEnergy());
     for (const Ref<Label>& label : LevelLabels) label->SetText(Format("X{}", Main::Instance->MainGameLogic->Level()));

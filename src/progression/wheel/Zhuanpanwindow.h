@@ -17,6 +17,8 @@ public:
     void OnClose() override;
 
     void UpdateLabel();
+    // From the turn's payment until its prize has been shown or its visit has set off.
+    static bool IsTurning();
 
 private:
     void Tick() override;

@@ -18,6 +18,7 @@
 #include "platform/promotions/WechatAdsManager.h"
 #include "platform/share/ShareManager.h"
 #include "progression/levelup/LevelUpHelper.h"
+#include "progression/wheel/Zhuanpanwindow.h"
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
 #include "ui/hud/LevelBannerContainer.h"
@@ -69,6 +70,8 @@ void PetState::OnUpdate() {
     if (Main::Instance->GiftManager->IsOpenGiftWindow() || !world.CanShowMsg || RadioAdsManager::RadioAdsOpen) return;
     // Nor do the friends' notices come over a race: the runners would go on under them.
     if (PetTouchController::RaceUnderWay()) return;
+    // Nor over the lucky wheel as it turns: a visit that it lands on set off under them and left them behind it unseen.
+    if (Zhuanpanwindow::IsTurning()) return;
     // Nor behind the clouds as the player sets off: they were read unseen there, closed with the world, and did not
     // come again.
     if (StateLoadWindow::IsCovering()) return;
