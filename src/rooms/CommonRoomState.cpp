@@ -104,9 +104,12 @@ void CommonRoomState::OnUpdate() {
     // take it, and leave the curtain over the screen: it waits for the player's return from where that change leads.
     // Nor does it cut a level's celebration short, whose rewards window would then open under the room that the
     // choice leads to and stay there unseen, holding back the celebration of every later level in the outdoor world.
-    // Nor does it come over rewards on show, such as a late gift code's: they were put away unseen behind it.
+    // Nor does it come over rewards on show, such as a late gift code's: they were put away unseen behind it. Nor does
+    // it take away any other window in front, such as rewards that pay when collected or a purchase under way: it
+    // comes once the player is back on the main display.
     if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsCovering() &&
-        !isOpenLevelEffect && !ExRewardWindow::IsShowing()) {
+        !isOpenLevelEffect && !ExRewardWindow::IsShowing() &&
+        WindowManager::GetCurrentWindow() == WindowType::MainNormalWin) {
         users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {
