@@ -59,6 +59,10 @@ void PetState::OnAppResume() {
 void PetState::OnExit(BaseGameState* nextState, const Value& data) {
     BaseGameState::OnExit(nextState, data);
     Main::Instance->PetManager->ExitPetScene();
+    // What is open over the display belongs to the world, and the place that comes next covers it where nobody can
+    // see or close it: the lucky wheel left for its visit prize came back unreset, and a reward shown over it was shown
+    // again for the next prize. Only the curtain and the wait overlay go by themselves.
+    WindowManager::CloseWindowsAbove(m_petWindow, {WindowType::StateLoadWindow, WindowType::WaitWin});
     WindowManager::CloseWindow(m_petWindow);
     Main::Instance->MainGameLogic->OnMiniGameStop();
 }
