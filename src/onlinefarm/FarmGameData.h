@@ -48,7 +48,7 @@ public:
     bool IsInited() const { return m_isInited; }
     // The account restore's bag. It keeps the bag's window, and is stored.
     void LoadSeedBag(const std::vector<SeedEntity>& seeds);
-    // Every land operation uploads; changes of the bag do not.
+    // Every land operation counts towards the next backup, which goes with every fifth; changes of the bag do not.
     void Save(bool isUpload);
     // Crops sown after now, since the farm's clock went back, count as sown now, so that they ripen in their own time,
     // and their troubles come no later than their own time either.
