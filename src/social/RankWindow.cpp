@@ -1,5 +1,6 @@
 #include "core/GameStateManager.h"
 #include "core/Main.h"
+#include "core/UserManager.h"
 #include "data/audio/AudioManager.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -55,6 +56,8 @@ public:
 
 private:
     void OnClick() {
+        // The player's own row is no home to visit: the server refuses it, and a network tip would be false.
+        if (std::to_string(PlayerID) == Main::Instance->UserManager->GetUserId()) return;
         GameStateManager::Instance().FireAction(GameAction::SearchVisit, PlayerID);
         WindowManager::CloseWindow(m_Window);
     }
