@@ -141,6 +141,40 @@ TEST_F(WorldTest, TheCameraPansAndZoomsWithinItsLimits) {
     EXPECT_FLOAT_EQ(camera.FieldOfView, 29.5f);
 }
 
+TEST_F(WorldTest, ATapThatWaversIsNoPanAndAPinchIsNoTap) {
+    StartOutdoors();
+    Camera& camera = *View().MainCamera;
+    SceneObject& eye = camera.Object();
+    int pans = 0, clicks = 0;
+    Main::Instance->EventBus->AddListener(EventId::PET_MOVE_CAMERA, [&](const Value&) { ++pans; });
+    Main::Instance->EventBus->AddListener(EventId::PET_CLICK_OBJECT, [&](const Value&) { ++clicks; });
+    const Vec3 start = eye.Position();
+
+    Play("drag 200,450 220,450 0.3");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pans, 0);
+    EXPECT_EQ(eye.Position(), start);
+
+    // Once it is no tap, the world catches up with the finger: as far in two frames as in twenty.
+    Play("drag 200,450 260,450 0.07");
+    const Vec3 quick = eye.Position() - start;
+    eye.SetPosition(start);
+    Play("drag 200,450 260,450 0.67");
+    EXPECT_GT(glm::length(quick), 0.05f);
+    EXPECT_NEAR(glm::distance(eye.Position() - start, quick), 0, 1e-4f);
+    EXPECT_EQ(pans, 2);
+    EXPECT_EQ(clicks, 1);
+
+    // Two fingers that come a little apart zoom and click nothing, also while the camera glides.
+    const float view = camera.FieldOfView;
+    Play("pinch 200,450 -30 0 0.3");
+    EXPECT_GT(camera.FieldOfView, view);
+    View().MoveTo({6, 0, 38});
+    Play("pinch 200,450 30 0 0.2; wait 0.5");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pans, 2);
+}
+
 TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {
     StartOutdoors();
     const Ref<SceneObject> stone = SceneObject::Create("Stone");

@@ -38,6 +38,7 @@ void PetTouchController::UnRegisterOnClick(Ref<Collider> collider) { ColliderCli
 void PetTouchController::OnPress(bool pressed) {
     if (pressed) {
         m_clickedOnPress = openPressClick;
+        if (TouchRouter::TouchCount() == 1) m_pinched = m_panning = false;
         if (openPressClick) DispatchClick();
     } else if (TouchRouter::TouchCount() <= 1) {
         // The lifted finger is no longer counted, so lifting either finger of a pinch ends it: one that comes back
@@ -48,7 +49,7 @@ void PetTouchController::OnPress(bool pressed) {
 }
 
 void PetTouchController::OnClick() {
-    if (!m_clickedOnPress) DispatchClick();
+    if (!m_clickedOnPress && !m_pinched) DispatchClick();
 }
 
 void PetTouchController::DispatchClick() {
@@ -65,10 +66,17 @@ void PetTouchController::DispatchClick() {
 }
 
 void PetTouchController::OnDrag(Vec2 pixels) {
+    const RoutedTouch& touch = *TouchRouter::Current();
+    // Fingers that have moved together are a pinch, and none of them is a tap any more.
+    if (TouchRouter::TouchCount() > 1) m_pinched = true;
+    // A finger that has not gone far enough to stop being a tap leaves the world still: a tap that wavers is not also
+    // a pan. Once it has, the ground catches up with it, but not with what it did during a pinch or a glide.
+    if (!m_pinched && touch.MayClick) return;
+    const Vec2 pan = std::exchange(m_panning, true) || m_pinched ? pixels : touch.TotalDelta;
     if (openPressClick || !CanController) return;
-    if (TouchRouter::TouchCount() > 1) return Pinch(TouchRouter::Current()->Id);
+    if (TouchRouter::TouchCount() > 1) return Pinch(touch.Id);
     // In interface units, so that the ground keeps up with the finger in a window of any size.
-    DragCamera += Vec3(pixels.x, 0, pixels.y) * WidgetRoot::UnitsPerPixel();
+    DragCamera += Vec3(pan.x, 0, pan.y) * WidgetRoot::UnitsPerPixel();
 }
 
 void PetTouchController::Pinch(int finger) {

@@ -66,6 +66,9 @@ private:
     OrderedMap<Ref<Collider>, Callback> ColliderClickMapping;
     bool openPressClick = false;
     bool m_clickedOnPress = false;
+    // Of the fingers down now and since the first of them came down.
+    bool m_pinched = false;
+    bool m_panning = false;
 
     Vec3 DragCamera{0};
     bool startMove = false;

@@ -20,7 +20,6 @@ struct Finger : RoutedTouch {
     // What lay in front of the target when the finger went down, such as its neighbours.
     std::vector<Ref<Widget>> InFront;
     int ClicksBefore = 0;
-    bool MayClick = true;
 };
 
 std::map<int, std::shared_ptr<Finger>> fingers;

@@ -17,6 +17,8 @@ struct RoutedTouch {
     Vec2 TotalDelta{0};
     Ref<SceneObject> Pressed;  // null when it hit no widget
     bool Dragging = false;
+    // Until it has gone too far from where it came down, its lift is a click.
+    bool MayClick = true;
 };
 
 }  // namespace engine
