@@ -167,12 +167,25 @@ Cmd::ReturnShareBak Commands::ReportShares(Caller caller, const Cmd::SetUserBak&
 }
 
 Cmd::ReturnSignin Commands::SignIn(Caller caller, const Cmd::SetSignin& request) {
+    const auto recorded = [&] {
+        return Protocol::ProtoBufDeserialize<Cmd::SigninInfo>(m_players.Get(caller.Id, Record::SignIn).value_or(""));
+    };
+    auto status = Status::MESSAGE;
     if (request.signininfo) {
-        m_players.Put(caller.Id, Record::SignIn, Protocol::ProtoBufSerialize(*request.signininfo));
+        // One account may play on two devices, and each one pays the day that it signs: a day that the other has
+        // signed already, or one before it, is refused, with the record that says so. The day is that on which the
+        // player asked, so that a sign-in asked just before midnight and answered after it still counts.
+        const auto last = ParseLong(TextOf(recorded().lastTime));
+        const int64_t asked = ParseLong(TextOf(request.signininfo->lastTime)).value_or(caller.Now);
+        if (last && StartOfDay(asked) <= StartOfDay(*last)) {
+            status = Status::FAILURE;
+        } else {
+            m_players.Put(caller.Id, Record::SignIn, Protocol::ProtoBufSerialize(*request.signininfo));
+            status = Status::SUCCESS;
+        }
     }
-    auto reply = ReplyWith<Cmd::ReturnSignin>(request.signininfo ? Status::SUCCESS : Status::MESSAGE);
-    reply.signininfo =
-        Protocol::ProtoBufDeserialize<Cmd::SigninInfo>(m_players.Get(caller.Id, Record::SignIn).value_or(""));
+    auto reply = ReplyWith<Cmd::ReturnSignin>(status, status == Status::FAILURE ? "今天已经签到过啦" : "");
+    reply.signininfo = recorded();
     return reply;
 }
 

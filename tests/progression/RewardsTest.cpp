@@ -7,7 +7,11 @@
 #include "economy/PurchaseManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "net/GameNetwork.h"
+#include "net/HttpProc.h"
 #include "net/ServiceTime.h"
+#include "net/messages/Account.h"
+#include "net/messages/Protocol.h"
 #include "progression/exchange/ExchangeManager.h"
 #include "progression/online/OnlineManager.h"
 #include "progression/rewards/ExRewardWindow.h"
@@ -29,8 +33,10 @@ class RewardsTest : public GameFixture {
 protected:
     void Start() { Play("include steps/quiet-world.play; include steps/new-game.play; wait 1"); }
 
-    // As if the server had answered that this step was taken yesterday.
+    // As if the server had answered that this step was taken yesterday. A day passes first: the server signs each day
+    // once.
     void SignAfter(int lastStep) {
+        Play("away 1d; wait 1");
         Main::Instance->UserManager->SetCreateTime(ServiceTime::CurTime().AddDays(-9));
         SignControl::Instance().Load({lastStep, ToText(ServiceTime::CurUnixTime() - 86'400)});
         Wait(1);
@@ -98,6 +104,25 @@ TEST_F(RewardsTest, SignInPaysAVipTwiceAndLeadsToTheGarmentOrTheDog) {
     SignAfter(104);
     EXPECT_TRUE(Main::Instance->PetManager->IsHasDog());
     Play("tap \"去乐园\"; until state Pet");
+}
+
+// The same account on another device signs the next day first, while this game has waited since the day before:
+// its calendar is out of date, but the day is not paid twice.
+TEST_F(RewardsTest, ADaySignedOnTheAccountsOtherDeviceIsNotPaidAgain) {
+    Start();
+    Play(
+        "tap SignInBtnRef; until text \"签到成功\"; expect coins = 1200; wait 0.5; tap SignOk; tap "
+        "SignWindow/CloseBtn");
+    Play("away 1d; wait 1");
+    const Cmd::SetSignin otherDevice{Main::Instance->UserManager->GetUserId(),
+                                     Cmd::SigninInfo{102, ToText(ServiceTime::CurUnixTime())}};
+    ASSERT_TRUE(HttpProc::Fetch(Main::Instance->GameNetwork->Url + "signin", Protocol::ProtoBufSerialize(otherDevice)));
+
+    Play("tap SignInBtnRef; until text \"网络异常，请重试！\"; wait 0.5; tap \"确定\"");
+    Play("expect coins = 1200; expect diamonds = 100");
+    // Asked again, the calendar shows the day signed there.
+    Play("tap SignInBtnRef; until window SignWindow; wait 0.5; expect not text \"签到成功\"; expect diamonds = 100");
+    EXPECT_EQ(SignControl::Instance().GetState(2), SignItemState::Finished);
 }
 
 TEST_F(RewardsTest, ASignInRecordFromBeforeTheAccountStartsOver) {

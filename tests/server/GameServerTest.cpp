@@ -39,6 +39,35 @@ TEST_F(GameServerTest, KeepsEachPlayersAccountAndSignInAcrossRestarts) {
     EXPECT_FALSE(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"8"}).message);
 }
 
+// Two devices of one account: each day is signed, and paid, once, by whichever device asks first.
+TEST_F(GameServerTest, SignsEachDayOnceForAllTheDevicesOfAnAccount) {
+    const auto sign = [this](int step, int64_t at) {
+        return Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7", Cmd::SigninInfo{step, std::to_string(at)}});
+    };
+    const int64_t day = 86'400;
+    ASSERT_EQ(sign(101, m_now).status, Status::SUCCESS);
+    // Each reply carries the record that the account has then.
+    const struct {
+        int step;
+        int64_t at;
+        Status status;
+        int recorded;
+    } cases[] = {{101, m_now + 60, Status::FAILURE, 101},
+                 {102, m_now - day, Status::FAILURE, 101},
+                 {102, m_now + day, Status::SUCCESS, 102},
+                 {103, m_now + day + 60, Status::FAILURE, 102},
+                 {103, m_now + 2 * day, Status::SUCCESS, 103}};
+    for (const auto& [step, at, status, recorded] : cases) {
+        const auto reply = sign(step, at);
+        EXPECT_EQ(reply.status, status) << step << " at " << at;
+        EXPECT_EQ(reply.signininfo->signinId, recorded) << step << " at " << at;
+    }
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7"}).signininfo->signinId, 103);
+    // Another account signs on its own.
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"8", Cmd::SigninInfo{101, std::to_string(m_now)}}).status,
+              Status::SUCCESS);
+}
+
 TEST_F(GameServerTest, RedeemsACodeOncePerPlayerInAnyCase) {
     const auto redeem = [this](const char* player, const char* code) {
         return Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{player, code}).items.size();

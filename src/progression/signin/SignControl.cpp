@@ -58,7 +58,12 @@ void SignControl::TrySign() {
 
 void SignControl::DealSign(const Cmd::ReturnSignin& reply) {
     IsShouldOpenWin = reply.status == Cmd::Status::SUCCESS;
-    if (!IsShouldOpenWin) return SignService::SignInFailed();
+    if (!IsShouldOpenWin) {
+        // Refused, the day may have been signed on another device of the account: the next press asks the server
+        // again, and shows the calendar as it is there.
+        isLoad = false;
+        return SignService::SignInFailed();
+    }
     if (!reply.signininfo) return;
 
     // The day paid is the one on which the player asked, as the server keeps it: an answer that comes after midnight
