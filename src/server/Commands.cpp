@@ -210,6 +210,18 @@ Cmd::ReturnPetInfo Commands::BackUpPetWorld(Caller caller, const Cmd::UploadPetI
             KeepSteals(world.farmInfo, before.farmInfo);
             KeepSteals(world.pastureInfo, before.pastureInfo);
         }
+        // So does one that the copy before this one no longer shows, as when another device of the account backed up
+        // a world of its own in between.
+        const auto keepTaken = [&](std::vector<Cmd::PetLandInfo>& lands, Cmd::PetOpType area) {
+            for (Cmd::PetLandInfo& land : lands) {
+                if (land.build && m_social.IsStolen(caller.Id, static_cast<int>(area), land.id, land.build->id,
+                                                    TextOf(land.build->plantTime))) {
+                    land.build->stolenTimes = std::max(land.build->stolenTimes, 1);
+                }
+            }
+        };
+        keepTaken(world.farmInfo, Cmd::PetOpType::P_FARM);
+        keepTaken(world.pastureInfo, Cmd::PetOpType::P_PASTURE);
         m_players.Put(caller.Id, Record::PetWorld, Protocol::ProtoBufSerialize(world));
     }
     auto reply = ReplyWith<Cmd::ReturnPetInfo>(Status::SUCCESS);

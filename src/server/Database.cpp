@@ -35,6 +35,9 @@ constexpr const char* Schema = R"(
         PRIMARY KEY (visitor, owner, land, plant_time, kind));
     CREATE TABLE IF NOT EXISTS farm_news (
         seq INTEGER PRIMARY KEY, owner INTEGER, due INTEGER, bytes BLOB, taken INTEGER DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS world_steals (
+        owner INTEGER, area INTEGER, land INTEGER, build INTEGER, plant_time BLOB,
+        PRIMARY KEY (owner, area, land, build, plant_time));
     CREATE TABLE IF NOT EXISTS travel (
         player INTEGER PRIMARY KEY, energy INTEGER, bonus_start INTEGER, reward INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS photos (player INTEGER, photo INTEGER, PRIMARY KEY (player, photo));

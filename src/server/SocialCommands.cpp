@@ -311,6 +311,8 @@ Cmd::Default_out Commands::Steal(Caller caller, const Cmd::PetOpList& request) {
             continue;
         }
         land->build->stolenTimes = 1;
+        m_social.MarkStolen(request.visitId, static_cast<int>(op.opType), land->id, land->build->id,
+                            TextOf(land->build->plantTime));
         changed = true;
         const Notes::Steal note{land->id, land->build->id, TextOf(land->build->plantTime), false};
         Notify(request.visitId, caller.Id, farm ? FriendMsgType::F_FARM : FriendMsgType::F_PASTURE, caller.Now,

@@ -151,4 +151,16 @@ std::vector<SocialStore::Score> SocialStore::Scores(Query& query) {
     return scores;
 }
 
+void SocialStore::MarkStolen(int32_t owner, int area, int land, int build, const std::string& plantTime) {
+    Query(m_database, "INSERT OR IGNORE INTO world_steals VALUES (?, ?, ?, ?, ?)", owner, area, land, build, plantTime)
+        .Run();
+}
+
+bool SocialStore::IsStolen(int32_t owner, int area, int land, int build, const std::string& plantTime) {
+    Query query(m_database,
+                "SELECT 1 FROM world_steals WHERE owner = ? AND area = ? AND land = ? AND build = ? AND plant_time = ?",
+                owner, area, land, build, plantTime);
+    return query.Step();
+}
+
 }  // namespace tuvo

@@ -47,6 +47,11 @@ public:
     int Received(int32_t player, Gift gift);
     std::vector<Score> MostReceived(Gift gift, int count);
 
+    // A crop or a production of an outdoor world that a visitor took, by its area, land, kind and planting time: it
+    // stays taken whatever the owner's devices back up before they hear of it.
+    void MarkStolen(int32_t owner, int area, int land, int build, const std::string& plantTime);
+    bool IsStolen(int32_t owner, int area, int land, int build, const std::string& plantTime);
+
     // Keeps the better score; `board` is a game's ranking.
     void Record(int32_t player, int board, int score);
     int Best(int32_t player, int board);
