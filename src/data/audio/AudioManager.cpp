@@ -22,6 +22,8 @@ struct Switches {
     bool Focused = true;
     // The music held silent for this run, as while the voice toy listens: a new tune waits for it to be let go.
     bool MusicHeld = false;
+    // A tune that came while the game was in the background, as behind a video, and starts once the game is back.
+    bool MusicAwaitsFocus = false;
 } switches;
 
 std::map<AudioEnum, std::shared_ptr<AudioClip>> cachedClips;
@@ -140,8 +142,9 @@ void AudioManager::KeepLooping(AudioEnum id, Ref<AudioSource> source) {
 
 Ref<AudioSource> AudioManager::PlayMusic(AudioEnum id, bool loop) {
     if (!s_instance || (MusicEnabledTemp() && Holds(*s_instance->m_music, id))) return nullptr;
-    const Ref<AudioSource> music =
-        Load(s_instance->m_music, FindClip(id), switches.MusicVolume, loop, switches.Music && !switches.MusicHeld);
+    const bool start = switches.Music && !switches.MusicHeld;
+    const Ref<AudioSource> music = Load(s_instance->m_music, FindClip(id), switches.MusicVolume, loop, start);
+    switches.MusicAwaitsFocus = music && start && !switches.Focused;
     s_instance->FadeMusicIn(0.02f, MUSIC_FADE_DT);
     return music;
 }
@@ -185,7 +188,14 @@ float AudioManager::MusicVolume() { return switches.MusicVolume; }
 
 void AudioManager::SetMusicVolume(float volume) { Store("MusicVolume", switches.MusicVolume, volume); }
 
-void AudioManager::ToggleSound(bool enable) { switches.Focused = enable; }
+void AudioManager::ToggleSound(bool enable) {
+    switches.Focused = enable;
+    if (!enable || !std::exchange(switches.MusicAwaitsFocus, false) || !s_instance) return;
+    if (switches.Music && !switches.MusicHeld && !s_instance->m_music->IsPlaying()) {
+        s_instance->m_music->Play();
+        s_instance->FadeMusicIn(0.02f, MUSIC_FADE_DT);
+    }
+}
 
 void AudioManager::SetSoundEnabledTemp(bool enabled) { switches.Sound = enabled; }
 

@@ -41,7 +41,8 @@ public:
     static float MusicVolume();
     static void SetMusicVolume(float volume);
 
-    // Switches that are not stored. ToggleSound follows the application's focus: while off, nothing starts.
+    // Switches that are not stored. ToggleSound follows the application's focus: while off, nothing starts, and a
+    // tune asked for meanwhile starts when the focus comes back.
     static void ToggleSound(bool enable);
     static void SetSoundEnabledTemp(bool enabled);
     static bool MusicEnabledTemp();

@@ -88,8 +88,20 @@ TEST(AudioManager, ThePoolRunsDryAndIsSweptAndNothingStartsWithoutFocus) {
 
     AudioManager::ToggleSound(false);
     EXPECT_FALSE(AudioManager::PlaySound(AudioEnum::BUTTON_CLICK));
-    EXPECT_FALSE(AudioManager::PlayMusic(AudioEnum::BG_MUSIC)->IsPlaying());
+    const Ref<AudioSource> music = AudioManager::PlayMusic(AudioEnum::BG_MUSIC);
+    EXPECT_FALSE(music->IsPlaying());
     EXPECT_TRUE(shower->IsPlaying());
+    // The tune that came in the background is heard once the game is back, unless the player has switched music off.
+    AudioManager::ToggleSound(true);
+    EXPECT_TRUE(music->IsPlaying());
+    AudioManager::ToggleSound(false);
+    AudioManager::PlayMusic(AudioEnum::BG_MUSIC_SLEEP);
+    AudioManager::SetMusicEnabled(false);
+    AudioManager::ToggleSound(true);
+    EXPECT_FALSE(music->IsPlaying());
+    AudioManager::SetMusicEnabled(true);
+    EXPECT_TRUE(music->IsPlaying());
+    AudioManager::ToggleSound(false);
 
     AudioManager::SoundFadeOut(AudioEnum::SHOWER_WASHING);
     Pass(65);
