@@ -175,6 +175,21 @@ TEST_F(WorldTest, ATapThatWaversIsNoPanAndAPinchIsNoTap) {
     EXPECT_EQ(pans, 2);
 }
 
+// Such as a role's task or a notice that comes by itself.
+TEST_F(WorldTest, AWindowThatComesOverTheWorldKeepsADragOffItUntilItGoes) {
+    StartOutdoors();
+    SceneObject& eye = View().MainCamera->Object();
+    Play("press 200,450; move 300,450 0.2");
+    const Vec3 before = eye.Position();
+    Play("window 3309; wait 0.5; move 400,450 0.2");
+    EXPECT_EQ(eye.Position(), before);
+    Play("tap BarnWindow/CloseBtn; until not window 3309; move 500,450 0.2; release");
+    const Vec3 oneStretch = eye.Position() - before;
+    eye.SetPosition(before);
+    Play("drag 200,450 300,450 0.2");
+    EXPECT_NEAR(glm::distance(eye.Position() - before, oneStretch), 0, 1e-4f);
+}
+
 TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {
     StartOutdoors();
     const Ref<SceneObject> stone = SceneObject::Create("Stone");

@@ -74,6 +74,13 @@ void PetTouchController::OnDrag(Vec2 pixels) {
     if (!m_pinched && touch.MayClick) return;
     const Vec2 pan = std::exchange(m_panning, true) || m_pinched ? pixels : touch.TotalDelta;
     if (openPressClick || !CanController) return;
+    // A window that has come up over where the finger came down, such as one that opened by itself, keeps the finger
+    // off the world for as long as it stays; a pinch then starts afresh.
+    if (TouchRouter::HitTest(touch.Position - touch.TotalDelta) != Object().Get<Widget>()) {
+        posArray = {};
+        preDis.reset();
+        return;
+    }
     if (TouchRouter::TouchCount() > 1) return Pinch(touch.Id);
     // In interface units, so that the ground keeps up with the finger in a window of any size.
     DragCamera += Vec3(pan.x, 0, pan.y) * WidgetRoot::UnitsPerPixel();
