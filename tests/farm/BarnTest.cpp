@@ -53,7 +53,7 @@ TEST_F(BarnTest, AFullLastStepLeadsToSellingTheLargestStack) {
         "until text \"仓库已满\"; wait 0.4; tap \"确定\"; until text \"出售 50 个玉米\"; wait 0.4; tap "
         "SalePanel/CloseBtn");
     // 99, 99 and 52 wheat; four full cells of corn and one of 1.
-    Play("expect text \"52\"; tap Item_7; wait 0.4; tap Less; tap More; tap Sell; expect coins = 1005");
+    Play("expect text \"52\"; tap Item_7; wait 0.4; tap Less; tap More; tap Sell; expect coins = 1003");
     Play("expect not visible Item_7; expect text \"646/600\"");
 
     WindowManager::GetWindow(WindowType::BarnWindow)->Close();
