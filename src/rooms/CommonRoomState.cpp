@@ -124,8 +124,11 @@ bool CommonRoomState::TryOpenAutoLevelTree() {
     }
     // The celebration plays on the main display, so it waits for any window in front, such as the last rewards, and
     // for a video to end: played unseen behind it, its rewards would be on show when the video's own came to that
-    // same window, which kept them and dropped the video's.
-    if (WindowManager::GetCurrentWindow() != WindowType::MainNormalWin || !Frame::IsFocused()) return false;
+    // same window, which kept them and dropped the video's. Rewards that wait their turn count as in front.
+    if (WindowManager::GetCurrentWindow() != WindowType::MainNormalWin || ExRewardWindow::IsShowing() ||
+        !Frame::IsFocused()) {
+        return false;
+    }
     isOpenLevelEffect = true;
     MainWindow::Instance->ShowLevelUpEffect();
     MainWindow::Instance->HideBannerAds();

@@ -106,11 +106,19 @@ void ExRewardWindow::Show(Args args) {
     // A window in the stack is on show, or opens at its first start later in this frame: closed until then, the one
     // opened first in a run let a second reward of the same frame open it again, and that list was dropped unseen.
     const auto shown = WindowManager::GetWindow(WindowType::ExRewardWin).As<ExRewardWindow>();
-    if (shown) return shown->m_next.push_back(std::move(args));
-    WindowManager::OpenWindow(WindowType::ExRewardWin, args);
+    if (!shown) {
+        WindowManager::OpenWindow(WindowType::ExRewardWin, args);
+        return;
+    }
+    shown->m_next.push_back(std::move(args));
+    s_withNext = shown;
 }
 
-bool ExRewardWindow::IsShowing() { return static_cast<bool>(WindowManager::GetWindow(WindowType::ExRewardWin)); }
+// Closed, with the next rewards to open in the following frame: what waits for rewards on show, such as a backup offer
+// or a level's celebration, came in that frame and took the place of those still to come.
+bool ExRewardWindow::IsShowing() {
+    return WindowManager::GetWindow(WindowType::ExRewardWin) || (s_withNext && !s_withNext->m_next.empty());
+}
 
 // After the OK action that closes it, which may show a reward of its own first.
 void ExRewardWindow::OnClose() {

@@ -22,7 +22,8 @@ public:
     // Opens the window, or, while it shows other rewards, once those have been closed, in the order they came. What
     // comes by itself, such as a late answer, goes this way, so that it neither replaces nor is lost behind them.
     static void Show(Args args);
-    // Whether rewards are on show now, or open later in this frame.
+    // Whether rewards are on show now, or open later in this frame, or wait to open in the next, after the close of
+    // those before them.
     static bool IsShowing();
 
 private:
@@ -49,6 +50,8 @@ private:
     Callback okDelegate;
     Callback adsOkDelegate;
     std::deque<Args> m_next;
+    // The window that lists rewards still to come, closed or not.
+    static inline Ref<ExRewardWindow> s_withNext;
 };
 
 }  // namespace tuvo
