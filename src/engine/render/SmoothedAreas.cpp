@@ -17,33 +17,62 @@ int CellOf(int pixel, int cell) { return pixel >= 0 ? pixel / cell : -((cell - 1
 constexpr int OneLevelEach = 299 + 587 + 114 + 600;
 constexpr int FlatBelow = int(SmoothingContrast * 255000) - 2 * OneLevelEach;
 
-// Which cells from `origin` hold a difference between `now` and `before`, with a ring of cells round them: a cell's own
-// and those round it hold all the pixels within reach of it.
-std::vector<char> CellsThatDiffer(std::span<const std::uint32_t> now, const PixelBox& read,
-                                  std::span<const std::uint32_t> before, int width, glm::ivec2 origin, int reach,
-                                  glm::ivec2 ringed) {
-    std::vector<char> differs(std::size_t(ringed.x) * ringed.y, 0);
+// The cells beside a cell, and the cell itself, as bits: (1 + dx) + 3 * (1 + dy) for dx and dy from -1 to 1.
+constexpr int Beside(int dx, int dy) { return 1 << ((1 + dx) + 3 * (1 + dy)); }
+
+// Which of a cell and the cells beside it a pixel `offset` pixels into the cell reaches in one direction, as bits for
+// -1, 0 and 1.
+int Reached(int offset, int cell, int reach) { return (offset < reach ? 1 : 0) | 2 | (offset + reach >= cell ? 4 : 0); }
+
+// For each cell from `origin`, with a ring of cells round it, the cells that a difference between `now` and `before`
+// inside it reaches, as bits of `Beside`: those that hold a pixel within `reach` of a pixel that differs.
+std::vector<std::uint16_t> CellsThatDiffer(std::span<const std::uint32_t> now, const PixelBox& read,
+                                           std::span<const std::uint32_t> before, int width, glm::ivec2 origin,
+                                           int cell, int reach, glm::ivec2 ringed) {
+    std::vector<std::uint16_t> reaches(std::size_t(ringed.x) * ringed.y, 0);
+    // The bits of each pixel of a cell's row and of each row of a cell, each way.
+    std::vector<int> across(std::size_t(cell) + 1, 0), up(std::size_t(cell), 0);
+    for (int offset = 0; offset < cell; ++offset) {
+        const int bits = Reached(offset, cell, reach);
+        across[std::size_t(offset)] = bits;
+        across[std::size_t(cell)] |= bits;
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (bits >> (1 + dy) & 1) up[std::size_t(offset)] |= Beside(-1, dy) | Beside(0, dy) | Beside(1, dy);
+        }
+    }
+    // Cells reached across by the pixels of a row, in rows reached up by the row.
+    const auto reachedBy = [](int acrossBits, int upBits) {
+        int mask = 0;
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (acrossBits >> (1 + dx) & 1) mask |= (Beside(dx, -1) | Beside(dx, 0) | Beside(dx, 1)) & upBits;
+        }
+        return mask;
+    };
     const int readWidth = read.High.x - read.Low.x;
     // The column of the box's first pixel, and where in the box the next one begins.
-    const int firstColumn = CellOf(read.Low.x - origin.x, reach) + 1;
-    const int firstEnd = origin.x - read.Low.x + firstColumn * reach;
+    const int firstColumn = CellOf(read.Low.x - origin.x, cell) + 1;
+    const int firstEnd = origin.x - read.Low.x + firstColumn * cell;
     for (int y = read.Low.y; y < read.High.y; ++y) {
-        const int row = CellOf(y - origin.y, reach) + 1;
+        const int row = CellOf(y - origin.y, cell) + 1;
         if (row < 0 || row >= ringed.y) continue;
         const std::uint32_t* seen = &now[std::size_t(y - read.Low.y) * readWidth];
         const std::uint32_t* was = &before[std::size_t(y) * width + read.Low.x];
         // A row as it was is passed over at once.
         if (std::memcmp(seen, was, std::size_t(readWidth) * sizeof *seen) == 0) continue;
-        char* cells = &differs[std::size_t(row) * ringed.x];
-        // A cell's pixels of the row are compared together, and not at all once a row above found it changed.
-        for (int column = firstColumn, x = 0, end = firstEnd; x < readWidth; ++column, x = end, end += reach) {
-            if (column < 0 || column >= ringed.x || cells[column]) continue;
-            bool changed = false;
-            for (int pixel = x; pixel < std::min(end, readWidth); ++pixel) changed |= seen[pixel] != was[pixel];
-            cells[column] = changed;
+        const int upBits = up[std::size_t(y - origin.y - (row - 1) * cell)];
+        const int all = reachedBy(across[std::size_t(cell)], upBits);
+        std::uint16_t* cells = &reaches[std::size_t(row) * ringed.x];
+        // A cell is not looked at in a row once the rows before reached all that the row could.
+        for (int column = firstColumn, x = 0, end = firstEnd; x < readWidth; ++column, x = end, end += cell) {
+            if (column < 0 || column >= ringed.x || (cells[column] & all) == all) continue;
+            int acrossBits = 0;
+            for (int pixel = x; pixel < std::min(end, readWidth); ++pixel) {
+                if (seen[pixel] != was[pixel]) acrossBits |= across[std::size_t(pixel - (end - cell))];
+            }
+            cells[column] |= std::uint16_t(reachedBy(acrossBits, upBits));
         }
     }
-    return differs;
+    return reaches;
 }
 
 // Whether every pixel of `box` has neighbours of about its own brightness, as far as the picture goes.
@@ -65,7 +94,7 @@ bool IsFlat(std::span<const std::uint32_t> now, const PixelBox& read, PixelBox b
 
 // Runs of cells of one kind in a row, as boxes; a run under one of the same columns in the row above lengthens it.
 std::vector<PixelBox> Join(const std::vector<Cell>& cells, glm::ivec2 count, Cell kind, glm::ivec2 origin,
-                           const PixelBox& area, int reach) {
+                           const PixelBox& area, int cell) {
     std::vector<PixelBox> boxes;
     std::vector<std::size_t> lastRow, thisRow;  // the boxes that end in the row above, and in this one
     for (int row = 0; row < count.y; ++row) {
@@ -79,7 +108,7 @@ std::vector<PixelBox> Join(const std::vector<Cell>& cells, glm::ivec2 count, Cel
             const int first = column;
             while (column < count.x && line[column] == kind) ++column;
             const PixelBox box =
-                PixelBox{origin + glm::ivec2(first, row) * reach, origin + glm::ivec2(column, row + 1) * reach}.Within(
+                PixelBox{origin + glm::ivec2(first, row) * cell, origin + glm::ivec2(column, row + 1) * cell}.Within(
                     area);
             const auto above = std::ranges::find_if(lastRow, [&](std::size_t index) {
                 return boxes[index].Low.x == box.Low.x && boxes[index].High.x == box.High.x;
@@ -100,19 +129,22 @@ std::vector<PixelBox> Join(const std::vector<Cell>& cells, glm::ivec2 count, Cel
 }  // namespace
 
 SmoothingAreas AreasToSmooth(std::span<const std::uint32_t> now, const PixelBox& read,
-                             std::span<const std::uint32_t> before, int width, const PixelBox& area, int reach) {
+                             std::span<const std::uint32_t> before, int width, const PixelBox& area, int cell,
+                             int reach) {
     if (area.Empty()) return {};
     // The cells lie on a grid of the whole picture, so that they fill the rasteriser's blocks of four pixels square
     // whole: a box across blocks costs the blocks that it touches.
-    const glm::ivec2 origin(CellOf(area.Low.x, reach) * reach, CellOf(area.Low.y, reach) * reach);
-    const glm::ivec2 count = (area.High - origin + reach - 1) / reach, ringed = count + 2;
-    const std::vector<char> differs =
-        before.empty() ? std::vector<char>() : CellsThatDiffer(now, read, before, width, origin, reach, ringed);
+    const glm::ivec2 origin(CellOf(area.Low.x, cell) * cell, CellOf(area.Low.y, cell) * cell);
+    const glm::ivec2 count = (area.High - origin + cell - 1) / cell, ringed = count + 2;
+    const std::vector<std::uint16_t> reaches =
+        before.empty() ? std::vector<std::uint16_t>()
+                       : CellsThatDiffer(now, read, before, width, origin, cell, reach, ringed);
+    // Whether a difference in the cell or in one beside it reaches the cell.
     const auto near = [&](int column, int row) {
-        if (differs.empty()) return true;
-        for (int y = row; y < row + 3; ++y) {
-            for (int x = column; x < column + 3; ++x) {
-                if (differs[std::size_t(y) * ringed.x + x]) return true;
+        if (reaches.empty()) return true;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (reaches[std::size_t(row + 1 + dy) * ringed.x + column + 1 + dx] & Beside(-dx, -dy)) return true;
             }
         }
         return false;
@@ -121,12 +153,12 @@ SmoothingAreas AreasToSmooth(std::span<const std::uint32_t> now, const PixelBox&
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             if (!near(column, row)) continue;
-            const glm::ivec2 low = origin + glm::ivec2(column, row) * reach;
-            const bool flat = IsFlat(now, read, PixelBox{low, low + reach}.Within(area));
+            const glm::ivec2 low = origin + glm::ivec2(column, row) * cell;
+            const bool flat = IsFlat(now, read, PixelBox{low, low + cell}.Within(area));
             cells[std::size_t(row) * count.x + column] = flat ? Cell::Flat : Cell::Edge;
         }
     }
-    return {Join(cells, count, Cell::Edge, origin, area, reach), Join(cells, count, Cell::Flat, origin, area, reach)};
+    return {Join(cells, count, Cell::Edge, origin, area, cell), Join(cells, count, Cell::Flat, origin, area, cell)};
 }
 
 }  // namespace engine

@@ -28,10 +28,11 @@ struct SmoothingAreas {
 
 // The parts of `area` that lie within `reach` pixels of a pixel that differs between `now`, which holds the box `read`
 // row by row, and `before`, a whole picture `width` pixels wide; all of `area` when `before` is empty. Elsewhere in
-// `area` the edges smooth as they did in `before`. `read` must hold `area` grown by `reach`, as far as the picture
-// goes. The parts are boxes of whole cells of `reach` pixels, so they may take a few pixels more than needed; boxes of
-// the same columns in a row are joined.
+// `area` the edges smooth as they did in `before`. `read` must hold `area` grown by `cell`, as far as the picture goes.
+// The parts are boxes of whole cells of `cell` pixels square on the picture's grid, so they may take a few pixels more
+// than needed; `reach` is at most `cell`. Boxes of the same columns in a row are joined.
 SmoothingAreas AreasToSmooth(std::span<const std::uint32_t> now, const PixelBox& read,
-                             std::span<const std::uint32_t> before, int width, const PixelBox& area, int reach);
+                             std::span<const std::uint32_t> before, int width, const PixelBox& area, int cell,
+                             int reach);
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int Width = 40, Height = 30, Reach = 4;
+constexpr int Width = 40, Height = 30, Cell = 4, Reach = 2;
 const PixelBox Picture{glm::ivec2(0), {Width, Height}};
 
 // A picture of one colour, and the same with some pixels changed; the areas asked about `area`.
@@ -15,12 +15,12 @@ struct Changed {
 
     void Change(int x, int y) { now[y * Width + x] = 0xff000000; }
     SmoothingAreas Split(const PixelBox& area) const {
-        const PixelBox read = area.Grown(Reach).Within(Picture);
+        const PixelBox read = area.Grown(Cell).Within(Picture);
         std::vector<std::uint32_t> box;
         for (int y = read.Low.y; y < read.High.y; ++y) {
             for (int x = read.Low.x; x < read.High.x; ++x) box.push_back(now[y * Width + x]);
         }
-        return AreasToSmooth(box, read, before, Width, area, Reach);
+        return AreasToSmooth(box, read, before, Width, area, Cell, Reach);
     }
     std::vector<PixelBox> Areas(const PixelBox& area) const {
         SmoothingAreas split = Split(area);
@@ -42,11 +42,13 @@ int Distance(glm::ivec2 a, glm::ivec2 b) {
 
 TEST(AreasToSmooth, NothingChangedGivesNone) { EXPECT_THAT(Changed{}.Areas({{5, 5}, {30, 25}}), testing::IsEmpty()); }
 
-// Every pixel within reach of a change is smoothed anew, none far beyond it, and never one outside the area; a change
-// just outside the area counts too.
+// Every pixel within reach of a change is smoothed anew, and never one outside the area; a change just outside the
+// area counts too. Only the cells that hold such a pixel are taken, so that a change near one side of its cell leaves
+// the cells on the other side out.
 TEST(AreasToSmooth, CoverWhatIsWithinReachOfAChange) {
     const PixelBox area{{5, 5}, {30, 25}};
-    for (const glm::ivec2& change : {glm::ivec2(17, 14), {5, 5}, {29, 24}, {2, 14}, {33, 27}, {0, 0}}) {
+    for (const glm::ivec2& change :
+         {glm::ivec2(17, 14), {16, 12}, {19, 15}, {18, 13}, {5, 5}, {29, 24}, {2, 14}, {33, 27}, {0, 0}}) {
         Changed picture;
         picture.Change(change.x, change.y);
         const std::vector<PixelBox> areas = picture.Areas(area);
@@ -58,7 +60,7 @@ TEST(AreasToSmooth, CoverWhatIsWithinReachOfAChange) {
                 if (inArea && distance <= Reach) {
                     EXPECT_TRUE(Covers(areas, pixel)) << x << "," << y << " near " << change.x << "," << change.y;
                 }
-                if (!inArea || distance > 3 * Reach) {
+                if (!inArea || distance >= Cell + Reach) {
                     EXPECT_FALSE(Covers(areas, pixel)) << x << "," << y << " far from " << change.x << "," << change.y;
                 }
             }
@@ -66,20 +68,20 @@ TEST(AreasToSmooth, CoverWhatIsWithinReachOfAChange) {
     }
 }
 
-// A change beyond reach of the area asks for nothing.
+// A change beyond reach of the area asks for nothing, even from the next cell.
 TEST(AreasToSmooth, AChangeBeyondReachIsLeftOut) {
     Changed picture;
-    picture.Change(0, 14);
-    EXPECT_THAT(picture.Areas({{Reach + 1, 5}, {30, 25}}), testing::IsEmpty());
+    picture.Change(1, 14);
+    EXPECT_THAT(picture.Areas({{Cell, 5}, {30, 25}}), testing::IsEmpty());
 }
 
 // A column of changes gives one tall box of edges, not one box in each row of cells, with the flat cells beside it.
 TEST(AreasToSmooth, RowsOfTheSameColumnsAreJoined) {
     Changed picture;
-    for (int y = 0; y < Height; ++y) picture.Change(20, y);
+    for (int y = 0; y < Height; ++y) picture.Change(22, y);
     const SmoothingAreas areas = picture.Split(Picture);
     ASSERT_THAT(areas.Edges, testing::SizeIs(1));
-    EXPECT_EQ(areas.Edges[0], (PixelBox{{16, 0}, {24, Height}}));
+    EXPECT_EQ(areas.Edges[0], (PixelBox{{20, 0}, {24, Height}}));
     EXPECT_THAT(areas.Flat, testing::ElementsAre(PixelBox{{24, 0}, {28, Height}}));
 }
 
@@ -113,14 +115,14 @@ TEST(AreasToSmooth, WithoutAPictureBeforeAllOfTheAreaCounts) {
     Changed picture;
     picture.Change(20, 14);
     const PixelBox area{{3, 2}, {37, 29}};
-    const SmoothingAreas areas = AreasToSmooth(picture.now, Picture, {}, Width, area, Reach);
+    const SmoothingAreas areas = AreasToSmooth(picture.now, Picture, {}, Width, area, Cell, Reach);
     int covered = 0;
     for (const auto* boxes : {&areas.Edges, &areas.Flat}) {
         for (const PixelBox& box : *boxes) {
             covered += (box.High.x - box.Low.x) * (box.High.y - box.Low.y);
             for (const glm::ivec2& corner : {box.Low, box.High}) {
-                EXPECT_TRUE(corner.x % Reach == 0 || corner.x == area.Low.x || corner.x == area.High.x) << corner.x;
-                EXPECT_TRUE(corner.y % Reach == 0 || corner.y == area.Low.y || corner.y == area.High.y) << corner.y;
+                EXPECT_TRUE(corner.x % Cell == 0 || corner.x == area.Low.x || corner.x == area.High.x) << corner.x;
+                EXPECT_TRUE(corner.y % Cell == 0 || corner.y == area.Low.y || corner.y == area.High.y) << corner.y;
             }
         }
     }

@@ -47,6 +47,9 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 // Its areas come in cells of as many pixels square, which are the rasteriser's blocks.
 constexpr int SmoothingReach = 4;
 constexpr int CellSide = SmoothingReach;
+// How far from a pixel the smoothing reads pixels that weigh in it: the blurs reach two pixels each way between the
+// pixels they fall on, the taps beside the pixel one. A cell is smoothed again only where a pixel this near changed.
+constexpr int SmoothingWeighs = 2;
 // Boxes of smoothing at least this wide and high are drawn as two triangles, whose shared edge crosses few blocks.
 constexpr int BoxOfTriangles = 64;
 // Boxes of the window's picture drawn by screenshots and not shown yet, beyond which they are joined into one.
@@ -502,7 +505,8 @@ private:
         if (!remembered) RememberWhole(target, width, height);
         const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
         const std::span<const std::uint32_t> rough = target.RoughPixels(read);
-        const SmoothingAreas areas = AreasToSmooth(rough, read, target.LastPixels(), width, drawing, SmoothingReach);
+        const SmoothingAreas areas =
+            AreasToSmooth(rough, read, target.LastPixels(), width, drawing, CellSide, SmoothingWeighs);
         target.RememberLast(read, rough);
         target.BindLastSmoothed();
         SmoothFrom(target, width, height, areas);
@@ -526,7 +530,7 @@ private:
     SmoothingAreas Everywhere(GlTarget& target, int width, int height) const {
         if (m_whole) return {{drawing}, {}};
         const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
-        return AreasToSmooth(target.RoughPixels(read), read, {}, width, drawing, SmoothingReach);
+        return AreasToSmooth(target.RoughPixels(read), read, {}, width, drawing, CellSide, SmoothingWeighs);
     }
 
     // From the rough picture, inside the areas and `drawing`, into the frame that is bound.
@@ -540,7 +544,7 @@ private:
     void RememberWhole(GlTarget& target, int width, int height) {
         const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
         const std::span<const std::uint32_t> rough = target.RoughPixels(whole);
-        const SmoothingAreas areas = AreasToSmooth(rough, whole, {}, width, whole, SmoothingReach);
+        const SmoothingAreas areas = AreasToSmooth(rough, whole, {}, width, whole, CellSide, SmoothingWeighs);
         target.RememberLast({rough.begin(), rough.end()});
         target.BindLastSmoothed();
         glDisable(GL_SCISSOR_TEST);
