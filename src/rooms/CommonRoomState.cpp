@@ -106,10 +106,11 @@ void CommonRoomState::OnUpdate() {
     // choice leads to and stay there unseen, holding back the celebration of every later level in the outdoor world.
     // Nor does it come over rewards on show, such as a late gift code's: they were put away unseen behind it. Nor does
     // it take away any other window in front, such as rewards that pay when collected or a purchase under way: it
-    // comes once the player is back on the main display.
+    // comes once the player is back on the main display. Nor does it come while a video plays over the room, whose
+    // rewards then came over the question in its place.
     if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsCovering() &&
         !isOpenLevelEffect && !ExRewardWindow::IsShowing() &&
-        WindowManager::GetCurrentWindow() == WindowType::MainNormalWin) {
+        WindowManager::GetCurrentWindow() == WindowType::MainNormalWin && Frame::IsFocused()) {
         users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {
