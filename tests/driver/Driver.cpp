@@ -258,12 +258,17 @@ void Driver::Reinstall(Command& command) {
 }
 
 void Driver::Player(Command& command) {
-    const std::string name = command.Next("a player's name").Text;
-    if (name.find_first_of("/\\") != name.npos || name == "." || name == "..") {
-        throw Failure("a player's name is a word, not " + name);
-    }
+    const auto word = [&] {
+        const std::string name = command.Next("a player's name").Text;
+        if (name.find_first_of("/\\") != name.npos || name == "." || name == "..") {
+            throw Failure("a player's name is a word, not " + name);
+        }
+        return name;
+    };
+    const std::string name = word();
+    const std::string account = command.Accept("as") ? word() : "";
     command.ExpectEnd();
-    throw Restart{Clock::Now(), false, name};
+    throw Restart{Clock::Now(), false, name, account};
 }
 
 void Driver::Start(Command&) {

@@ -31,6 +31,8 @@ public:
         bool Killed = false;
         // Another player's device, by name; empty for the same.
         std::string Player;
+        // Whose account that device logs in to the first time, when it is another player's.
+        std::string Account;
     };
 
     explicit Driver(const DriverOptions& options);

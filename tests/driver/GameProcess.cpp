@@ -48,7 +48,9 @@ std::string Obey(const DriverOptions& options, int socket) {
         }
         return {Done};
     } catch (const Driver::Restart& restart) {
-        if (!restart.Killed) return Restarting + ToText(restart.Now.Ticks) + '\n' + restart.Player;
+        if (!restart.Killed) {
+            return Restarting + ToText(restart.Now.Ticks) + '\n' + restart.Player + '\n' + restart.Account;
+        }
         Send(socket, Killed + ToText(restart.Now.Ticks));
         raise(SIGKILL);
         return {};
@@ -102,8 +104,11 @@ std::optional<GameProcess::NextLife> GameProcess::Run(const ScriptLine& line) {
     Reap(line.Place + ": " + line.Text, answer.starts_with(Killed));
     if (answer.empty()) throw Failure(Format("{}: {}\n  the game ended by itself", line.Place, line.Text));
     const std::size_t end = answer.find('\n');
-    const std::string player = end == answer.npos ? "" : answer.substr(end + 1);
-    return NextLife{{*ParseLong(answer.substr(1, end - 1)), DateKind::Local}, player};
+    const std::string names = end == answer.npos ? "" : answer.substr(end + 1);
+    const std::size_t parted = names.find('\n');
+    return NextLife{{*ParseLong(answer.substr(1, end - 1)), DateKind::Local},
+                    names.substr(0, parted),
+                    parted == names.npos ? "" : names.substr(parted + 1)};
 }
 
 void GameProcess::Quit() {
@@ -142,7 +147,7 @@ void Play(Script script, DriverOptions options) {
             const bool isFirst = next->Player == FirstPlayer;
             options.Host.DataFolder = isFirst ? shared : shared / "players" / next->Player;
             options.Host.ServerDataFolder = shared;
-            logIn(next->Player);
+            logIn(next->Account.empty() ? next->Player : next->Account);
         }
         game.emplace(options);
     }

@@ -20,6 +20,8 @@ public:
     struct NextLife {
         DateTime Now;
         std::string Player;
+        // Whose account that player's device logs in to, when it is another's.
+        std::string Account;
     };
 
     // Answers how the next life begins when the line ended this one. Throws a `Failure`.
