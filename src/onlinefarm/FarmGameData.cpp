@@ -104,6 +104,22 @@ void FarmGameData::LoadSeedBag(const std::vector<SeedEntity>& seeds) {
     if (SeedBagWin* window = Bag->Window().Get()) window->UpdateViews(false);
 }
 
+std::vector<int> FarmGameData::ForceOpenPlaces() const {
+    std::vector<int> places;
+    for (int place = 0; place < std::ssize(Lands); ++place) {
+        if (Lands[place]->IsForceActive) places.push_back(place);
+    }
+    return places;
+}
+
+void FarmGameData::ForceOpen(const std::vector<int>& places) {
+    for (const int place : places) {
+        if (place >= 0 && place < std::ssize(Lands)) Lands[place]->IsForceActive = true;
+    }
+    Save(false);
+    if (FarmGameControler* window = Window()) window->UpdateViews();
+}
+
 void FarmGameData::KeepSowingsNotAfterNow() {
     const DateTime now = FarmService::Now();
     const DateTime second{now.Ticks - now.Ticks % TimeSpan::TicksPerSecond};

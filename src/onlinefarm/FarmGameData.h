@@ -48,6 +48,9 @@ public:
     bool IsInited() const { return m_isInited; }
     // The account restore's bag. It keeps the bag's window, and is stored.
     void LoadSeedBag(const std::vector<SeedEntity>& seeds);
+    // The places of the lands that were opened early for coins, which the account's backup keeps.
+    std::vector<int> ForceOpenPlaces() const;
+    void ForceOpen(const std::vector<int>& places);
     // Every land operation counts towards the next backup, which goes with every fifth; changes of the bag do not.
     void Save(bool isUpload);
     // Crops sown after now, since the farm's clock went back, count as sown now, so that they ripen in their own time,

@@ -55,6 +55,8 @@ struct BakPetInfo {
     // the ids of the park's lands. A copy of an older game has neither.
     std::vector<int> PastureUnLock;
     std::vector<int> ParkLandOpen;
+    // The online farm's lands that were opened early for coins, by their places.
+    std::vector<int> FarmGameOpen;
 
     void Describe(Fields& fields) {
         fields.Add("BarnInfo", BarnInfo)
@@ -63,7 +65,8 @@ struct BakPetInfo {
             .Add("ParkInfo", ParkInfo)
             .Add("IsAllUnLock", IsAllUnLock)
             .Add("PastureUnLock", PastureUnLock)
-            .Add("ParkLandOpen", ParkLandOpen);
+            .Add("ParkLandOpen", ParkLandOpen)
+            .Add("FarmGameOpen", FarmGameOpen);
     }
 };
 
@@ -196,6 +199,7 @@ std::string UserService::GetPetJson() const {
         .IsAllUnLock = PetOnceLockManager::Instance().IsAllUnlock(),
         .PastureUnLock = PastureController::GetPastureUnlocked(),
         .ParkLandOpen = ParkControl::Instance().GetLandOpen(),
+        .FarmGameOpen = FarmGameData::Instance().ForceOpenPlaces(),
     });
 }
 
@@ -206,6 +210,7 @@ void UserService::SetBakPetInfo(const std::string& json) {
     PastureController::SetPastureBought(world.PastureInfo, world.IsAllUnLock, world.PastureUnLock);
     ParkControl::Instance().SetParkBought(world.ParkInfo, world.IsAllUnLock);
     ParkControl::Instance().SetLandOpen(world.ParkLandOpen);
+    FarmGameData::Instance().ForceOpen(world.FarmGameOpen);
 }
 
 void UserService::UserCallBack(const std::string& data, HttpState state) {
