@@ -15,6 +15,8 @@ constexpr int WalkingRoles = 3;
 constexpr int PastureLandBase = 111001;
 // Ripe a minute ago, so that no clock of a visitor sees it still growing.
 constexpr int64_t RipeMargin = 60;
+// The seconds between two sickness draws on a farm of the online game.
+constexpr int64_t FarmRestSeconds = 600;
 constexpr int FruitBoard = 1;
 
 std::string Decimal(int64_t value) { return std::to_string(value); }
@@ -76,12 +78,14 @@ Cmd::PetLandInfo BuiltInPlayers::Pen(int index, int64_t now) const {
 }
 
 bool BuiltInPlayers::Regrow(Cmd::PetInfo& world, int64_t now) const {
-    // What grows again is sown later than what was taken, so that a steal sent twice cannot take it too. A time past
-    // now was not the server's, and goes no further than now.
+    // What was taken is sown again when the world is next looked at, and ripens in its own time, as a player's would:
+    // ripe again at once, it paid a thief who went back and forth between two of these worlds without end. It is sown
+    // later than what was taken, so that a steal sent twice cannot take it too; a time past now was not the server's,
+    // and goes no further than now.
     const auto regrow = [now](Cmd::PetLandInfo& land, Cmd::PetLandInfo fresh) {
         const int64_t taken = std::min(ParseLong(land.build->plantTime.value_or("")).value_or(0), now);
-        const int64_t sown = std::max(ParseLong(fresh.build->plantTime.value_or("")).value_or(0), taken + 1);
-        fresh.build->plantTime = Decimal(sown);
+        fresh.build->plantTime = Decimal(std::max(now, taken + 1));
+        fresh.build->IsRipe = false;
         land = std::move(fresh);
     };
     bool grown = false;
@@ -129,12 +133,16 @@ bool BuiltInPlayers::Regrow(Cmd::FarmInfo& farm, int64_t now) const {
                   (crop && (crop->stolenTimes > 0 || crop->states.size() != wanted->states.size()));
     }
     if (!changed) return false;
-    // Sown later than before, so that nothing done to the old crops counts for the new ones.
+    // The newest sowing is that of the last fresh start, a minute before it.
     int64_t latest = 0;
     for (const Cmd::LandInfo& land : farm.lands) {
         if (land.crop)
             latest = std::max(latest, std::min(ParseLong(land.crop->plantTime.value_or("")).value_or(0), now));
     }
+    // A farm starts afresh no sooner than its crops fall sick again, every ten minutes: started afresh at each visit,
+    // its troubles paid a helper five coins each, visit after visit, some 270 coins a minute.
+    if (farm.lands.size() == fresh.lands.size() && now < latest + RipeMargin + FarmRestSeconds) return false;
+    // Sown later than before, so that nothing done to the old crops counts for the new ones.
     const int64_t shift = std::max<int64_t>(0, latest + 1 - (now - RipeMargin));
     for (Cmd::LandInfo& land : fresh.lands) {
         if (land.crop) land.crop->plantTime = Decimal(ParseLong(*land.crop->plantTime).value_or(0) + shift);

@@ -175,5 +175,26 @@ TEST_F(FarmTest, ABuiltInNeighbourHelpsNowAndThen) {
     EXPECT_TRUE(Messages("8").empty());
 }
 
+TEST_F(FarmTest, ABuiltInFarmStartsAfreshTenMinutesAfterItsLastStart) {
+    const auto lands = Visit("7", "1001").message->lands;
+    ASSERT_TRUE(lands[0].crop->stealable);
+    ASSERT_EQ(lands[1].crop->states, std::vector{CropBuff::Thirsty});
+    Cmd::FarmOpInfoList ops{"7", 1001};
+    ops.lists = {Op(lands[0], FarmOpType::steal), Op(lands[1], FarmOpType::helpWater)};
+    ASSERT_EQ(Ask<Cmd::NormalBoolRet>("farm_op", ops).status, Status::SUCCESS);
+
+    // Until then it stays as its visitors left it: nobody finds the trouble to treat again.
+    m_now += 599;
+    const auto soon = Visit("9", "1001").message->lands;
+    EXPECT_EQ(soon[0].crop->stolenTimes, 1);
+    EXPECT_TRUE(soon[1].crop->states.empty());
+    m_now += 1;
+    const auto fresh = Visit("7", "1001").message->lands;
+    EXPECT_EQ(fresh[0].crop->stolenTimes, 0);
+    EXPECT_TRUE(fresh[0].crop->stealable);
+    EXPECT_EQ(fresh[1].crop->states, std::vector{CropBuff::Thirsty});
+    EXPECT_NE(fresh[1].crop->plantTime, lands[1].crop->plantTime);
+}
+
 }  // namespace
 }  // namespace tuvo

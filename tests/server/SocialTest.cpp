@@ -357,18 +357,34 @@ TEST_F(SocialTest, AStealStandsThroughTheOwnersBackupThatHasNotHeardOfIt) {
     EXPECT_EQ(Notices("8").size(), 3u) << "each crop is robbed once";
 }
 
-TEST_F(SocialTest, WhatIsTakenFromABuiltInWorldGrowsAgain) {
+TEST_F(SocialTest, WhatIsTakenFromABuiltInWorldGrowsAgainInItsOwnTime) {
     Meet("7");
     const auto world = Visit("7", FirstFriend).petInfo.value();
-    Cmd::PetOpList steal{"7", FirstFriend, {{Cmd::PetOpType::P_FARM, world.farmInfo[0]}}};
+    const Cmd::PetLandInfo wheat = world.farmInfo[0];
+    ASSERT_EQ(wheat.build->id, 994001);
+    ASSERT_TRUE(wheat.build->IsRipe);
+    Cmd::PetOpList steal{"7", FirstFriend, {{Cmd::PetOpType::P_FARM, wheat}}};
     Ask<Cmd::Default_out>("pet_op", steal);
+
+    // Sown again when the world is next looked at, the wheat ripens 30 seconds later, as a player's would.
+    m_now += 5;
     const auto regrown = Visit("7", FirstFriend).petInfo.value().farmInfo[0].build.value();
     EXPECT_EQ(regrown.stolenTimes, 0);
-    EXPECT_TRUE(regrown.IsRipe);
-    EXPECT_NE(regrown.plantTime, world.farmInfo[0].build->plantTime);
+    EXPECT_FALSE(regrown.IsRipe);
+    EXPECT_EQ(regrown.plantTime, std::to_string(m_now));
+    Cmd::PetLandInfo growing = wheat;
+    growing.build = regrown;
+    Cmd::PetOpList again{"7", FirstFriend, {{Cmd::PetOpType::P_FARM, growing}}};
+    m_now += 29;
+    Ask<Cmd::Default_out>("pet_op", again);
+    EXPECT_EQ(Visit("7", FirstFriend).petInfo->farmInfo[0].build->plantTime, regrown.plantTime) << "taken unripe";
+    m_now += 1;
+    Ask<Cmd::Default_out>("pet_op", again);
+    const auto third = Visit("7", FirstFriend).petInfo->farmInfo[0].build.value();
+    EXPECT_NE(third.plantTime, regrown.plantTime) << "ripe, taken and sown again";
     // The old steal, sent again, finds another crop there.
     Ask<Cmd::Default_out>("pet_op", steal);
-    EXPECT_EQ(Visit("7", FirstFriend).petInfo->farmInfo[0].build->plantTime, regrown.plantTime);
+    EXPECT_EQ(Visit("7", FirstFriend).petInfo->farmInfo[0].build->plantTime, third.plantTime);
 }
 
 }  // namespace
