@@ -458,7 +458,8 @@ void FarmGameControler::OnSeedPress(Ref<SceneObject> item, bool isPress) {
         return;
     }
     DragSprite->Object().SetActive(false);
-    HandleTouch();
+    // Lifted under a window that has come over the farm meanwhile, the seed goes back to the bag.
+    if (!BlocksTouches()) HandleTouch();
     SetCropsCollider(true);
     mOpReady = static_cast<int>(OpType::None);
     mSeedBagWin->IsSeedPressed = false;
@@ -488,7 +489,7 @@ void FarmGameControler::HoldTool(Ref<SceneObject> button, bool isPress, OpType t
         mOpReady = static_cast<int>(tool);
         return;
     }
-    HandleTouch();
+    if (!BlocksTouches()) HandleTouch();
     mOpReady = static_cast<int>(OpType::None);
     DragSprite->Object().SetActive(false);
 }

@@ -132,6 +132,25 @@ TEST_F(PlayTest, TroublesAreTreatedByATapOrByDraggingATool) {
     Play("expect coins = 1015");
 }
 
+// Such as a tip or a notice that comes by itself while the finger holds the can or a seed.
+TEST_F(PlayTest, AWindowThatComesOverTheFarmKeepsWhatTheFingerHoldsOffTheLands) {
+    Enter();
+    Sow(0, Wheat, 1, {CropBuff::Thirsty});
+    Window().UpdateViews();
+    Farm().Bag->AddSeed(Wheat, 1);
+    Play(Format("press WaterBtn; window 3301 \"好\"; move {0}; release; wait 0.3", At(0)));
+    EXPECT_TRUE(Own(0).Crops->IsSick());
+    Play(Format("tap TipsWindow/OkBtn; until not window 3301; tap {0}; wait 0.5", At(1)));
+    Play(Format("press BagItemView0; move 320,400 0.2; window 3301 \"好\"; move {0}; release; wait 0.3", At(1)));
+    EXPECT_FALSE(Own(1).Crops);
+    EXPECT_EQ(Farm().Bag->Get(Wheat)->Count, 1);
+    // Once it has gone, they reach the lands again.
+    Play(Format("tap TipsWindow/OkBtn; until not window 3301; drag BagItemView0 {0}; wait 0.3; tap BagClose", At(1)));
+    Play(Format("wait 0.5; drag WaterBtn {0}; wait 0.3", At(0)));
+    EXPECT_TRUE(Own(1).Crops);
+    EXPECT_FALSE(Own(0).Crops->IsSick());
+}
+
 // The own lands draw their troubles on their own, ten minutes after the last draw, and show them at once; a sick crop
 // draws no second trouble, and a farm left for hours draws again as soon as it is back.
 TEST_F(PlayTest, CropsDrawTheirTroublesEveryTenMinutesAndShowThem) {
