@@ -176,9 +176,16 @@ TEST_F(WorldTest, ATapThatWaversIsNoPanAndAPinchIsNoTap) {
 }
 
 // Such as a role's task or a notice that comes by itself.
-TEST_F(WorldTest, AWindowThatComesOverTheWorldKeepsADragOffItUntilItGoes) {
+TEST_F(WorldTest, AWindowThatComesOverTheWorldKeepsADragOrATapOffItUntilItGoes) {
     StartOutdoors();
     SceneObject& eye = View().MainCamera->Object();
+    int clicks = 0;
+    Main::Instance->EventBus->AddListener(EventId::PET_CLICK_OBJECT, [&](const Value&) { ++clicks; });
+    Play("press 200,450; window 3309; wait 0.5; release; tap BarnWindow/CloseBtn; until not window 3309");
+    EXPECT_EQ(clicks, 0);
+    Play("tap 200,450");
+    EXPECT_EQ(clicks, 1);
+
     Play("press 200,450; move 300,450 0.2");
     const Vec3 before = eye.Position();
     Play("window 3309; wait 0.5; move 400,450 0.2");

@@ -49,7 +49,13 @@ void PetTouchController::OnPress(bool pressed) {
 }
 
 void PetTouchController::OnClick() {
-    if (!m_clickedOnPress && !m_pinched) DispatchClick();
+    if (!m_clickedOnPress && !m_pinched && !Covered(*TouchRouter::Current())) DispatchClick();
+}
+
+// A window that has come up over where the finger came down, such as one that opened by itself, keeps the finger off
+// the world for as long as it stays.
+bool PetTouchController::Covered(const RoutedTouch& touch) const {
+    return TouchRouter::HitTest(touch.Position - touch.TotalDelta) != Object().Get<Widget>();
 }
 
 void PetTouchController::DispatchClick() {
@@ -74,9 +80,8 @@ void PetTouchController::OnDrag(Vec2 pixels) {
     if (!m_pinched && touch.MayClick) return;
     const Vec2 pan = std::exchange(m_panning, true) || m_pinched ? pixels : touch.TotalDelta;
     if (openPressClick || !CanController) return;
-    // A window that has come up over where the finger came down, such as one that opened by itself, keeps the finger
-    // off the world for as long as it stays; a pinch then starts afresh.
-    if (TouchRouter::HitTest(touch.Position - touch.TotalDelta) != Object().Get<Widget>()) {
+    // A pinch under a window starts afresh once it has gone.
+    if (Covered(touch)) {
         posArray = {};
         preDis.reset();
         return;

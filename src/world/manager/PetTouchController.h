@@ -5,6 +5,7 @@
 namespace engine {
 class Camera;
 class Collider;
+struct RoutedTouch;
 }  // namespace engine
 
 namespace tuvo {
@@ -62,6 +63,7 @@ private:
     void Pinch(int finger);
     void ZoomMap(float delta);
     void DispatchClick();
+    bool Covered(const RoutedTouch& touch) const;
 
     OrderedMap<Ref<Collider>, Callback> ColliderClickMapping;
     bool openPressClick = false;
