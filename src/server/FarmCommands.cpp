@@ -67,6 +67,14 @@ Cmd::FarmServiceTime Commands::BackUpFarm(Caller caller, const Cmd::FarmInfo& re
             }
         }
     }
+    // Also when the copy before this one no longer shows the crop, as when another device of the account backed up a
+    // farm of its own in between: the visitors' steals of it are counted where they are kept.
+    for (Cmd::LandInfo& land : farm.lands) {
+        if (!land.crop) continue;
+        const int stolen = m_pastimes.CountTaken(caller.Id, land.id, TextOf(land.crop->plantTime),
+                                                 static_cast<int>(FarmOpType::steal));
+        land.crop->stolenTimes = std::max(land.crop->stolenTimes, stolen);
+    }
     // Nor does a trouble that a visitor or a neighbour treated: the owner's game clears it once it reads of the help,
     // and shown again meanwhile it would pay the next visitor for it a second time.
     for (const std::string& bytes : m_pastimes.UntakenMessages(caller.Id)) {

@@ -22,6 +22,13 @@ bool PastimeStore::HasTaken(int32_t visitor, int32_t owner, int land, const std:
     return query.Step();
 }
 
+int PastimeStore::CountTaken(int32_t owner, int land, const std::string& plantTime, int kind) {
+    Query query(m_database,
+                "SELECT COUNT(*) FROM farm_takes WHERE owner = ? AND land = ? AND plant_time = ? AND kind = ?", owner,
+                land, plantTime, kind);
+    return query.Step() ? static_cast<int>(query.Number(0)) : 0;
+}
+
 void PastimeStore::Leave(int32_t owner, int64_t due, const std::string& message) {
     Query(m_database, "INSERT INTO farm_news (owner, due, bytes) VALUES (?, ?, ?)", owner, due, message).Run();
 }

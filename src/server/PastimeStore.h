@@ -24,6 +24,8 @@ public:
     // False when this visitor did this to this crop before.
     bool Take(int32_t visitor, int32_t owner, int land, const std::string& plantTime, int kind);
     bool HasTaken(int32_t visitor, int32_t owner, int land, const std::string& plantTime, int kind);
+    // How many visitors did this to this crop.
+    int CountTaken(int32_t owner, int land, const std::string& plantTime, int kind);
 
     void Leave(int32_t owner, int64_t due, const std::string& message);
     std::vector<std::string> TakeMessages(int32_t owner, int64_t now);

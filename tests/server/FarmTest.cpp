@@ -121,7 +121,9 @@ TEST_F(FarmTest, AStealOfAnUnripeCropAnotherCropOrAFourthOneTakesNothing) {
         Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{visitor, 8, {Op(land, FarmOpType::steal)}});
     }
     EXPECT_EQ(Messages("8").size(), 3u);
-    // The owner's next backup, made before it heard of them, keeps the steals.
+    // The owner's next backup, made before it heard of them, keeps the steals, also after a backup of another device
+    // of the account, without that crop, in between.
+    Ask<Cmd::FarmServiceTime>("farm_bak", Cmd::FarmInfo{"8"});
     UploadFarm();
     EXPECT_EQ(Visit("12", "8").message->lands[0].crop->stolenTimes, 3);
     EXPECT_FALSE(Visit("12", "8").message->lands[0].crop->stealable);
