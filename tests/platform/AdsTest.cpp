@@ -81,15 +81,16 @@ TEST_F(AdsTest, EachPlacementRestsAndHasItsDailyCap) {
     EXPECT_TRUE(Ads().CanShowNewAds(Type::TopHead) && Ads().CanShowNewAds(Type::JieSuoHuaBen));
 }
 
-TEST_F(AdsTest, ACapStartsAnewOnTheDayAfterItsLastRestEnded) {
+TEST_F(AdsTest, ACapStartsAnewOnTheDayAfterItsLastView) {
     const auto at = [](int day, int hour, int minute) {
         return Utils::DateTime2Unix(DateTime::From(2027, 3, day, hour, minute, 0, DateKind::Local));
     };
-    // The free outfit rests five minutes after each view.
+    // The free outfit rests five minutes after each view; watched at 23:58, its rest ends on the next day, which
+    // still has its own views.
     const struct {
         int hour, minute, restartDay;
         bool kept;
-    } cases[] = {{10, 0, 11, false}, {23, 58, 11, true}, {23, 58, 12, false}, {23, 58, 10, true}};
+    } cases[] = {{10, 0, 11, false}, {23, 58, 11, false}, {23, 58, 12, false}, {23, 58, 10, true}};
     for (const auto& [hour, minute, restartDay, kept] : cases) {
         SCOPED_TRACE(Format("{}:{} day {}", hour, minute, restartDay));
         Ads().BackAdsNum(AdsManager::LingQuFuZhuang);

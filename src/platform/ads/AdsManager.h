@@ -73,8 +73,8 @@ public:
     // Until a box advertisement has been watched in this run, the pet world's box asks first.
     static inline bool FirstBoxAds = true;
 
-    // Caps start anew at start-up and when a day begins while the game runs, those whose last cool-down ended on an
-    // earlier day.
+    // Caps start anew at start-up and when a day begins while the game runs, those whose last view was on an earlier
+    // day.
     void Init();
     void OnNewDay();
     void GetAdsConfig();

@@ -57,9 +57,12 @@ const std::map<Type, AdsRule>& Rules() {
     return rules;
 }
 
+// A view counts towards the day it was watched on, known from the end of its rest: a view late in the evening, its rest
+// running past midnight, took the whole of the next day's views of that offer.
 void ResetIfOfEarlierDay(const AdsRule& rule) {
-    if (rule.NumKey.empty() || !ServiceTime::IsNewDaySince(Utils::Unix2DateTime(rule.CoolEnd()))) return;
-    rule.SetViews(0);
+    if (rule.NumKey.empty()) return;
+    const std::int64_t watched = rule.CoolEnd() - rule.RestSeconds();
+    if (ServiceTime::IsNewDaySince(Utils::Unix2DateTime(watched))) rule.SetViews(0);
 }
 
 }  // namespace
