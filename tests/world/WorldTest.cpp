@@ -173,6 +173,10 @@ TEST_F(WorldTest, ATapThatWaversIsNoPanAndAPinchIsNoTap) {
     Play("pinch 200,450 30 0 0.2; wait 0.5");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(pans, 2);
+    // A finger held on a button of the head-up window makes no pinch of the next tap.
+    Play("press BarnIconObject; tap 200,450");
+    EXPECT_EQ(clicks, 2);
+    Play("release; until window 3309");
 }
 
 // Such as a role's task or a notice that comes by itself.

@@ -36,9 +36,12 @@ void PetTouchController::RegisterOnClick(Ref<Collider> collider, Callback callba
 void PetTouchController::UnRegisterOnClick(Ref<Collider> collider) { ColliderClickMapping.erase(collider); }
 
 void PetTouchController::OnPress(bool pressed) {
+    // Fingers held elsewhere, such as on a button of the head-up window, take no part in what these do.
+    m_fingersDown = TouchRouter::TouchCount() == 0 ? 0 : std::max(0, m_fingersDown + (pressed ? 1 : -1));
+    if (pressed && TouchRouter::TouchCount() == 1) m_fingersDown = 1;
     if (pressed) {
         m_clickedOnPress = openPressClick;
-        if (TouchRouter::TouchCount() == 1) m_pinched = m_panning = false;
+        if (m_fingersDown == 1) m_pinched = m_panning = false;
         if (openPressClick) DispatchClick();
     } else if (TouchRouter::TouchCount() <= 1) {
         // The lifted finger is no longer counted, so lifting either finger of a pinch ends it: one that comes back
@@ -74,7 +77,7 @@ void PetTouchController::DispatchClick() {
 void PetTouchController::OnDrag(Vec2 pixels) {
     const RoutedTouch& touch = *TouchRouter::Current();
     // Fingers that have moved together are a pinch, and none of them is a tap any more.
-    if (TouchRouter::TouchCount() > 1) m_pinched = true;
+    if (m_fingersDown > 1) m_pinched = true;
     // A finger that has not gone far enough to stop being a tap leaves the world still: a tap that wavers is not also
     // a pan. Once it has, the ground catches up with it, but not with what it did during a pinch or a glide.
     if (!m_pinched && touch.MayClick) return;

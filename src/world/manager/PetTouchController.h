@@ -71,6 +71,7 @@ private:
     // Of the fingers down now and since the first of them came down.
     bool m_pinched = false;
     bool m_panning = false;
+    int m_fingersDown = 0;
 
     Vec3 DragCamera{0};
     bool startMove = false;
