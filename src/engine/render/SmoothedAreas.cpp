@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -159,6 +160,64 @@ SmoothingAreas AreasToSmooth(std::span<const std::uint32_t> now, const PixelBox&
         }
     }
     return {Join(cells, count, Cell::Edge, origin, area, cell), Join(cells, count, Cell::Flat, origin, area, cell)};
+}
+
+std::vector<PixelBox> Gathered(std::span<const PixelBox> boxes, const PixelBox& within, int tile, long waste,
+                               std::size_t most) {
+    const glm::ivec2 count = (within.High - within.Low + tile - 1) / tile;
+    if (within.Empty()) return {};
+    std::vector<Cell> tiles(std::size_t(count.x) * count.y, Cell::Kept);
+    for (const PixelBox& box : boxes) {
+        const PixelBox part = box.Within(within);
+        if (part.Empty()) continue;
+        const glm::ivec2 low = (part.Low - within.Low) / tile, high = (part.High - 1 - within.Low) / tile;
+        for (int row = low.y; row <= high.y; ++row) {
+            std::fill_n(&tiles[std::size_t(row) * count.x + low.x], high.x - low.x + 1, Cell::Edge);
+        }
+    }
+    std::vector<PixelBox> gathered = Join(tiles, count, Cell::Edge, within.Low, within, tile);
+    // Each cut to what it holds.
+    for (PixelBox& box : gathered) {
+        PixelBox held;
+        for (const PixelBox& part : boxes) held.Add(part.Within(box));
+        box = held;
+    }
+    const auto area = [](const PixelBox& box) {
+        return box.Empty() ? 0l : long(box.High.x - box.Low.x) * (box.High.y - box.Low.y);
+    };
+    while (gathered.size() > 1) {
+        std::size_t bestA = 0, bestB = 1;
+        long leastWaste = std::numeric_limits<long>::max();
+        for (std::size_t a = 0; a < gathered.size(); ++a) {
+            for (std::size_t b = a + 1; b < gathered.size(); ++b) {
+                PixelBox both = gathered[a];
+                both.Add(gathered[b]);
+                const long lost =
+                    area(both) - area(gathered[a]) - area(gathered[b]) + area(gathered[a].Within(gathered[b]));
+                if (lost < leastWaste) {
+                    leastWaste = lost;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        }
+        if (leastWaste > waste && gathered.size() <= most) break;
+        gathered[bestA].Add(gathered[bestB]);
+        gathered.erase(gathered.begin() + std::ptrdiff_t(bestB));
+    }
+    // A box joined may have grown over another.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < gathered.size() && !joined; ++a) {
+            for (std::size_t b = a + 1; b < gathered.size() && !joined; ++b) {
+                if (gathered[a].Within(gathered[b]).Empty()) continue;
+                gathered[a].Add(gathered[b]);
+                gathered.erase(gathered.begin() + std::ptrdiff_t(b));
+                joined = true;
+            }
+        }
+    }
+    return gathered;
 }
 
 }  // namespace engine

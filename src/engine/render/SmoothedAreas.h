@@ -35,4 +35,10 @@ SmoothingAreas AreasToSmooth(std::span<const std::uint32_t> now, const PixelBox&
                              std::span<const std::uint32_t> before, int width, const PixelBox& area, int cell,
                              int reach);
 
+// A few boxes that hold every pixel of `boxes` inside `within`, apart from one another: the tiles of `tile` pixels
+// square that any of them touches, joined where a box over two holds at most `waste` pixels that neither holds, or
+// while there are more than `most`, and each cut to what it holds.
+std::vector<PixelBox> Gathered(std::span<const PixelBox> boxes, const PixelBox& within, int tile, long waste,
+                               std::size_t most);
+
 }  // namespace engine

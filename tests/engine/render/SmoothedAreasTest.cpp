@@ -130,5 +130,45 @@ TEST(AreasToSmooth, WithoutAPictureBeforeAllOfTheAreaCounts) {
     EXPECT_THAT(areas.Edges, testing::ElementsAre(PixelBox{{16, 12}, {24, 16}}));
 }
 
+long Area(const PixelBox& box) { return box.Empty() ? 0 : long(box.High.x - box.Low.x) * (box.High.y - box.Low.y); }
+
+// What changed in two places far apart is drawn again in two boxes, each no larger than what it holds, and not in
+// the box round both; boxes that would waste little are one, and none overlap.
+TEST(Gathered, FarPlacesKeepTheirOwnBoxes) {
+    const PixelBox within{{0, 0}, {640, 640}};
+    const std::vector<PixelBox> changes = {
+        {{10, 10}, {50, 40}},     {{45, 30}, {90, 70}},      // one place, overlapping
+        {{400, 500}, {430, 520}}, {{436, 500}, {460, 530}},  // another, a little apart
+        {{630, 0}, {700, 5}},                                // beyond `within` in part
+    };
+    const std::vector<PixelBox> boxes = Gathered(changes, within, 32, 4096, 8);
+    EXPECT_THAT(boxes, testing::UnorderedElementsAre(PixelBox{{10, 10}, {90, 70}}, PixelBox{{400, 500}, {460, 530}},
+                                                     PixelBox{{630, 0}, {640, 5}}));
+}
+
+// However the changes lie, every pixel of them inside is in exactly one box, and there are never more than asked.
+TEST(Gathered, EveryChangedPixelIsInOneBox) {
+    std::vector<PixelBox> changes;
+    for (int i = 0; i < 60; ++i) {
+        const glm::ivec2 low((i * 97) % 600, (i * 61) % 600);
+        changes.push_back({low, low + glm::ivec2(4 + i % 40, 4 + (i * 7) % 30)});
+    }
+    const PixelBox within{{8, 8}, {620, 610}};
+    for (const std::size_t most : {1u, 3u, 8u}) {
+        const std::vector<PixelBox> boxes = Gathered(changes, within, 32, 4096, most);
+        EXPECT_LE(boxes.size(), most);
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            EXPECT_EQ(boxes[a].Within(within), boxes[a]);
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) EXPECT_TRUE(boxes[a].Within(boxes[b]).Empty());
+        }
+        for (const PixelBox& change : changes) {
+            const PixelBox inside = change.Within(within);
+            long covered = 0;
+            for (const PixelBox& box : boxes) covered += Area(inside.Within(box));
+            EXPECT_EQ(covered, Area(inside)) << change.Low.x << "," << change.Low.y << " of " << most;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -52,6 +52,12 @@ constexpr int CellSide = SmoothingReach;
 constexpr int SmoothingWeighs = 2;
 // Boxes of smoothing at least this wide and high are drawn as two triangles, whose shared edge crosses few blocks.
 constexpr int BoxOfTriangles = 64;
+// The finished picture is drawn again over the smoothing in a few boxes made of tiles of this side; two are joined
+// where the box round both holds no more than this many pixels besides theirs, as each box costs the panels over it
+// drawing calls of their own.
+constexpr int RedrawnTile = 32;
+constexpr long RedrawnWaste = 4096;
+constexpr std::size_t MostRedrawn = 8;
 // Boxes of the window's picture drawn by screenshots and not shown yet, beyond which they are joined into one.
 constexpr std::size_t MostUnshown = 16;
 
@@ -376,9 +382,10 @@ private:
         for (const PixelBox& changed : changes) {
             drawing = changed;
             const PixelBox grown = changed.Grown(SmoothingReach).Within(whole);
-            const PixelBox drawn =
-                DrawChanged(*target, width, height, lists, back, grown, scenery ? scenery->From : DrawPlace{});
-            if (!drawn.Empty()) finished.push_back(drawn);
+            for (const PixelBox& drawn :
+                 DrawChanged(*target, width, height, lists, back, grown, scenery ? scenery->From : DrawPlace{})) {
+                if (!drawn.Empty()) finished.push_back(drawn);
+            }
         }
         drawing = whole;
         target->ReadFinished();
@@ -401,11 +408,10 @@ private:
         glDisable(GL_SCISSOR_TEST);
     }
 
-    // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing. Gives the box of the
+    // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing. Gives the boxes of the
     // finished picture that may have changed.
-    PixelBox DrawChanged(GlTarget& target, int width, int height, std::span<const DrawList> lists, Color back,
-                         const PixelBox& finished, DrawPlace from) {
-        PixelBox drawn = finished;
+    std::vector<PixelBox> DrawChanged(GlTarget& target, int width, int height, std::span<const DrawList> lists,
+                                      Color back, const PixelBox& finished, DrawPlace from) {
         const std::optional<DrawPlace> lastModel = LastModel(lists);
         lastModel ? target.BindRough() : target.BindFinished();
         glEnable(GL_SCISSOR_TEST);
@@ -415,24 +421,34 @@ private:
         } else {
             target.CopyKept(drawing.Low.x, drawing.Low.y, drawing.High.x, drawing.High.y);
         }
+        // Where the lists are drawn: the rough picture's box, and after the smoothing what it gave.
+        std::vector<PixelBox> boxes{drawing};
         for (std::size_t index = from.List; index < lists.size(); ++index) {
             const DrawList& list = lists[index];
             const std::size_t first = index == from.List ? from.Item : 0;
-            BeginCamera(list, first == 0);
+            const bool smoothed = lastModel && lastModel->List == index;
+            Upload(list);
             m_depthOf = DepthBefore(list, m_order[index], first);
-            if (!lastModel || lastModel->List != index) {
-                DrawItems(list, index, first, list.Items.size());
-                continue;
-            }
-            DrawItems(list, index, first, lastModel->Item + 1);
+            DrawItemsIn(boxes, list, index, first, smoothed ? lastModel->Item + 1 : list.Items.size(), first == 0);
+            if (!smoothed) continue;
             drawing = finished;
-            Smooth(target, width, height, from != DrawPlace{}, !DepthTestedAbove(list, index, lastModel->Item + 1));
-            drawn = drawing;
-            AimCamera(list);
-            DrawItems(list, index, lastModel->Item + 1, list.Items.size());
+            boxes =
+                Smooth(target, width, height, from != DrawPlace{}, !DepthTestedAbove(list, index, lastModel->Item + 1));
+            DrawItemsIn(boxes, list, index, lastModel->Item + 1, list.Items.size(), false);
         }
         glDisable(GL_SCISSOR_TEST);
-        return drawn;
+        return lastModel ? boxes : std::vector{finished};
+    }
+
+    // Each box in turn as `drawing`, cleared first to the list's background where it has one.
+    void DrawItemsIn(std::span<const PixelBox> boxes, const DrawList& list, std::size_t listIndex, std::size_t first,
+                     std::size_t end, bool clear) {
+        for (const PixelBox& box : boxes) {
+            drawing = box;
+            AimCamera(list);
+            if (clear && list.Background.a > 0) ClearTo(list.Background);
+            DrawItems(list, listIndex, first, end);
+        }
     }
 
     // Whether an item from `first` on that is drawn where `drawing` is tests the depth of the models.
@@ -461,6 +477,10 @@ private:
     void BeginCamera(const DrawList& list, bool clear) {
         AimCamera(list);
         if (clear && list.Background.a > 0) ClearTo(list.Background);
+        Upload(list);
+    }
+
+    void Upload(const DrawList& list) {
         glBindVertexArray(m_canvasArray);
         glBindBuffer(GL_ARRAY_BUFFER, m_canvasBuffers[0]);
         glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices).size_bytes(), list.Vertices.data(), GL_STREAM_DRAW);
@@ -492,13 +512,15 @@ private:
     // Into the finished picture, which stays bound. Over the kept picture, only near the pixels that differ from the
     // last frame's rough picture, into the last frame's smoothed picture, which then holds this frame's and is copied:
     // the rest smooths as it did then. Elsewhere nothing is remembered, since a moving camera changes most pixels.
-    // There, when what is drawn above takes nothing from the depth, the finished picture is drawn again only where
-    // the smoothing changed and where something above changed: elsewhere it holds what this frame would draw.
-    void Smooth(GlTarget& target, int width, int height, bool overKept, bool keepsFinished) {
+    // There, when what is drawn above takes nothing from the depth, the finished picture is drawn again only in a few
+    // boxes round where the smoothing changed and where something above changed: elsewhere it holds what this frame
+    // would draw. Gives the boxes of the finished picture to draw again.
+    std::vector<PixelBox> Smooth(GlTarget& target, int width, int height, bool overKept, bool keepsFinished) {
         if (!overKept) {
             target.ForgetLast();
             target.BindFinished();
-            return SmoothFrom(target, width, height, Everywhere(target, width, height));
+            SmoothFrom(target, width, height, Everywhere(target, width, height));
+            return {drawing};
         }
         // The first time, the finished picture knows nothing of the smoothed one.
         const bool remembered = !target.LastPixels().empty();
@@ -510,19 +532,20 @@ private:
         target.RememberLast(read, rough);
         target.BindLastSmoothed();
         SmoothFrom(target, width, height, areas);
-        if (keepsFinished && remembered) drawing = Redrawn(areas);
-        if (!drawing.Empty()) return target.CopyLastSmoothed(drawing);
+        const std::vector<PixelBox> redrawn = keepsFinished && remembered ? Redrawn(areas) : std::vector{drawing};
+        for (const PixelBox& box : redrawn) target.CopyLastSmoothed(box);
         target.BindFinished();
+        return redrawn;
     }
 
-    // Within `drawing`, all that the areas and the changes above the last model touch.
-    PixelBox Redrawn(const SmoothingAreas& areas) const {
-        PixelBox redrawn;
+    // Within `drawing`, a few boxes round all that the areas and the changes above the last model touch.
+    std::vector<PixelBox> Redrawn(const SmoothingAreas& areas) {
+        m_redrawn.clear();
         for (const std::vector<PixelBox>* boxes : {&areas.Edges, &areas.Flat}) {
-            for (const PixelBox& box : *boxes) redrawn.Add(box);
+            m_redrawn.insert(m_redrawn.end(), boxes->begin(), boxes->end());
         }
-        for (const PixelBox& box : m_changes.SharpChanges()) redrawn.Add(box.Within(drawing));
-        return redrawn.Empty() ? PixelBox{} : redrawn.Within(drawing);
+        m_redrawn.insert(m_redrawn.end(), m_changes.SharpChanges().begin(), m_changes.SharpChanges().end());
+        return Gathered(m_redrawn, drawing, RedrawnTile, RedrawnWaste, MostRedrawn);
     }
 
     // All of `drawing`. Drawn whole for comparison, it is smoothed without looking for flat areas, so that a
@@ -763,6 +786,7 @@ private:
     GLuint m_canvasArray = 0;
     GLuint m_smoothingArray = 0;
     GLuint m_smoothingBuffer = 0;
+    std::vector<PixelBox> m_redrawn;
     std::vector<Vec2> m_corners;
     std::vector<Vec2> m_cells;
     std::optional<DrawOrder> m_depthOf;
