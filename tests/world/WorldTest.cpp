@@ -230,6 +230,25 @@ TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {
     EXPECT_THAT(carriedCollider, testing::ElementsAre(true, true, true, false));
 }
 
+// As a button does: the view may glide, or a role walk, between the finger's coming down and its lifting.
+TEST_F(WorldTest, ATapClicksWhatItsFingerCameDownOn) {
+    StartOutdoors();
+    const Ref<SceneObject> stone = SceneObject::Create("Stone");
+    stone->SetPosition({6, 0, 38});
+    stone->Add<BoxCollider>();
+    int clicks = 0;
+    stone->Add<PetTouchHandler>()->AddClickListener([&] { ++clicks; });
+    View().MoveTo(stone->Position());
+    Play("wait 0.7; press 320,568");
+    View().MoveTo({-6.8f, 0, 60});
+    Play("wait 0.7; release");
+    EXPECT_EQ(clicks, 1);
+    Play("press 320,568");
+    View().MoveTo(stone->Position());
+    Play("wait 0.7; release");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WorldTest, EachFriendsWorldStartsAfreshAndItsStealsAreReportedOnLeaving) {
     StartOutdoors();
     VisitController& visit = *Main::Instance->VisitController;

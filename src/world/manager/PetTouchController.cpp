@@ -42,7 +42,11 @@ void PetTouchController::OnPress(bool pressed) {
     if (pressed) {
         m_clickedOnPress = openPressClick;
         if (m_fingersDown == 1) m_pinched = m_panning = false;
-        if (openPressClick) DispatchClick();
+        // A tap clicks what its finger came down on, as a button does, though the view glide or a role walk meanwhile.
+        const RoutedTouch* touch = TouchRouter::Current();
+        const Ref<Collider> under = touch ? ColliderAt(touch->Position) : nullptr;
+        if (openPressClick) return DispatchClick(under);
+        if (touch) m_pressedOn[touch->Id] = under;
     } else if (TouchRouter::TouchCount() <= 1) {
         // The lifted finger is no longer counted, so lifting either finger of a pinch ends it: one that comes back
         // would otherwise be measured against where the fingers were before, and the view would leap.
@@ -52,7 +56,12 @@ void PetTouchController::OnPress(bool pressed) {
 }
 
 void PetTouchController::OnClick() {
-    if (!m_clickedOnPress && !m_pinched && !Covered(*TouchRouter::Current())) DispatchClick();
+    const RoutedTouch& touch = *TouchRouter::Current();
+    const auto pressed = m_pressedOn.find(touch.Id);
+    if (pressed == m_pressedOn.end()) return;
+    const Ref<Collider> under = pressed->second;
+    m_pressedOn.erase(pressed);
+    if (!m_clickedOnPress && !m_pinched && !Covered(touch)) DispatchClick(under);
 }
 
 // A window that has come up over where the finger came down, such as one that opened by itself, keeps the finger off
@@ -61,15 +70,19 @@ bool PetTouchController::Covered(const RoutedTouch& touch) const {
     return TouchRouter::HitTest(touch.Position - touch.TotalDelta) != Object().Get<Widget>();
 }
 
-void PetTouchController::DispatchClick() {
-    const RoutedTouch* touch = TouchRouter::Current();
-    if (!touch || Main::Instance->PetManager->IsShowLevelUp) return;
+Ref<Collider> PetTouchController::ColliderAt(Vec2 screenPoint) const {
     const Ref<Camera> camera = Camera::Main();
-    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(touch->Position), 1000, camera->Layers);
+    if (!camera) return nullptr;
+    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(screenPoint), 1000, camera->Layers);
+    return hit ? hit->Target : nullptr;
+}
+
+void PetTouchController::DispatchClick(Ref<Collider> hit) {
+    if (!TouchRouter::Current() || Main::Instance->PetManager->IsShowLevelUp) return;
     // The tutorial's opening is a rectangle, so it also uncovers corners of its target's neighbours.
-    if (hit && GuideManager::Instance().PointsAwayFrom(hit->Target->Object())) return;
-    const Callback* callback = hit ? ColliderClickMapping.Find(hit->Target) : nullptr;
-    const Value clicked = callback ? Value(hit->Target) : Value();
+    if (hit && GuideManager::Instance().PointsAwayFrom(hit->Object())) return;
+    const Callback* callback = hit ? ColliderClickMapping.Find(hit) : nullptr;
+    const Value clicked = callback ? Value(hit) : Value();
     if (callback) (*callback)();
     Main::Instance->EventBus->FireEvent(EventId::PET_CLICK_OBJECT, clicked);
 }

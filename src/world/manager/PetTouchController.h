@@ -62,7 +62,8 @@ private:
 
     void Pinch(int finger);
     void ZoomMap(float delta);
-    void DispatchClick();
+    Ref<Collider> ColliderAt(Vec2 screenPoint) const;
+    void DispatchClick(Ref<Collider> hit);
     bool Covered(const RoutedTouch& touch) const;
 
     OrderedMap<Ref<Collider>, Callback> ColliderClickMapping;
@@ -72,6 +73,8 @@ private:
     bool m_pinched = false;
     bool m_panning = false;
     int m_fingersDown = 0;
+    // What lay under each finger when it came down, if anything.
+    std::map<int, Ref<Collider>> m_pressedOn;
 
     Vec3 DragCamera{0};
     bool startMove = false;
