@@ -30,6 +30,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS scores (player INTEGER, board INTEGER, score INTEGER, PRIMARY KEY (player, board));
     CREATE TABLE IF NOT EXISTS challenges (
         seq INTEGER PRIMARY KEY, challenger INTEGER, target INTEGER, score INTEGER, answered INTEGER DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS challenges_of ON challenges (challenger, target);
     CREATE TABLE IF NOT EXISTS farm_takes (
         visitor INTEGER, owner INTEGER, land INTEGER, plant_time BLOB, kind INTEGER,
         PRIMARY KEY (visitor, owner, land, plant_time, kind));

@@ -105,8 +105,10 @@ Cmd::Default_out Commands::UploadResult(Caller caller, const Cmd::UploadGameResu
 }
 
 Cmd::Default_out Commands::StartChallenge(Caller caller, const Cmd::StartGameChallenge& request) {
+    // Each friend once, however often the list names them.
+    std::set<int32_t> challenged;
     for (int32_t target : request.friendIds) {
-        if (target == caller.Id || !m_players.Exists(target)) continue;
+        if (!challenged.insert(target).second || target == caller.Id || !m_players.Exists(target)) continue;
         if (!m_social.Challenge(caller.Id, target, request.score)) continue;
         Notify(target, caller.Id, FriendMsgType::F_CHALLENGE, caller.Now,
                Records::ToJson(Notes::Score{FruitGame, request.score}));

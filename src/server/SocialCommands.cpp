@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "engine/storage/Records.h"
 #include "net/messages/JsonSerialization.h"
 #include "net/messages/Protocol.h"
@@ -296,16 +298,24 @@ Cmd::Default_out Commands::Steal(Caller caller, const Cmd::PetOpList& request) {
     const auto stored = m_players.Get(request.visitId, Record::PetWorld);
     if (!stored) return ReplyWith<Cmd::Default_out>(Status::SUCCESS);
     auto world = Protocol::ProtoBufDeserialize<Cmd::PetInfo>(*stored);
+    // Each slot by its id, the first of an id counting, so that a long list on a huge world is no slower than reading.
+    const auto slotsOf = [](std::vector<Cmd::PetLandInfo>& lands) {
+        std::unordered_map<int, Cmd::PetLandInfo*> slots;
+        for (Cmd::PetLandInfo& land : lands) slots.emplace(land.id, &land);
+        return slots;
+    };
+    const auto fields = slotsOf(world.farmInfo), pens = slotsOf(world.pastureInfo);
     bool changed = false;
     for (const Cmd::PetOpInfo& op : request.lists) {
         const bool farm = op.opType == Cmd::PetOpType::P_FARM;
         const auto& taken = farm ? op.farmInfo : op.pastureInfo;
         if (!taken || !taken->build) continue;
-        auto& lands = farm ? world.farmInfo : world.pastureInfo;
-        const auto land = std::ranges::find(lands, taken->id, &Cmd::PetLandInfo::id);
+        const auto& slots = farm ? fields : pens;
+        const auto found = slots.find(taken->id);
+        Cmd::PetLandInfo* const land = found == slots.end() ? nullptr : found->second;
         // A steal counts only while the same crop stands there ripe and untouched, so a list sent twice takes nothing
         // more, and nobody takes what the game would not let a visitor pick.
-        if (land == lands.end() || !land->build || land->build->id != taken->build->id ||
+        if (!land || !land->build || land->build->id != taken->build->id ||
             TextOf(land->build->plantTime) != TextOf(taken->build->plantTime) ||
             !CanBeTaken(*land, op.opType, caller.Now)) {
             continue;
