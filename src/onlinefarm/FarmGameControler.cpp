@@ -459,7 +459,7 @@ void FarmGameControler::OnSeedPress(Ref<SceneObject> item, bool isPress) {
     }
     DragSprite->Object().SetActive(false);
     // Lifted under a window that has come over the farm meanwhile, the seed goes back to the bag.
-    if (!BlocksTouches()) HandleTouch();
+    LetGo();
     SetCropsCollider(true);
     mOpReady = static_cast<int>(OpType::None);
     mSeedBagWin->IsSeedPressed = false;
@@ -489,10 +489,14 @@ void FarmGameControler::HoldTool(Ref<SceneObject> button, bool isPress, OpType t
         mOpReady = static_cast<int>(tool);
         return;
     }
-    if (!BlocksTouches()) HandleTouch();
+    LetGo();
     mOpReady = static_cast<int>(OpType::None);
     DragSprite->Object().SetActive(false);
 }
+
+// What the finger held acts where it is lifted, unless a window has come over the farm: the lands it lit up then go
+// dark, as they do when it is lifted over one of them.
+void FarmGameControler::LetGo() { BlocksTouches() ? OnHoverLand(nullptr) : HandleTouch(); }
 
 void FarmGameControler::EndTouch() {
     if (mTipsingLandView) ShowProgress(mTipsingLandView.Get(), false);

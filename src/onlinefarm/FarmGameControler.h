@@ -97,6 +97,7 @@ private:
     void HoldTool(Ref<SceneObject> button, bool isPress, OpType tool, const std::string& sprite);
     bool PlayTool(Ref<SceneObject> land, Ref<SceneObject> sprite, Vec3 offset);
     void Debug(const std::string& text);
+    void LetGo();
     void EndTouch();
     void OnXpChange();
 

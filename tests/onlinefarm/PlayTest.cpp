@@ -1,6 +1,8 @@
 #include "core/UserManager.h"
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/Widget.h"
@@ -140,6 +142,16 @@ TEST_F(PlayTest, AWindowThatComesOverTheFarmKeepsWhatTheFingerHoldsOffTheLands) 
     Farm().Bag->AddSeed(Wheat, 1);
     Play(Format("press WaterBtn; window 3301 \"好\"; move {0}; release; wait 0.3", At(0)));
     EXPECT_TRUE(Own(0).Crops->IsSick());
+    // The crop that the can was held over when the window came stops glowing as the finger lifts.
+    Sow(2, Wheat, 1);
+    Window().UpdateViews();
+    const auto glow = [&](int place) {
+        return ViewOf(place).Object().Find("Crop")->Get<ModelRenderer>()->OwnMaterial()->GetColor("_Emission");
+    };
+    Play(Format("tap TipsWindow/OkBtn; until not window 3301; press WaterBtn; move {0}", At(2)));
+    EXPECT_NE(glow(2), Color::Black());
+    Play("window 3301 \"好\"; release; wait 0.3");
+    EXPECT_EQ(glow(2), Color::Black());
     Play(Format("tap TipsWindow/OkBtn; until not window 3301; tap {0}; wait 0.5", At(1)));
     Play(Format("press BagItemView0; move 320,400 0.2; window 3301 \"好\"; move {0}; release; wait 0.3", At(1)));
     EXPECT_FALSE(Own(1).Crops);
