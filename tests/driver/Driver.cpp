@@ -99,6 +99,7 @@ Driver::~Driver() {
 }
 
 void Driver::Run(const ScriptLine& line) {
+    m_place = line.Place;
     try {
         Command command(line.Text);
         Execute(command);
@@ -187,7 +188,24 @@ void Driver::Step() {
         m_window->Draw();
         std::this_thread::sleep_for(std::chrono::milliseconds(500 / FramesPerSecond));
     }
+    if (m_options.Texts) PrintNewTexts();
     CheckFaults();
+}
+
+// A text that shows twice where it showed once is printed again, so that one drawn over itself is seen.
+void Driver::PrintNewTexts() {
+    ++m_frames;
+    std::map<std::string, int> shown;
+    for (const Screen::ShownText& text : Screen::TextsWithAreas()) {
+        if (++shown[text.Text] <= m_textsShown[text.Text]) continue;
+        const Rect& area = text.Area;
+        std::cout << Format("text {}: \"{}\" @{} frame {}", m_place, ReplaceAll(text.Text, "\n", "\\n"),
+                            Screen::Describe({area.x + area.width / 2, area.y + area.height / 2}), m_frames)
+                  << '\n';
+    }
+    // A killed game leaves nothing unwritten.
+    std::cout.flush();
+    m_textsShown = std::move(shown);
 }
 
 void Driver::Wait(double seconds) {

@@ -19,6 +19,8 @@ struct DriverOptions {
     bool Show = false;
     // Faults are printed, and fail nothing.
     bool KeepGoing = false;
+    // Each text is printed as it comes on the screen, with the line that plays and where it shows.
+    bool Texts = false;
 };
 
 // Plays the real game by the commands of docs/testing.md, at 30 simulated frames a second. The game starts with the
@@ -62,6 +64,7 @@ private:
 
     void Execute(Command& command);
     void Step();
+    void PrintNewTexts();
 
     // Touches and keys.
     void Tap(Command& command);
@@ -139,6 +142,10 @@ private:
     std::vector<Happening> m_happenings;
     std::size_t m_requestsSeen = 0;
     std::vector<Rule> m_interruptions;
+    // For `Texts`: the line that plays, the frames so far, and how many of each text showed in the last one.
+    std::string m_place;
+    std::map<std::string, int> m_textsShown;
+    long m_frames = 0;
     bool m_interrupted = false;
     bool m_previewing = false;
     // The microphone: silence, unless a script speaks.

@@ -33,6 +33,17 @@ TEST(DriverProgramTest, MissingContentFailsARunUnlessItKeepsGoing) {
     EXPECT_THAT(lenient.Output, HasSubstr("Nowhere"));
 }
 
+TEST(DriverProgramTest, EachTextIsPrintedAsItComesWithItsLine) {
+    const ShellResult run = Drive("include steps/new-game.play; wait 1; tap ShopBtn; wait 1", "--texts");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    // The shop's button stays where it was, and the menu that it opens shows a second "商店" over the room.
+    const std::vector<std::string> lines = Split(run.Output, '\n');
+    const auto shop =
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("\"商店\"") != line.npos; });
+    EXPECT_EQ(shop, 2) << run.Output;
+    EXPECT_THAT(run.Output, HasSubstr("text input:3: \"商店\" @320,704 frame "));
+}
+
 TEST(DriverProgramTest, ARestartAndAKillKeepTheSaveAndMoveTheClock) {
     const ShellResult run = Drive(
         "include steps/new-game.play; give coins 5; kill; expect coins = 1005; expect food > 90; "

@@ -251,12 +251,18 @@ bool IsTouchable(const Word& target) {
     return (!button || button->Interactable()) && FindTouchPoint(target);
 }
 
-std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
+std::vector<ShownText> TextsWithAreas() {
+    std::vector<ShownText> texts;
     for (const TouchRouter::ShownWidget& shown : TouchRouter::ShownWidgets()) {
         const Ref<Label> label = shown.Target.As<Label>();
-        if (label && !label->Text().empty()) texts.push_back(label->PlainText());
+        if (label && !label->Text().empty()) texts.push_back({label->PlainText(), shown.Area});
     }
+    return texts;
+}
+
+std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (ShownText& shown : TextsWithAreas()) texts.push_back(std::move(shown.Text));
     return texts;
 }
 

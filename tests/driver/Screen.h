@@ -19,6 +19,11 @@ bool IsTouchable(const Word& target);
 
 // From the back to the front.
 std::vector<std::string> Texts();
+struct ShownText {
+    std::string Text;
+    Rect Area;  // in the engine's points
+};
+std::vector<ShownText> TextsWithAreas();
 
 struct Spot {
     std::string Name;  // with as much of its path as tells it from the others

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) { return engine::DateTime::ParseIso(text) ? "" : "is not a time"; });
     commandLine.add_flag("--show", options.Show, "Watch in a window");
     commandLine.add_flag("--keep-going", options.KeepGoing, "Print caught exceptions and missing content, and go on");
+    commandLine.add_flag("--texts", options.Texts, "Print each text as it comes on the screen, and where");
     commandLine.add_option("script", script, "A file, or - for the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
     if (!now.empty()) options.Now = {engine::DateTime::ParseIso(now)->Ticks, engine::DateKind::Local};
