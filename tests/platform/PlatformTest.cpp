@@ -151,6 +151,8 @@ TEST_F(PlatformTest, EachMiniProgramPaysOnceADayInTurn) {
 TEST_F(PlatformTest, EverySheetOfTheStandInSaysItIsSimulated) {
     const std::pair<std::function<void()>, const char*> requests[] = {
         {[] { Platform().DoPay(SDKProduct::Diamond50); }, "这是模拟的支付，不会花钱。"},
+        // The discount shop's price, as its button shows it.
+        {[] { Platform().DoDiscountPay(SDKProduct::GiftVip); }, "至尊VIP 27元"},
         {[] { Platform().ShowSceneAds("shipingguanggao4"); }, "这是模拟的广告。"},
         {[] { Platform().ShareContext("标题", "内容", "http://pages.test", "icon"); }, "这是模拟的分享，不会发出去。"},
         {[] { Platform().GoWechatApp("wxapp1", "gh_app1"); }, "这是模拟的小程序。"},

@@ -5,6 +5,7 @@
 
 #include "data/files/MD5Tool.h"
 #include "economy/SDKProduct.h"
+#include "economy/shop/GoldShopModel.h"
 #include "engine/core/Build.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
@@ -158,7 +159,10 @@ void NativeStandIn::Pay(const Args& args) {
     const int id = SDKProduct::GetProductIDByAndriodKey(args[1].As<std::string>());
     const bool isDiscount = args[2].Or(false);
     const std::string goods = id == 0 ? "" : SDKProduct::Products.at(id).Name;
-    const std::string price = id == 0 || isDiscount ? "" : SDKProduct::PriceText(id);
+    // The discount shop's own price, a tenth off.
+    const std::string price = id == 0      ? ""
+                              : isDiscount ? GoldShopModel::DiscountPriceText(SDKProduct::Products.at(id).Price)
+                                           : SDKProduct::PriceText(id);
     Ask({"模拟支付", "👛", Format("{} {}\n这是模拟的支付，不会花钱。", goods, price), "确认支付", 0,
          Answering("PaySuccCallBack"), Answering("PayFailCallBack")});
 }
