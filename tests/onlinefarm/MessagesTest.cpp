@@ -46,6 +46,22 @@ TEST_F(MessagesTest, AStealOnTheSameCropHarvestsItForTheRest) {
     Play("expect pref FarmMessage.MessageEntity has \"<OpType>3</OpType>\"");
 }
 
+TEST_F(MessagesTest, AHelpWhileTheFarmIsOnShowTreatsTheCropAndSaysSo) {
+    Start();
+    Enter();
+    const std::tuple<FarmOpType, CropBuff, const char*> helps[] = {
+        {FarmOpType::helpWater, CropBuff::Thirsty, "我的天，好像有人帮我浇水了？"},
+        {FarmOpType::helpKillInsects, CropBuff::Insects, "我的天，好像有人帮我除虫了？"},
+    };
+    for (const auto& [op, trouble, tip] : helps) {
+        Sow(0, Wheat, 1, {trouble});
+        Window().UpdateViews();
+        Deliver({Message(op, {CropLand(0, Wheat, SownText(0))})});
+        Play(Format("expect text \"{}\"", tip));
+        EXPECT_FALSE(Own(0).Crops->IsSick()) << tip;
+    }
+}
+
 TEST_F(MessagesTest, MessagesWithNobodyLookingAreStillAppliedAndPaid) {
     Start();
     Play(Format("set row 30003 {0} Needtime 4; set row 30003 {0} Gain 20; set coins 100", Wheat));
