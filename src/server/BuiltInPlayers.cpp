@@ -68,7 +68,8 @@ Cmd::PetInfo BuiltInPlayers::World(int64_t now) const {
 }
 
 Cmd::PetLandInfo BuiltInPlayers::Crop(int index, int64_t now) const {
-    const FarmSeedTable& seed = *std::next(m_tables.Seeds.begin(), index % m_tables.Seeds.Count());
+    const int seeds = m_tables.Seeds.Count();
+    const FarmSeedTable& seed = *std::next(m_tables.Seeds.begin(), (index % seeds + seeds) % seeds);
     return Land(index, seed.Id, now - seed.Needtime - RipeMargin);
 }
 
@@ -95,8 +96,10 @@ bool BuiltInPlayers::Regrow(Cmd::PetInfo& world, int64_t now) const {
         grown = true;
     }
     for (Cmd::PetLandInfo& pen : world.pastureInfo) {
-        if (!pen.build || pen.build->stolenTimes == 0) continue;
-        regrow(pen, Pen(pen.id - PastureLandBase, now));
+        // A backup under a built-in player's id may hold slots of any id: one that no pasture of theirs has stays.
+        const int64_t index = int64_t{pen.id} - PastureLandBase;
+        if (!pen.build || pen.build->stolenTimes == 0 || index < 0 || index >= m_tables.Pastures.Count()) continue;
+        regrow(pen, Pen(static_cast<int>(index), now));
         grown = true;
     }
     return grown;

@@ -1,8 +1,14 @@
 #include <chrono>
+#include <tuple>
 
+#include "net/messages/Account.h"
 #include "net/messages/MiniGames.h"
+#include "net/messages/OnlineFarm.h"
 #include "net/messages/PetWorld.h"
 #include "net/messages/Protocol.h"
+#include "net/messages/Ranks.h"
+#include "net/messages/Social.h"
+#include "net/messages/Travel.h"
 #include "server/ServerFixture.h"
 
 // Requests that the game would never send, but that are sound messages all the same.
@@ -42,6 +48,116 @@ TEST_F(HostileTest, AnswersTheLongestListsAsFastAsItReadsThem) {
         EXPECT_NE(Protocol::ProtoBufDeserialize<Cmd::Default_out>(*reply).status, Status::FAILURE) << path;
         EXPECT_LT(took.count(), 1.5) << path;
     }
+}
+
+// A backup under a built-in friend's id, with slots of ids that no world of theirs has and all of them taken: their
+// world is sown again when a newcomer's friend list looks at it, and what no built-in world has stays as it is.
+TEST_F(HostileTest, ABuiltInFriendsWorldOfAnyShapeIsStillShown) {
+    Cmd::PetInfo world;
+    world.roles = "";
+    for (const int land : {-1, 17, INT32_MIN, INT32_MAX}) {
+        world.farmInfo.push_back({land, true, Cmd::PetBuildInfo{1, "1", 1}});
+    }
+    for (const int slot : {0, -1, 111'000, 111'099, INT32_MIN, INT32_MAX}) {
+        world.pastureInfo.push_back({slot, true, Cmd::PetBuildInfo{1, "1", 1}});
+    }
+    ASSERT_EQ(Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"1001", world}).status, Status::SUCCESS);
+
+    const auto friends = Ask<Cmd::ReturnFriendList>("get_friend_list", Cmd::GetFriendList{"7"});
+    EXPECT_EQ(friends.status, Status::MESSAGE);
+    const auto visit = Ask<Cmd::ReturnOtherInfo>("pet_visit", Cmd::GetVisitUserInfo{"7", 1001});
+    ASSERT_EQ(visit.status, Status::MESSAGE);
+    for (const Cmd::PetLandInfo& plot : visit.petInfo->farmInfo) {
+        EXPECT_EQ(plot.build->stolenTimes, 0) << plot.id;
+    }
+    for (const Cmd::PetLandInfo& slot : visit.petInfo->pastureInfo) {
+        EXPECT_EQ(slot.build->stolenTimes, 1) << slot.id;
+    }
+}
+
+// Another player's id, oneself or nobody as the target, counts out of range and texts of every kind: each gets its
+// answer, the server goes on answering, and the player they name is as they were.
+TEST_F(HostileTest, RequestsAboutOthersOrNobodyLeaveEveryoneAsTheyWere) {
+    const std::string odd[] = {std::string(100'000, 'x'),     "\x01\x1b[2J\n\r\t", "\xff\xfe\xc3", "' OR 1=1; --",
+                               "\"); DROP TABLE players; --", "../../server.db"};
+    // Player 7 with a world, a farm and an account; what a third player sees of them is compared at the end.
+    Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7", Cmd::UserInfo{"小河马", "12"}});
+    Cmd::PetInfo world;
+    world.roles = "";
+    world.farmInfo.push_back({0, true, Cmd::PetBuildInfo{994001, "1", 0, true}});
+    Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"7", world});
+    Cmd::FarmInfo farm{"7"};
+    farm.lands.push_back({0, true, Cmd::CropInfo{994001, "1", {Cmd::CropBuff::Thirsty}}});
+    Ask<Cmd::FarmServiceTime>("farm_bak", farm);
+    const auto seenOf7 = [this] {
+        return Fetch("pet_visit", Protocol::ProtoBufSerialize(Cmd::GetVisitUserInfo{"9", 7})).value() +
+               Fetch("farm_visit", Protocol::ProtoBufSerialize(Cmd::VisitFarmInfo{"9", "7"})).value() +
+               Fetch("search_friend", Protocol::ProtoBufSerialize(Cmd::SearchFriend{"7"})).value();
+    };
+    const std::string before = seenOf7();
+
+    struct Case {
+        const char* path;
+        std::string body;
+        std::optional<Status> status;  // nothing: any answer but a fault
+    };
+    std::vector<Case> cases;
+    const auto add = [&](const char* path, const auto& request, std::optional<Status> status) {
+        cases.push_back({path, Protocol::ProtoBufSerialize(request), status});
+    };
+    for (const int nobody : {0, -1, 8, INT32_MAX, INT32_MIN}) {
+        add("follow_friend", Cmd::FollowFriend{"8", nobody}, Status::FAILURE);
+        add("unfollow_friend", Cmd::UnfollowFriend{"8", nobody}, Status::FAILURE);
+        add("visit_gift", Cmd::GiveGift{"8", nobody, Cmd::GiftType::GIFT_EGG}, Status::FAILURE);
+        add("pet_op", Cmd::PetOpList{"8", nobody}, Status::FAILURE);
+        add("farm_op", Cmd::FarmOpInfoList{"8", nobody}, Status::FAILURE);
+        add("farm_visit", Cmd::VisitFarmInfo{"8", std::to_string(nobody == 8 ? 8 : INT32_MAX)}, Status::FAILURE);
+        add("search_friend", Cmd::SearchFriend{std::to_string(nobody == 8 ? 9'999 : nobody)}, Status::FAILURE);
+        add("upload_result", Cmd::UploadGameResult{"8", Cmd::MiniGameType::G_FRUIT, nobody, 7, nobody}, {});
+        add("game_challenge", Cmd::StartGameChallenge{"8", Cmd::MiniGameType::G_FRUIT, nobody, {0, -1, 8, nobody}}, {});
+        add("delivery/add_energy", Cmd::AddEnergy{"8", std::min(nobody, 0)}, Status::FAILURE);
+        add("delivery/reward", Cmd::DeliveryReward{"8", nobody}, Status::FAILURE);
+        add("get_fans_list", Cmd::GetFansList{"8", nobody, nobody, nobody}, Status::MESSAGE);
+        add("sort_mini", Cmd::GetRankMiniGameInfo{"8", Cmd::RankType::RANK_MINI_MOLE, nobody}, Status::MESSAGE);
+        add("pet_visit", Cmd::GetVisitUserInfo{"8", nobody, nobody}, {});
+    }
+    add("super_follow_friend ", Cmd::FollowFriends{"8", {0, -1, 8, 9'999, INT32_MAX, INT32_MIN}}, Status::SUCCESS);
+    // What 7's game would not send: a crop that is not there, or another that is, as the visitor never saw it.
+    Cmd::PetOpList steals{"8", 7};
+    for (const auto& [land, crop, time] : {std::tuple{0, 994001, "2"}, {0, 994002, "1"}, {-1, 994001, "1"}}) {
+        steals.lists.push_back({Cmd::PetOpType::P_FARM, Cmd::PetLandInfo{land, true, Cmd::PetBuildInfo{crop, time}}});
+    }
+    add("pet_op", steals, Status::SUCCESS);
+    Cmd::FarmOpInfoList acts{"8", 7};
+    for (const int land : {-1, 16, 17, INT32_MAX}) {
+        acts.lists.push_back({Cmd::LandInfo{land, true, Cmd::CropInfo{994001, "1"}}, Cmd::FarmOpType::helpWater});
+    }
+    add("farm_op", acts, Status::SUCCESS);
+    for (const std::string& text : odd) {
+        add("search_friend", Cmd::SearchFriend{text}, Status::FAILURE);
+        add("farm_visit", Cmd::VisitFarmInfo{"8", text}, Status::FAILURE);
+        add("code_exchange", Cmd::ExchangeSend{"8", text}, Status::FAILURE);
+        add("user_bak", Cmd::SetUserBak{"8", Cmd::UserInfo{text, text, -1, -1, text}}, Status::SUCCESS);
+        add("signin", Cmd::SetSignin{"8", Cmd::SigninInfo{-1, text}}, {});
+    }
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.path) + " " + std::to_string(each.body.size()));
+        const auto reply = Fetch(each.path, each.body);
+        ASSERT_TRUE(reply);
+        const auto status = Protocol::ProtoBufDeserialize<Cmd::NormalBoolRet>(*reply).status;
+        if (each.status) {
+            EXPECT_EQ(status, *each.status);
+        }
+    }
+    EXPECT_EQ(seenOf7(), before);
+    // Only the ids that were there are followed; nobody was made by being named.
+    std::vector<int> followed;
+    for (const auto& row : Ask<Cmd::ReturnFriendList>("get_friend_list", Cmd::GetFriendList{"8"}).friendInfo) {
+        followed.push_back(row.id);
+    }
+    EXPECT_THAT(followed, testing::Each(testing::AllOf(testing::Ge(1001), testing::Le(1006))));
+    EXPECT_EQ(Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{"9999"}).status, Status::FAILURE);
 }
 
 }  // namespace
