@@ -34,6 +34,19 @@ std::string AddOnsOf(const Cmd::UserInfo& account) {
     return Records::ToJson(list.value_or(JsonSerialization<int>{}));
 }
 
+// The longest name that a player can give in the game, in code points.
+constexpr size_t LongestName = 10;
+
+// A name as the game lets a player give it: on one line, without control characters, and no longer than that.
+std::string ShownName(const std::string& name) {
+    std::u32string shown;
+    for (const char32_t c : DecodeUtf8(name)) {
+        const bool control = c < U' ' || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
+        if (!control && shown.size() < LongestName) shown += c;
+    }
+    return EncodeUtf8(shown);
+}
+
 std::optional<int64_t> TimeOf(const Cmd::PetBuildInfo& build) {
     const auto time = ParseLong(TextOf(build.plantTime));
     if (!time || *time <= 0) return std::nullopt;
@@ -70,7 +83,10 @@ void Commands::Welcome(int32_t newcomer, int64_t now) {
 
 Cmd::UserInfo Commands::Profile(int32_t player) {
     if (const auto account = m_players.Get(player, Record::Account)) {
-        return Protocol::ProtoBufDeserialize<Cmd::UserInfo>(*account);
+        auto profile = Protocol::ProtoBufDeserialize<Cmd::UserInfo>(*account);
+        // Others' games show it in rows and bubbles that a name of the game's own always fits.
+        if (profile.name) profile.name = ShownName(*profile.name);
+        return profile;
     }
     Cmd::UserInfo defaults;
     const auto& names = m_tables.Names;

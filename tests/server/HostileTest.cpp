@@ -160,5 +160,29 @@ TEST_F(HostileTest, RequestsAboutOthersOrNobodyLeaveEveryoneAsTheyWere) {
     EXPECT_EQ(Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{"9999"}).status, Status::FAILURE);
 }
 
+// The server keeps what a player's game backs up, but shows others a name as the game lets one be given: the friends'
+// rows, the notices and the ranks have room for that and no more.
+TEST_F(HostileTest, OthersAreShownANameAsTheGameCouldHaveGivenIt) {
+    const struct {
+        std::string given, shown;
+    } cases[] = {{"小河马", "小河马"},
+                 {"一二三四五六七八九十", "一二三四五六七八九十"},
+                 {std::string(100'000, 'x'), std::string(10, 'x')},
+                 {"\x01\x1b[2J\n小河马\r\t", "[2J小河马"},
+                 {"\u2028\u0085\x7f", ""}};
+    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"});
+    int32_t player = 100;
+    for (const auto& [given, shown] : cases) {
+        const std::string mac = std::to_string(++player);
+        Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{mac, Cmd::UserInfo{given, "0"}});
+        EXPECT_EQ(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{mac}).message->name, given);
+        EXPECT_EQ(Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{mac}).friendInfo->name, shown);
+        Ask<Cmd::Default_out>("follow_friend", Cmd::FollowFriend{mac, 7});
+        const auto notices = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs;
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.back().name, shown);
+    }
+}
+
 }  // namespace
 }  // namespace tuvo
