@@ -649,8 +649,9 @@ private:
     }
 
     // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and of an idle
-    // window's: a visible game left on the muddy terrace (bench/idle-window.sh) takes 95 to 107 % of one core as the
-    // machine's other work comes and goes, some 33 ms a frame at 30 frames a second, a fourth of it on the main thread.
+    // window's: a visible game left on the muddy terrace (bench/idle-window.sh) takes 92 to 100 % of one core as the
+    // machine's other work comes and goes, some 32 ms a frame at 30 frames a second, a fourth of it on the main thread;
+    // measured at the same time as the build before the two changes told below, 86 to 123 % where it took 91 to 131.
     // Showing the changed boxes in the window took 7 % of one core more while the rasteriser drew each copy into the
     // window as a picture; the copy made for the window on the main thread (GlTarget::ReadForWindow) takes 2 %.
     // The models of a frame go to the rasteriser together when the frame is first read: handed over in parts of 24,000
@@ -658,12 +659,18 @@ private:
     // each part, which took 2 to 3 % of one core more and a fortieth of a drawn frame's processor time, and a machine
     // with a load of 25 to 30 showed no loss in the 95th percentile of a frame without them.
     // With each part of a frame finished before the next, on eight rasteriser threads, the models over the kept scenery
-    // take about 18 ms of 35, the smoothing of their edges 9 (the pass itself 6 of them, finding its areas 1.2 on the
-    // main thread), the panels drawn again over the pet 2.7. Of the main thread's time, copies take a fifth (the kept
-    // picture into the rough one, the last smoothed one into the finished one, the rough pixels read back and
-    // remembered) and finding the areas to smooth a sixth; both go with the size of the changed box, 547 by 658 pixels
-    // for the dirty pet under its stink lines, of whose cells three fifths lay beyond reach of any changed pixel in
-    // a frame counted.
+    // take about 18 ms of 32, the smoothing pass 6.6 to 7.4 (some 68,000 pixels smoothed and 44,000 copied a frame),
+    // finding its areas 1.8 on the main thread, the panels drawn again over the pet 1.8, the copies of the kept
+    // picture, of the rough one read back and of the window's boxes 2.3, and comparing the lists with the last frame's
+    // and all outside the drawing 1.3. Cells are smoothed again only where a changed pixel weighs in (two pixels round
+    // it), which took a tenth off the pass, where each cell beside a changed one was; and the panels are drawn again
+    // in some seven boxes of 220,000 pixels together round what the smoothing and the panels changed, where the box
+    // round them all held 390,000 and took the buttons at both sides of the terrace in (2.8 ms to 1.8). That changed
+    // box, 547 by 658 pixels, holds the dirty pet and the gift at its feet, which bobs, and their own boxes overlap:
+    // drawing them apart would draw the pet's shapes twice, as its cost lies in its triangles. The smoothing pass costs
+    // what its pixels take to shade and not what its points take to set up: the edges' cells drawn as points of eight
+    // pixels, a quarter as many, cost a fifth more for the pixels they take besides, and reading the pixel's own colour
+    // by its place in place of through the filter changed nothing measurable.
     // Measured in the window two builds at a time, so that the machine's load falls on both alike (one build against
     // itself differs by 1 %), these take less of one core than the drawing as it is: no outlines at all 12 to 14 %,
     // the edges' cells copied as flat ones 11 to 13 %, a clean pet 2 to 4 %, four rasteriser threads in place of eight
