@@ -1,7 +1,10 @@
 #include <chrono>
+#include <functional>
+#include <future>
 #include <tuple>
 
 #include "net/messages/Account.h"
+#include "net/messages/Mail.h"
 #include "net/messages/MiniGames.h"
 #include "net/messages/OnlineFarm.h"
 #include "net/messages/PetWorld.h"
@@ -182,6 +185,70 @@ TEST_F(HostileTest, OthersAreShownANameAsTheGameCouldHaveGivenIt) {
         ASSERT_FALSE(notices.empty());
         EXPECT_EQ(notices.back().name, shown);
     }
+}
+
+// What pays or takes, sent many times at once on connections of its own: it is done once, and a crop of the online
+// farm is robbed by three of the fifty visitors who come at the same moment.
+TEST_F(HostileTest, TheSameRequestSentFiftyTimesAtOnceCountsOnce) {
+    Cmd::PetInfo world;
+    world.roles = "";
+    world.farmInfo.push_back({0, true, Cmd::PetBuildInfo{994001, "1", 0, true}});
+    Ask<Cmd::ReturnPetInfo>("pet_bak", Cmd::UploadPetInfo{"7", world});
+    Cmd::FarmInfo farm{"7"};
+    farm.lands.push_back({0, true, Cmd::CropInfo{994001, "1"}});
+    Ask<Cmd::FarmServiceTime>("farm_bak", farm);
+    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"});
+    Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"8"});
+
+    Cmd::PetOpList steal{"8", 7};
+    steal.lists.push_back({Cmd::PetOpType::P_FARM, Cmd::PetLandInfo{0, true, Cmd::PetBuildInfo{994001, "1"}}});
+    const auto many = [this](const std::function<std::string(int)>& path, const std::function<std::string(int)>& body) {
+        std::vector<std::future<std::optional<std::string>>> replies;
+        for (int each = 0; each < 50; ++each) {
+            replies.push_back(std::async(std::launch::async, [=, this] { return Fetch(path(each), body(each)); }));
+        }
+        std::vector<std::string> bodies;
+        for (auto& reply : replies) bodies.push_back(reply.get().value());
+        return bodies;
+    };
+    const auto count = [](const std::vector<std::string>& replies, auto read) {
+        return std::ranges::count_if(replies, read);
+    };
+    const auto stolen = many([](int) { return "pet_op"; }, [&](int) { return Protocol::ProtoBufSerialize(steal); });
+    const auto codes = many([](int) { return "code_exchange"; },
+                            [](int) {
+                                return Protocol::ProtoBufSerialize(Cmd::ExchangeSend{"8", "picnic"});
+                            });
+    const auto mails =
+        many([](int) { return "get_email_list"; }, [](int) { return Protocol::ProtoBufSerialize(Cmd::GetEmail{"9"}); });
+    const auto robbers =
+        many([](int) { return "farm_op"; },
+             [](int each) {
+                 Cmd::FarmOpInfoList act{std::to_string(100 + each), 7};
+                 act.lists.push_back({Cmd::LandInfo{0, true, Cmd::CropInfo{994001, "1"}}, Cmd::FarmOpType::steal});
+                 return Protocol::ProtoBufSerialize(act);
+             });
+
+    EXPECT_EQ(count(stolen,
+                    [](const std::string& reply) {
+                        return Protocol::ProtoBufDeserialize<Cmd::Default_out>(reply).status == Status::SUCCESS;
+                    }),
+              50);
+    const auto notices = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs;
+    EXPECT_EQ(std::ranges::count(notices, Cmd::FriendMsgType::F_FARM, &Cmd::FriendMessage::type), 1);
+    EXPECT_EQ(count(codes,
+                    [](const std::string& reply) {
+                        return Protocol::ProtoBufDeserialize<Cmd::ResultExchange>(reply).status == Status::SUCCESS;
+                    }),
+              1);
+    size_t handedOut = 0;
+    for (const std::string& reply : mails)
+        handedOut += Protocol::ProtoBufDeserialize<Cmd::ReturnEmailList>(reply).lists.size();
+    EXPECT_EQ(handedOut, 1u);
+    EXPECT_EQ(robbers.size(), 50u);
+    EXPECT_EQ(Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{"7"}).lists.size(), 3u);
+    EXPECT_EQ(Ask<Cmd::ReturnFarmInfo>("farm_visit", Cmd::VisitFarmInfo{"9", "7"}).message->lands[0].crop->stolenTimes,
+              3);
 }
 
 }  // namespace
