@@ -96,9 +96,12 @@ Cmd::ReturnRankMiniGameInfo Commands::RankGame(Caller caller, const Cmd::GetRank
 
 Cmd::Default_out Commands::UploadResult(Caller caller, const Cmd::UploadGameResult& request) {
     if (request.my_score > 0) m_social.Record(caller.Id, FruitGame, request.my_score);
-    // A result answers one open challenge, so a result sent twice is announced once.
-    if (request.friendId > 0 && m_social.Answer(request.friendId, caller.Id)) {
-        const Notes::Result result{FruitGame, request.friend_score, request.my_score};
+    // A result answers one open challenge, so a result sent twice is announced once. The challenger is told the score
+    // that they sent, which the answer only names.
+    const auto challenged =
+        request.friendId > 0 ? m_social.Answer(request.friendId, caller.Id, request.friend_score) : std::nullopt;
+    if (challenged) {
+        const Notes::Result result{FruitGame, *challenged, request.my_score};
         Notify(request.friendId, caller.Id, FriendMsgType::F_RESULT, caller.Now, Records::ToJson(result));
     }
     return ReplyWith<Cmd::Default_out>(Status::SUCCESS);
@@ -115,7 +118,7 @@ Cmd::Default_out Commands::StartChallenge(Caller caller, const Cmd::StartGameCha
         if (m_players.BuiltInKind(target) != BuiltIn::Friend) continue;
         // A built-in friend plays it at once and reports back a little later, which closes it: an open one would
         // keep the same score sent again from ever being answered.
-        m_social.Answer(caller.Id, target);
+        m_social.Answer(caller.Id, target, request.score);
         const Notes::Result result{FruitGame, request.score, m_social.Best(target, FruitGame)};
         Notify(caller.Id, target, FriendMsgType::F_RESULT, caller.Now, Records::ToJson(result), BuiltInAnswerDelay);
     }

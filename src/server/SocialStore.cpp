@@ -136,13 +136,20 @@ bool SocialStore::Challenge(int32_t challenger, int32_t target, int score) {
     return true;
 }
 
-bool SocialStore::Answer(int32_t challenger, int32_t target) {
-    Query(m_database,
-          "UPDATE challenges SET answered = 1 WHERE seq = (SELECT MIN(seq) FROM challenges WHERE challenger = ? AND "
-          "target = ? AND NOT answered)",
-          challenger, target)
-        .Run();
-    return m_database.Changes() > 0;
+std::optional<int> SocialStore::Answer(int32_t challenger, int32_t target, int score) {
+    int64_t seq = 0;
+    int answered = 0;
+    {
+        Query open(m_database,
+                   "SELECT seq, score FROM challenges WHERE challenger = ? AND target = ? AND NOT answered ORDER BY "
+                   "score = ? DESC, seq LIMIT 1",
+                   challenger, target, score);
+        if (!open.Step()) return std::nullopt;
+        seq = open.Number(0);
+        answered = static_cast<int>(open.Number(1));
+    }
+    Query(m_database, "UPDATE challenges SET answered = 1 WHERE seq = ?", seq).Run();
+    return answered;
 }
 
 std::vector<SocialStore::Score> SocialStore::Scores(Query& query) {

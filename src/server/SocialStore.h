@@ -61,8 +61,9 @@ public:
 
     // False when the same challenge is open already.
     bool Challenge(int32_t challenger, int32_t target, int score);
-    // Closes the oldest open challenge; false when there is none.
-    bool Answer(int32_t challenger, int32_t target);
+    // Closes the open challenge of that score, or the oldest open one when none has it; the score of the one closed,
+    // or nothing when none is open.
+    std::optional<int> Answer(int32_t challenger, int32_t target, int score);
 
 private:
     std::vector<Score> Scores(Query& query);

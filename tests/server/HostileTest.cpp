@@ -251,5 +251,21 @@ TEST_F(HostileTest, TheSameRequestSentFiftyTimesAtOnceCountsOnce) {
               3);
 }
 
+// A challenge's result tells its challenger the score that they sent, whatever the answer says it was: the answer's
+// own score is the answerer's to tell.
+TEST_F(HostileTest, AChallengeResultTellsTheChallengerTheScoreTheySent) {
+    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"8"});
+    Ask<Cmd::Default_out>("game_challenge", Cmd::StartGameChallenge{"7", Cmd::MiniGameType::G_FRUIT, 40, {8}});
+    Ask<Cmd::Default_out>("game_challenge", Cmd::StartGameChallenge{"7", Cmd::MiniGameType::G_FRUIT, 60, {8}});
+    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"});
+    const struct { int claimed, told; } cases[] = {{60, 60}, {INT32_MIN, 40}};
+    for (const auto& [claimed, told] : cases) {
+        Ask<Cmd::Default_out>("upload_result", Cmd::UploadGameResult{"8", Cmd::MiniGameType::G_FRUIT, 55, 7, claimed});
+        const auto notices = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs;
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].jsonExtend, R"({"type":1,"my_score":)" + std::to_string(told) + R"(,"friend_score":55})");
+    }
+}
+
 }  // namespace
 }  // namespace tuvo
