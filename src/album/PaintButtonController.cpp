@@ -44,12 +44,11 @@ std::string PaintButtonController::ProgressText(const std::string& size, float p
 }
 
 bool PaintButtonController::IsFreeToOpenBook(const Ref<TipsWindow>& progressTip) {
-    if (!Frame::IsFocused() || (MainWindow::Instance && MainWindow::Instance->IsShowingLevelUpEffect())) return false;
-    const WindowType current = WindowManager::GetCurrentWindow();
-    if (current == WindowType::MainNormalWin) return true;
-    if (current == WindowType::MainRoomWindow)
+    if (MainWindow::Instance && MainWindow::Instance->IsShowingLevelUpEffect()) return false;
+    if (MainWindow::IsPlayerFreeOn(WindowType::MainNormalWin)) return true;
+    if (MainWindow::IsPlayerFreeOn(WindowType::MainRoomWindow))
         return !MainRoomWindow::Instance || !MainRoomWindow::Instance->IsGoingHome();
-    return progressTip && progressTip->Actived && WindowManager::Instance &&
+    return Frame::IsFocused() && progressTip && progressTip->Actived && WindowManager::Instance &&
            WindowManager::Instance->CurrentWindow() == progressTip;
 }
 

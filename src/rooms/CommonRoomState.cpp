@@ -6,7 +6,6 @@
 #include "decor/rooms/Room.h"
 #include "decor/rooms/RoomItem.h"
 #include "economy/GiftManager.h"
-#include "engine/scene/Frame.h"
 #include "framework/EventBus.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
@@ -21,7 +20,6 @@
 #include "platform/promotions/GongZhongManager.h"
 #include "progression/guide/GuideManager.h"
 #include "progression/levelup/LevelUpHelper.h"
-#include "progression/rewards/ExRewardWindow.h"
 #include "progression/rewards/RewardWinControl.h"
 #include "progression/signin/SignControl.h"
 #include "rooms/RoomAds.h"
@@ -109,8 +107,7 @@ void CommonRoomState::OnUpdate() {
     // comes once the player is back on the main display. Nor does it come while a video plays over the room, whose
     // rewards then came over the question in its place.
     if (users.AskReplaceUserInfo && !GuideManager::Instance().IsGuiding() && !StateLoadWindow::IsCovering() &&
-        !isOpenLevelEffect && !ExRewardWindow::IsShowing() &&
-        WindowManager::GetCurrentWindow() == WindowType::MainNormalWin && Frame::IsFocused()) {
+        !isOpenLevelEffect && MainWindow::IsPlayerFreeOn(WindowType::MainNormalWin)) {
         users.AskReplaceUserInfo = false;
         ChangeState(GameStateManager->RestoreUserState);
     } else {
@@ -125,11 +122,8 @@ bool CommonRoomState::TryOpenAutoLevelTree() {
     }
     // The celebration plays on the main display, so it waits for any window in front, such as the last rewards, and
     // for a video to end: played unseen behind it, its rewards would be on show when the video's own came to that
-    // same window, which kept them and dropped the video's. Rewards that wait their turn count as in front.
-    if (WindowManager::GetCurrentWindow() != WindowType::MainNormalWin || ExRewardWindow::IsShowing() ||
-        !Frame::IsFocused()) {
-        return false;
-    }
+    // same window, which kept them and dropped the video's.
+    if (!MainWindow::IsPlayerFreeOn(WindowType::MainNormalWin)) return false;
     isOpenLevelEffect = true;
     MainWindow::Instance->ShowLevelUpEffect();
     MainWindow::Instance->HideBannerAds();

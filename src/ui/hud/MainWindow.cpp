@@ -8,6 +8,7 @@
 #include "economy/GiftManager.h"
 #include "economy/SDKProduct.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Frame.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Assert.h"
@@ -28,6 +29,7 @@
 #include "progression/guide/GuideManager.h"
 #include "progression/guide/GuideMessageID.h"
 #include "progression/levelup/LevelUpHelper.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "progression/tasks/TaskManager.h"
 #include "rooms/CommonRoomState.h"
 #include "rooms/RoomButtons.h"
@@ -61,6 +63,12 @@ bool OffersPaintAd() {
 }  // namespace
 
 REGISTER_BEHAVIOUR(MainWindow);
+
+// Rewards that wait their turn count as in front, also in the frame between one list's close and the next one's
+// opening.
+bool MainWindow::IsPlayerFreeOn(WindowType display) {
+    return WindowManager::GetCurrentWindow() == display && !ExRewardWindow::IsShowing() && Frame::IsFocused();
+}
 
 void MainWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);

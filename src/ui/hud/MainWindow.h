@@ -24,6 +24,11 @@ class MainWindow : public WindowBase {
 public:
     static inline Ref<MainWindow> Instance;
 
+    // The player is on `display`, the main display or the house plan, with nothing in front of it: no window over it,
+    // no rewards on show or waiting their turn, and no video of the device's covering the game. A window that comes by
+    // itself waits for this, or it would open behind what the player is looking at, or take it away unseen.
+    static bool IsPlayerFreeOn(WindowType display);
+
     Ref<PetAlwaysTopWindow> AlwaysTopWindow;
     Ref<tuvo::RoomButtonsController> RoomButtonsController;
     Ref<tuvo::LevelBannerContainer> LevelBannerContainer;
