@@ -70,6 +70,8 @@ public:
     static int ProductOf(Week week);
     bool CanShowGift();
     bool IsOpenGiftWindow() const { return m_isOpenGiftWindow; }
+    // The day's reward or a gift window is on show: what opens by itself in the rooms waits for it.
+    bool IsGiftShowing() const { return IsOpenDayReward || m_isOpenGiftWindow; }
     void CloseGiftWindow() { m_isOpenGiftWindow = false; }
     void ClickUnlockAll();
 

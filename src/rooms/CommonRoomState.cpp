@@ -35,10 +35,7 @@ namespace {
 
 bool IsPromptHeldBack() { return GuideManager::Instance().IsGuiding() || SignControl::Instance().IsWindowOpen(); }
 
-bool IsGiftShowing() {
-    const GiftManager& gifts = *Main::Instance->GiftManager;
-    return gifts.IsOpenDayReward || gifts.IsOpenGiftWindow();
-}
+bool IsGiftShowing() { return Main::Instance->GiftManager->IsGiftShowing(); }
 
 }  // namespace
 

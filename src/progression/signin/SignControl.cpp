@@ -97,10 +97,7 @@ void SignControl::ShowHeldWindow() {
 
 bool SignControl::IsWindowOpen() const { return m_window && m_window->Object().ActiveSelf(); }
 
-bool SignControl::Judge() const {
-    const GiftManager& gifts = *Main::Instance->GiftManager;
-    return IsShouldOpenWin && !gifts.IsOpenDayReward && !gifts.IsOpenGiftWindow();
-}
+bool SignControl::Judge() const { return IsShouldOpenWin && !Main::Instance->GiftManager->IsGiftShowing(); }
 
 const SignInTable* SignControl::GetTable(int day) const {
     return Main::Instance->TableManager->GetTableData<SignInTable>(NextSignId / 100 * 100 + day);
