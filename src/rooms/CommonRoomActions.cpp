@@ -19,6 +19,7 @@
 #include "progression/exchange/ExchangeManager.h"
 #include "progression/levelup/LevelUpHelper.h"
 #include "progression/online/OnlineManager.h"
+#include "progression/rewards/ExRewardWindow.h"
 #include "rooms/CommonRoomState.h"
 #include "rooms/PetCare.h"
 #include "rooms/RoomAds.h"
@@ -309,7 +310,7 @@ void CommonRoomState::OfferOnlineReward() {
         args.Add(nullptr);
         args.Add(Callback{this, &CommonRoomState::OnlineAdsBtnClick});
     }
-    WindowManager::OpenWindow(WindowType::ExRewardWin, args);
+    ExRewardWindow::Show(args);
     online.Pause(true);
 }
 
