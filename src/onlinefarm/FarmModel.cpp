@@ -181,7 +181,7 @@ bool Land::TrySteal() {
         Main::Instance->GameNetwork->FarmService->AddVisitOpInfo(Cmd::FarmOpType::steal, Place());
         const int flight = Purse().Hold(Crops->StealGain());
         if (LandView* view = View()) {
-            view->OnStole(flight);
+            view->OnHarvest(flight);
         } else {
             Purse().Pay(flight);
         }

@@ -245,13 +245,6 @@ void LandView::OnHarvest(int flight) {
     PlayFlyCoinAnim(flight);
 }
 
-void LandView::OnStole(int flight) {
-    UpdateView();
-    PlayEffect(0, HarvestEffect, 1);
-    AudioManager::PlaySound(AudioEnum::FARM_HARVEST);
-    PlayFlyCoinAnim(flight);
-}
-
 void LandView::OnWater(int flight) {
     PlayEffect(1, WaterFinishEffect, 1, [this] {
         UpdateView();

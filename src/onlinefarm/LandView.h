@@ -39,8 +39,8 @@ public:
 
     // What the land operations play; each flight carries coins the land has already held in the purse.
     void OnUnlock();
+    // Also for a crop that a visitor steals: it goes in the same way.
     void OnHarvest(int flight);
-    void OnStole(int flight);
     void OnWater(int flight);
     void OnKillInsects(int flight);
 
