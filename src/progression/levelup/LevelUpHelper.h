@@ -15,6 +15,8 @@ public:
     static constexpr const char* LastLevelPref = "LevelUpHelper.LastLevel";
     // Stands for a farm plot where an item id is needed.
     static constexpr int DiKuaiId = ItemId::LandPlot;
+    // How long a celebration's light shows, in the rooms and outdoors, before the level's window opens.
+    static constexpr float LightSeconds = 2.3f;
 
     void Init() { CurrentLevel = StoredLevel(); }
     static int StoredLevel();

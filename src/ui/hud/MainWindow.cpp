@@ -44,7 +44,6 @@ namespace tuvo {
 namespace {
 
 constexpr const char* BannerPlace = "banner_room";
-constexpr float LevelUpEffectTime = 2.3f;
 constexpr int FruitGameFriendList = 5;
 
 using SceneObjectUtils::SetAllActive;
@@ -368,7 +367,7 @@ void MainWindow::ShowLevelUpEffect() {
     AudioManager::PlaySound(AudioEnum::LEVELUP_LIGHT);
     Main::Instance->LevelUpHelper->UnlockLevel();
     LevelUpEffect->SetActive(true);
-    CallLater("GoLevelState", LevelUpEffectTime, {this, &MainWindow::GoLevelState});
+    CallLater("GoLevelState", LevelUpHelper::LightSeconds, {this, &MainWindow::GoLevelState});
 }
 
 void MainWindow::GoLevelState() {

@@ -234,7 +234,7 @@ void PetWindow::ShowLevelUpEffect() {
     AudioManager::PlaySound(AudioEnum::LEVELUP_LIGHT);
     Main::Instance->LevelUpHelper->UnlockLevel();
     LevelUpEffect->SetActive(true);
-    CallLater("GoLevelState", 2.3f, {this, &PetWindow::GoLevelState});
+    CallLater("GoLevelState", LevelUpHelper::LightSeconds, {this, &PetWindow::GoLevelState});
 }
 
 void PetWindow::GoLevelState() {
