@@ -160,12 +160,16 @@ bool Land::TryHarvest() {
     if (!Crops || !Crops->IsMature() || LandMode == FarmMode::Visit || Crops->IsSick()) return false;
     const int flight = Purse().Hold(Crops->HarvestGain());
     RemoveCrops();
+    TakeIn(flight);
+    return true;
+}
+
+void Land::TakeIn(int flight) {
     if (LandView* view = View()) {
         view->OnHarvest(flight);
     } else {
         Purse().Pay(flight);
     }
-    return true;
 }
 
 void Land::RemoveCrops() {
@@ -179,12 +183,7 @@ bool Land::TrySteal() {
         if (!Crops->StealAble()) return false;
         Crops->ForbidSteal();
         Main::Instance->GameNetwork->FarmService->AddVisitOpInfo(Cmd::FarmOpType::steal, Place());
-        const int flight = Purse().Hold(Crops->StealGain());
-        if (LandView* view = View()) {
-            view->OnHarvest(flight);
-        } else {
-            Purse().Pay(flight);
-        }
+        TakeIn(Purse().Hold(Crops->StealGain()));
         FarmGameData::Instance().CheckHandTips();
         ++Crops->StolenTimes;
         return true;
@@ -195,10 +194,10 @@ bool Land::TrySteal() {
     // The first steal takes the crop in for the owner, less what the visitor took. With nobody looking, the crop
     // stays and pays the rest when it is harvested.
     if (Crops->StolenTimes == 1) {
-        if (LandView* view = View()) {
+        if (View()) {
             const int flight = Purse().Hold(Crops->HarvestGain());
             RemoveCrops();
-            view->OnHarvest(flight);
+            TakeIn(flight);
         }
     }
     return true;

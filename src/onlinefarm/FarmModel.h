@@ -122,6 +122,8 @@ public:
 
 private:
     void Help(CropBuff buff);
+    // The coins held for a crop taken in fly from it in view, or are paid at once with nobody looking.
+    void TakeIn(int flight);
 
     Ref<LandView> m_view;
 };
