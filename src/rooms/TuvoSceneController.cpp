@@ -39,7 +39,7 @@ void TuvoSceneController::OnUpdate() {
 }
 
 bool TuvoSceneController::HandleTouch(const TouchData& touch) {
-    if (touch.Phase == TouchPhase::Ended) {
+    if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled) {
         EaseFocusTo(DEFAULT_FOCUS_POSITION);
         TimerManager::StartTimer({this, &TuvoSceneController::StopLookAt}, TRANSITION_DURATION);
         return false;

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+// Canceled: the finger still rests on the glass but no longer belongs to what it touched, such as when a window has
+// come up over it; nothing it began should take effect.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // What a frame may see pressed: the phone's keys, and the keyboard's and the mouse's for development controls.
 // clang-format off

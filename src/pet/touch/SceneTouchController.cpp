@@ -119,6 +119,10 @@ bool SceneTouchController::HandleSceneTouch(const TouchData& touch) {
             if (!tracked) return false;
             if (!EventDetected) TestSwipe(position);
             return !EventDetected && TestPoke(position);
+        case TouchPhase::Canceled:
+            // The gesture ends with nothing fired: a stroke stops where it was, and a press is no poke.
+            if (tracked) TrackedFinger = -1;
+            return false;
     }
     return static_cast<bool>(ColliderAt(position));
 }

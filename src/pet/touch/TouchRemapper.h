@@ -29,8 +29,13 @@ private:
 
     void Record(TouchPhase phase);
 
+    bool Covered(int finger) const;
+
     std::vector<TouchData> Touches;
     std::array<std::optional<TouchData>, MaxNumOfFingers> PressedFingers;
+    std::array<Vec2, MaxNumOfFingers> PressedAt{};
+    // Fingers that a window came over: the scene hears nothing more of them until they lift.
+    std::array<bool, MaxNumOfFingers> CutOff{};
 };
 
 using TouchData = TouchRemapper::TouchData;

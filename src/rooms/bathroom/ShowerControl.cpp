@@ -126,6 +126,7 @@ bool ShowerControl::HandleTouch(const TouchData& touch) {
             }
             break;
         case TouchPhase::Ended:
+        case TouchPhase::Canceled:
             if (isHoldSoap) PetCare::ReportTask(DailyTaskID::Shower);
             ReleaseSoap();
             ReleaseShower();

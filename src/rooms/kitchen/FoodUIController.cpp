@@ -24,6 +24,8 @@ namespace {
 constexpr int PlateLayer = -3;
 constexpr int LeftWait = 0;
 constexpr int RightWait = 4;
+// A release here sends the held food back to its plate, however the pet stands.
+constexpr Vec3 FarFromTheMouth(-1e4f, -1e4f, 0);
 
 // Every owned food, not only the potions: what the food shop sells for coins must reach the pet's mouth somewhere.
 std::vector<FoodEntity> FoodsToShow() {
@@ -110,7 +112,7 @@ void FoodUIController::UpdateViews() {
 
 void FoodUIController::UpdateItemViews() {
     // The held food is about to go, and the pet must not wait for it with its mouth open.
-    if (std::exchange(CurFoodItem, nullptr)) Fire(GameAction::ReleaseFood, Vec3(0));
+    if (std::exchange(CurFoodItem, nullptr)) Fire(GameAction::ReleaseFood, FarFromTheMouth);
     for (const auto& plate : std::exchange(mItemViews, {})) plate->Object().DestroyNow();
 
     std::vector<FoodEntity> foods = FoodsToShow();
@@ -197,6 +199,8 @@ bool FoodUIController::HandleTouch(const TouchData& touch) {
     if (touch.Phase == TouchPhase::Began) TryToPickUpFood(touch.Position);
     if (touch.Phase == TouchPhase::Moved && CurFoodItem) MoveFood(touch.Position);
     if (touch.Phase == TouchPhase::Ended && CurFoodItem) Fire(GameAction::ReleaseFood, touch.Position);
+    // A window that came over the finger leaves the food uneaten, wherever it was held.
+    if (touch.Phase == TouchPhase::Canceled && CurFoodItem) Fire(GameAction::ReleaseFood, FarFromTheMouth);
     return false;
 }
 

@@ -164,6 +164,7 @@ bool WashControl::HandleTouch(const TouchData& touch) {
             break;
         case TouchPhase::Stationary: break;
         case TouchPhase::Ended:
+        case TouchPhase::Canceled:
             if (std::exchange(TouchNothing, false) || IsResetPosition) break;
             EndTouch();
             Main::Instance->EventBus->FireEvent(EventId::WASH_TEETH_DONE, false);
