@@ -167,20 +167,29 @@ std::vector<PixelBox> Gathered(std::span<const PixelBox> boxes, const PixelBox& 
     const glm::ivec2 count = (within.High - within.Low + tile - 1) / tile;
     if (within.Empty()) return {};
     std::vector<Cell> tiles(std::size_t(count.x) * count.y, Cell::Kept);
+    // What each tile holds of the boxes.
+    std::vector<PixelBox> held(tiles.size());
     for (const PixelBox& box : boxes) {
         const PixelBox part = box.Within(within);
         if (part.Empty()) continue;
         const glm::ivec2 low = (part.Low - within.Low) / tile, high = (part.High - 1 - within.Low) / tile;
         for (int row = low.y; row <= high.y; ++row) {
-            std::fill_n(&tiles[std::size_t(row) * count.x + low.x], high.x - low.x + 1, Cell::Edge);
+            for (int column = low.x; column <= high.x; ++column) {
+                const std::size_t at = std::size_t(row) * count.x + column;
+                const glm::ivec2 corner = within.Low + glm::ivec2(column, row) * tile;
+                tiles[at] = Cell::Edge;
+                held[at].Add(part.Within({corner, corner + tile}));
+            }
         }
     }
     std::vector<PixelBox> gathered = Join(tiles, count, Cell::Edge, within.Low, within, tile);
     // Each cut to what it holds.
     for (PixelBox& box : gathered) {
-        PixelBox held;
-        for (const PixelBox& part : boxes) held.Add(part.Within(box));
-        box = held;
+        const glm::ivec2 low = (box.Low - within.Low) / tile, high = (box.High - 1 - within.Low) / tile;
+        box = {};
+        for (int row = low.y; row <= high.y; ++row) {
+            for (int column = low.x; column <= high.x; ++column) box.Add(held[std::size_t(row) * count.x + column]);
+        }
     }
     const auto area = [](const PixelBox& box) {
         return box.Empty() ? 0l : long(box.High.x - box.Low.x) * (box.High.y - box.Low.y);
