@@ -126,20 +126,21 @@ void PaintButtonController::ForgetTip() {
     tipsWindow = nullptr;
 }
 
+void PaintButtonController::ShowTransfer(SceneObject& button, Sprite& bar, Ref<TipsWindow>& tip, bool& tipShown) {
+    const PaintDownloadManager& downloader = Downloader();
+    bar.FillAmount = downloader.Progress();
+    if (!tipShown && !downloader.AllNeedDownload.empty()) {
+        tipShown = true;
+        tip = TipsWindow::Show(ProgressText(downloader.AllNeedDownload, 0));
+        // The tip window is reused for other messages, which the progress must not overwrite once this one is closed.
+        if (tip) tip->RegisterNotify(button);
+    }
+    if (tip && tip->Actived) tip->ChangeTip(ProgressText(downloader.AllNeedDownload, downloader.Progress()));
+}
+
 void PaintButtonController::Tick() {
     if (static_cast<int>(Downloader().CurrentState) != m_shownState) Redraw();
-    if (!IsTransferring()) return;
-    const PaintDownloadManager& downloader = Downloader();
-    SliderSprite->FillAmount = downloader.Progress();
-    if (!IsShowTipWindow && !downloader.AllNeedDownload.empty()) {
-        IsShowTipWindow = true;
-        tipsWindow = TipsWindow::Show(ProgressText(downloader.AllNeedDownload, 0));
-        // The tip window is reused for other messages, which the progress must not overwrite once this one is closed.
-        if (tipsWindow) tipsWindow->RegisterNotify(Object());
-    }
-    if (tipsWindow && tipsWindow->Actived) {
-        tipsWindow->ChangeTip(ProgressText(downloader.AllNeedDownload, downloader.Progress()));
-    }
+    if (IsTransferring()) ShowTransfer(Object(), *SliderSprite, tipsWindow, IsShowTipWindow);
 }
 
 }  // namespace tuvo

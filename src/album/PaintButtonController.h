@@ -24,6 +24,9 @@ public:
 
     // "正在下载，大小为…M，已下载…%", the progress cut to a whole percent.
     static std::string ProgressText(const std::string& size, float progress);
+    // While a transfer runs, on either button of the book: fills its bar, and tells how far the transfer got in a tip,
+    // opened once while `tipShown` is false, which tells `button` when it closes.
+    static void ShowTransfer(SceneObject& button, engine::Sprite& bar, Ref<TipsWindow>& tip, bool& tipShown);
     // Whether the book may open by itself as its download ends: only from the main display or the hub, or from the
     // download's own progress tip, never over a reward, a question or a video that the player is in the middle of,
     // nor as the player walks home from the hub.

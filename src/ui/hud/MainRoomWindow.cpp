@@ -28,10 +28,6 @@ PaintDownloadManager& Downloader() { return PaintDownloadManager::Instance(); }
 bool IsTransferring() { return Downloader().IsTransferring(); }
 void Fire(GameAction action) { GameStateManager::Instance().FireAction(action); }
 
-std::string ProgressText(float progress) {
-    return Format("正在下载，大小为{}M，已下载{}%", Downloader().AllNeedDownload, static_cast<int>(progress * 100));
-}
-
 }  // namespace
 
 REGISTER_BEHAVIOUR(MainRoomWindow);
@@ -109,18 +105,7 @@ void MainRoomWindow::StartDownloadEvent(const Value& started) {
 
 void MainRoomWindow::Tick() {
     if (static_cast<int>(Downloader().CurrentState) != m_shownState) UpdateDownloadUI();
-    if (!IsTransferring()) return;
-    SliderSprite->FillAmount = Downloader().Progress();
-    if (!IsShowTipWindow) ShowTip();
-    if (tipsWindow && tipsWindow->Actived) tipsWindow->ChangeTip(ProgressText(Downloader().Progress()));
-}
-
-void MainRoomWindow::ShowTip() {
-    if (Downloader().AllNeedDownload.empty()) return;
-    IsShowTipWindow = true;
-    tipsWindow = TipsWindow::Show(ProgressText(0));
-    // The tip window is reused for other messages, which the progress must not overwrite once this one is closed.
-    if (tipsWindow) tipsWindow->RegisterNotify(Object());
+    if (IsTransferring()) PaintButtonController::ShowTransfer(Object(), *SliderSprite, tipsWindow, IsShowTipWindow);
 }
 
 void MainRoomWindow::ForgetTip() {

@@ -34,7 +34,6 @@ private:
     void ShowItems(bool shown);
     void UpdateDownloadUI();
     void StartDownloadEvent(const Value& started);
-    void ShowTip();
     void ForgetTip();
     void TurnPetToDoor();
     void GoHome();
