@@ -110,13 +110,17 @@ void PaintButtonController::PaintBtnClick() {
     EnterBook();
 }
 
-void PaintButtonController::StartDownloadEvent(const Value& started) {
-    Redraw();
-    if (started.As<bool>()) {
-        IsShowTipWindow = false;
-    } else if (IsFreeToOpenBook(tipsWindow)) {
+void PaintButtonController::TransferChanged(bool started, const Ref<TipsWindow>& progressTip, bool& tipShown) {
+    if (started) {
+        tipShown = false;
+    } else if (IsFreeToOpenBook(progressTip)) {
         EnterBook();
     }
+}
+
+void PaintButtonController::StartDownloadEvent(const Value& started) {
+    Redraw();
+    TransferChanged(started.As<bool>(), tipsWindow, IsShowTipWindow);
 }
 
 void PaintButtonController::CanUpdateEvent(const Value& /*data*/) { Redraw(); }

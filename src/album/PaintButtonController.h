@@ -31,6 +31,9 @@ public:
     // download's own progress tip, never over a reward, a question or a video that the player is in the middle of,
     // nor as the player walks home from the hub.
     static bool IsFreeToOpenBook(const Ref<TipsWindow>& progressTip);
+    // On either button of the book, as a transfer starts or ends: one that starts shows its progress tip anew; once
+    // the book is there, it opens, or waits for the next press when something else stands in front.
+    static void TransferChanged(bool started, const Ref<TipsWindow>& progressTip, bool& tipShown);
     bool IsShowTipWindow = false;
 
 protected:

@@ -95,12 +95,7 @@ void MainRoomWindow::PaintBtnClick() {
 
 void MainRoomWindow::StartDownloadEvent(const Value& started) {
     UpdateDownloadUI();
-    if (!started.As<bool>()) {
-        // Once it is there, the book waits for the next press when something else stands in front.
-        if (PaintButtonController::IsFreeToOpenBook(tipsWindow)) Fire(GameAction::RoleSelectToPaint);
-        return;
-    }
-    IsShowTipWindow = false;
+    PaintButtonController::TransferChanged(started.As<bool>(), tipsWindow, IsShowTipWindow);
 }
 
 void MainRoomWindow::Tick() {
