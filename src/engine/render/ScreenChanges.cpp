@@ -18,7 +18,8 @@ using Pass = DrawList::Pass;
 // How far an item out of its place may have moved and still be found again.
 constexpr std::size_t LookAhead = 8;
 
-// FNV-1a over the bytes of plain values.
+// FNV-1a over the bytes of plain values, taken eight at a time: the vertices of every panel are hashed each frame.
+// Each step is one to one in the value so far, so values that differ in one word always hash apart.
 class Hash {
 public:
     template <class T>
@@ -27,7 +28,13 @@ public:
     }
     Hash& Bytes(const void* data, std::size_t size) {
         const auto* byte = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) m_value = (m_value ^ byte[i]) * 0x100000001b3ull;
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, byte + i, sizeof word);
+            m_value = (m_value ^ word) * 0x100000001b3ull;
+        }
+        for (; i < size; ++i) m_value = (m_value ^ byte[i]) * 0x100000001b3ull;
         return *this;
     }
     Hash& Add(const Texture* texture) {
