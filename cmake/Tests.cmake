@@ -42,11 +42,6 @@ foreach(script ${playthroughs})
   add_test(NAME play.${name} COMMAND tuvo-drive ${script})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
-# At the end of one game of each of these playthroughs the leak checker crashes on a range of thread-local storage
-# that it recorded wrongly ("Tracer caught signal 11"), whatever the game did: the colouring's second game, and the
-# second week's last before the random touches, which meet it or not as the program's layout falls. The picture
-# book's unit tests check its leaks, and the second week's playthrough checks the same games for theirs.
-set_tests_properties(play.album-colour play.resilience-monkey-late PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 
 tuvo_sources(benchmarks bench)
 tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game})

@@ -17,11 +17,8 @@
 namespace engine::Graphics {
 namespace {
 
-// Never destroyed at exit: by then the driver's library may be gone.
-// TODO(render): the leak checker has now and then crashed at the end of a sanitized test that drew, which ./test runs
-// again. At that moment the rasteriser's threads, some thirty, are still there: they belong to the display, which only
-// eglTerminate ends, and that unloads the driver too. Ending the display in a handler at exit joins them, but what the
-// driver keeps for good then shows as leaks of an unknown module, which no suppression can name.
+// Never destroyed at exit: by then the display may have been ended. Its rasteriser's threads, some thirty, live until
+// the process ends, and the driver they run in is kept loaded for them (the offscreen back end).
 std::unique_ptr<Backend>& Current() {
     static auto* backend = new std::unique_ptr<Backend>;
     return *backend;

@@ -1,6 +1,12 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlBackend.h"
@@ -34,6 +40,22 @@ private:
     std::unique_ptr<Backend> m_gl;
 };
 
+// The display's library ends its displays at exit and unloads its vendor's library and the driver with them, while
+// the rasteriser's threads are still there; the leak checker, which looks through every thread at exit, then read the
+// driver's memory after it had gone and crashed. Held open here, both stay loaded until the process ends.
+void KeepDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so") || name.find("libEGL_mesa") != name.npos)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> MakeOffscreenGlBackend() {
@@ -47,6 +69,7 @@ std::unique_ptr<Backend> MakeOffscreenGlBackend() {
         Log::Warning("No GL ES 3 context without a display: pictures stay blank");
         return nullptr;
     }
+    KeepDriverLoaded();
     return std::make_unique<OffscreenBackend>(display, context);
 }
 
