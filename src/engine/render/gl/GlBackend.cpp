@@ -651,7 +651,8 @@ private:
     // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and of an idle
     // window's: a visible game left on the muddy terrace (bench/idle-window.sh) takes 92 to 100 % of one core as the
     // machine's other work comes and goes, some 32 ms a frame at 30 frames a second, a fourth of it on the main thread;
-    // measured at the same time as the build before the two changes told below, 86 to 123 % where it took 91 to 131.
+    // measured at the same time as the build before the changes told below, with a load of 17 to 23 on the machine,
+    // 95 to 107 % where it took 101 to 114.
     // Showing the changed boxes in the window took 7 % of one core more while the rasteriser drew each copy into the
     // window as a picture; the copy made for the window on the main thread (GlTarget::ReadForWindow) takes 2 %.
     // The models of a frame go to the rasteriser together when the frame is first read: handed over in parts of 24,000
@@ -662,48 +663,48 @@ private:
     // take about 18 ms of 32, the smoothing pass 6.6 to 7.4 (some 68,000 pixels smoothed and 44,000 copied a frame),
     // finding its areas 1.8 on the main thread, the panels drawn again over the pet 1.8, the copies of the kept
     // picture, of the rough one read back and of the window's boxes 2.3, and comparing the lists with the last frame's
-    // and all outside the drawing 1.3. Cells are smoothed again only where a changed pixel weighs in (two pixels round
-    // it), which took a tenth off the pass, where each cell beside a changed one was; and the panels are drawn again
-    // in some seven boxes of 220,000 pixels together round what the smoothing and the panels changed, where the box
-    // round them all held 390,000 and took the buttons at both sides of the terrace in (2.8 ms to 1.8). That changed
-    // box, 547 by 658 pixels, holds the dirty pet and the gift at its feet, which bobs, and their own boxes overlap:
-    // drawing them apart would draw the pet's shapes twice, as its cost lies in its triangles. The smoothing pass costs
-    // what its pixels take to shade and not what its points take to set up: the edges' cells drawn as points of eight
-    // pixels, a quarter as many, cost a fifth more for the pixels they take besides, and reading the pixel's own colour
-    // by its place in place of through the filter changed nothing measurable.
-    // Measured in the window two builds at a time, so that the machine's load falls on both alike (one build against
-    // itself differs by 1 %), these take less of one core than the drawing as it is: no outlines at all 12 to 14 %,
-    // the edges' cells copied as flat ones 11 to 13 %, a clean pet 2 to 4 %, four rasteriser threads in place of eight
-    // 3 to 6 %, six 1 to 3 %. Fewer threads keep the picture, but with a load of 20 to 30 on the machine four made the
-    // 95th percentile of a frame worse by up to 20 ms in the album, the painting and some mini-games, six changed a
-    // drawn frame's processor time in the benchmark by less than 1 %, and what either costs the 95th percentile at a
-    // load of 8 could not be measured on a machine that busy. A choice of the shell triangles could save no more than
-    // drawing no outlines, less its own work on the main thread. Of a single-threaded frame's 186 M instructions the
-    // outlines take 36 M (25 M in the rasteriser's own code, 9 M in its compiled programs), and their cost goes with
-    // the number of shell triangles that reach the rasteriser, not with their pixels: culling every one of them after
-    // their corners are shaded saves as much as not drawing them, drawn at no width they cost as much, and a flat
-    // colour saves nothing. A shell made from a coarser copy of each ball, capsule and lathe 60 pixels or more across
-    // (the head, the body and the ears among them) saves too little and shows: twice as coarse, 7 M of the 186 M; four
-    // times, 14 M, and 12 to 18 M of a washing frame's 250 to 550 M. The outline a few pixels wide does not hide the
-    // coarser silhouette, whose flat sides cut into it between their corners: twice as coarse, 6,100 to 9,600 pixels of
-    // a room differ from its picture by more than two levels, and the ears' outlines turn to polygons; four times,
-    // 8,700 to 14,200, and they vanish midway along each side. Only shell triangles near the silhouette need drawing,
-    // but which those are changes with the pose, and a rule that tells them apart by their vertices misses on small
-    // shapes and on the caps of prisms, whose outlines lean out from faces that look away; the shader of one corner
-    // cannot see the others, so the choice would have to be made on the processor from the posed corners, and shown to
-    // leave out only what the body hides, for every kind of shape. A frame of the muddy terrace hands over some 9,600
-    // shell triangles, two thirds of them of convex shapes; a shell triangle that lies deeper than all of its convex
-    // shape's outline and inside that outline by more than its width is surely hidden by the shape, but only 1,150 of
-    // them are, an eighth, as the outline of a shape seen aslant spans most of its depth. Fewer frames would show: the
-    // game draws 30 a second, and on the terrace the pet plays clips of its own between its breaths, a dirty one
-    // scratching and squinting under waving stink lines. Tried and dropped: half the triangles save a seventh, but eye
-    // whites turn to polygons; shapes drawn front to back save a thirtieth, and shapes that touch could swap; a pass of
-    // depth ahead cost more than it saved; a depth of 16 bits gained nothing; holding a pose until it moves half a
-    // pixel moves the pet in steps; the noise read from textures in three places cost more than computing it; smoothing
-    // whole squares of 8 to 32 pixels round each edge, in fewer boxes, cost more than the boxes it saved; finding the
-    // brightness of each pixel of the changed box once for all the cells round it, in place of each cell's own, cost
-    // more than it saved, as most cells lie beyond reach of a change; a discard early in the smoothing saves nothing,
-    // as the rasteriser runs the rest of the program for the whole block anyway.
+    // and all outside the drawing about 1 (the lists' looks are hashed eight bytes at a time). Cells are smoothed again
+    // only where a changed pixel weighs in (two pixels round it), which took a tenth off the pass, where each cell
+    // beside a changed one was; and the panels are drawn again in some seven boxes of 220,000 pixels together round
+    // what the smoothing and the panels changed, where the box round them all held 390,000 and took the buttons at both
+    // sides of the terrace in (2.8 ms to 1.8). That changed box, 547 by 658 pixels, holds the dirty pet and the gift at
+    // its feet, which bobs, and their own boxes overlap: drawing them apart would draw the pet's shapes twice, as its
+    // cost lies in its triangles. The smoothing pass costs what its pixels take to shade and not what its points take
+    // to set up: the edges' cells drawn as points of eight pixels, a quarter as many, cost a fifth more for the pixels
+    // they take besides, and reading the pixel's own colour by its place in place of through the filter changed nothing
+    // measurable. Measured in the window two builds at a time, so that the machine's load falls on both alike (one
+    // build against itself differs by 1 %), these take less of one core than the drawing as it is: no outlines at all
+    // 12 to 14 %, the edges' cells copied as flat ones 11 to 13 %, a clean pet 2 to 4 %, four rasteriser threads in
+    // place of eight 3 to 6 %, six 1 to 3 %. Fewer threads keep the picture, but with a load of 20 to 30 on the machine
+    // four made the 95th percentile of a frame worse by up to 20 ms in the album, the painting and some mini-games, six
+    // changed a drawn frame's processor time in the benchmark by less than 1 %, and what either costs the 95th
+    // percentile at a load of 8 could not be measured on a machine that busy. A choice of the shell triangles could
+    // save no more than drawing no outlines, less its own work on the main thread. Of a single-threaded frame's 186 M
+    // instructions the outlines take 36 M (25 M in the rasteriser's own code, 9 M in its compiled programs), and their
+    // cost goes with the number of shell triangles that reach the rasteriser, not with their pixels: culling every one
+    // of them after their corners are shaded saves as much as not drawing them, drawn at no width they cost as much,
+    // and a flat colour saves nothing. A shell made from a coarser copy of each ball, capsule and lathe 60 pixels or
+    // more across (the head, the body and the ears among them) saves too little and shows: twice as coarse, 7 M of the
+    // 186 M; four times, 14 M, and 12 to 18 M of a washing frame's 250 to 550 M. The outline a few pixels wide does not
+    // hide the coarser silhouette, whose flat sides cut into it between their corners: twice as coarse, 6,100 to 9,600
+    // pixels of a room differ from its picture by more than two levels, and the ears' outlines turn to polygons; four
+    // times, 8,700 to 14,200, and they vanish midway along each side. Only shell triangles near the silhouette need
+    // drawing, but which those are changes with the pose, and a rule that tells them apart by their vertices misses on
+    // small shapes and on the caps of prisms, whose outlines lean out from faces that look away; the shader of one
+    // corner cannot see the others, so the choice would have to be made on the processor from the posed corners, and
+    // shown to leave out only what the body hides, for every kind of shape. A frame of the muddy terrace hands over
+    // some 9,600 shell triangles, two thirds of them of convex shapes; a shell triangle that lies deeper than all of
+    // its convex shape's outline and inside that outline by more than its width is surely hidden by the shape, but only
+    // 1,150 of them are, an eighth, as the outline of a shape seen aslant spans most of its depth. Fewer frames would
+    // show: the game draws 30 a second, and on the terrace the pet plays clips of its own between its breaths, a dirty
+    // one scratching and squinting under waving stink lines. Tried and dropped: half the triangles save a seventh, but
+    // eye whites turn to polygons; shapes drawn front to back save a thirtieth, and shapes that touch could swap; a
+    // pass of depth ahead cost more than it saved; a depth of 16 bits gained nothing; holding a pose until it moves
+    // half a pixel moves the pet in steps; the noise read from textures in three places cost more than computing it;
+    // smoothing whole squares of 8 to 32 pixels round each edge, in fewer boxes, cost more than the boxes it saved;
+    // finding the brightness of each pixel of the changed box once for all the cells round it, in place of each cell's
+    // own, cost more than it saved, as most cells lie beyond reach of a change; a discard early in the smoothing saves
+    // nothing, as the rasteriser runs the rest of the program for the whole block anyway.
     void DrawModel(const DrawList& list, const ModelDraw& model, bool seeThrough) {
         m_boneRows.clear();
         for (const Mat4& bone : model.Bones) {
