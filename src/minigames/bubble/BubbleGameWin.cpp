@@ -672,6 +672,10 @@ void JoyStick::Describe(Fields& fields) {
     fields.Handler("OnClick", this, &JoyStick::OnClick);
 }
 
+// A finger held on the field when a window comes over it, such as the back key's question, shoots nothing when it
+// lifts.
+void JoyStick::OnCreate() { TouchListener::Of(Object()).EndWhenCovered = true; }
+
 void JoyStick::OnClick() {
     const Vec2 at = TouchRouter::LastPosition();
     BubbleWin->JoyStick({at.x, at.y, 0});

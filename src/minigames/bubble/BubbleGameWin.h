@@ -225,6 +225,7 @@ public:
     Ref<BubbleGameWin> BubbleWin;
 
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     void OnClick();
 };
 

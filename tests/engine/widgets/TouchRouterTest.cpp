@@ -28,6 +28,17 @@ public:
     void OnDragEnd() override { Notices += "end "; }
 };
 
+// One whose fingers end once a window comes over them, and tells whether each notice came from such an end.
+class Guarded : public Recorder {
+public:
+    bool EndsWhenCovered() const override { return true; }
+    void OnPress(bool pressed) override {
+        Recorder::OnPress(pressed);
+        if (TouchRouter::Current()->Canceled) Notices += "canceled ";
+    }
+    void OnDrag(Vec2) override { Notices += "drag "; }
+};
+
 class TouchRouterTest : public InterfaceFixture {
 protected:
     static std::string HitAt(Vec2 point) {
@@ -103,6 +114,51 @@ TEST_F(TouchRouterTest, AWidgetThatAnotherFingerCoveredMeanwhileDoesNotClick) {
     }
     Tap({100, 0});
     EXPECT_EQ(buy.Notices, "down up click ");
+}
+
+TEST_F(TouchRouterTest, AFingerThatAWindowComesOverEndsThereAndDoesNothingMore) {
+    Show(R"(<object>
+        <widget name="Window" size="400 400">
+            <widget name="Field" size="400 400"/>
+            <widget name="Fruit" size="100 100" touch="true" active="false"/>
+        </widget>
+        <widget name="Question" size="200 200" touch="true" active="false"/>
+    </object>)");
+    Guarded& field = *Root->FindDescendant("Field")->Add<Guarded>();
+    const Ref<SceneObject> fruit = Root->FindDescendant("Fruit");
+    const Ref<SceneObject> question = Root->FindDescendant("Question");
+
+    // What the field's own window brings up under the finger leaves it be.
+    Input::PressFinger(0, OnScreen({0, 0}));
+    Step();
+    fruit->SetActive(true);
+    Input::MoveFinger(0, OnScreen({10, 0}));
+    Step();
+    Input::ReleaseFinger(0, OnScreen({0, 0}));
+    Step();
+    EXPECT_EQ(std::exchange(field.Notices, {}), "down start drag drag end up click ");
+    fruit->SetActive(false);
+
+    // Another window ends it at once, and its moves and lift, under the window or once it has gone, do nothing.
+    for (const bool goneFirst : {false, true}) {
+        SCOPED_TRACE(goneFirst);
+        Input::PressFinger(0, OnScreen({0, 0}));
+        Step();
+        Input::MoveFinger(0, OnScreen({30, 0}));
+        Step();
+        question->SetActive(true);
+        Step();
+        EXPECT_EQ(std::exchange(field.Notices, {}), "down start drag end up canceled ");
+        if (goneFirst) question->SetActive(false);
+        Input::MoveFinger(0, OnScreen({0, 0}));
+        Step();
+        Input::ReleaseFinger(0, OnScreen({0, 0}));
+        Step();
+        EXPECT_EQ(field.Notices, "");
+        question->SetActive(false);
+        Tap({0, 0});
+        EXPECT_EQ(std::exchange(field.Notices, {}), "down up click ");
+    }
 }
 
 TEST_F(TouchRouterTest, ControlsFollowTheFinger) {

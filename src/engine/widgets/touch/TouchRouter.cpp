@@ -1,5 +1,7 @@
 #include "engine/widgets/touch/TouchRouter.h"
 
+#include <set>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ActiveList.h"
@@ -170,6 +172,42 @@ void Release(const Finger& finger) {
     Deliver(finger, [&] { handler({finger.Pressed}); });
 }
 
+// Whether two widgets lie in different windows: they meet, if at all, only at a tree's top or outside any widget.
+bool ApartFrom(const Widget& one, const Widget& other) {
+    std::set<const SceneObject*> above;
+    for (Ref<SceneObject> object = one.Object(); object; object = object->Parent()) above.insert(object.Get());
+    for (Ref<SceneObject> object = other.Object(); object; object = object->Parent()) {
+        if (!above.contains(object.Get())) continue;
+        const Ref<Widget> meeting = object->Get<Widget>();
+        return !meeting || meeting->IsTop();
+    }
+    return true;
+}
+
+// A window that has come up over where the finger came down since.
+bool CameOver(const Finger& finger, const std::function<Ref<Widget>(Vec2)>& hitTest) {
+    const Ref<Widget> over = hitTest(finger.Position - finger.TotalDelta);
+    if (!over || over == finger.Target || std::ranges::count(finger.InFront, over) > 0) return false;
+    return ApartFrom(*over, *finger.Target);
+}
+
+void EndCoveredFingers() {
+    std::vector<std::shared_ptr<Finger>> covered;
+    std::function<Ref<Widget>(Vec2)> hitTest;
+    for (const auto& [id, finger] : fingers) {
+        if (!finger->Target) continue;
+        const std::vector<Ref<TouchBehaviour>> receivers = ReceiversOf(*finger, Reach::Watchers);
+        if (std::ranges::none_of(receivers, [](const auto& one) { return one && one->EndsWhenCovered(); })) continue;
+        if (!hitTest) hitTest = HitTester();
+        if (CameOver(*finger, hitTest)) covered.push_back(finger);
+    }
+    for (const std::shared_ptr<Finger>& finger : covered) {
+        fingers.erase(finger->Id);
+        finger->Canceled = true;
+        Lift(*finger);
+    }
+}
+
 void Route(const Touch& touch) {
     lastPosition = touch.Position;
     if (touch.Phase == TouchPhase::Began) return Press(touch);
@@ -182,6 +220,7 @@ void Route(const Touch& touch) {
 
 void RouteFrame() {
     Input::BeginFrame();
+    EndCoveredFingers();
     for (const Touch& touch : std::vector(Input::Touches())) Route(touch);
     if (Input::Wheel() == 0) return;
     Send(*FingerAt(0, Input::PointerPosition()), Reach::Watchers,

@@ -19,6 +19,8 @@ struct RoutedTouch {
     bool Dragging = false;
     // Until it has gone too far from where it came down, its lift is a click.
     bool MayClick = true;
+    // Set while the notices of a finger that a window came over are delivered: it ends as a lift that acts on nothing.
+    bool Canceled = false;
 };
 
 }  // namespace engine
