@@ -128,7 +128,10 @@ void ThrowFruitWindow::OnCreate() {
         made->SetActive(false);
         screenEffects.push_back(made->Get<FruitEffect>());
     }
-    TouchListener::Of(BgSprite).Dragged.Add({this, [this](Ref<SceneObject>, Vec2) { OnBgDrag(); }});
+    TouchListener& swipes = TouchListener::Of(BgSprite);
+    swipes.Dragged.Add({this, [this](Ref<SceneObject>, Vec2) { OnBgDrag(); }});
+    // A swipe that a window comes over, such as the back key's question, smashes nothing more under it or after it.
+    swipes.EndWhenCovered = true;
 }
 
 void ThrowFruitWindow::OnOpen(const Args& args) {
