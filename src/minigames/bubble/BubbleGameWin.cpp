@@ -87,6 +87,8 @@ void BubbleGameWin::OnRelease() {
 }
 
 void BubbleGameWin::OnBegin() {
+    // A prop button held when a window comes over it, such as the back key's question, spends nothing when let go.
+    TouchListener::Of(PropBtnCollider).EndWhenCovered = true;
     m_propNum = Main::Instance->MiniGameManager->GetPropNum(Game);
     InitBubbleItemView();
     m_minigametable = Main::Instance->MiniGameManager->GetMiniTableById(Game);
