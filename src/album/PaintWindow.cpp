@@ -1,6 +1,7 @@
 #include "album/PaintWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "album/PaintAniObj.h"
 #include "album/photo/PhotoRules.h"
@@ -627,6 +628,11 @@ void PaintWindow::Touch(Vec2 position, TouchPhase phase) {
                 Say(PaintAssetManager::GetDoneAudio());
             }
             // Also when another finger took a pen or moved the page on while the eraser rubbed.
+            StopEraser();
+            return;
+        case TouchPhase::Canceled:
+            // A window came over the stroke: it ends where it was, as if let go, but is no tap on the page.
+            if (std::exchange(m_StartDrawing, false)) CheckAutoNext();
             StopEraser();
             return;
         default: return;
