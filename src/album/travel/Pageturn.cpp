@@ -317,9 +317,11 @@ void Pageturn::Advance(float deltaTime) {
         tmp = std::clamp(tmp, 0.0f, 100.0f);
         return _updatePage(tmp, false);
     }
-    // A window over the album, such as the exit question, takes the finger: a turn under way finishes by itself.
+    // A window over the album, such as the exit question, takes the finger: a turn under way finishes by itself, and
+    // the finger turns nothing more until it is lifted, even once the window has gone.
     if (WindowManager::GetCurrentWindow() != WindowType::TravelWindow) {
         if (!dragPath.empty()) FinishDrag();
+        m_waitForTouch = true;
         return;
     }
     const std::vector<Touch>& touches = Input::Touches();
