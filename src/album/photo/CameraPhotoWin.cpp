@@ -445,12 +445,19 @@ void CameraPhotoWin::Tick() {
 
 void CameraPhotoWin::HandleTouches() {
     if (!CurRole || GuidePanel->ActiveSelf() || SharePhotoWin->ActiveSelf() || ChangeRoleWin->ActiveSelf()) return;
-    // A window over the camera, such as the exit question, keeps the finger off the character.
+    const auto& touches = engine::Input::Touches();
+    // A window over the camera, such as the exit question, keeps the finger off the character, and a finger it came
+    // over moves nothing more until it is lifted, even once the window has gone.
     if (WindowManager::Instance && WindowManager::Instance->CurrentWindow() != this) {
         oldPosition = Vec2(0);
+        fingerTaken = true;
         return;
     }
-    const auto& touches = engine::Input::Touches();
+    if (!touches.empty() && touches.front().Phase == engine::TouchPhase::Began) fingerTaken = false;
+    if (fingerTaken) {
+        if (touches.empty() || touches.front().Phase == engine::TouchPhase::Ended) fingerTaken = false;
+        return;
+    }
     const auto pinch = engine::Input::Pinching();
     if (pinch) {
         oldPosition = Vec2(0);

@@ -147,6 +147,8 @@ private:
     std::optional<Vec2> screensize;
     std::map<ARRole, Ref<SceneObject>> RoleDict;
     Vec2 oldPosition{0}, oldPosition1{0}, oldPosition2{0};
+    // A window came over the finger on the character: it moves nothing until it is lifted.
+    bool fingerTaken = false;
 };
 
 }  // namespace tuvo

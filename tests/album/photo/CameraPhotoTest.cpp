@@ -160,6 +160,21 @@ TEST_F(CameraWindow, TheCharacterStaysPutUnderAWindow) {
     EXPECT_GT(window->CurRole->LocalScale().x, scale);
 }
 
+// A finger on the character that a window came over moves it no more, even once the window has gone; the next one
+// does.
+TEST_F(CameraWindow, AFingerThatAWindowCameOverMovesTheCharacterNoMore) {
+    NewGame();
+    Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; wait 1");
+    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    Play("press 320,600; move 330,600 0.1");
+    const Vec3 place = window->CurRole->LocalPosition();
+    Play("window 3301 \"tip\"; until window 3301; tap CloseBtn; until not window 3301; move 200,420 0.4; release");
+    EXPECT_FLOAT_EQ(window->CurRole->LocalPosition().x, place.x);
+    EXPECT_FLOAT_EQ(window->CurRole->LocalPosition().y, place.y);
+    Play("drag 320,600 200,420");
+    EXPECT_LT(window->CurRole->LocalPosition().x, place.x);
+}
+
 // Both kinds of strip share their cells; the arrows move by a cell while cells lie beyond the five in view.
 TEST_F(CameraWindow, TheStripsShareTheirCellsAndTheArrowsStopAtTheirEnds) {
     NewGame();
