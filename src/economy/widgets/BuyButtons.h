@@ -13,6 +13,8 @@ public:
     void Describe(Fields& fields) override;
     void SetPriceForItem(const AddOnPtr& item);
     void OnClick() override;
+    // Held when a window comes over it, such as a tip, it buys nothing when let go.
+    bool EndsWhenCovered() const override { return true; }
 
 private:
     Ref<SceneObject> NotFree;
@@ -27,6 +29,8 @@ public:
     void Describe(Fields& fields) override;
     void SetPriceForItem(const AddOnPtr& item);
     void OnClick() override;
+    // Held when a window comes over it, such as a tip, it buys nothing when let go.
+    bool EndsWhenCovered() const override { return true; }
 
 private:
     Ref<Label> PriceLabel;
