@@ -30,6 +30,15 @@ namespace {
 
 using WorldTest = WorldFixture;
 
+// A stone that counts its clicks, off the middle of the view so that the view can glide to it.
+Ref<SceneObject> ClickableStone(const Callback& onClick) {
+    const Ref<SceneObject> stone = SceneObject::Create("Stone");
+    stone->SetPosition({6, 0, 38});
+    stone->Add<BoxCollider>();
+    stone->Add<PetTouchHandler>()->AddClickListener(onClick);
+    return stone;
+}
+
 TEST_F(WorldTest, TheRolesTablesHoldTogether) {
     NewGame();
     const TableManager& tables = *Main::Instance->TableManager;
@@ -203,13 +212,10 @@ TEST_F(WorldTest, AWindowThatComesOverTheWorldKeepsADragOrATapOffItUntilItGoes) 
 
 TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {
     StartOutdoors();
-    const Ref<SceneObject> stone = SceneObject::Create("Stone");
-    stone->SetPosition({6, 0, 38});
-    stone->Add<BoxCollider>();
     int clicks = 0;
     std::vector<bool> carriedCollider;
     const Callback count = [&] { ++clicks; };
-    stone->Add<PetTouchHandler>()->AddClickListener(count);
+    const Ref<SceneObject> stone = ClickableStone(count);
     Main::Instance->EventBus->AddListener(EventId::PET_CLICK_OBJECT,
                                           [&](const Value& hit) { carriedCollider.push_back(!hit.Empty()); });
     View().MoveTo(stone->Position());
@@ -233,11 +239,8 @@ TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {
 // As a button does: the view may glide, or a role walk, between the finger's coming down and its lifting.
 TEST_F(WorldTest, ATapClicksWhatItsFingerCameDownOn) {
     StartOutdoors();
-    const Ref<SceneObject> stone = SceneObject::Create("Stone");
-    stone->SetPosition({6, 0, 38});
-    stone->Add<BoxCollider>();
     int clicks = 0;
-    stone->Add<PetTouchHandler>()->AddClickListener([&] { ++clicks; });
+    const Ref<SceneObject> stone = ClickableStone([&] { ++clicks; });
     View().MoveTo(stone->Position());
     Play("wait 0.7; press 320,568");
     View().MoveTo({-6.8f, 0, 60});
