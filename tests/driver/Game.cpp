@@ -88,8 +88,8 @@ std::string Summary() {
     const std::string time = "  time: " + Clock::Now().ToString("yyyy-MM-ddTHH:mm:ss");
     std::string summary = "scene: " + Scenes::Current();
     if (StateName().empty()) return summary + time;
-    summary += Format("  state: {}  pet: {}  level: {}  coins: {}  diamonds: {}{}\nwindows:", StateName(), PetState(),
-                      Number("level", 0), Number("coins", 0), Number("diamonds", 0), time);
+    summary += Format("  state: {}  pet: {}  level: {}  xp: {}  coins: {}  diamonds: {}{}\nwindows:", StateName(),
+                      PetState(), Number("level", 0), Number("xp", 0), Number("coins", 0), Number("diamonds", 0), time);
     for (const Ref<WindowBase>& window : OpenWindows()) {
         const WindowBase& shown = *window;
         summary += Format(" {} {}", static_cast<int>(shown.WinType), TypeName(typeid(shown)));
