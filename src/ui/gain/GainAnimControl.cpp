@@ -74,6 +74,7 @@ void GainAnimControl::PlayGainAnim(const std::vector<std::string>& spriteNames, 
         }
         const Ref<SceneObject> icon = m_idle.front();
         m_idle.pop_front();
+        m_flying.push_back(icon);
         icon->Get<Sprite>()->SetSpriteName(spriteName);
         icon->Get<TweenScale>()->SetEnabled(false);
         icon->SetLocalPosition(start);
@@ -128,9 +129,20 @@ void GainAnimControl::Fly(Ref<SceneObject> icon, Vec3 to, float duration, const 
 }
 
 void GainAnimControl::Arrive(Ref<SceneObject> icon) {
+    std::erase(m_flying, icon);
     Park(*icon);
     m_idle.push_back(icon);
     OnGainAnimFinish(std::string(icon->Get<Sprite>()->SpriteName()));
+}
+
+void GainAnimControl::CallOff() {
+    for (const Ref<SceneObject>& icon : std::exchange(m_flying, {})) {
+        Tween::KillAll(*icon);
+        icon->Get<TweenBezier>()->SetEnabled(false);
+        icon->Get<TweenScale>()->SetEnabled(false);
+        Park(*icon);
+        m_idle.push_back(icon);
+    }
 }
 
 }  // namespace tuvo

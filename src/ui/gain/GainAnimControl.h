@@ -35,6 +35,8 @@ public:
     void PlayGainAnim(const std::string& spriteName, int num, Vec3 worldPosFrom, Vec3 localPosEnd);
     // An experience icon follows the others.
     void PlayGainAnimWithExp(std::vector<std::string> spriteNames, Vec3 worldPosFrom, Vec3 localPosEnd);
+    // Every icon on its way goes back to the pool where it is, and none of them arrives.
+    void CallOff();
 
     // The pool follows a new capacity only while no icon flies.
     int Capacity() const { return mCapacity; }
@@ -54,6 +56,7 @@ private:
     int mCapacity = 30;
     int m_poolSize = 0;
     std::deque<Ref<SceneObject>> m_idle;
+    std::vector<Ref<SceneObject>> m_flying;
 };
 
 }  // namespace tuvo

@@ -46,6 +46,15 @@ void GainTips::StartNext() {
     play(*TweenLabelAlpha, 1.f, 0.f);
 }
 
+void GainTips::Clear() {
+    mGainTipsQueue.clear();
+    for (Tweener* tween : {static_cast<Tweener*>(TweenPos.Get()), static_cast<Tweener*>(TweenSprAlpha.Get()),
+                           static_cast<Tweener*>(TweenLabelAlpha.Get())}) {
+        tween->SetEnabled(false);
+    }
+    StartNext();
+}
+
 void GainTips::OnTipFinished() {
     if (!mGainTipsQueue.empty()) mGainTipsQueue.pop_front();
     StartNext();

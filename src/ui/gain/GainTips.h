@@ -24,6 +24,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Play(const GainTipsPara& para);
+    // Drops the tips that wait and the one on show.
+    void Clear();
 
 private:
     void OnCreate() override;

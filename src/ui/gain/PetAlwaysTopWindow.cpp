@@ -125,6 +125,17 @@ void PetAlwaysTopWindow::PlayFloatingLabel(std::string_view text) {
     label->Get<FloatingLabelCtrl>()->Init(text);
 }
 
+void PetAlwaysTopWindow::CallOffFlights() {
+    GainAnimCtrl->CallOff();
+    for (Counter* counter : {&m_barn, &m_exp, &m_coin, &m_diamond}) {
+        counter->Waiting.clear();
+        counter->Tips->Clear();
+    }
+    BarnTweenScale->SetEnabled(false);
+    BarnTweenScale->Object().SetLocalScale(0);
+    unlockPet = false;
+}
+
 bool PetAlwaysTopWindow::Counter::ShowNextTip() {
     if (Waiting.empty()) return false;
     Tips->Play(Waiting.front());

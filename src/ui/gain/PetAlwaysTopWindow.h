@@ -60,6 +60,10 @@ public:
 
     void PlayFloatingLabel(std::string_view text);
 
+    // The place that the icons fly over is left: their counters are not in the next one. What they show was paid
+    // when they set off.
+    void CallOffFlights();
+
 private:
     // A place to fly to, fixed or where a widget is now.
     struct Target {

@@ -52,6 +52,7 @@ void PetManager::InPetScene() {
 }
 
 void PetManager::ExitPetScene() {
+    CallOffGains();
     Main::Instance->GameNetwork->PetService->UploadPetInfoExit();
     Main::Instance->PetRoleManager->ClearData();
     m_guide.RegistGuideMsg(false);
@@ -74,7 +75,15 @@ void PetManager::InVisitState() {
     OpenOverlay();
 }
 
-void PetManager::ExitVisitState() { ParkControl::Instance().ExitVisitStatus(); }
+void PetManager::ExitVisitState() {
+    CallOffGains();
+    ParkControl::Instance().ExitVisitStatus();
+}
+
+// Gains on their way to the world's barn, park or counters would land over the next place, at buttons of its own.
+void PetManager::CallOffGains() {
+    if (AlwaysTopWindow) AlwaysTopWindow->CallOffFlights();
+}
 
 bool PetManager::InOwnWorld() {
     const GameStateManager& states = GameStateManager::Instance();

@@ -61,6 +61,7 @@ public:
 
 private:
     void OpenOverlay();
+    void CallOffGains();
 
     WorldGuide m_guide;
     std::vector<Cmd::PetOpInfo> stealList;
