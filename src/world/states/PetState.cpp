@@ -146,6 +146,9 @@ bool PetState::TryOpenAutoLevelTree() {
     if (WindowManager::GetWindow(WindowType::LevelUpRewardWindow)) return false;
     // Nor does it play unseen behind a video.
     if (!Frame::IsFocused()) return false;
+    // Nor behind the clouds as the player sets off: its rewards came up under the place that the player went to, and
+    // stayed there unseen, holding back the celebration of every later level outdoors. It comes on the way back.
+    if (StateLoadWindow::IsCovering()) return false;
     isOpenLevelEffect = true;
     m_petWindow->ShowLevelUpEffect();
     Main::Instance->EventBus->AddListener(EventId::CLOSE_LEVEL_WINDOW, {this, &PetState::SetOpenLevelUpDone});
