@@ -37,8 +37,6 @@ public:
     void Describe(Fields& fields) override;
     Value GetActionData() const override;
     virtual int NeedGold() const = 0;
-    // A gift button held when a window comes over it, such as a tip, gives nothing when let go.
-    bool EndsWhenCovered() const override { return true; }
     void SetItemNum(int num);
     // Flowers go only to the terrace.
     void InitByRoom(const Room* room);

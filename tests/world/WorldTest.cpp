@@ -189,7 +189,7 @@ TEST_F(WorldTest, ATapThatWaversIsNoPanAndAPinchIsNoTap) {
 }
 
 // Such as a role's task or a notice that comes by itself.
-TEST_F(WorldTest, AWindowThatComesOverTheWorldKeepsADragOrATapOffItUntilItGoes) {
+TEST_F(WorldTest, AWindowThatComesOverTheWorldEndsTheDragOrTheTapUnderIt) {
     StartOutdoors();
     SceneObject& eye = View().MainCamera->Object();
     int clicks = 0;
@@ -203,11 +203,10 @@ TEST_F(WorldTest, AWindowThatComesOverTheWorldKeepsADragOrATapOffItUntilItGoes) 
     const Vec3 before = eye.Position();
     Play("window 3309; wait 0.5; move 400,450 0.2");
     EXPECT_EQ(eye.Position(), before);
-    Play("tap BarnWindow/CloseBtn; until not window 3309; move 500,450 0.2; release");
-    const Vec3 oneStretch = eye.Position() - before;
-    eye.SetPosition(before);
+    Play("tap BarnWindow/CloseBtn; until not window 3309; move 500,450 0.2; release; wait 0.5");
+    EXPECT_EQ(eye.Position(), before) << "nor once it has gone";
     Play("drag 200,450 300,450 0.2");
-    EXPECT_NEAR(glm::distance(eye.Position() - before, oneStretch), 0, 1e-4f);
+    EXPECT_NE(eye.Position(), before) << "the next finger drags it";
 }
 
 TEST_F(WorldTest, AGlideCentresItsTargetAndATapClicksItOnce) {

@@ -22,8 +22,6 @@ public:
 
     void Describe(Fields& fields) override;
     void OnClick() override;
-    // A bubble held when a window comes over it, such as a tip, is not popped when let go.
-    bool EndsWhenCovered() const override { return true; }
 };
 
 // The alphabet corner's bubble game: letters rise in bubbles, and the player pops the one that the sign asks for. A

@@ -10,7 +10,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/touch/TouchListener.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/util/SceneObjectUtils.h"
@@ -68,10 +67,6 @@ void TravelWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     m_leaving = false;
     touchObj = Scenes::FindFirst<TouchRemapper>();
-    // The outing's button held when a window comes over it, such as a tip, spends no energy when let go.
-    if (const Ref<SceneObject> button = Object().FindDescendant("TravelBtn")) {
-        TouchListener::Of(button).EndWhenCovered = true;
-    }
     OnEnergyChange();
     ShowAds();
     EventBus& events = *Main::Instance->EventBus;

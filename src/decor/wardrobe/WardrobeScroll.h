@@ -9,8 +9,6 @@ namespace tuvo {
 class WardrobeScroll : public TouchBehaviour {
 public:
     void OnPress(bool pressed) override;
-    // A swipe that a window came over is no swipe, even once the window has gone.
-    bool EndsWhenCovered() const override { return true; }
 
 private:
     std::optional<int> mDragID;

@@ -13,8 +13,6 @@ public:
     void Describe(Fields& fields) override;
     void SetPriceForItem(const AddOnPtr& item);
     void OnClick() override;
-    // Held when a window comes over it, such as a tip, it buys nothing when let go.
-    bool EndsWhenCovered() const override { return true; }
 
 private:
     Ref<SceneObject> NotFree;
@@ -29,8 +27,6 @@ public:
     void Describe(Fields& fields) override;
     void SetPriceForItem(const AddOnPtr& item);
     void OnClick() override;
-    // Held when a window comes over it, such as a tip, it buys nothing when let go.
-    bool EndsWhenCovered() const override { return true; }
 
 private:
     Ref<Label> PriceLabel;

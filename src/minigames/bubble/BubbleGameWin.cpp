@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/touch/TouchListener.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
@@ -87,8 +86,6 @@ void BubbleGameWin::OnRelease() {
 }
 
 void BubbleGameWin::OnBegin() {
-    // A prop button held when a window comes over it, such as the back key's question, spends nothing when let go.
-    TouchListener::Of(PropBtnCollider).EndWhenCovered = true;
     m_propNum = Main::Instance->MiniGameManager->GetPropNum(Game);
     InitBubbleItemView();
     m_minigametable = Main::Instance->MiniGameManager->GetMiniTableById(Game);
@@ -673,10 +670,6 @@ void JoyStick::Describe(Fields& fields) {
     fields.Add("BubbleWin", BubbleWin);
     fields.Handler("OnClick", this, &JoyStick::OnClick);
 }
-
-// A finger held on the field when a window comes over it, such as the back key's question, shoots nothing when it
-// lifts.
-void JoyStick::OnCreate() { TouchListener::Of(Object()).EndWhenCovered = true; }
 
 void JoyStick::OnClick() {
     const Vec2 at = TouchRouter::LastPosition();

@@ -225,7 +225,6 @@ public:
     Ref<BubbleGameWin> BubbleWin;
 
     void Describe(Fields& fields) override;
-    void OnCreate() override;
     void OnClick();
 };
 

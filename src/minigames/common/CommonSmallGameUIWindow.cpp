@@ -16,7 +16,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/layout/ScrollView.h"
-#include "engine/widgets/touch/TouchListener.h"
 #include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/common/MiniGameManager.h"
@@ -107,10 +106,6 @@ void CommonSmallGameUIWindow::Describe(Fields& fields) {
 
 void CommonSmallGameUIWindow::OnCreate() {
     WindowBase::OnCreate();
-    // The revive held when a window comes over it, such as a tip, pays nothing when let go.
-    if (const Ref<SceneObject> revive = Object().FindDescendant("ReviveBtn")) {
-        TouchListener::Of(revive).EndWhenCovered = true;
-    }
     Board().IsNextBtn = true;
     EventBus& events = *Main::Instance->EventBus;
     events.AddListener(EventId::Message_UpdateUI_SmallGame, {this, &CommonSmallGameUIWindow::OnUpdateGameUIWindow});

@@ -8,7 +8,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/controls/Slider.h"
-#include "engine/widgets/touch/TouchListener.h"
 #include "framework/EventBus.h"
 #include "minigames/common/CommonSmallGameUIDataManager.h"
 #include "minigames/dot/DotGame.h"
@@ -47,10 +46,6 @@ void DotWindowControl::Describe(Fields& fields) {
 void DotWindowControl::OnCreate() { Instance = this; }
 
 void DotWindowControl::OnBegin() {
-    // The time prop held when a window comes over it, such as the back key's question, spends nothing when let go.
-    if (const Ref<SceneObject> button = Object().Parent()->FindDescendant("ItemBtn")) {
-        TouchListener::Of(button).EndWhenCovered = true;
-    }
     CommonSmallGameUIDataManager& board = Board();
     board.ClearSlots();
     board.GameStartBtnStartCallBack = {this, &DotWindowControl::StartGame};

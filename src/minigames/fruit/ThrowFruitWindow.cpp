@@ -128,10 +128,7 @@ void ThrowFruitWindow::OnCreate() {
         made->SetActive(false);
         screenEffects.push_back(made->Get<FruitEffect>());
     }
-    TouchListener& swipes = TouchListener::Of(BgSprite);
-    swipes.Dragged.Add({this, [this](Ref<SceneObject>, Vec2) { OnBgDrag(); }});
-    // A swipe that a window comes over, such as the back key's question, smashes nothing more under it or after it.
-    swipes.EndWhenCovered = true;
+    TouchListener::Of(BgSprite).Dragged.Add({this, [this](Ref<SceneObject>, Vec2) { OnBgDrag(); }});
 }
 
 void ThrowFruitWindow::OnOpen(const Args& args) {

@@ -206,8 +206,6 @@ void LinkGameWindow::ShowPlayPanels(bool shown) {
 
 void LinkGameWindow::OnBegin() {
     WindowBase::OnBegin();
-    // The time prop held when a window comes over it, such as the back key's question, spends nothing when let go.
-    if (const Ref<SceneObject> button = Buy->FindDescendant("BuyBtn")) TouchListener::Of(button).EndWhenCovered = true;
     m_minigametable = Main::Instance->MiniGameManager->GetMiniTableById(Game);
     m_gameAllItem.clear();
     EventBus& events = *Main::Instance->EventBus;

@@ -210,9 +210,6 @@ void PlayDiglettWindow::Describe(Fields& fields) {
 
 void PlayDiglettWindow::OnBegin() {
     WindowBase::OnBegin();
-    // The gold-mole prop held when a window comes over it, such as the back key's question, spends nothing when let go.
-    if (const Ref<SceneObject> button = PropUse->FindDescendant("PropBtn"))
-        TouchListener::Of(button).EndWhenCovered = true;
     m_minigametable = Main::Instance->MiniGameManager->GetMiniTableById(Game);
     Effect12006 = ResourceMgr::Instantiate(12006, RegularResType::Effect, &Object());
     Effect12006->SetLocalPosition({0, 567, -1});

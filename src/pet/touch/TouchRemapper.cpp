@@ -19,7 +19,11 @@ std::string TouchRemapper::TouchData::ToString() const {
                   FingerId, phases[static_cast<int>(Phase)], ToText(Position));
 }
 
-void TouchRemapper::OnPress(bool pressed) { Record(pressed ? TouchPhase::Began : TouchPhase::Ended); }
+void TouchRemapper::OnPress(bool pressed) {
+    const RoutedTouch* touch = TouchRouter::Current();
+    // A finger cut short, such as one that a window came over, ends the scene's gesture with nothing done.
+    Record(pressed ? TouchPhase::Began : touch && touch->Canceled ? TouchPhase::Canceled : TouchPhase::Ended);
+}
 
 void TouchRemapper::OnDrag(Vec2) { Record(TouchPhase::Moved); }
 
@@ -33,10 +37,10 @@ void TouchRemapper::Record(TouchPhase phase) {
         PressedAt[record.FingerId] = touch->Position;
     }
     if (CutOff[record.FingerId]) {
-        if (phase == TouchPhase::Ended) CutOff[record.FingerId] = false;
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) CutOff[record.FingerId] = false;
         return;
     }
-    if (phase == TouchPhase::Ended) {
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
         // However busy the frame, a release gets through: without it the finger would stay down for good.
         held.reset();
     } else if (std::ssize(Touches) < MaxNumOfFingers && (phase == TouchPhase::Began || held)) {

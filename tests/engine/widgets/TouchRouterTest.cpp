@@ -28,10 +28,9 @@ public:
     void OnDragEnd() override { Notices += "end "; }
 };
 
-// One whose fingers end once a window comes over them, and tells whether each notice came from such an end.
-class Guarded : public Recorder {
+// One that also tells which notices come from a finger cut short, and its drags.
+class Marker : public Recorder {
 public:
-    bool EndsWhenCovered() const override { return true; }
     void OnPress(bool pressed) override {
         Recorder::OnPress(pressed);
         if (TouchRouter::Current()->Canceled) Notices += "canceled ";
@@ -124,7 +123,7 @@ TEST_F(TouchRouterTest, AFingerThatAWindowComesOverEndsThereAndDoesNothingMore) 
         </widget>
         <widget name="Question" size="200 200" touch="true" active="false"/>
     </object>)");
-    Guarded& field = *Root->FindDescendant("Field")->Add<Guarded>();
+    Marker& field = *Root->FindDescendant("Field")->Add<Marker>();
     const Ref<SceneObject> fruit = Root->FindDescendant("Fruit");
     const Ref<SceneObject> question = Root->FindDescendant("Question");
 
@@ -158,6 +157,161 @@ TEST_F(TouchRouterTest, AFingerThatAWindowComesOverEndsThereAndDoesNothingMore) 
         question->SetActive(false);
         Tap({0, 0});
         EXPECT_EQ(std::exchange(field.Notices, {}), "down up click ");
+    }
+}
+
+// Whatever the widget, a plain button as much as a field: the player can no longer see what the finger touched.
+TEST_F(TouchRouterTest, AFingerThatAWindowCameOverClicksNothing) {
+    Show(R"(<object>
+        <widget name="Window" size="400 400">
+            <widget name="Button" at="-100 0" size="100 100"/>
+            <widget name="Other" at="100 0" size="100 100"/>
+            <widget name="Own" at="-100 0" size="100 100" touch="true" active="false"/>
+        </widget>
+        <widget name="Tip" at="-100 0" size="150 150" touch="true" active="false"/>
+    </object>)");
+    Marker& button = *Root->FindDescendant("Button")->Add<Marker>();
+    Marker& other = *Root->FindDescendant("Other")->Add<Marker>();
+    const Ref<SceneObject> tip = Root->FindDescendant("Tip");
+    const Ref<SceneObject> own = Root->FindDescendant("Own");
+    const auto show = [](Ref<SceneObject> object, bool shown) { return [=] { object->SetActive(shown); }; };
+    const auto press = [](int finger, float x) { Input::PressFinger(finger, OnScreen({x, 0})); };
+    const auto move = [](int finger, float x) { Input::MoveFinger(finger, OnScreen({x, 0})); };
+    const auto lift = [](int finger, float x) { Input::ReleaseFinger(finger, OnScreen({x, 0})); };
+
+    const struct {
+        const char* Name;
+        std::function<void()> Play;
+        const char* Button;
+        const char* Other = "";
+    } cases[] = {
+        {"a window opens by itself over a held button",
+         [&] {
+             press(0, -100);
+             Step();
+             tip->SetActive(true);
+             Step();
+             lift(0, -100);
+             Step();
+         },
+         "down up canceled "},
+        {"it closes again before the finger lifts",
+         [&] {
+             press(0, -100);
+             Step();
+             tip->SetActive(true);
+             Step();
+             tip->SetActive(false);
+             lift(0, -100);
+             Step();
+         },
+         "down up canceled "},
+        {"it comes in the frame of the lift",
+         [&] {
+             press(0, -100);
+             Step();
+             tip->SetActive(true);
+             lift(0, -100);
+             Step();
+         },
+         "down up canceled "},
+        {"over a drag, which moves nothing more once it has gone",
+         [&] {
+             press(0, -100);
+             Step();
+             move(0, -60);
+             Step();
+             tip->SetActive(true);
+             Step();
+             tip->SetActive(false);
+             move(0, -20);
+             Step();
+             lift(0, -20);
+             Step();
+         },
+         "down start drag end up canceled "},
+        {"two fingers, a window over one of them",
+         [&] {
+             press(0, -100);
+             press(1, 100);
+             Step();
+             tip->SetActive(true);
+             Step();
+             lift(0, -100);
+             lift(1, 100);
+             Step();
+         },
+         "down up canceled ", "down up click "},
+        {"opened by the press itself",
+         [&] {
+             button.WhenPressed = show(tip, true);
+             press(0, -100);
+             Step();
+             Step();
+             lift(0, -100);
+             Step();
+         },
+         "down up canceled "},
+        {"opened by the press, both halves of the tap arriving at once",
+         [&] {
+             button.WhenPressed = show(tip, true);
+             press(0, -100);
+             lift(0, -100);
+             Step(2);
+         },
+         "down up canceled "},
+        {"opened by another finger's click in the frame of the lift",
+         [&] {
+             other.WhenClicked = show(tip, true);
+             press(0, 100);
+             press(1, -100);
+             Step();
+             lift(0, 100);
+             lift(1, -100);
+             Step();
+         },
+         "down up canceled ", "down up click "},
+        {"what the button's own window brings up over it",
+         [&] {
+             press(0, -100);
+             Step();
+             own->SetActive(true);
+             Step();
+             lift(0, -100);
+             Step();
+         },
+         "down up click "},
+        {"a window that does not lie where the finger came down",
+         [&] {
+             press(0, 100);
+             Step();
+             tip->SetActive(true);
+             Step();
+             lift(0, 100);
+             Step();
+         },
+         "", "down up click "},
+        {"cut short by the code",
+         [&] {
+             press(0, -100);
+             Step();
+             TouchRouter::ReleaseTouches();
+             lift(0, -100);
+             Step();
+         },
+         "down up canceled "},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.Name);
+        one.Play();
+        EXPECT_EQ(std::exchange(button.Notices, {}), one.Button);
+        EXPECT_EQ(std::exchange(other.Notices, {}), one.Other);
+        button.WhenPressed = {};
+        other.WhenClicked = {};
+        tip->SetActive(false);
+        own->SetActive(false);
+        Tap({-100, 0});
+        EXPECT_EQ(std::exchange(button.Notices, {}), "down up click ") << "the next tap clicks";
     }
 }
 

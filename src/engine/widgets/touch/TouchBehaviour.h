@@ -17,10 +17,6 @@ public:
     // A text input on the object gained or lost the focus.
     virtual void OnSelect(bool /*selected*/) {}
 
-    // Whether a finger on it ends, without a click, once a window comes over where it came down, such as one that
-    // opened by itself; it then does nothing more until it is lifted, even once the window has gone.
-    virtual bool EndsWhenCovered() const { return false; }
-
     // Whether it is also told of all but clicks on the widgets below its object.
     virtual bool WatchesChildren() const { return false; }
 };

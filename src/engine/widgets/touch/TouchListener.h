@@ -15,7 +15,6 @@ public:
     Event<Ref<SceneObject>> DragStarted;
     Event<Ref<SceneObject>> DragEnded;
     Event<Ref<SceneObject>, float> Scrolled;
-    bool EndWhenCovered = false;
 
     // The object's listener, added when it has none.
     static TouchListener& Of(Ref<SceneObject> object) { return *object->GetOrAdd<TouchListener>(); }
@@ -26,7 +25,6 @@ public:
     void OnDrag(Vec2 pixels) override { Dragged(Object(), pixels); }
     void OnDragEnd() override { DragEnded(Object()); }
     void OnScroll(float notches) override { Scrolled(Object(), notches); }
-    bool EndsWhenCovered() const override { return EndWhenCovered; }
 };
 
 }  // namespace engine

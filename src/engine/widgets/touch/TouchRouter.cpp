@@ -21,12 +21,12 @@ struct Finger : RoutedTouch {
     Ref<Widget> Target;
     // What lay in front of the target when the finger went down, such as its neighbours.
     std::vector<Ref<Widget>> InFront;
-    int ClicksBefore = 0;
 };
 
 std::map<int, std::shared_ptr<Finger>> fingers;
 const RoutedTouch* current = nullptr;
-int clicks = 0;
+// Clicks in this frame so far: the windows they open come over the other fingers before the frame is drawn.
+int clicksThisFrame = 0;
 Vec2 lastPosition{0};
 bool multiTouch = true;
 
@@ -104,7 +104,6 @@ std::shared_ptr<Finger> FingerAt(int id, Vec2 position) {
     const auto finger = std::make_shared<Finger>();
     finger->Id = id;
     finger->Position = position;
-    finger->ClicksBefore = clicks;
     const std::vector<SeenWidget> seen = TouchableWidgets();
     const auto hit =
         std::find_if(seen.rbegin(), seen.rend(), [&](const SeenWidget& one) { return Covers(one, position); });
@@ -115,20 +114,60 @@ std::shared_ptr<Finger> FingerAt(int id, Vec2 position) {
     return finger;
 }
 
-// Whether another finger has clicked since this one went down, and something that came in front of its widget since,
-// such as the window that the click opened and its shade, lies over it where the finger went down and where it is
-// lifted. What a finger's own press or the game brings up meanwhile does not stop its click.
-bool Covered(const Finger& finger) {
-    if (clicks == finger.ClicksBefore) return false;
-    const std::vector<SeenWidget> seen = TouchableWidgets();
-    const auto target = std::ranges::find(seen, finger.Target, [](const SeenWidget& one) { return one.Placed.Target; });
-    if (target == seen.end()) return false;
-    const auto coveredAt = [&](Vec2 point) {
-        return std::any_of(target + 1, seen.end(), [&](const SeenWidget& one) {
-            return std::ranges::count(finger.InFront, one.Placed.Target) == 0 && Covers(one, point);
-        });
-    };
-    return coveredAt(finger.Position) && coveredAt(finger.Position - finger.TotalDelta);
+// Whether two widgets lie in different windows: they meet, if at all, only at a tree's top or outside any widget.
+bool ApartFrom(const Widget& one, const Widget& other) {
+    std::set<const SceneObject*> above;
+    for (Ref<SceneObject> object = one.Object(); object; object = object->Parent()) above.insert(object.Get());
+    for (Ref<SceneObject> object = other.Object(); object; object = object->Parent()) {
+        if (!above.contains(object.Get())) continue;
+        const Ref<Widget> meeting = object->Get<Widget>();
+        return !meeting || meeting->IsTop();
+    }
+    return true;
+}
+
+// Whether a window has come over the finger since it came down, such as one that opened by itself, the one that its
+// own press opened, or one that another finger's click opened: something of another window that was not in front of
+// the finger's widget then lies in front of it now, where the finger came down, and takes touches there. What the
+// widget's own window brings up under the finger, and windows behind the widget, leave the finger be.
+bool CameOver(const Finger& finger, const std::vector<SeenWidget>& touchable) {
+    const auto target =
+        std::ranges::find(touchable, finger.Target, [](const SeenWidget& one) { return one.Placed.Target; });
+    if (!finger.Target || target == touchable.end()) return false;
+    const Vec2 pressedAt = finger.Position - finger.TotalDelta;
+    return std::any_of(target + 1, touchable.end(), [&](const SeenWidget& one) {
+        return std::ranges::count(finger.InFront, one.Placed.Target) == 0 && Covers(one, pressedAt) &&
+               ApartFrom(*one.Placed.Target, *finger.Target);
+    });
+}
+
+void Lift(const Finger& finger) {
+    Deliver(finger, [] { AnyPress()(false); });
+    if (finger.Dragging) Send(finger, Reach::Watchers, [](TouchBehaviour& receiver) { receiver.OnDragEnd(); });
+    Send(finger, Reach::Watchers, [](TouchBehaviour& receiver) { receiver.OnPress(false); });
+}
+
+// The finger ends where it is, with no click, and nothing it does after counts until it comes down again.
+void Cancel(const std::shared_ptr<Finger>& finger) {
+    fingers.erase(finger->Id);
+    finger->Canceled = true;
+    Lift(*finger);
+}
+
+bool EndIfCovered(const std::shared_ptr<Finger>& finger) {
+    if (!finger->Target || !CameOver(*finger, TouchableWidgets())) return false;
+    Cancel(finger);
+    return true;
+}
+
+void EndCoveredFingers() {
+    if (fingers.empty()) return;
+    const std::vector<SeenWidget> touchable = TouchableWidgets();
+    std::vector<std::shared_ptr<Finger>> covered;
+    for (const auto& [id, finger] : fingers) {
+        if (CameOver(*finger, touchable)) covered.push_back(finger);
+    }
+    for (const std::shared_ptr<Finger>& finger : covered) Cancel(finger);
 }
 
 void Press(const Touch& touch) {
@@ -155,57 +194,16 @@ void Drag(Finger& finger, const Touch& touch) {
     Send(finger, Reach::Watchers, [&](TouchBehaviour& receiver) { receiver.OnDrag(finger.Delta); });
 }
 
-void Lift(const Finger& finger) {
-    Deliver(finger, [] { AnyPress()(false); });
-    if (finger.Dragging) Send(finger, Reach::Watchers, [](TouchBehaviour& receiver) { receiver.OnDragEnd(); });
-    Send(finger, Reach::Watchers, [](TouchBehaviour& receiver) { receiver.OnPress(false); });
-}
-
-void Release(const Finger& finger) {
+void Release(const std::shared_ptr<Finger>& held) {
+    if (EndIfCovered(held)) return;
+    const Finger& finger = *held;
     fingers.erase(finger.Id);
     Lift(finger);
     if (!finger.MayClick || !finger.Target || !finger.Target->IsActive() || !finger.Target->Touchable()) return;
-    if (Covered(finger)) return;
     const HandlerCall handler = finger.Target->Click;
-    ++clicks;
+    ++clicksThisFrame;
     Send(finger, Reach::Own, [](TouchBehaviour& receiver) { receiver.OnClick(); });
     Deliver(finger, [&] { handler({finger.Pressed}); });
-}
-
-// Whether two widgets lie in different windows: they meet, if at all, only at a tree's top or outside any widget.
-bool ApartFrom(const Widget& one, const Widget& other) {
-    std::set<const SceneObject*> above;
-    for (Ref<SceneObject> object = one.Object(); object; object = object->Parent()) above.insert(object.Get());
-    for (Ref<SceneObject> object = other.Object(); object; object = object->Parent()) {
-        if (!above.contains(object.Get())) continue;
-        const Ref<Widget> meeting = object->Get<Widget>();
-        return !meeting || meeting->IsTop();
-    }
-    return true;
-}
-
-// A window that has come up over where the finger came down since.
-bool CameOver(const Finger& finger, const std::function<Ref<Widget>(Vec2)>& hitTest) {
-    const Ref<Widget> over = hitTest(finger.Position - finger.TotalDelta);
-    if (!over || over == finger.Target || std::ranges::count(finger.InFront, over) > 0) return false;
-    return ApartFrom(*over, *finger.Target);
-}
-
-void EndCoveredFingers() {
-    std::vector<std::shared_ptr<Finger>> covered;
-    std::function<Ref<Widget>(Vec2)> hitTest;
-    for (const auto& [id, finger] : fingers) {
-        if (!finger->Target) continue;
-        const std::vector<Ref<TouchBehaviour>> receivers = ReceiversOf(*finger, Reach::Watchers);
-        if (std::ranges::none_of(receivers, [](const auto& one) { return one && one->EndsWhenCovered(); })) continue;
-        if (!hitTest) hitTest = HitTester();
-        if (CameOver(*finger, hitTest)) covered.push_back(finger);
-    }
-    for (const std::shared_ptr<Finger>& finger : covered) {
-        fingers.erase(finger->Id);
-        finger->Canceled = true;
-        Lift(*finger);
-    }
 }
 
 void Route(const Touch& touch) {
@@ -214,12 +212,14 @@ void Route(const Touch& touch) {
     const auto found = fingers.find(touch.Id);
     if (found == fingers.end()) return;
     const std::shared_ptr<Finger> finger = found->second;
+    if (clicksThisFrame > 0 && EndIfCovered(finger)) return;
     if (touch.Delta != Vec2(0)) Drag(*finger, touch);
-    if (touch.Phase == TouchPhase::Ended && fingers.contains(touch.Id)) Release(*finger);
+    if (touch.Phase == TouchPhase::Ended && fingers.contains(touch.Id)) Release(finger);
 }
 
 void RouteFrame() {
     Input::BeginFrame();
+    clicksThisFrame = 0;
     EndCoveredFingers();
     for (const Touch& touch : std::vector(Input::Touches())) Route(touch);
     if (Input::Wheel() == 0) return;
@@ -237,7 +237,10 @@ int TouchCount() { return static_cast<int>(fingers.size()); }
 void SetMultiTouch(bool allowed) { multiTouch = allowed; }
 
 void ReleaseTouches() {
-    for (const auto& [id, finger] : std::exchange(fingers, {})) Lift(*finger);
+    for (const auto& [id, finger] : std::exchange(fingers, {})) {
+        finger->Canceled = true;
+        Lift(*finger);
+    }
 }
 
 Event<bool>& AnyPress() {

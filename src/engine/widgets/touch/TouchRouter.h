@@ -19,20 +19,23 @@ struct RoutedTouch {
     bool Dragging = false;
     // Until it has gone too far from where it came down, its lift is a click.
     bool MayClick = true;
-    // Set while the notices of a finger that a window came over are delivered: it ends as a lift that acts on nothing.
+    // Set while the notices of a finger that was cut short are delivered, such as one that a window came over since it
+    // came down: it ends as a lift that acts on nothing, and no click follows.
     bool Canceled = false;
 };
 
 }  // namespace engine
 
-// Turns raw touches into press, click, drag and scroll notices for the topmost widget under each.
+// Turns raw touches into press, click, drag and scroll notices for the topmost widget under each. A finger that a
+// window has come over since it came down ends there, cancelled, whatever its widget: the player can no longer see what
+// it touched.
 namespace engine::TouchRouter {
 
 // The touch whose notice is being delivered; null at other times.
 const RoutedTouch* Current();
 Vec2 LastPosition();
 int TouchCount();
-// Ends the presses in progress without a click; their fingers do nothing more until they are lifted.
+// Ends the presses in progress as cancelled, without a click; their fingers do nothing more until they are lifted.
 void ReleaseTouches();
 // Whether fingers after the first are routed too. On at first.
 void SetMultiTouch(bool allowed);
