@@ -101,7 +101,9 @@ TEST_F(EditStatesTest, AGarmentBroughtByAnotherWindowIsShownOwned) {
     Play("expect not visible BuyBtn; expect diamonds = 200");
 
     Wardrobe().SetItem(Clothes().FindItem(9101438));
-    Play("wait 0.2; tap BuyBtn; until window 3808; give 9101438 1; wait 0.2; tap KateBoxWindow/CloseBtn");
+    Play(
+        "wait 0.2; expect text \"百宝箱获得\"; tap BuyBtn; until window 3808; give 9101438 1; wait 0.2; tap "
+        "KateBoxWindow/CloseBtn");
     Play("until not window 3808; wait 0.2; expect visible ItemSwitch");
 }
 

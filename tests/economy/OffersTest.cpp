@@ -221,7 +221,8 @@ TEST_F(OffersTest, PrizeFormWantsEveryField) {
     Play(
         "tap PhoneInput; type \"1\"; tap AddressBtn; expect text \"地址不能为空！\"; expect not request "
         "submit_address");
-    Play("tap AddressInput; type \"河边\"; tap AddressBtn; until request submit_address");
+    Play(
+        "tap AddressInput; type \"河边\"; tap AddressBtn; until request submit_address; until text \"信息提交成功！\"");
 }
 
 TEST_F(OffersTest, VipBoughtOutdoorsOpensItsGardenAtOnce) {

@@ -202,7 +202,8 @@ TEST_F(FriendsTest, TheFriendsWindowShowsPlacesNoticesAndConfirmsADelete) {
 
     // Delete asks first; cancel leaves the question and the friend.
     Play(
-        "tap FriendInfoGo/1/DeleteGo; wait 0.5; expect window 3602; expect text \"【玩家2】\"; tap CancelBtn; wait "
+        "tap FriendInfoGo/1/DeleteGo; wait 0.5; expect window 3602; expect text \"是否删除\"; expect text "
+        "\"【玩家2】\"; tap CancelBtn; wait "
         "0.5");
     Play("expect not window 3602");
     Prepare("unfollow_friend", Cmd::Default_out{Status::SUCCESS});
