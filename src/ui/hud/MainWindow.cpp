@@ -231,6 +231,8 @@ void MainWindow::OnCommonRoomStateExit() {
     ToggleAllButtons(false);
     HideSettingShopPanel();
     RoomButtonsController->ForceHideAllPercentLabels();
+    // What still flies to the display's counters would land over the place that comes next, where they are not.
+    if (AlwaysTopWindow) AlwaysTopWindow->CallOffFlights();
 }
 
 void MainWindow::ShowRoomButtons(int count) {
