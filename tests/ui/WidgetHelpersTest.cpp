@@ -74,6 +74,26 @@ TEST_F(WidgetHelpersTest, EveryGainArrivesOnceEvenWhenThePoolIsEmpty) {
     EXPECT_ANY_THROW(flights.SetCapacity(101));
 }
 
+TEST_F(WidgetHelpersTest, CalledOffGainsArriveNeverAndGiveTheirIconsBack) {
+    GainAnimControl& flights = *Show(R"(<widget anchor="BottomLeft"><GainAnimControl/>
+        <sprite name="GainSpriteTemplate"><TweenBezier enabled="false"/><TweenScale enabled="false"/></sprite>
+    </widget>)")
+                                    ->Get<GainAnimControl>();
+    std::vector<std::string> arrived;
+    flights.OnGainAnimFinish.Add([&](const std::string& sprite) { arrived.push_back(sprite); });
+    flights.SetCapacity(2);
+    flights.PlayGainAnim("coin", Vec3(0), {320, 568 + 700, 0});
+    Wait(0.9f);
+    flights.PlayGainAnim("star", Vec3(0), {320, 568, 0});
+    flights.CallOff();
+    Wait(3);
+    EXPECT_TRUE(arrived.empty()) << "neither the flying coin nor the jumping star";
+    flights.PlayGainAnim("star", 2, Vec3(0), {320, 568, 0});
+    EXPECT_TRUE(arrived.empty()) << "both icons are back in the pool";
+    Wait(2.5f);
+    EXPECT_THAT(arrived, ElementsAre("star", "star"));
+}
+
 TEST(GainPathTest, BowsOutwardsAndStaysOnTheScreen) {
     EXPECT_EQ(GainAnimControl::ControlPoint({200, 0, 0}, {200, 400, 0}, 60, 640), Vec3(140, 200, 0));
     EXPECT_EQ(GainAnimControl::ControlPoint({600, 0, 0}, {600, 400, 0}, 60, 640), Vec3(540, 200, 0));
