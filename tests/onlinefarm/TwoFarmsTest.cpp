@@ -77,7 +77,8 @@ TEST_F(TwoFarmsTest, OneGame) {
             Begin(Owner, false);
             Play("set coins 100");
             Enter();
-            Play("wait 2; expect visible MsgGlow");
+            // The farm's tip line tells at once that someone has been taking from it.
+            Play("expect text \"欸！好像有人偷我的菜！\"; wait 2; expect visible MsgGlow");
             EXPECT_FALSE(Own(1).Crops->IsSick());
             // Messages that came before the farm was on show leave the robbed crop for the owner to take in.
             if (Own(0).Crops) {
