@@ -32,14 +32,6 @@ void TouchRemapper::Record(TouchPhase phase) {
     if (!touch) return;
     const TouchData record{Vec3(touch->Position, 0), FingerSlot(*touch), phase};
     std::optional<TouchData>& held = PressedFingers[record.FingerId];
-    if (phase == TouchPhase::Began) {
-        CutOff[record.FingerId] = false;
-        PressedAt[record.FingerId] = touch->Position;
-    }
-    if (CutOff[record.FingerId]) {
-        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) CutOff[record.FingerId] = false;
-        return;
-    }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
         // However busy the frame, a release gets through: without it the finger would stay down for good.
         held.reset();
@@ -51,26 +43,10 @@ void TouchRemapper::Record(TouchPhase phase) {
     Touches.push_back(record);
 }
 
-// A window that has come up over where the finger came down, such as one that opened by itself, takes the finger
-// from the scene for good: whatever it held goes back as if it had been lifted, and nothing it began goes on under the
-// window or takes up again once the window has gone.
-bool TouchRemapper::Covered(int finger) const {
-    return TouchRouter::HitTest(PressedAt[finger]) != Object().Get<Widget>();
-}
-
 void TouchRemapper::Tick() {
     SceneTouchController& scene = *Main::Instance->SceneTouchController;
-    std::vector<TouchData> touches = std::exchange(Touches, {});
-    for (int finger = 0; finger < MaxNumOfFingers; ++finger) {
-        if (!PressedFingers[finger] || !Covered(finger)) continue;
-        CutOff[finger] = true;
-        const TouchData cancel{std::exchange(PressedFingers[finger], std::nullopt)->Position, finger,
-                               TouchPhase::Canceled};
-        std::erase_if(touches, [finger](const TouchData& touch) { return touch.FingerId == finger; });
-        touches.push_back(cancel);
-    }
     auto resting = PressedFingers;
-    for (const TouchData& touch : touches) {
+    for (const TouchData& touch : std::exchange(Touches, {})) {
         resting[touch.FingerId].reset();
         scene.HandleTouch(touch);
     }

@@ -7,7 +7,7 @@
 namespace tuvo {
 
 // Sits on the full-screen touch catcher and hands the touches that no other widget took to the scene, once a frame,
-// with a stationary record for each finger that only rests.
+// with a stationary record for each finger that only rests. A finger that a window came over comes last as cancelled.
 class TouchRemapper : public TouchBehaviour {
 public:
     static constexpr int ScenePriority = 1000;
@@ -29,13 +29,8 @@ private:
 
     void Record(TouchPhase phase);
 
-    bool Covered(int finger) const;
-
     std::vector<TouchData> Touches;
     std::array<std::optional<TouchData>, MaxNumOfFingers> PressedFingers;
-    std::array<Vec2, MaxNumOfFingers> PressedAt{};
-    // Fingers that a window came over: the scene hears nothing more of them until they lift.
-    std::array<bool, MaxNumOfFingers> CutOff{};
 };
 
 using TouchData = TouchRemapper::TouchData;
