@@ -61,13 +61,7 @@ void PetTouchController::OnClick() {
     if (pressed == m_pressedOn.end()) return;
     const Ref<Collider> under = pressed->second;
     m_pressedOn.erase(pressed);
-    if (!m_clickedOnPress && !m_pinched && !Covered(touch)) DispatchClick(under);
-}
-
-// A window that has come up over where the finger came down, such as one that opened by itself, keeps the finger off
-// the world for as long as it stays.
-bool PetTouchController::Covered(const RoutedTouch& touch) const {
-    return TouchRouter::HitTest(touch.Position - touch.TotalDelta) != Object().Get<Widget>();
+    if (!m_clickedOnPress && !m_pinched) DispatchClick(under);
 }
 
 Ref<Collider> PetTouchController::ColliderAt(Vec2 screenPoint) const {
@@ -96,12 +90,6 @@ void PetTouchController::OnDrag(Vec2 pixels) {
     if (!m_pinched && touch.MayClick) return;
     const Vec2 pan = std::exchange(m_panning, true) || m_pinched ? pixels : touch.TotalDelta;
     if (openPressClick || !CanController) return;
-    // A pinch under a window starts afresh once it has gone.
-    if (Covered(touch)) {
-        posArray = {};
-        preDis.reset();
-        return;
-    }
     if (TouchRouter::TouchCount() > 1) return Pinch(touch.Id);
     // In interface units, so that the ground keeps up with the finger in a window of any size.
     DragCamera += Vec3(pan.x, 0, pan.y) * WidgetRoot::UnitsPerPixel();

@@ -5,7 +5,6 @@
 namespace engine {
 class Camera;
 class Collider;
-struct RoutedTouch;
 }  // namespace engine
 
 namespace tuvo {
@@ -64,7 +63,6 @@ private:
     void ZoomMap(float delta);
     Ref<Collider> ColliderAt(Vec2 screenPoint) const;
     void DispatchClick(Ref<Collider> hit);
-    bool Covered(const RoutedTouch& touch) const;
 
     OrderedMap<Ref<Collider>, Callback> ColliderClickMapping;
     bool openPressClick = false;
