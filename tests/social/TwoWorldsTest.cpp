@@ -60,8 +60,9 @@ protected:
 
     void GoOutdoors() {
         Play("until touchable PetBtn; tap PetBtn; until state Pet; until not window StateLoadWindow; wait 1");
-        // Notices that wait for the player open the friends window on the way out.
-        Play("if window 3601 then tap FriendMainWindow/CloseBtn");
+        // Notices that wait for the player open the friends window on the way out, as soon as their answer comes,
+        // which on a busy machine can be well after the world shows. Nothing here opens it on purpose.
+        Play("whenever window 3601 then tap FriendMainWindow/CloseBtn");
     }
     void GoHome() {
         Play("tap ReturnContainer; until state Terrace within 10; until not window StateLoadWindow; wait 1");
