@@ -41,8 +41,7 @@ constexpr size_t LongestName = 10;
 std::string ShownName(const std::string& name) {
     std::u32string shown;
     for (const char32_t c : DecodeUtf8(name)) {
-        const bool control = c < U' ' || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
-        if (!control && shown.size() < LongestName) shown += c;
+        if (!IsControlOrLineBreak(c) && shown.size() < LongestName) shown += c;
     }
     return EncodeUtf8(shown);
 }

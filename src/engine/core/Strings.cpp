@@ -131,6 +131,8 @@ bool IsInvisibleMark(char32_t c) {
     return std::ranges::any_of(Ranges, [c](const auto& range) { return c >= range.first && c <= range.second; });
 }
 
+bool IsControlOrLineBreak(char32_t c) { return c < U' ' || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029; }
+
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);

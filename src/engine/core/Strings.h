@@ -39,6 +39,8 @@ std::string EncodeUtf8(std::u32string_view text);
 // Joiners, selectors, direction marks, soft hyphens and the like: they change how their neighbours are shown and
 // have no shape of their own.
 bool IsInvisibleMark(char32_t character);
+// Control characters and line breaks, none of which a text on one line holds.
+bool IsControlOrLineBreak(char32_t character);
 
 // A type's name without its namespace.
 std::string TypeName(const std::type_info& type);

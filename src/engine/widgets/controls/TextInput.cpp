@@ -24,9 +24,6 @@ bool IsMark(char32_t c) {
            (c >= 0x20d0 && c < 0x2100) || (c >= 0xfe00 && c < 0xfe10) || (c >= 0xfe20 && c < 0xfe30);
 }
 
-// A one-line field takes neither control characters nor line breaks.
-bool IsControl(char32_t c) { return c < U' ' || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029; }
-
 // How many code points make the character that the player sees at the start of `text`: a picture made of several,
 // such as a family or a flag, or a letter with its accents, is one.
 std::size_t SeenLength(std::u32string_view text) {
@@ -137,7 +134,7 @@ void TextInput::Type(std::u32string_view keys) {
             fit();
             text.resize(LastCharacterStart(text));
             kept = text.size();
-        } else if (DigitsOnly ? key >= U'0' && key <= U'9' : !IsControl(key)) {
+        } else if (DigitsOnly ? key >= U'0' && key <= U'9' : !IsControlOrLineBreak(key)) {
             text += key;
         }
     }
