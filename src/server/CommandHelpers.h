@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "net/messages/Common.h"
 
@@ -21,6 +23,21 @@ std::optional<Number> ParsePositive(const std::string& text) {
 }
 
 inline std::string TextOf(const std::optional<std::string>& text) { return text.value_or(""); }
+
+// Each slot of a list of lands by its id, the first of an id counting, so that a long list on a huge world is looked up
+// in no more time than it takes to read.
+template <class Lands>
+auto SlotsById(Lands& lands) {
+    std::unordered_map<int, decltype(&*lands.begin())> slots;
+    for (auto& land : lands) slots.emplace(land.id, &land);
+    return slots;
+}
+
+// The same crop stands where it stood: the same seed, sown at the same time.
+template <class Build>
+bool IsSameCrop(const Build& one, const Build& other) {
+    return one.id == other.id && TextOf(one.plantTime) == TextOf(other.plantTime);
+}
 
 template <class Reply>
 Reply ReplyWith(Status status, const char* info = "") {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <ctime>
-#include <unordered_map>
 
 #include "net/messages/Protocol.h"
 #include "server/CommandHelpers.h"
@@ -11,18 +10,13 @@ namespace tuvo {
 namespace {
 
 // Marks each crop of `lands` that stands as it was in `before` with the steals that `before` knew of.
-// Looked up by id, the first of a slot's ids counting, so that a backup of a huge world takes no longer than reading
-// it.
 void KeepSteals(std::vector<Cmd::PetLandInfo>& lands, const std::vector<Cmd::PetLandInfo>& before) {
-    std::unordered_map<int, const Cmd::PetLandInfo*> byId;
-    for (const Cmd::PetLandInfo& old : before) byId.emplace(old.id, &old);
+    const auto byId = SlotsById(before);
     for (Cmd::PetLandInfo& land : lands) {
         const auto found = byId.find(land.id);
         if (!land.build || found == byId.end() || !found->second->build) continue;
         const Cmd::PetBuildInfo& old = *found->second->build;
-        if (old.id == land.build->id && TextOf(old.plantTime) == TextOf(land.build->plantTime)) {
-            land.build->stolenTimes = std::max(land.build->stolenTimes, old.stolenTimes);
-        }
+        if (IsSameCrop(old, *land.build)) land.build->stolenTimes = std::max(land.build->stolenTimes, old.stolenTimes);
     }
 }
 

@@ -1,5 +1,3 @@
-#include <unordered_map>
-
 #include "engine/storage/Records.h"
 #include "net/messages/JsonSerialization.h"
 #include "net/messages/Protocol.h"
@@ -313,13 +311,7 @@ Cmd::Default_out Commands::Steal(Caller caller, const Cmd::PetOpList& request) {
     const auto stored = m_players.Get(request.visitId, Record::PetWorld);
     if (!stored) return ReplyWith<Cmd::Default_out>(Status::SUCCESS);
     auto world = Protocol::ProtoBufDeserialize<Cmd::PetInfo>(*stored);
-    // Each slot by its id, the first of an id counting, so that a long list on a huge world is no slower than reading.
-    const auto slotsOf = [](std::vector<Cmd::PetLandInfo>& lands) {
-        std::unordered_map<int, Cmd::PetLandInfo*> slots;
-        for (Cmd::PetLandInfo& land : lands) slots.emplace(land.id, &land);
-        return slots;
-    };
-    const auto fields = slotsOf(world.farmInfo), pens = slotsOf(world.pastureInfo);
+    const auto fields = SlotsById(world.farmInfo), pens = SlotsById(world.pastureInfo);
     bool changed = false;
     for (const Cmd::PetOpInfo& op : request.lists) {
         const bool farm = op.opType == Cmd::PetOpType::P_FARM;
@@ -330,8 +322,7 @@ Cmd::Default_out Commands::Steal(Caller caller, const Cmd::PetOpList& request) {
         Cmd::PetLandInfo* const land = found == slots.end() ? nullptr : found->second;
         // A steal counts only while the same crop stands there ripe and untouched, so a list sent twice takes nothing
         // more, and nobody takes what the game would not let a visitor pick.
-        if (!land || !land->build || land->build->id != taken->build->id ||
-            TextOf(land->build->plantTime) != TextOf(taken->build->plantTime) ||
+        if (!land || !land->build || !IsSameCrop(*land->build, *taken->build) ||
             !CanBeTaken(*land, op.opType, caller.Now)) {
             continue;
         }
