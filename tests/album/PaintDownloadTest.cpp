@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "album/PaintButtonController.h"
+#include "album/BookButtonView.h"
 #include "album/PaintDownloadManager.h"
 #include "data/Archives.h"
 #include "desktop/GameHost.h"
@@ -140,7 +140,7 @@ TEST_F(PaintDownloadTest, AListThatNamesNoPageIsNotInstalledAndTheRealOneIsOffer
 }
 
 TEST(PaintButton, TheTipTellsTheSizeAndTheWholePercent) {
-    EXPECT_EQ(PaintButtonController::ProgressText("12.50", 0.337f), "正在下载，大小为12.50M，已下载33%");
+    EXPECT_EQ(BookButtonView::ProgressText("12.50", 0.337f), "正在下载，大小为12.50M，已下载33%");
 }
 
 TEST_F(PaintDownloadTest, TheTerraceButtonShowsAnUpdateStopsItWhenPressedAndEntersOnceItIsIn) {

@@ -1,12 +1,11 @@
 #include "ui/hud/MainRoomWindow.h"
 
-#include "album/PaintButtonController.h"
+#include "album/BookButtonView.h"
 #include "album/PaintDownloadManager.h"
 #include "core/GameStateManager.h"
 #include "core/Main.h"
 #include "core/UserManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "framework/util/SceneObjectUtils.h"
 #include "pet/Avatar.h"
@@ -14,7 +13,6 @@
 #include "pet/CharacterData.h"
 #include "pet/roleselect/DoorAnimatorCtrl.h"
 #include "progression/guide/GuideManager.h"
-#include "ui/common/TipsWindow.h"
 #include "ui/helpers/ScreenAdapter.h"
 
 namespace tuvo {
@@ -35,9 +33,8 @@ REGISTER_BEHAVIOUR(MainRoomWindow);
 void MainRoomWindow::Describe(Fields& fields) {
     WindowBase::Describe(fields);
     fields.Add("petButton", petButton).Add("TopContainer", TopContainer).Add("LeftContainer", LeftContainer);
-    fields.Add("ButtomContainer", ButtomContainer).Add("DownloadContainer", DownloadContainer);
-    fields.Add("DownloadSprite", DownloadSprite).Add("UpdateSprite", UpdateSprite);
-    fields.Add("SliderContainer", SliderContainer).Add("SliderSprite", SliderSprite);
+    fields.Add("ButtomContainer", ButtomContainer);
+    m_book.Describe(fields);
     fields.Handler("HomeBtnClick", this, &MainRoomWindow::HomeBtnClick);
     fields.Handler("PaintBtnClick", this, &MainRoomWindow::PaintBtnClick);
     fields.Handler("AbcStudyClick", this, &MainRoomWindow::AbcStudyClick);
@@ -76,10 +73,7 @@ void MainRoomWindow::ShowItems(bool shown) {
     SceneObjectUtils::SetAllActive({TopContainer, LeftContainer, petButton}, shown);
 }
 
-void MainRoomWindow::UpdateDownloadUI() {
-    m_shownState = static_cast<int>(Downloader().CurrentState);
-    PaintButtonController::ShowState(*DownloadContainer, *DownloadSprite, *UpdateSprite, *SliderContainer);
-}
+void MainRoomWindow::UpdateDownloadUI() { m_book.Redraw(); }
 
 void MainRoomWindow::PaintBtnClick() {
     if (IsTransferring()) return;
@@ -93,20 +87,11 @@ void MainRoomWindow::PaintBtnClick() {
     StartDownloadEvent(true);
 }
 
-void MainRoomWindow::StartDownloadEvent(const Value& started) {
-    UpdateDownloadUI();
-    PaintButtonController::TransferChanged(started.As<bool>(), tipsWindow, IsShowTipWindow);
-}
+void MainRoomWindow::StartDownloadEvent(const Value& started) { m_book.TransferChanged(started.As<bool>()); }
 
-void MainRoomWindow::Tick() {
-    if (static_cast<int>(Downloader().CurrentState) != m_shownState) UpdateDownloadUI();
-    if (IsTransferring()) PaintButtonController::ShowTransfer(Object(), *SliderSprite, tipsWindow, IsShowTipWindow);
-}
+void MainRoomWindow::Tick() { m_book.Tick(Object()); }
 
-void MainRoomWindow::ForgetTip() {
-    if (tipsWindow) tipsWindow->UnregisterNotify(Object());
-    tipsWindow = nullptr;
-}
+void MainRoomWindow::ForgetTip() { m_book.ForgetTip(Object()); }
 
 void MainRoomWindow::HomeBtnClick() {
     m_goingHome = true;

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "album/BookButtonView.h"
 #include "ui/WindowBase.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace tuvo {
-
-class TipsWindow;
 
 // The hub before the front door: the ways into the house, the picture book and the alphabet corner. It shows how
 // the picture book's download is getting on.
@@ -40,13 +35,7 @@ private:
     void Gotoleyuan();
 
     Ref<SceneObject> petButton, TopContainer, LeftContainer, ButtomContainer;
-    Ref<SceneObject> DownloadContainer, DownloadSprite, UpdateSprite, SliderContainer;
-    Ref<Sprite> SliderSprite;
-    Ref<TipsWindow> tipsWindow;
-    bool IsShowTipWindow = false;
-    // The downloader's state as the badge last showed it: the terrace's button starts and stops transfers too, and a
-    // transfer that fails changes the state without a word.
-    int m_shownState = -1;
+    BookButtonView m_book;
     bool m_goingHome = false;
 };
 
