@@ -8,10 +8,12 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "net/GameNetwork.h"
+#include "net/HttpLite.h"
 #include "net/HttpProc.h"
 #include "net/ServiceTime.h"
 #include "net/messages/Account.h"
 #include "net/messages/Protocol.h"
+#include "net/services/SignService.h"
 #include "progression/exchange/ExchangeManager.h"
 #include "progression/online/OnlineManager.h"
 #include "progression/rewards/ExRewardWindow.h"
@@ -123,6 +125,42 @@ TEST_F(RewardsTest, ADaySignedOnTheAccountsOtherDeviceIsNotPaidAgain) {
     // Asked again, the calendar shows the day signed there.
     Play("tap SignInBtnRef; until window SignWindow; wait 0.5; expect not text \"签到成功\"; expect diamonds = 100");
     EXPECT_EQ(SignControl::Instance().GetState(2), SignItemState::Finished);
+}
+
+// The server keeps the day and dies before its answer leaves, or the game is closed as it comes: the player is told
+// that it failed, and the day is paid at the next look, once, for the server will sign it no more.
+TEST_F(RewardsTest, ASignInKeptByTheServerWhoseAnswerWasLostIsPaidAtTheNextLook) {
+    Start();
+    const auto loseTheAnswer = [this] {
+        HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
+            const auto reply = HttpProc::Fetch(url, body);
+            const bool signs =
+                url.ends_with("/signin") && Protocol::ProtoBufDeserialize<Cmd::SetSignin>(body).signininfo;
+            return signs ? std::nullopt : reply;
+        });
+        Play("tap SignInBtnRef; until text \"网络异常，请重试！\"; wait 0.5; tap \"确定\"");
+        HttpLite::SetClient(HttpProc::Fetch);
+    };
+    loseTheAnswer();
+    Play("expect coins = 1000");
+    Play(
+        "tap SignInBtnRef; until text \"签到成功\"; expect coins = 1200; wait 0.5; tap SignOk; tap "
+        "SignWindow/CloseBtn");
+    EXPECT_EQ(SignControl::Instance().GetState(1), SignItemState::Next);
+    EXPECT_TRUE(SignControl::Instance().IsStepTaken());
+    Play("tap SignInBtnRef; until window SignWindow; wait 0.5; expect not text \"签到成功\"; expect coins = 1200");
+    // The next day is signed as ever.
+    Play("tap SignWindow/CloseBtn; away 1d; wait 1; tap SignInBtnRef; until text \"签到成功\"; expect coins = 1200");
+    EXPECT_EQ(SignControl::Instance().NextSignId, 102);
+
+    // So is one whose record is asked for first, as at the next start.
+    Play("wait 0.5; tap SignOk; tap SignWindow/CloseBtn; away 1d; wait 1");
+    loseTheAnswer();
+    Main::Instance->GameNetwork->SignService->LoginSign();
+    Play("until text \"签到成功\"; wait 0.5; tap SignOk; tap SignWindow/CloseBtn");
+    EXPECT_EQ(SignControl::Instance().NextSignId, 103);
+    Main::Instance->GameNetwork->SignService->LoginSign();
+    Play("until window SignWindow; wait 0.5; expect not text \"签到成功\"");
 }
 
 TEST_F(RewardsTest, ASignInRecordFromBeforeTheAccountStartsOver) {

@@ -164,6 +164,7 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "FarmMessage.MessageEntity",
         "Farm.CoinsInFlight",
         "MiniGameManager.RoundCoins",
+        "SignControl.Unanswered",
     };
     const std::string garbage[] = {"\xff<&%s", EncryptUtils::Base64Encrypt("<Data><Id>"), "-99999999999999999999"};
     std::size_t turn = 0;

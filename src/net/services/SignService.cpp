@@ -1,6 +1,6 @@
 #include "net/services/SignService.h"
 
-#include "net/ServiceTime.h"
+#include "net/HttpLite.h"
 #include "progression/signin/SignControl.h"
 #include "ui/common/TipsWindow.h"
 
@@ -15,10 +15,11 @@ void SignService::LoginSign() {
     if (HasUserId()) SendData(Path, Cmd::SetSignin{UserId()}, {this, &SignService::GetIn_Callback});
 }
 
-void SignService::TrySign() {
-    const Cmd::SigninInfo step{SignControl::Instance().NextSignId, ToText(ServiceTime::CurUnixTime())};
+void SignService::TrySign(const Cmd::SigninInfo& step) {
     SendData(Path, Cmd::SetSignin{UserId(), step}, {this, &SignService::TrySign_Callback});
 }
+
+bool SignService::IsSigning() { return HttpLite::IsPending({this, &SignService::TrySign_Callback}); }
 
 void SignService::SignInFailed() { TipsWindow::Show(NetworkErrorText); }
 

@@ -9,6 +9,7 @@
 #include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
 #include "framework/GameLog.h"
+#include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/SignService.h"
@@ -44,20 +45,48 @@ void SignControl::Load(const Cmd::SigninInfo& info) {
     isLoad = true;
     m_stepTaken = false;
 
-    if (IsCanSignToday(ServiceTime::CurTime())) return TrySign();
+    // A sign-in whose answer was lost goes again before the day is judged: the server may have kept it.
+    const bool answerLost = Unanswered() && !Main::Instance->GameNetwork->SignService->IsSigning();
+    if (answerLost || IsCanSignToday(ServiceTime::CurTime())) return TrySign();
     OpenWindow(false);
+}
+
+std::optional<Cmd::SigninInfo> SignControl::Unanswered() {
+    const std::string kept = UserPrefs::GetString(UnansweredKey);
+    const size_t comma = kept.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto step = ParseInt(kept.substr(0, comma));
+    const std::string askedAt = kept.substr(comma + 1);
+    if (!step || !ParseLong(askedAt)) return std::nullopt;
+    return Cmd::SigninInfo{*step, askedAt};
 }
 
 bool SignControl::IsCanSignToday(DateTime now) const { return isLoad && mLastTime.Date() < now.Date(); }
 
 void SignControl::TrySign() {
     if (std::exchange(m_stepTaken, false)) NextSignId = GetNextSignId(NextSignId);
-    m_askedAt = Utils::Unix2DateTime(ServiceTime::CurUnixTime());
-    Main::Instance->GameNetwork->SignService->TrySign();
+    // The server may have kept a sign-in and gone down before its answer left, or the game may have closed as it
+    // came. Asked again as it was, the server refuses it with its own record, which tells this device that the day
+    // is its own to pay: asked anew, it would be refused as a day signed on another device, and never paid.
+    const std::optional<Cmd::SigninInfo> unanswered = Unanswered();
+    m_askedAgain = unanswered.has_value();
+    const Cmd::SigninInfo step = unanswered.value_or(Cmd::SigninInfo{NextSignId, ToText(ServiceTime::CurUnixTime())});
+    NextSignId = step.signinId;
+    m_askedAt = Utils::Unix2DateTime(step.lastTime.value_or(""));
+    UserPrefs::SetString(UnansweredKey, Format("{},{}", step.signinId, step.lastTime.value_or("")));
+    UserPrefs::Save();
+    Main::Instance->GameNetwork->SignService->TrySign(step);
 }
 
 void SignControl::DealSign(const Cmd::ReturnSignin& reply) {
-    IsShouldOpenWin = reply.status == Cmd::Status::SUCCESS;
+    const std::optional<Cmd::SigninInfo> asked = Unanswered();
+    UserPrefs::Remove(UnansweredKey);
+    // Only an ask that went before can have been kept before: a new one refused with a record just like it is
+    // another device's, which asked the same step in the same second.
+    const bool keptBefore = std::exchange(m_askedAgain, false) && asked && reply.signininfo &&
+                            reply.signininfo->signinId == asked->signinId &&
+                            reply.signininfo->lastTime == asked->lastTime;
+    IsShouldOpenWin = reply.status == Cmd::Status::SUCCESS || keptBefore;
     if (!IsShouldOpenWin) {
         // Refused, the day may have been signed on another device of the account: the next press asks the server
         // again, and shows the calendar as it is there.

@@ -24,6 +24,8 @@ public:
 
     // Takes the server's record, then signs in if today is still open and shows the window if not.
     void Load(const Cmd::SigninInfo& info);
+    // The last sign-in asked of the server whose answer never came; kept on the device until one does.
+    static constexpr const char* UnansweredKey = "SignControl.Unanswered";
     bool IsLoaded() const { return isLoad; }
     bool IsCanSignToday(DateTime now) const;
     // NextSignId names the step that was taken in this run.
@@ -52,6 +54,7 @@ public:
 
 private:
     void Reward() const;
+    static std::optional<Cmd::SigninInfo> Unanswered();
 
     Ref<WindowBase> m_window;
     std::optional<bool> m_heldWindow;
@@ -59,6 +62,7 @@ private:
     DateTime m_askedAt;
     bool isLoad = false;
     bool m_stepTaken = false;
+    bool m_askedAgain = false;  // the sign-in on its way went before, and its answer was lost
     bool IsShouldOpenWin = false;
 };
 
