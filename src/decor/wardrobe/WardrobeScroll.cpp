@@ -20,13 +20,11 @@ void WardrobeScroll::OnPress(bool pressed) {
     if (pressed) {
         mDragID = touch->Id;
         mLastPos = point;
-        mPressedAt = touch->Position;
     } else if (touch->Canceled) {
+        // A window came over the area meanwhile, such as an offer that another finger opened: the item on offer must
+        // not change under it.
         mDragID.reset();
     } else if (const float dx = point.x - mLastPos.x; touch->Id == mDragID && std::abs(dx) > MinSwipe) {
-        // A window that has come up over the area meanwhile, such as an offer that another finger opened, takes the
-        // swipe as it takes a button's click: the item on offer must not change under it.
-        if (TouchRouter::HitTest(mPressedAt) != Object().Get<Widget>()) return;
         GameStateManager::Instance().FireAction(dx > 0 ? GameAction::Previous : GameAction::Next);
     }
 }

@@ -13,7 +13,6 @@ public:
 private:
     std::optional<int> mDragID;
     Vec3 mLastPos{0};
-    Vec2 mPressedAt{0};  // on the screen
 };
 
 }  // namespace tuvo
