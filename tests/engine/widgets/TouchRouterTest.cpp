@@ -14,11 +14,12 @@ class Recorder : public TouchBehaviour {
 public:
     std::string Notices;
     Callback WhenPressed;
+    Callback WhenLifted;
     Callback WhenClicked;
 
     void OnPress(bool pressed) override {
         Notices += pressed ? "down " : "up ";
-        if (pressed) WhenPressed();
+        pressed ? WhenPressed() : WhenLifted();
     }
     void OnClick() override {
         Notices += "click ";
@@ -163,6 +164,7 @@ TEST_F(TouchRouterTest, AFingerThatAWindowComesOverEndsThereAndDoesNothingMore) 
 // Whatever the widget, a plain button as much as a field: the player can no longer see what the finger touched.
 TEST_F(TouchRouterTest, AFingerThatAWindowCameOverClicksNothing) {
     Show(R"(<object>
+        <widget name="Below" at="-100 0" size="150 150" touch="true" active="false"/>
         <widget name="Window" size="400 400">
             <widget name="Button" at="-100 0" size="100 100"/>
             <widget name="Other" at="100 0" size="100 100"/>
@@ -174,6 +176,7 @@ TEST_F(TouchRouterTest, AFingerThatAWindowCameOverClicksNothing) {
     Marker& other = *Root->FindDescendant("Other")->Add<Marker>();
     const Ref<SceneObject> tip = Root->FindDescendant("Tip");
     const Ref<SceneObject> own = Root->FindDescendant("Own");
+    const Ref<SceneObject> below = Root->FindDescendant("Below");
     const auto show = [](Ref<SceneObject> object, bool shown) { return [=] { object->SetActive(shown); }; };
     const auto press = [](int finger, float x) { Input::PressFinger(finger, OnScreen({x, 0})); };
     const auto move = [](int finger, float x) { Input::MoveFinger(finger, OnScreen({x, 0})); };
@@ -271,11 +274,34 @@ TEST_F(TouchRouterTest, AFingerThatAWindowCameOverClicksNothing) {
              Step();
          },
          "down up canceled ", "down up click "},
+        {"opened as another finger, dragged, lifts in the frame of the lift",
+         [&] {
+             other.WhenLifted = show(tip, true);
+             press(0, 100);
+             press(1, -100);
+             Step();
+             move(0, 200);
+             Step();
+             lift(0, 200);
+             lift(1, -100);
+             Step();
+         },
+         "down up canceled ", "down start drag end up "},
         {"what the button's own window brings up over it",
          [&] {
              press(0, -100);
              Step();
              own->SetActive(true);
+             Step();
+             lift(0, -100);
+             Step();
+         },
+         "down up click "},
+        {"a window that comes up behind it",
+         [&] {
+             press(0, -100);
+             Step();
+             below->SetActive(true);
              Step();
              lift(0, -100);
              Step();
@@ -307,9 +333,10 @@ TEST_F(TouchRouterTest, AFingerThatAWindowCameOverClicksNothing) {
         EXPECT_EQ(std::exchange(button.Notices, {}), one.Button);
         EXPECT_EQ(std::exchange(other.Notices, {}), one.Other);
         button.WhenPressed = {};
-        other.WhenClicked = {};
+        other.WhenClicked = other.WhenLifted = {};
         tip->SetActive(false);
         own->SetActive(false);
+        below->SetActive(false);
         Tap({-100, 0});
         EXPECT_EQ(std::exchange(button.Notices, {}), "down up click ") << "the next tap clicks";
     }
