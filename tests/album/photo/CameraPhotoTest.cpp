@@ -102,11 +102,16 @@ TEST_F(PhotoGame, ACharacterThatAnOlderRecordLacksIsAddedAndCanBeBought) {
 // A refused camera is never started: the window shows no picture.
 class CameraWindow : public GameFixture {
 protected:
+    // The camera's window, once it is open.
+    static Ref<CameraPhotoWin> Window() {
+        return WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    }
+
     bool ShowsCamera(bool allowed) {
         Play(Format("set option camera.allowed {}", allowed ? "true" : "false"));
         NewGame();
         Play("tap ARBtn; until window 3104; wait 1");
-        const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+        const auto window = Window();
         return window->CameraQuad->Image != nullptr;
     }
 };
@@ -149,7 +154,7 @@ TEST_F(CameraWindow, TheCharacterCardsStandClearOfTheTitleAndTheButton) {
 TEST_F(CameraWindow, TheCharacterStaysPutUnderAWindow) {
     NewGame();
     Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; wait 1");
-    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const auto window = Window();
     const Vec3 place = window->CurRole->LocalPosition();
     const float scale = window->CurRole->LocalScale().x;
     Play("back; until window 3300; drag 320,600 200,420; pinch 320,600 200");
@@ -165,7 +170,7 @@ TEST_F(CameraWindow, TheCharacterStaysPutUnderAWindow) {
 TEST_F(CameraWindow, AFingerThatAWindowCameOverMovesTheCharacterNoMore) {
     NewGame();
     Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; wait 1");
-    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const auto window = Window();
     Play("press 320,600; move 330,600 0.1");
     const Vec3 place = window->CurRole->LocalPosition();
     Play("window 3301 \"tip\"; until window 3301; tap CloseBtn; until not window 3301; move 200,420 0.4; release");
@@ -179,7 +184,7 @@ TEST_F(CameraWindow, AFingerThatAWindowCameOverMovesTheCharacterNoMore) {
 TEST_F(CameraWindow, TheStripsShareTheirCellsAndTheArrowsStopAtTheirEnds) {
     NewGame();
     Play("tap ARBtn; until window 3104; tap GuideCollider; tap GuideCollider; tap ActionBtn");
-    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const auto window = Window();
     const ActionScrollView& strip = *window->ScrollView;
     const auto shown = [&strip] {
         return std::ranges::count_if(strip.ActionLists, [](const auto& cell) { return cell->Object().ActiveSelf(); });
@@ -204,7 +209,7 @@ TEST_F(CameraWindow, TheStripsShareTheirCellsAndTheArrowsStopAtTheirEnds) {
 TEST_F(CameraWindow, TheNextFrameButtonGoesThroughTheFramesAndBackToNone) {
     NewGame();
     Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; expect not visible FrameSprite");
-    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const auto window = Window();
     for (const char* frame : {"frame_flowers", "frame_stars", "frame_bubbles"}) {
         Play("tap NextFrameBtn; expect visible FrameSprite; expect sound 2001");
         EXPECT_EQ(window->FrameSprite->SpriteName(), frame);
@@ -217,7 +222,7 @@ TEST_F(CameraWindow, TheNextFrameButtonGoesThroughTheFramesAndBackToNone) {
 TEST_F(CameraWindow, TheFramesStripRingsTheFrameTheButtonPutsOn) {
     NewGame();
     Play("set pref ARPhotoGuide 1; tap ARBtn; until window 3104; tap FrameBtn; until visible StripPanel");
-    const auto window = WindowManager::GetWindow(WindowType::ARPhotographWin)->Object().Get<CameraPhotoWin>();
+    const auto window = Window();
     const ActionScrollView& strip = *window->ScrollView;
     EXPECT_EQ(strip.Focus, 0);
     Play("tap NextFrameBtn; tap NextFrameBtn");
