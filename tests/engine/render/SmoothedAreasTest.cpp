@@ -68,6 +68,32 @@ TEST(AreasToSmooth, CoverWhatIsWithinReachOfAChange) {
     }
 }
 
+// Along a row of several hundred pixels, whose box starts between the cells of the grid, each change is found wherever
+// it lies, and only what lies within reach of it is taken.
+TEST(AreasToSmooth, EachChangeAlongALongRowIsFound) {
+    constexpr int wide = 300, high = 9;
+    const PixelBox whole{glm::ivec2(0), {wide, high}}, area{{5, 1}, {297, 8}};
+    const PixelBox read = area.Grown(Cell).Within(whole);
+    for (const int changed : {5, 62, 63, 64, 65, 66, 67, 126, 127, 128, 129, 130, 191, 192, 254, 255, 256, 296}) {
+        const std::vector<std::uint32_t> before(std::size_t(wide) * high, 0xff204060);
+        std::vector<std::uint32_t> now;
+        for (int y = read.Low.y; y < read.High.y; ++y) {
+            for (int x = read.Low.x; x < read.High.x; ++x)
+                now.push_back(x == changed && y == 4 ? 0xff000000 : before[0]);
+        }
+        SmoothingAreas split = AreasToSmooth(now, read, before, wide, area, Cell, Reach);
+        split.Edges.insert(split.Edges.end(), split.Flat.begin(), split.Flat.end());
+        for (int x = area.Low.x; x < area.High.x; ++x) {
+            const int distance = Distance({x, 4}, {changed, 4});
+            if (distance <= Reach) {
+                EXPECT_TRUE(Covers(split.Edges, {x, 4})) << x << " near " << changed;
+            } else if (distance >= Cell + Reach) {
+                EXPECT_FALSE(Covers(split.Edges, {x, 4})) << x << " far from " << changed;
+            }
+        }
+    }
+}
+
 // A change beyond reach of the area asks for nothing, even from the next cell.
 TEST(AreasToSmooth, AChangeBeyondReachIsLeftOut) {
     Changed picture;
