@@ -140,6 +140,14 @@ Value NativeStandIn::Call(const std::string&, const std::string& method, const A
     return {};
 }
 
+void NativeStandIn::Tick() {
+    if (Device::Network == m_network) return;
+    m_network = Device::Network;
+    static const std::map<Reachability, std::string> words{
+        {Reachability::None, "none"}, {Reachability::MobileData, "mobile"}, {Reachability::LocalNetwork, "wifi"}};
+    Answer("NetWorkChangeCallBack", words.at(m_network));
+}
+
 void NativeStandIn::Login(const Args&) {
     if (std::exchange(m_loggingIn, true)) return;
     Answer("LoginSucCallBack", DeviceUserId());

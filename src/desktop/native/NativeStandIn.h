@@ -14,6 +14,8 @@ private:
     using Action = void (NativeStandIn::*)(const Args&);
 
     Value Call(const std::string& className, const std::string& method, const Args& args);
+    // A phone tells the game each time its connection comes or goes.
+    void Tick() override;
 
     void Login(const Args&);
     void SendMiniPrograms(const Args&);
@@ -42,6 +44,7 @@ private:
     std::string m_clipboard;  // where there is no desktop
     bool m_loggingIn = false;
     bool m_hasRestored = false;
+    Reachability m_network = Device::Network;
 };
 
 }  // namespace tuvo
