@@ -3,6 +3,7 @@
 #include "core/startup/AppStar.h"
 #include "data/downloads/DownloadManager.h"
 #include "data/downloads/DownloadMgr.h"
+#include "desktop/native/NativeSheet.h"
 #include "desktop/native/NativeStandIn.h"
 #include "engine/core/Build.h"
 #include "engine/scene/Frame.h"
@@ -127,7 +128,7 @@ void GameHost::StartGame() {
 
 void GameHost::SetPaused(bool paused) {
     if (paused == Frame::IsPaused()) return;
-    Frame::SetFocused(!paused);
+    Frame::SetFocused(!paused && !NativeSheet::CoversTheGame());
     Frame::SetPaused(paused);
 }
 

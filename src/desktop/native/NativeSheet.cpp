@@ -12,14 +12,19 @@ REGISTER_BEHAVIOUR(NativeSheet);
 
 namespace {
 
+bool videoShows = false;
+
 // As on a phone, the game behind a video has lost the focus, so that no sound of its own starts, and the music that
 // was playing is not heard until the video has gone.
 void CoverTheGame(bool covered) {
-    Frame::SetFocused(!covered);
+    videoShows = covered;
+    Frame::SetFocused(!covered && !Frame::IsPaused());
     AudioManager::SetListenerEnabled(!covered);
 }
 
 }  // namespace
+
+bool NativeSheet::CoversTheGame() { return videoShows; }
 
 void NativeSheet::Describe(Fields& fields) {
     fields.Add("Title", Title).Add("Picture", Picture).Add("Message", Message);

@@ -28,6 +28,8 @@ public:
     void Describe(Fields& fields) override;
     void Ask(Question question);
     void Cancel() { Answer(m_question.Cancelled); }
+    // A video is showing: the game behind it has not the focus, also once it comes back from the background.
+    static bool CoversTheGame();
 
 private:
     void Tick() override;
