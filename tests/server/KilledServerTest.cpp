@@ -12,15 +12,20 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Build.h"
 #include "engine/core/Files.h"
+#include "engine/storage/Records.h"
 #include "net/HttpProc.h"
 #include "net/messages/Account.h"
 #include "net/messages/Mail.h"
+#include "net/messages/MiniGames.h"
 #include "net/messages/Protocol.h"
+#include "net/messages/Ranks.h"
 #include "net/messages/Social.h"
+#include "server/NoticeRecords.h"
 
 // The real tuvo-server, killed without warning in the middle of its work and started again at once, as a crash or a
 // power cut on its machine would leave it.
@@ -94,11 +99,12 @@ class KilledServerTest : public testing::Test {
 protected:
     void SetUp() override { std::signal(SIGPIPE, SIG_IGN); }
 
-    // The reply, or nothing when the exchange failed, as when the server died under it.
+    // The reply, or nothing when the exchange failed, as when the server died under it. With `losing`, one answer
+    // in eight is lost on its way all the same, as when the server dies just after it has stored the command.
     template <class Reply, class Request>
-    std::optional<Reply> Ask(const std::string& path, const Request& request) {
+    std::optional<Reply> Ask(const std::string& path, const Request& request, std::mt19937* losing = nullptr) {
         const auto body = HttpProc::Fetch(m_server.Url() + path, Protocol::ProtoBufSerialize(request));
-        if (!body) return std::nullopt;
+        if (!body || (losing && (*losing)() % 8 == 0)) return std::nullopt;
         return Protocol::ProtoBufDeserialize<Reply>(*body);
     }
 
@@ -123,6 +129,8 @@ struct Promises {
     std::map<int, int> BackupAnswered, BackupSent;        // by player: the last version of the account
     std::map<int, std::map<int, int>> DaysSigned;         // by player: each day signed, and how often
     std::map<int, int> MailsHandedOut;                    // by player: a newcomer has one, the welcome
+    std::map<int, int> BestAnswered, BestSent;            // by player: the mole game's score on its board
+    std::set<std::tuple<int, int, int>> Challenges;       // challenger, target and score, each sent once
 };
 
 constexpr int FirstPlayer = 3001;
@@ -132,8 +140,9 @@ const char* const Codes[] = {"TUVO", "HIPPO888", "PICNIC"};
 
 std::string Mac(int player) { return std::to_string(player); }
 
-// Many players at once, each doing one thing after another while the server is killed and started again under them:
-// every answer that said success holds afterwards, and nothing is paid twice.
+// Many players at once, each doing one thing after another while the server is killed and started again under them,
+// and some of its answers lost after it stored the command, which the players then ask again: every answer that said
+// success holds afterwards, and nothing is paid or announced twice.
 TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnderLoad) {
     ASSERT_THAT(m_server.Start(), testing::HasSubstr("Listening on"));
     Promises promises;
@@ -144,14 +153,14 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
         std::mt19937 chance(seed);
         const std::string mac = Mac(player);
         size_t nextCode = 0;
-        int day = 0, version = 0;
+        int day = 0, version = 0, score = 0, challenges = 0;
         while (!stop) {
             bool heard = false;
-            switch (chance() % 6) {
+            switch (chance() % 8) {
                 case 0:
                     if (nextCode == std::size(Codes)) break;
-                    if (const auto reply =
-                            Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{mac, Codes[nextCode]})) {
+                    if (const auto reply = Ask<Cmd::ResultExchange>("code_exchange",
+                                                                    Cmd::ExchangeSend{mac, Codes[nextCode]}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
                         if (reply->status == Status::SUCCESS) ++promises.CodesPaid[player][Codes[nextCode]];
@@ -165,8 +174,8 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                         const std::lock_guard lock(promises.Mutex);
                         ++promises.EggsSent[host];
                     }
-                    if (const auto reply =
-                            Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{mac, host, Cmd::GiftType::GIFT_EGG})) {
+                    if (const auto reply = Ask<Cmd::ReturnGiveGift>(
+                            "visit_gift", Cmd::GiveGift{mac, host, Cmd::GiftType::GIFT_EGG}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
                         if (reply->status == Status::SUCCESS) ++promises.EggsGiven[host];
@@ -175,7 +184,8 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                 }
                 case 2: {
                     const int other = FirstPlayer + static_cast<int>(chance() % Players);
-                    if (const auto reply = Ask<Cmd::Default_out>("follow_friend", Cmd::FollowFriend{mac, other})) {
+                    if (const auto reply =
+                            Ask<Cmd::Default_out>("follow_friend", Cmd::FollowFriend{mac, other}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
                         if (reply->status == Status::SUCCESS) promises.Followed[player].insert(other);
@@ -191,7 +201,8 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                     Cmd::UserInfo account;
                     account.name = "v" + std::to_string(version);
                     account.coin = version;
-                    if (const auto reply = Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{mac, account})) {
+                    if (const auto reply =
+                            Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{mac, account}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
                         if (reply->status == Status::SUCCESS) promises.BackupAnswered[player] = version;
@@ -200,7 +211,7 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                 }
                 case 4: {
                     const Cmd::SigninInfo sign{day + 1, std::to_string(FirstDay + day * 86'400)};
-                    if (const auto reply = Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{mac, sign})) {
+                    if (const auto reply = Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{mac, sign}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
                         if (reply->status == Status::SUCCESS) ++promises.DaysSigned[player][day];
@@ -209,12 +220,45 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                     break;
                 }
                 case 5:
-                    if (const auto reply = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac})) {
+                    if (const auto reply = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
                         promises.MailsHandedOut[player] += static_cast<int>(reply->lists.size());
                     }
                     break;
+                case 6: {
+                    {
+                        const std::lock_guard lock(promises.Mutex);
+                        promises.BestSent[player] = ++score;
+                    }
+                    const Cmd::GetRankMiniGameInfo rank{mac, Cmd::RankType::RANK_MINI_MOLE, score};
+                    if (const auto reply = Ask<Cmd::ReturnRankMiniGameInfo>("sort_mini", rank, &chance)) {
+                        heard = true;
+                        const std::lock_guard lock(promises.Mutex);
+                        if (reply->status == Status::MESSAGE) promises.BestAnswered[player] = score;
+                    }
+                    break;
+                }
+                case 7: {
+                    // A challenge, and its target's answer, each asked until one is heard.
+                    const int target = FirstPlayer + static_cast<int>(chance() % Players);
+                    if (target == player) break;
+                    const int challenge = ++challenges;
+                    {
+                        const std::lock_guard lock(promises.Mutex);
+                        promises.Challenges.emplace(player, target, challenge);
+                    }
+                    const Cmd::StartGameChallenge sent{mac, Cmd::MiniGameType::G_FRUIT, challenge, {target}};
+                    while (!stop && !Ask<Cmd::Default_out>("game_challenge", sent, &chance)) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    }
+                    const Cmd::UploadGameResult answer{Mac(target), Cmd::MiniGameType::G_FRUIT, 7, player, challenge};
+                    while (!stop && !Ask<Cmd::Default_out>("upload_result", answer, &chance)) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    }
+                    heard = true;
+                    break;
+                }
             }
             if (heard) {
                 ++answered;
@@ -274,6 +318,35 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
         promises.MailsHandedOut[player] +=
             static_cast<int>(Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac}).lists.size());
         EXPECT_LE(promises.MailsHandedOut[player], 1);
+
+        const auto board = Surely<Cmd::ReturnRankMiniGameInfo>(
+            "sort_mini", Cmd::GetRankMiniGameInfo{mac, Cmd::RankType::RANK_MINI_MOLE, 0});
+        ASSERT_TRUE(board.message);
+        EXPECT_GE(board.message->myGameNum, promises.BestAnswered[player]);
+        EXPECT_LE(board.message->myGameNum, promises.BestSent[player]);
+    }
+
+    // Each challenge, and each answer to one, is announced once, though asked again after a kill.
+    std::map<std::tuple<int, int, int>, int> announced;
+    for (int player = FirstPlayer; player < FirstPlayer + Players; ++player) {
+        for (bool more = true; more;) {
+            const auto notices = Surely<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{Mac(player)}).msgs;
+            more = !notices.empty();
+            for (const Cmd::FriendMessage& notice : notices) {
+                if (notice.type == Cmd::FriendMsgType::F_CHALLENGE) {
+                    ++announced[{notice.visitId, player, Records::FromJson<Notes::Score>(notice.jsonExtend)->score}];
+                } else if (notice.type == Cmd::FriendMsgType::F_RESULT) {
+                    const auto result = Records::FromJson<Notes::Result>(notice.jsonExtend);
+                    ++announced[{player, notice.visitId, -result->my_score}];
+                }
+            }
+        }
+    }
+    for (const auto& [challenge, times] : announced) {
+        const auto [challenger, target, score] = challenge;
+        if (challenger < FirstPlayer || target < FirstPlayer) continue;
+        EXPECT_EQ(times, 1) << challenger << " to " << target << (score < 0 ? ", answered, " : ", ") << std::abs(score);
+        EXPECT_TRUE(promises.Challenges.contains({challenger, target, std::abs(score)}));
     }
     EXPECT_GT(answered.load(), 8 * 20);
 }
