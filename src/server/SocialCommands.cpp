@@ -248,9 +248,15 @@ Cmd::FriendMsgInfo Commands::TakeNotices(Caller caller, const Cmd::RequestFriend
 
 Cmd::ReturnEmailList Commands::TakeMails(Caller caller, const Cmd::GetEmail&) {
     auto reply = ReplyWith<Cmd::ReturnEmailList>(Status::SUCCESS);
-    // The game stores and pays every mail it is given, so each is given once.
-    for (const SocialStore::Mail& stored : m_social.TakeMails(caller.Id, MostMails)) {
+    // Nothing tells the server that an answer arrived: one lost on the way, as when the server died before it left or
+    // the game closed as it came, would lose its mails. So a mail is handed out at every ask until it expires, under
+    // the same id, and the game takes each id once.
+    for (const SocialStore::Mail& stored : m_social.Mails(caller.Id, MostMails)) {
         auto mail = Protocol::ProtoBufDeserialize<Cmd::EmailInfo>(stored.Bytes);
+        if (const auto expires = ParseLong(TextOf(mail.expire_time)); expires && *expires <= caller.Now) {
+            m_social.DropMail(stored.Id);
+            continue;
+        }
         mail.mail_id = Decimal(stored.Id);
         reply.lists.push_back(std::move(mail));
     }

@@ -68,19 +68,14 @@ void SocialStore::Post(int32_t player, const std::string& mail) {
     Query(m_database, "INSERT INTO mails (player, bytes) VALUES (?, ?)", player, mail).Run();
 }
 
-std::vector<SocialStore::Mail> SocialStore::TakeMails(int32_t player, int most) {
+std::vector<SocialStore::Mail> SocialStore::Mails(int32_t player, int most) {
     std::vector<Mail> mails;
-    int64_t last = 0;
-    {
-        Query query(m_database, "SELECT seq, bytes FROM mails WHERE player = ? ORDER BY seq LIMIT ?", player, most);
-        while (query.Step()) {
-            last = query.Number(0);
-            mails.push_back({last, query.Bytes(1)});
-        }
-    }
-    Query(m_database, "DELETE FROM mails WHERE player = ? AND seq <= ?", player, last).Run();
+    Query query(m_database, "SELECT seq, bytes FROM mails WHERE player = ? ORDER BY seq LIMIT ?", player, most);
+    while (query.Step()) mails.push_back({query.Number(0), query.Bytes(1)});
     return mails;
 }
+
+void SocialStore::DropMail(int64_t id) { Query(m_database, "DELETE FROM mails WHERE seq = ?", id).Run(); }
 
 void SocialStore::Give(int32_t player, Gift gift) {
     Query(m_database, "INSERT INTO gifts VALUES (?, ?, 1) ON CONFLICT (player, kind) DO UPDATE SET count = count + 1",

@@ -41,7 +41,9 @@ public:
         std::string Bytes;
     };
     void Post(int32_t player, const std::string& mail);
-    std::vector<Mail> TakeMails(int32_t player, int most);
+    // The player's mails, oldest first; they stay until dropped.
+    std::vector<Mail> Mails(int32_t player, int most);
+    void DropMail(int64_t id);
 
     void Give(int32_t player, Gift gift);
     int Received(int32_t player, Gift gift);

@@ -35,6 +35,8 @@ public:
     using Mail = std::shared_ptr<NewMailItemInfo>;
 
     static constexpr const char* MailKey = "MailManager.MailKey";
+    // The server's ids of the mails taken into the box, kept after the mails are deleted.
+    static constexpr const char* TakenKey = "MailManager.TakenKey";
     static constexpr std::size_t MostMails = 50;
 
     MailManager();

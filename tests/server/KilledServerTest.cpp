@@ -128,7 +128,7 @@ struct Promises {
     std::map<int, std::set<int>> Followed;                // by player
     std::map<int, int> BackupAnswered, BackupSent;        // by player: the last version of the account
     std::map<int, std::map<int, int>> DaysSigned;         // by player: each day signed, and how often
-    std::map<int, int> MailsHandedOut;                    // by player: a newcomer has one, the welcome
+    std::map<int, std::set<std::string>> MailsHandedOut;  // by player, the ids: a newcomer has one, the welcome
     std::map<int, int> BestAnswered, BestSent;            // by player: the mole game's score on its board
     std::set<std::tuple<int, int, int>> Challenges;       // challenger, target and score, each sent once
 };
@@ -223,7 +223,8 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                     if (const auto reply = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
-                        promises.MailsHandedOut[player] += static_cast<int>(reply->lists.size());
+                        for (const auto& mail : reply->lists)
+                            promises.MailsHandedOut[player].insert(mail.mail_id.value_or(""));
                     }
                     break;
                 case 6: {
@@ -315,9 +316,10 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
             EXPECT_LE(copy.message->coin, promises.BackupSent[player]);
             EXPECT_EQ(copy.message->name, "v" + std::to_string(copy.message->coin));
         }
-        promises.MailsHandedOut[player] +=
-            static_cast<int>(Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac}).lists.size());
-        EXPECT_LE(promises.MailsHandedOut[player], 1);
+        for (const auto& mail : Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac}).lists) {
+            promises.MailsHandedOut[player].insert(mail.mail_id.value_or(""));
+        }
+        EXPECT_EQ(promises.MailsHandedOut[player].size(), 1u);
 
         const auto board = Surely<Cmd::ReturnRankMiniGameInfo>(
             "sort_mini", Cmd::GetRankMiniGameInfo{mac, Cmd::RankType::RANK_MINI_MOLE, 0});
@@ -380,7 +382,8 @@ TEST_F(KilledServerTest, StartsAfreshAndSaysSoOnADatabaseCutShortOrFilledWithGar
         Cmd::UserInfo account;
         account.name = "小河马";
         Surely<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7", account});
-        Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+        const auto welcome = Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+        ASSERT_EQ(welcome.lists.size(), 1u);
         m_server.Stop();
         ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
         damage();
@@ -393,7 +396,9 @@ TEST_F(KilledServerTest, StartsAfreshAndSaysSoOnADatabaseCutShortOrFilledWithGar
             EXPECT_THAT(said, testing::Not(testing::HasSubstr("could not be read")));
             ASSERT_TRUE(copy.message);
             EXPECT_EQ(copy.message->name, "小河马");
-            EXPECT_TRUE(mails.lists.empty());
+            // The welcome again, under its own id, which the game has taken already.
+            ASSERT_EQ(mails.lists.size(), 1u);
+            EXPECT_EQ(mails.lists[0].mail_id, welcome.lists[0].mail_id);
         } else {
             EXPECT_THAT(said, testing::HasSubstr("The server's database could not be read and was moved to " +
                                                  file.string() + ".damaged-1"));

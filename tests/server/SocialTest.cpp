@@ -84,11 +84,32 @@ TEST_F(SocialTest, ANewcomerFindsFriendsFansAMailAndNoticesWaitingOnce) {
     }
     EXPECT_EQ(Records::FromJson<Notes::Score>(notices[2].jsonExtend).value().type, 1);
 
-    // Each is handed out once, and a restart brings back neither them nor the welcome.
+    // Each notice is handed out once, and a restart brings back neither them nor a second welcome.
     Restart();
     EXPECT_TRUE(Notices("7").empty());
-    EXPECT_TRUE(Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"}).lists.empty());
+    const auto again = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+    ASSERT_EQ(again.lists.size(), 1u);
+    EXPECT_EQ(again.lists[0].mail_id, mail.lists[0].mail_id);
     EXPECT_EQ(FriendIds("7").size(), friends.friendInfo.size());
+}
+
+// Nothing tells the server that its answer arrived, so a mail whose answer was lost comes again at the next ask, under
+// the same id that the game takes once, until the mail expires.
+TEST_F(SocialTest, AMailIsHandedOutUnderItsIdAtEveryAskUntilItExpires) {
+    const auto ids = [this] {
+        std::vector<std::string> ids;
+        for (const auto& mail : Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"}).lists) {
+            ids.push_back(mail.mail_id.value_or(""));
+        }
+        return ids;
+    };
+    const auto first = ids();
+    ASSERT_EQ(first.size(), 1u);
+    m_now += 29 * 86'400;
+    EXPECT_EQ(ids(), first);
+    m_now += 86'400;
+    EXPECT_TRUE(ids().empty());
+    EXPECT_TRUE(ids().empty());
 }
 
 TEST_F(SocialTest, FollowingTwiceNotifiesOnceAndRefusesOneselfAndStrangers) {

@@ -4,10 +4,14 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
+#include "net/HttpLite.h"
+#include "net/HttpProc.h"
 #include "net/services/social/NewMailService.h"
 #include "social/MailManager.h"
 #include "social/SocialFixture.h"
+#include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -36,6 +40,8 @@ protected:
         SocialFixture::Start();
         const auto kept = Box().GetMailList();
         for (const auto& mail : kept) Box().RemoveMail(mail);
+        // Nor its id, which the mails here use again.
+        UserPrefs::Remove(MailManager::TakenKey);
     }
     static MailManager& Box() { return MailManager::Instance(); }
     static std::vector<std::string> Ids() {
@@ -106,6 +112,13 @@ TEST_F(MailTest, ClaimingPaysOnceAndReadingTurnsTheIcon) {
     EXPECT_EQ(Box().GetMailList().size(), 3u);
     Play("tap ClearBtn; wait 0.5");
     EXPECT_TRUE(Box().GetMailList().empty());
+
+    // The server hands a mail out at every ask until it expires: one that the box took, deleted since, stays away.
+    Box().SetMailList({Mail(2, {{990001, 100}}), Mail(4, {{990001, 50}}), Mail(5)});
+    Box().Reload();
+    Box().SetMailList({Mail(4, {{990001, 50}}), Mail(5)});
+    EXPECT_THAT(Ids(), testing::ElementsAre("5"));
+    Play("expect coins = 1155");
 }
 
 // A mail with rewards has no page of its own, so its row shows its words whole at a size that reads.
@@ -153,7 +166,7 @@ TEST_F(MailTest, ABackgroundAskDoesNotTakeTheBoxFromThePlayer) {
     Play("wait 1; expect not window 3008; expect window 3103");
 }
 
-// The server hands each mail over once: what comes after the wait window gave up is kept, without opening the box.
+// What comes after the wait window gave up is kept, without opening the box.
 TEST_F(MailTest, MailThatComesAfterTheWaitGaveUpIsKept) {
     AskForTheBoxWhileTheServerHoldsTwoMails("5.5");
     Play("expect not window 3008");
@@ -161,6 +174,27 @@ TEST_F(MailTest, MailThatComesAfterTheWaitGaveUpIsKept) {
     Release();
     Play("wait 1; expect not window 3103");
     EXPECT_THAT(Ids(), testing::ElementsAre("1", "2"));
+}
+
+// The server's answer with the welcome mail is lost on its way, as when the game closed as it came: the mail is in
+// the box at the next ask, and paid once, however often the server hands it out again.
+class LostMailTest : public GameFixture {};
+
+TEST_F(LostMailTest, TheWelcomeWhoseAnswerWasLostComesAtTheNextAskAndPaysOnce) {
+    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
+        const auto reply = HttpProc::Fetch(url, body);
+        return url.ends_with("/get_email_list") ? std::nullopt : reply;
+    });
+    Play("include steps/quiet-world.play; include steps/new-game.play; wait 1; expect request get_email_list");
+    EXPECT_TRUE(MailManager::Instance().GetMailList().empty());
+    HttpLite::SetClient(HttpProc::Fetch);
+    Play("tap ShowBtnContainer; until touchable MsgBtn; tap MsgBtn; until window 3103 within 5; tap MailWindow/1/Btn");
+    Play("until window 3804; expect coins = 1200; expect diamonds = 105; include steps/take-reward.play");
+    Play("tap MailWindow/ClearBtn; wait 0.5; tap MailWindow/CloseBtn; wait 0.5");
+    MailManager::Instance().Reload();
+    Play("tap MsgBtn; until window 3103 within 5");
+    EXPECT_TRUE(MailManager::Instance().GetMailList().empty());
+    Play("expect coins = 1200; expect diamonds = 105");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void NewMailService::GetMailInfo(bool askNet) {
     const HttpDoneCallback callback{this, &NewMailService::FirstMailCallBack};
     // A request still on its way answers this one too, and a player who asked for the box still gets it.
     m_askNet = askNet || (m_askNet && HttpLite::IsPending(callback));
-    // The server hands each mail over once, so an answer after the wait window gave up is still kept.
+    // An answer after the wait window gave up is still kept, and the player need not ask again.
     SendData("get_email_list", Cmd::GetEmail{UserId()}, callback, askNet ? Granting : InBackground);
 }
 
