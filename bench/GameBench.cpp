@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -127,6 +128,9 @@ public:
         Bodies();
         Size("peak memory", 250, [] { return Megabytes("VmHWM"); });
         fmt::print("load average: {}\n", Words(*Files::Read("/proc/loadavg")).at(0));
+        // A word that names no figure, as one mistyped, would otherwise print nothing and look like success.
+        if (!m_printedAny)
+            throw std::runtime_error(Format("no figure's name holds {} (try --help)", Join(m_words, " or ")));
     }
 
     // The boot of the game as the player sees it, before the visit goes on.
@@ -729,8 +733,8 @@ private:
         Print(name, times.Wall, "ms", toReach, rest);
     }
 
-    static void Print(const std::string& name, double value, const char* unit, double toReach,
-                      const std::string& rest) {
+    void Print(const std::string& name, double value, const char* unit, double toReach, const std::string& rest) const {
+        m_printedAny = true;
         fmt::print("{:<60}{:>9.2f} {}{:>10}{:>9}{}\n", name, value, unit, toReach, value > toReach ? "MISSED" : "",
                    rest);
         std::fflush(stdout);
@@ -738,6 +742,7 @@ private:
 
     driver::Driver& m_driver;
     std::vector<std::string> m_words;
+    mutable bool m_printedAny = false;
 };
 
 }  // namespace
@@ -764,9 +769,30 @@ int main(int argc, char** argv) {
     }
     tuvo::PrepareHeap();
     std::signal(SIGPIPE, SIG_IGN);
+    for (int index = 1; index < argc; ++index) {
+        if (argv[index][0] == '-') {
+            fmt::print(stderr, "tuvo-bench: there is no option {} (try --help)\n", argv[index]);
+            return 1;
+        }
+    }
     if (argc > 1 && std::string_view(argv[1]) == "server") {
-        const auto number = [&](int index, int otherwise) { return argc > index ? std::stoi(argv[index]) : otherwise; };
-        return tuvo::RunServerBench(number(2, 30), number(3, 200), number(4, 100));
+        if (argc > 5) {
+            fmt::print(stderr, "tuvo-bench: server takes at most SECONDS, CLIENTS and PAUSE_MS (try --help)\n");
+            return 1;
+        }
+        int numbers[] = {30, 200, 100};
+        const char* names[] = {"SECONDS", "CLIENTS", "PAUSE_MS"};
+        for (int index = 2; index < argc; ++index) {
+            const std::string_view text = argv[index];
+            int& number = numbers[index - 2];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc() || end != text.data() + text.size() || (number < 1 && index < 4)) {
+                fmt::print(stderr, "tuvo-bench: {} must be a whole number{}, not {} (try --help)\n", names[index - 2],
+                           index < 4 ? " above 0" : "", text);
+                return 1;
+            }
+        }
+        return tuvo::RunServerBench(numbers[0], numbers[1], numbers[2]);
     }
     try {
         const tuvo::driver::TemporaryFolder folder;

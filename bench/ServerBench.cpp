@@ -93,7 +93,7 @@ int RunServerBench(int seconds, int clients, int pauseMs) {
     fmt::print("{} clients for {} s, {} ms apart: {} replies, {} failed\n", clients, seconds, pauseMs, replies.size(),
                failures.load());
     fmt::print("reply time: median {:.2f} ms, 90% {:.2f} ms, 99% {:.2f} ms\n", at(0.5), at(0.9), at(0.99));
-    fmt::print("resident memory: {} kB after 5 s, {} kB at the end\n", early, late);
+    fmt::print("resident memory: {} kB after {} s, {} kB at the end\n", early, std::min(seconds, 5), late);
     return failures == 0 && at(0.5) < 5.0 ? 0 : 1;
 }
 

@@ -47,3 +47,13 @@ tuvo_sources(benchmarks bench)
 tuvo_program(tuvo-bench SOURCES ${benchmarks} WHOLE ${whole_game})
 tuvo_sees(tuvo-bench ${desktop_parts})
 target_include_directories(tuvo-bench PRIVATE tests)
+
+# Arguments that the benchmark cannot take end it with a line that says which: a word for the figures that names none,
+# an option, or a number that is none.
+add_test(NAME bench.no-such-figure COMMAND tuvo-bench no-such-figure)
+add_test(NAME bench.no-such-option COMMAND tuvo-bench --fast)
+add_test(NAME bench.server-not-a-number COMMAND tuvo-bench server 30s)
+set_tests_properties(bench.no-such-figure PROPERTIES PASS_REGULAR_EXPRESSION "tuvo-bench: no figure's name holds no-such-figure")
+set_tests_properties(bench.no-such-option PROPERTIES PASS_REGULAR_EXPRESSION "tuvo-bench: there is no option --fast")
+set_tests_properties(bench.server-not-a-number PROPERTIES PASS_REGULAR_EXPRESSION
+                     "tuvo-bench: SECONDS must be a whole number above 0, not 30s")

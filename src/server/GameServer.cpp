@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -70,10 +72,16 @@ public:
           m_tokenWord(options.TokenWord),
           m_keepsMessages(options.KeepsMessages) {
         Configure();
+        errno = 0;
         m_port = options.Port == 0                             ? m_http.bind_to_any_port(Loopback)
                  : m_http.bind_to_port(Loopback, options.Port) ? options.Port
                                                                : -1;
-        if (m_port < 0) throw std::runtime_error("the server cannot listen on port " + std::to_string(options.Port));
+        if (m_port < 0) {
+            // The bind's own reason, such as a port that another program holds, tells the user what to change.
+            const int reason = errno;
+            throw std::runtime_error("the server cannot listen on port " + std::to_string(options.Port) +
+                                     (reason ? std::string(": ") + std::strerror(reason) : ""));
+        }
         // The library's queue of five waiting connections would turn players away when many come at once.
         ::listen(m_listening, SOMAXCONN);
 

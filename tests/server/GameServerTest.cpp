@@ -118,6 +118,19 @@ TEST_F(GameServerTest, AnswersBadRequestsWithAnErrorAndChangesNothing) {
     EXPECT_EQ(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"}).message->reg_time, "1900000500");
 }
 
+// A second server on a port that the first holds says why it cannot start, so that the user knows to pick another.
+TEST_F(GameServerTest, SaysThatItsPortIsInUse) {
+    const std::string url = m_server->Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    try {
+        const GameServer second({{}, std::filesystem::path(Build::SourceFolder) / "content", {}, port});
+        FAIL() << "a second server listens on port " << port;
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     ("the server cannot listen on port " + std::to_string(port) + ": Address already in use").c_str());
+    }
+}
+
 TEST_F(GameServerTest, AnswersEveryCommandAndOpensThePetWorldAndTheDollActivity) {
     const char* paths[] = {"init_data",
                            "activity_doll",

@@ -651,10 +651,32 @@ private:
     // TODO(engine): in a room the breathing pet is still the most of a drawn frame's processor time, and of an idle
     // window's: a visible game left on the muddy terrace (bench/idle-window.sh) takes 92 to 100 % of one core as the
     // machine's other work comes and goes, some 32 ms a frame at 30 frames a second, a fourth of it on the main thread;
-    // measured at the same time as the build before the changes told below, with a load of 17 to 23 on the machine,
-    // 95 to 107 % where it took 101 to 114.
+    // measured at the same time as the build before the changes told below, with a load of 16 to 23 on the machine,
+    // 92 to 100 % where it took 99 to 112.
     // Showing the changed boxes in the window took 7 % of one core more while the rasteriser drew each copy into the
     // window as a picture; the copy made for the window on the main thread (GlTarget::ReadForWindow) takes 2 %.
+    // The main thread takes some 8 ms of a frame: the pet's corners and triangles handed to the rasteriser 2, finding
+    // the areas to smooth 1.2, copies of the pet's box 1.9 (the kept picture into the rough one 0.6, the window's
+    // boxes 0.55 and their copy into its back buffer 0.2, the last smoothed picture into the finished one 0.3, the
+    // rough picture read back 0.3 and kept as the last frame's 0.2), and collecting the lists 0.5. Finding the areas
+    // marks a changed row's changed pixels four at a time and looks only at the cells that hold one, and weighs the
+    // brightness of four pixels at once, where each cell's pixels were compared and weighed one by one: a fourth less
+    // (1.16 to 0.87 ms on two real frames of the terrace), and the main thread 0.3 to 1.4 % of one core less in three
+    // pairs. Each time the rasteriser's threads are set to work costs some 0.7 % of one core (a frame that finished
+    // each of its ten models apart took 7 to 8 % more): a frame sets them to work three times, for the models, the
+    // smoothing and the panels. The smoothing could write the finished picture beside its own, once the last smoothed
+    // picture is copied into it ahead, so that the panels follow in the same work; not tried, as the smoothing's
+    // programs would have to be made ahead for two pictures as well, and its stores to two pictures cost too.
+    // The window is already shown from a back buffer in shared memory, so the copy in the window's order is the only
+    // one that its path could lose; a finished picture kept in the window's order would lose it, but the finished
+    // picture shares its depth with the rough one, which the smoothing reads as a picture whose rows run from the
+    // bottom. Tried and dropped: the finished picture and the last smoothed one kept in the window's order of colours,
+    // so that reading the boxes out for the window is a copy and not a conversion of each pixel, took that reading
+    // from 7 to 5 % of the main thread, too little to show in three pairs; a model's coatings drawn first and then all
+    // its outlines with one program, so that the program changes about half as often, took as much (118.3 against
+    // 117.7 % and 132.6 against 132.5, in pairs); and posing the corners once for both passes can save no more than
+    // an outline pass whose vertex program leaves the bones out altogether, 0.1 to 0.3 % of one core of the main
+    // thread, less the work of posing them.
     // The models of a frame go to the rasteriser together when the frame is first read: handed over in parts of 24,000
     // corners, so that its threads could fill the first while the later ones were shaded, they woke the threads for
     // each part, which took 2 to 3 % of one core more and a fortieth of a drawn frame's processor time, and a machine
