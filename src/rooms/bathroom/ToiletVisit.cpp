@@ -1,12 +1,26 @@
 // The part of the bathroom's control that takes the pet to the toilet.
 #include "data/audio/AudioManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "pet/OwnPet.h"
+#include "pet/touch/SceneTouchHandler.h"
 #include "progression/guide/GuideManager.h"
 #include "rooms/PetCare.h"
 #include "rooms/RoomAds.h"
 #include "rooms/bathroom/ShowerControl.h"
 
 namespace tuvo {
+namespace {
+
+// The pet sits inside the toilet's own box, which would take every finger meant for its tummy.
+void LetFingersThroughToilet(bool through) {
+    for (const Ref<SceneTouchHandler>& handler : Scenes::FindAll<SceneTouchHandler>()) {
+        if (handler->GetAction() != GameAction::GoPee) continue;
+        if (const Ref<Collider> box = handler->Object().Get<Collider>()) box->SetEnabled(!through);
+    }
+}
+
+}  // namespace
 
 // The pet's own choice of an idle can call this while a finger holds the soap or the shower head.
 void ShowerControl::WaitBesideToilet() { Pet().Model()->SetPosition(WaitingPosition); }
@@ -36,6 +50,7 @@ void ShowerControl::StartPeeing() {
     CallLater("OpenFlashEffect", seconds - 0.1f, {this, &ShowerControl::OpenFlashEffect});
     CallLater("PeeingEnd", seconds, {this, &ShowerControl::PeeingEnd});
     pet.Data()->Shadow->SetActive(false);
+    LetFingersThroughToilet(true);
     PetCare::ReportTask(DailyTaskID::GotoToliet);
 }
 
@@ -47,6 +62,7 @@ void ShowerControl::Flush() {
     Needs().OnPeeEnd();
     AudioManager::PlaySound(AudioEnum::SHOWER_FLUSH, AudioSrc);
     IsPeeing = false;
+    LetFingersThroughToilet(false);
     Pet().Data()->OpenNormalCollider(true);
     Pet().Animator->SetBool("IsPeeing", false);
     Pet().Animator->SetBool("IsWantToShit", false);
