@@ -46,9 +46,12 @@ void BathroomState::OnAction(GameAction action, const Value& data) {
 }
 
 bool BathroomState::HandleWhilePeeing(GameAction action) {
+    // Only the last poke is answered: the flag of an earlier one would lead to its own reaction again.
     const auto startle = [](std::string_view flag) {
-        Pet().Animator->Play("peeing_standby");
-        Pet().Animator->SetBool(flag, true);
+        Animator& animator = *Pet().Animator;
+        animator.Play("peeing_standby");
+        for (const char* poked : {"IsPeeingTouchBody", "isPeeingTocuhFoot"}) animator.SetBool(poked, false);
+        animator.SetBool(flag, true);
     };
     switch (action) {
         case GameAction::PokeBody:
