@@ -88,6 +88,29 @@ cat game/out)",
     EXPECT_EQ(saved.GetString("UserManager.UserId"), "123456789");
 }
 
+// Each data folder is a device of its own: two games on one machine are two players who can meet on one server, and a
+// folder emptied and started again, however it is written, logs in as the player it was.
+TEST(DesktopTest, EachDataFolderLogsInAsAPlayerOfItsOwn) {
+    const driver::TemporaryFolder folder;
+    const auto idOf = [&](const std::string& data, const std::string& stored) {
+        const ShellResult run = RunShell(Format(R"(cd '{}' && mkdir -p {}
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy tuvo --data {} --verbose >out 2>&1 &
+game=$!
+for _ in $(seq 600); do grep -q "tuvo/apps" out && break; sleep 0.1; done
+kill -TERM $game; wait $game)",
+                                                folder.Path().string(), stored, data));
+        EXPECT_EQ(run.Status, 0) << run.Output;
+        engine::KeyValueStore saved;
+        saved.Open(folder.Path() / stored);
+        return saved.GetString("UserManager.UserId");
+    };
+    const std::string ann = idOf("ann", "ann");
+    EXPECT_THAT(ann, testing::MatchesRegex("[1-9][0-9]{8}"));
+    EXPECT_NE(idOf("bob", "bob"), ann);
+    std::filesystem::remove_all(folder.Path() / "ann");
+    EXPECT_EQ(idOf("./ann/", "ann"), ann);
+}
+
 TEST(DesktopTest, ADamagedSaveIsToldOnTheMainDisplayAndTheLastGoodStartReturns) {
     const driver::TemporaryFolder folder;
     const std::string drive = Format("tuvo-drive --data '{}' -", folder.Path().string());

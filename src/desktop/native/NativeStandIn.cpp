@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "data/files/MD5Tool.h"
 #include "economy/SDKProduct.h"
 #include "economy/shop/GoldShopModel.h"
 #include "engine/core/Build.h"
+#include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/native/Native.h"
@@ -84,10 +87,14 @@ const std::set<std::string> IosAds{AdsPlacements::IOS_ADS_FlowerEgg, AdsPlacemen
                                    AdsPlacements::IOS_ADS_HUNGRY, AdsPlacements::IOS_ADS_SLEEP,
                                    AdsPlacements::IOS_ADS_ZHUAN};
 
-// Nine digits that stay the same for one user of one machine, and tell nothing about either.
+// Nine digits that stay the same for one data folder of one user of one machine, and tell nothing about them: each
+// folder is a device of its own, whose player finds the one of another folder on a shared server, and a game started
+// again on an emptied folder, like an app installed again, logs in as the same player.
 std::string DeviceUserId() {
-    const std::string digest =
-        MD5Tool::GetMd5Hash(Format("tuvo{}{}", Files::Read("/etc/machine-id").value_or(""), getuid()));
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical(Device::DataFolder, error);
+    const std::string digest = MD5Tool::GetMd5Hash(
+        Format("tuvo{}{}{}", Files::Read("/etc/machine-id").value_or(""), getuid(), error ? "" : folder.string()));
     return Settings::Get(
         "native.login",
         ToText(static_cast<int>(100'000'000 + std::stoull(digest.substr(0, 8), nullptr, 16) % 900'000'000)));
