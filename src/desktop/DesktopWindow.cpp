@@ -215,14 +215,10 @@ void DesktopWindow::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED: m_wholeFrames = std::max(m_wholeFrames, 1); break;
         // Its keys and the mouse button come up elsewhere.
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            m_focused = false;
             Input::HoldPinchKey(false);
             CancelMouse();
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            m_focused = true;
-            CheckMouseButton();
-            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: CheckMouseButton(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             m_minimised = true;

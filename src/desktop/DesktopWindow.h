@@ -26,8 +26,6 @@ public:
 
     bool IsClosed() const { return m_closed; }
     bool IsMinimised() const { return m_minimised; }
-    // False while another window of the desktop has the keys.
-    bool HasFocus() const { return m_focused; }
     // Only one owner may move the fingers: the driver takes them from the mouse.
     void IgnoreInput() { m_takesInput = false; }
 
@@ -72,7 +70,6 @@ private:
     bool m_pressesLost = false;  // SDL still holds a button that came up while the window was away
     bool m_closed = false;
     bool m_minimised = false;
-    bool m_focused = true;
     int m_wholeFrames = 0;  // to draw whole, as what the window shows may be gone
     bool m_takesInput = true;
     bool m_hasJoysticks = false;

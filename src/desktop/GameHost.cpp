@@ -126,27 +126,10 @@ void GameHost::StartGame() {
     Scenes::Load("StartUp");
 }
 
-namespace {
-
-bool windowFocused = true;
-
-bool HasFocus() { return windowFocused && !NativeSheet::CoversTheGame(); }
-
-}  // namespace
-
-// The focus goes before the game pauses, and comes back before it resumes, as on a phone.
 void GameHost::SetPaused(bool paused) {
     if (paused == Frame::IsPaused()) return;
-    Frame::SetFocused(!paused && HasFocus());
+    Frame::SetFocused(!paused && !NativeSheet::CoversTheGame());
     Frame::SetPaused(paused);
-}
-
-void GameHost::SetWindowFocused(bool focused) {
-    if (std::exchange(windowFocused, focused) != focused) RefreshFocus();
-}
-
-void GameHost::RefreshFocus() {
-    if (!Frame::IsPaused()) Frame::SetFocused(HasFocus());
 }
 
 }  // namespace tuvo

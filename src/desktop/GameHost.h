@@ -24,10 +24,6 @@ public:
     bool IsGameStarted() const { return m_started; }
     // Minimising and coming back.
     void SetPaused(bool paused);
-    // Another window of the desktop taking the focus, and giving it back.
-    static void SetWindowFocused(bool focused);
-    // The game has the focus while its window has it and is not minimised, and no video covers the game.
-    static void RefreshFocus();
 
     // Null when the options name another server.
     GameServer* Server() const { return m_server.get(); }

@@ -22,7 +22,6 @@ void PlayUntilClosed(GameHost& host, DesktopWindow& window) {
     Steady::time_point lastFrame = Steady::now();
     while (!window.IsClosed() && !Device::QuitRequested) {
         window.HandleEvents();
-        GameHost::SetWindowFocused(window.HasFocus());
         host.SetPaused(window.IsMinimised());
         if (window.IsMinimised()) continue;
 

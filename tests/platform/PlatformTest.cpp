@@ -3,12 +3,10 @@
 #include "core/Utils.h"
 #include "data/files/MD5Tool.h"
 #include "decor/addons/AddOnManager.h"
-#include "desktop/GameHost.h"
 #include "economy/SDKProduct.h"
 #include "engine/core/Files.h"
 #include "engine/native/Native.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Frame.h"
 #include "engine/widgets/Picture.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
@@ -68,26 +66,6 @@ TEST_F(PlatformTest, PayCodesFollowTheChannelAndTheDiscount) {
     Play("expect native pay 101");
     Platform().DoDiscountPay(SDKProduct::Diamond150);
     Play("expect native pay \"302 true\"; include steps/pay.play; expect diamonds = 1100; expect not visible SheetOk");
-}
-
-// On a desktop another window may take the focus without the game's being minimised: what waits to be seen waits
-// for it to come back, and a video that still covers the game keeps it.
-TEST_F(PlatformTest, TheGameHasTheFocusWhileItsWindowHasItAndNoVideoCoversIt) {
-    struct GivenBack {
-        ~GivenBack() { GameHost::SetWindowFocused(true); }
-    } givenBack;
-    Play("set option native.isAdsReady true; tap TopHeadAdsObj; until visible SheetOk");
-    GameHost::SetWindowFocused(false);
-    GameHost::SetWindowFocused(true);
-    EXPECT_FALSE(Frame::IsFocused());
-    Play("include steps/watch-ad.play; until touchable VisitAwardWindow/OkBtn; tap VisitAwardWindow/OkBtn");
-    EXPECT_TRUE(Frame::IsFocused());
-
-    GameHost::SetWindowFocused(false);
-    EXPECT_FALSE(Frame::IsFocused());
-    Play("give xp 100; wait 3; expect not text \"升级啦！\"");
-    GameHost::SetWindowFocused(true);
-    Play("until text \"升级啦！\" within 5");
 }
 
 TEST_F(PlatformTest, TheCarrierAndButtonSwitchesReadExactly) {

@@ -1,7 +1,7 @@
 #include "desktop/native/NativeSheet.h"
 
 #include "data/audio/AudioManager.h"
-#include "desktop/GameHost.h"
+#include "engine/scene/Frame.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/controls/Button.h"
@@ -18,7 +18,7 @@ bool videoShows = false;
 // was playing is not heard until the video has gone.
 void CoverTheGame(bool covered) {
     videoShows = covered;
-    GameHost::RefreshFocus();
+    Frame::SetFocused(!covered && !Frame::IsPaused());
     AudioManager::SetListenerEnabled(!covered);
 }
 
