@@ -10,6 +10,7 @@
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/services/ChannelSerivce.h"
+#include "net/services/ExchangeService.h"
 #include "net/services/SignService.h"
 #include "net/services/UserService.h"
 #include "pet/OwnPet.h"
@@ -62,6 +63,8 @@ void CommonRoomState::OnEnter(BaseGameState* previousState, const Value& data) {
     BaseGameState::OnEnter(previousState, data);
     Main& main = *Main::Instance;
     main.GameNetwork->RequestMsg();
+    // In a room, where what it pays is shown.
+    main.GameNetwork->ExchangeService->AskUnansweredAgain();
     isOpenOtherWindow = false;
     isOpenLevelEffect = false;
     if (!previousState) MainWindow::Instance->OnCommonRoomStatePreEnter(this);

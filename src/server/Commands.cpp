@@ -194,7 +194,10 @@ Cmd::ResultExchange Commands::RedeemCode(Caller caller, const Cmd::ExchangeSend&
     const auto* items = m_codes.Find(code);
     if (!items) return ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "兑换码不存在，请检查后再试");
     if (!m_players.UseCode(caller.Id, code)) {
-        return ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "这个兑换码你已经用过啦");
+        // What the code pays goes with the refusal: the game that asked again, its first answer lost, pays it once.
+        auto refusal = ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "这个兑换码你已经用过啦");
+        refusal.items = *items;
+        return refusal;
     }
     auto reply = ReplyWith<Cmd::ResultExchange>(Status::SUCCESS);
     reply.items = *items;

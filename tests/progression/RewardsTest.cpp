@@ -7,12 +7,14 @@
 #include "economy/PurchaseManager.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
+#include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "net/HttpLite.h"
 #include "net/HttpProc.h"
 #include "net/ServiceTime.h"
 #include "net/messages/Account.h"
 #include "net/messages/Protocol.h"
+#include "net/services/ExchangeService.h"
 #include "net/services/SignService.h"
 #include "progression/exchange/ExchangeManager.h"
 #include "progression/online/OnlineManager.h"
@@ -161,6 +163,48 @@ TEST_F(RewardsTest, ASignInKeptByTheServerWhoseAnswerWasLostIsPaidAtTheNextLook)
     EXPECT_EQ(SignControl::Instance().NextSignId, 103);
     Main::Instance->GameNetwork->SignService->LoginSign();
     Play("until window SignWindow; wait 0.5; expect not text \"签到成功\"");
+}
+
+// The server uses the code and dies before its answer leaves, or the game is closed as it comes: the player is told
+// that it failed, and the code pays when asked again, by the player or at the next start, once.
+TEST_F(RewardsTest, AGiftCodeUsedByTheServerWhoseAnswerWasLostPaysOnceWhenAskedAgain) {
+    Start();
+    const auto redeem = [this](const std::string& code, bool answerLost) {
+        if (answerLost) {
+            HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
+                const auto reply = HttpProc::Fetch(url, body);
+                return url.ends_with("/code_exchange") ? std::nullopt : reply;
+            });
+        }
+        Play("tap CodeInput; type backspace 10; type \"" + code + "\"; tap RedeemBtn");
+        if (answerLost) {
+            Play("until text \"网络异常，请重试！\" within 6; tap TipsWindow/OkBtn; wait 0.5");
+            HttpLite::SetClient(HttpProc::Fetch);
+        }
+    };
+    const auto askAgainAtStart = [this] {
+        Main::Instance->GameNetwork->ExchangeService->AskUnansweredAgain();
+        Wait(1);
+    };
+    Play("tap ShowBtnContainer; wait 0.6; tap DuiBtn; until touchable CodeInput");
+    redeem("picnic", true);
+    Play("expect coins = 1000");
+    askAgainAtStart();
+    Play("expect coins = 1100; include steps/take-reward.play");
+    askAgainAtStart();
+    redeem("PICNIC", false);
+    Play("until text \"这个兑换码你已经用过啦\"; expect coins = 1100");
+
+    // Typed again by the player, in any case.
+    redeem("HIPPO888", true);
+    redeem("hippo888", false);
+    Play("until window 3804; expect coins = 1988; include steps/take-reward.play");
+
+    // A refusal that was lost asks again as a refusal: this device was paid for the code.
+    redeem("PICNIC", true);
+    askAgainAtStart();
+    Play("expect not window 3804; expect coins = 1988");
+    EXPECT_EQ(UserPrefs::GetString(ExchangeService::UnansweredKey), "");
 }
 
 TEST_F(RewardsTest, ASignInRecordFromBeforeTheAccountStartsOver) {

@@ -165,6 +165,9 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "Farm.CoinsInFlight",
         "MiniGameManager.RoundCoins",
         "SignControl.Unanswered",
+        "MailManager.TakenKey",
+        "ExchangeService.Unanswered",
+        "ExchangeService.Redeemed",
     };
     const std::string garbage[] = {"\xff<&%s", EncryptUtils::Base64Encrypt("<Data><Id>"), "-99999999999999999999"};
     std::size_t turn = 0;

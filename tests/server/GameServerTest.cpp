@@ -70,12 +70,17 @@ TEST_F(GameServerTest, SignsEachDayOnceForAllTheDevicesOfAnAccount) {
 
 TEST_F(GameServerTest, RedeemsACodeOncePerPlayerInAnyCase) {
     const auto redeem = [this](const char* player, const char* code) {
-        return Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{player, code}).items.size();
+        const auto reply = Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{player, code});
+        return std::pair(reply.status, reply.items.size());
     };
-    EXPECT_EQ(redeem("7", "tuvo"), 2u);
-    EXPECT_EQ(redeem("7", "TUVO"), 0u);
-    EXPECT_EQ(redeem("8", "Tuvo"), 2u);
-    EXPECT_EQ(redeem("8", "'; DROP TABLE players; --"), 0u);
+    EXPECT_EQ(redeem("7", "tuvo"), std::pair(Status::SUCCESS, size_t{2}));
+    // Refused, with what it pays: a game that asked again after its answer was lost pays that once.
+    const auto again = Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{"7", "TUVO"});
+    EXPECT_EQ(again.status, Status::FAILURE);
+    EXPECT_EQ(again.info, "这个兑换码你已经用过啦");
+    EXPECT_EQ(again.items.size(), 2u);
+    EXPECT_EQ(redeem("8", "Tuvo"), std::pair(Status::SUCCESS, size_t{2}));
+    EXPECT_EQ(redeem("8", "'; DROP TABLE players; --"), std::pair(Status::FAILURE, size_t{0}));
 }
 
 TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnceWhenTheGameSignedIt) {
