@@ -114,18 +114,32 @@ constexpr float ExtraWeight = 0.008f;
 Bitmap Thickened(const Bitmap& cell, Rect ink, float pixels) {
     const int whole = static_cast<int>(pixels), margin = whole + 2, reach = whole + 1;
     const float part = pixels - whole, border = float(margin + reach);
-    const Bitmap source =
-        cell.Cropped({ink.x - border, ink.y - border, ink.width + 2 * border, ink.height + 2 * border});
-    Bitmap thick(source.Width() - 2 * reach, source.Height() - 2 * reach);
+    // The ink alone of the glyph's part of the cell, a byte a pixel, read eight times for each pixel of the result.
+    // What lies outside the cell is clear.
+    const int left = static_cast<int>(ink.x - border), top = static_cast<int>(ink.y - border);
+    const int width = static_cast<int>(ink.width + 2 * border), height = static_cast<int>(ink.height + 2 * border);
+    std::vector<std::uint8_t> alpha(std::size_t(width) * height);
+    for (int y = std::max(0, -top); y < std::min(height, cell.Height() - top); ++y) {
+        for (int x = std::max(0, -left); x < std::min(width, cell.Width() - left); ++x) {
+            alpha[std::size_t(y) * width + x] = cell.At(left + x, top + y)[3];
+        }
+    }
+    const std::ptrdiff_t steps[4][2] = {{whole, reach},
+                                        {-whole, -reach},
+                                        {std::ptrdiff_t(whole) * width, std::ptrdiff_t(reach) * width},
+                                        {-std::ptrdiff_t(whole) * width, -std::ptrdiff_t(reach) * width}};
+    Bitmap thick(width - 2 * reach, height - 2 * reach);
     for (int y = 0; y < thick.Height(); ++y) {
         for (int x = 0; x < thick.Width(); ++x) {
-            const auto bare = [&](int dx, int dy) {
-                const auto inkAt = [&](int steps) {
-                    return source.At(x + reach + dx * steps, y + reach + dy * steps)[3];
-                };
-                return 1 - (inkAt(whole) * (1 - part) + inkAt(reach) * part) / 255;
+            const std::uint8_t* centre = alpha.data() + std::size_t(y + reach) * width + x + reach;
+            bool inked = false;
+            for (const auto& [near, far] : steps) inked = inked || centre[near] || centre[far];
+            // No ink within reach leaves the pixel clear, as the bitmap starts.
+            if (!inked) continue;
+            const auto bare = [&](int side) {
+                return 1 - (centre[steps[side][0]] * (1 - part) + centre[steps[side][1]] * part) / 255;
             };
-            thick.At(x, y).fill(std::uint8_t(255.5f - 255 * bare(1, 0) * bare(-1, 0) * bare(0, 1) * bare(0, -1)));
+            thick.At(x, y).fill(std::uint8_t(255.5f - 255 * bare(0) * bare(1) * bare(2) * bare(3)));
         }
     }
     return thick;
