@@ -96,6 +96,7 @@ TEST(DesktopTest, EachDataFolderLogsInAsAPlayerOfItsOwn) {
         // The display's libraries leak a little at the end, which the leak checker would count against the game.
         const ShellResult run = RunShell(Format(R"(cd '{}' && mkdir -p {}
 export ASAN_OPTIONS=detect_leaks=0
+rm -f out
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy tuvo --data {} --verbose >out 2>&1 &
 game=$!
 for _ in $(seq 600); do grep -q "tuvo/apps" out && break; sleep 0.1; done
