@@ -93,25 +93,6 @@ protected:
         NextKills().After = path;
     }
 
-    void GoOutdoors() {
-        Play("until touchable PetBtn; tap PetBtn; until state Pet; until not window StateLoadWindow; wait 1");
-    }
-    void GoHome() {
-        Play("tap ReturnContainer; until state Terrace within 10; until not window StateLoadWindow; wait 1");
-    }
-
-    void FindTheOwnersWorld() {
-        GoOutdoors();
-        const auto host = [] { return Main::Instance->VisitController->UserInfo.value_or(Cmd::VisitUserInfo{}).id; };
-        for (int tries = 0; tries < 100; ++tries) {
-            Play("tap PickVisitBtnObject; until state PetVisitState within 10; until not window StateLoadWindow");
-            if (host() == Owner) break;
-            Play("tap VisitPetWindow/ReturnBtn; until state PetState within 10; until not window StateLoadWindow");
-        }
-        ASSERT_EQ(host(), Owner);
-        Play("wait 1");
-    }
-
     static bool Unanswered() { return Main::Instance->GameNetwork->PetService->UnansweredSteals.Kept().has_value(); }
 
     // The notices of this kind that the visitor left.
@@ -149,7 +130,9 @@ TEST_F(TwoGamesKilledServerTest, OneGame) {
             Play("expect not text \"签到成功\"; expect coins = 1200; tap SignWindow/CloseBtn");
 
             // A steal whose report never reached the server is kept for the next start.
-            FindTheOwnersWorld();
+            GoOutdoors();
+            VisitTheWorldOf(Owner);
+            Play("wait 1");
             const int sheaves = Main::Instance->BarnManager->GetCount(WheatSheaf);
             Play("pan field_1; tap field_1; wait 1");
             ASSERT_EQ(Main::Instance->BarnManager->GetCount(WheatSheaf), sheaves + 1);

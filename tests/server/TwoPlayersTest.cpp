@@ -106,19 +106,11 @@ protected:
         Play("tap VisitWindow/ReturnBtn; until state Terrace within 10; until not window StateLoadWindow; wait 1");
     }
 
-    // The pick button of the outdoor world leads to any world with something ripe, the built-in friends' among them;
-    // the friend's comes up sooner or later (a hundred tries miss it once in millions). There the wheat is taken, and
-    // leaving tells the server.
+    // In the friend's outdoor world the wheat is taken, and leaving tells the server.
     void RobTheWorld(int other) {
-        Play("until touchable PetBtn; tap PetBtn; until state Pet; until not window StateLoadWindow; wait 1");
+        GoOutdoors();
         Play("if window 3601 then tap FriendMainWindow/CloseBtn");
-        const auto host = [] { return Main::Instance->VisitController->UserInfo.value_or(Cmd::VisitUserInfo{}).id; };
-        for (int tries = 0; tries < 100; ++tries) {
-            Play("tap PickVisitBtnObject; until state PetVisitState within 10; until not window StateLoadWindow");
-            if (host() == other) break;
-            Play("tap VisitPetWindow/ReturnBtn; until state PetState within 10; until not window StateLoadWindow");
-        }
-        ASSERT_EQ(host(), other);
+        VisitTheWorldOf(other);
         Play("wait 1; pan field_1; until visible field_1/wheat_ripe within 5");
         const int sheaves = Main::Instance->BarnManager->GetCount(WheatSheaf);
         Play("tap field_1; wait 1");

@@ -38,6 +38,9 @@ protected:
             Play("include steps/quiet-world.play; until state Terrace; wait 1");
         }
         ASSERT_EQ(Main::Instance->UserManager->GetUserId(), std::to_string(me));
+        // Notices that wait for the player open the friends window on the way out, as soon as their answer comes,
+        // which on a busy machine can be well after the world shows. Nothing here opens it on purpose.
+        Play("whenever window 3601 then tap FriendMainWindow/CloseBtn");
     }
 
     // Ripe wheat in two fields of the outdoor world and on the online farm; going home stores both on the server.
@@ -56,30 +59,6 @@ protected:
         Play("tap CloseBtn; until state Terrace within 5; wait 1");
         Enter();
         Play("tap CloseBtn; until state Terrace within 5; wait 1");
-    }
-
-    void GoOutdoors() {
-        Play("until touchable PetBtn; tap PetBtn; until state Pet; until not window StateLoadWindow; wait 1");
-        // Notices that wait for the player open the friends window on the way out, as soon as their answer comes,
-        // which on a busy machine can be well after the world shows. Nothing here opens it on purpose.
-        Play("whenever window 3601 then tap FriendMainWindow/CloseBtn");
-    }
-    void GoHome() {
-        Play("tap ReturnContainer; until state Terrace within 10; until not window StateLoadWindow; wait 1");
-    }
-
-    // The pick button leads to any world with something ripe, the built-in friends' among them; the owner's comes
-    // up sooner or later.
-    void FindTheOwnersWorld() {
-        GoOutdoors();
-        const auto host = [] { return Main::Instance->VisitController->UserInfo.value_or(Cmd::VisitUserInfo{}).id; };
-        for (int tries = 0; tries < 100; ++tries) {
-            Play("tap PickVisitBtnObject; until state PetVisitState within 10; until not window StateLoadWindow");
-            if (host() == Owner) break;
-            Play("tap VisitPetWindow/ReturnBtn; until state PetState within 10; until not window StateLoadWindow");
-        }
-        ASSERT_EQ(host(), Owner);
-        Play("wait 1");
     }
 
     // Answers whether the tap took a sheaf.
@@ -131,7 +110,9 @@ TEST_F(TwoWorldsTest, OneGame) {
         case 2:
             // The exit question's yes, in the owner's world.
             Begin(Visitor, true);
-            FindTheOwnersWorld();
+            GoOutdoors();
+            VisitTheWorldOf(Owner);
+            Play("wait 1");
             ASSERT_TRUE(Take("field_1"));
             QuitByTheExitQuestion();
             break;
@@ -145,7 +126,9 @@ TEST_F(TwoWorldsTest, OneGame) {
             Begin(Visitor, false);
             Play("wait 1");
             EXPECT_FALSE(Unanswered());
-            FindTheOwnersWorld();
+            GoOutdoors();
+            VisitTheWorldOf(Owner);
+            Play("wait 1");
             EXPECT_FALSE(Take("field_1"));
             Play("expect text \"来晚啦，这块地已经被别人摘过了。\"; tap OkBtn; wait 0.5");
             ASSERT_TRUE(Take("field_2"));

@@ -6,9 +6,11 @@
 
 #include <csignal>
 
+#include "core/Main.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "social/VisitController.h"
 
 namespace tuvo {
 namespace {
@@ -59,6 +61,24 @@ void GameFixture::Play(std::string_view script) {
 }
 
 void GameFixture::Boot() { TheDriver().Boot(); }
+
+void GameFixture::GoOutdoors() {
+    Play("until touchable PetBtn; tap PetBtn; until state Pet; until not window StateLoadWindow; wait 1");
+}
+
+void GameFixture::GoHome() {
+    Play("tap ReturnContainer; until state Terrace within 10; until not window StateLoadWindow; wait 1");
+}
+
+void GameFixture::VisitTheWorldOf(int host) {
+    const auto visited = [] { return Main::Instance->VisitController->UserInfo.value_or(Cmd::VisitUserInfo{}).id; };
+    for (int tries = 0; tries < 100; ++tries) {
+        Play("tap PickVisitBtnObject; until state PetVisitState within 10; until not window StateLoadWindow");
+        if (visited() == host) break;
+        Play("tap VisitPetWindow/ReturnBtn; until state PetState within 10; until not window StateLoadWindow");
+    }
+    ASSERT_EQ(visited(), host);
+}
 
 void GameFixture::Wait(double seconds) { TheDriver().Wait(seconds); }
 

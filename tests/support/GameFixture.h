@@ -25,6 +25,12 @@ protected:
     // Starts on the terrace, with a role chosen and the tutorial done.
     void NewGame() { Play("include steps/new-game.play"); }
     void Wait(double seconds);
+    // The outdoor world from the terrace, and back.
+    void GoOutdoors();
+    void GoHome();
+    // The outdoor world's pick button leads to any world with something ripe, the built-in friends' among them; the
+    // host's comes up sooner or later (a hundred tries miss it once in millions).
+    void VisitTheWorldOf(int host);
     // What the screen shows now at a point of the interface's own units, from the top left, at any window size.
     Color ScreenPixel(Vec2 at);
 
