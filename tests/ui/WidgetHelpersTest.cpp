@@ -9,8 +9,21 @@
 namespace tuvo {
 namespace {
 
-using WidgetHelpersTest = InterfaceFixture;
 using testing::ElementsAre;
+
+class WidgetHelpersTest : public InterfaceFixture {
+protected:
+    // Gains that fly two icons at most, each of which tells its sprite as it arrives.
+    GainAnimControl& ShowFlights(std::vector<std::string>& arrived) {
+        GainAnimControl& flights = *Show(R"(<widget anchor="BottomLeft"><GainAnimControl/>
+            <sprite name="GainSpriteTemplate"><TweenBezier enabled="false"/><TweenScale enabled="false"/></sprite>
+        </widget>)")
+                                        ->Get<GainAnimControl>();
+        flights.OnGainAnimFinish.Add([&](const std::string& sprite) { arrived.push_back(sprite); });
+        flights.SetCapacity(2);
+        return flights;
+    }
+};
 
 TEST_F(WidgetHelpersTest, CentresTheShownWidgetsOfARow) {
     Show(R"(<object><CenterElements Widgets="A Hidden B C" Gaps="10 21"/>
@@ -55,13 +68,8 @@ TEST_F(WidgetHelpersTest, FindsTheAtlasOfAnItem) {
 }
 
 TEST_F(WidgetHelpersTest, EveryGainArrivesOnceEvenWhenThePoolIsEmpty) {
-    GainAnimControl& flights = *Show(R"(<widget anchor="BottomLeft"><GainAnimControl/>
-        <sprite name="GainSpriteTemplate"><TweenBezier enabled="false"/><TweenScale enabled="false"/></sprite>
-    </widget>)")
-                                    ->Get<GainAnimControl>();
     std::vector<std::string> arrived;
-    flights.OnGainAnimFinish.Add([&](const std::string& sprite) { arrived.push_back(sprite); });
-    flights.SetCapacity(2);
+    GainAnimControl& flights = ShowFlights(arrived);
     flights.PlayGainAnimWithExp({"coin", "diamond"}, Vec3(0), {320, 568 + 700, 0});
     EXPECT_THAT(arrived, ElementsAre("icon_03"));
     Wait(0.8f + 1.0f);
@@ -75,13 +83,8 @@ TEST_F(WidgetHelpersTest, EveryGainArrivesOnceEvenWhenThePoolIsEmpty) {
 }
 
 TEST_F(WidgetHelpersTest, CalledOffGainsArriveNeverAndGiveTheirIconsBack) {
-    GainAnimControl& flights = *Show(R"(<widget anchor="BottomLeft"><GainAnimControl/>
-        <sprite name="GainSpriteTemplate"><TweenBezier enabled="false"/><TweenScale enabled="false"/></sprite>
-    </widget>)")
-                                    ->Get<GainAnimControl>();
     std::vector<std::string> arrived;
-    flights.OnGainAnimFinish.Add([&](const std::string& sprite) { arrived.push_back(sprite); });
-    flights.SetCapacity(2);
+    GainAnimControl& flights = ShowFlights(arrived);
     flights.PlayGainAnim("coin", Vec3(0), {320, 568 + 700, 0});
     Wait(0.9f);
     flights.PlayGainAnim("star", Vec3(0), {320, 568, 0});
