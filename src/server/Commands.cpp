@@ -148,7 +148,13 @@ Cmd::ReturnUserBak Commands::BackUpAccount(Caller caller, const Cmd::SetUserBak&
     reply.id = caller.Id;
     if (request.userinfo) {
         m_players.Put(caller.Id, Record::Account, Protocol::ProtoBufSerialize(*request.userinfo));
-    } else if (const auto copy = m_players.Get(caller.Id, Record::Account)) {
+        return reply;
+    }
+    // Asked for its copy, the account begins on a new install or on another device, with an empty store: the mails and
+    // the codes that its earlier installs were handed, they took or lost, and they are not paid again.
+    m_social.DropHandedOut(caller.Id);
+    m_players.SettleCodes(caller.Id);
+    if (const auto copy = m_players.Get(caller.Id, Record::Account)) {
         reply.status = Status::MESSAGE;
         reply.message = Protocol::ProtoBufDeserialize<Cmd::UserInfo>(*copy);
         // Without its true age a restored account would look newer than its sign-ins and start them over.
@@ -194,9 +200,11 @@ Cmd::ResultExchange Commands::RedeemCode(Caller caller, const Cmd::ExchangeSend&
     const auto* items = m_codes.Find(code);
     if (!items) return ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "兑换码不存在，请检查后再试");
     if (!m_players.UseCode(caller.Id, code)) {
-        // What the code pays goes with the refusal: the game that asked again, its first answer lost, pays it once.
+        // What the code pays goes with the first refusal: the game that asked again, its first answer lost, pays it
+        // once. Any later ask is another, such as one from the account's other device, whose first ask may have been
+        // lost on its way there; nor does an install that began on the account after the code was used get it.
         auto refusal = ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "这个兑换码你已经用过啦");
-        refusal.items = *items;
+        if (m_players.SettleCode(caller.Id, code)) refusal.items = *items;
         return refusal;
     }
     auto reply = ReplyWith<Cmd::ResultExchange>(Status::SUCCESS);

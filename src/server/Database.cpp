@@ -18,6 +18,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS built_in (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS records (player INTEGER, kind INTEGER, bytes BLOB, PRIMARY KEY (player, kind));
     CREATE TABLE IF NOT EXISTS used_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));
+    CREATE TABLE IF NOT EXISTS settled_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));
     CREATE TABLE IF NOT EXISTS share_visits (
         player INTEGER, link INTEGER, time INTEGER, reported INTEGER DEFAULT 0, PRIMARY KEY (player, link));
     CREATE TABLE IF NOT EXISTS follows (
@@ -26,6 +27,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS notices (seq INTEGER PRIMARY KEY, player INTEGER, due INTEGER, bytes BLOB);
     CREATE INDEX IF NOT EXISTS notices_of ON notices (player, due);
     CREATE TABLE IF NOT EXISTS mails (seq INTEGER PRIMARY KEY, player INTEGER, bytes BLOB);
+    CREATE TABLE IF NOT EXISTS handed_mails (seq INTEGER PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS gifts (player INTEGER, kind INTEGER, count INTEGER, PRIMARY KEY (player, kind));
     CREATE TABLE IF NOT EXISTS scores (player INTEGER, board INTEGER, score INTEGER, PRIMARY KEY (player, board));
     CREATE TABLE IF NOT EXISTS challenges (

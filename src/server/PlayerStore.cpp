@@ -55,6 +55,17 @@ bool PlayerStore::UseCode(int32_t player, const std::string& code) {
     return m_database.Changes() > 0;
 }
 
+bool PlayerStore::SettleCode(int32_t player, const std::string& code) {
+    Query(m_database, "INSERT OR IGNORE INTO settled_codes VALUES (?, ?)", player, code).Run();
+    return m_database.Changes() > 0;
+}
+
+void PlayerStore::SettleCodes(int32_t player) {
+    Query(m_database, "INSERT OR IGNORE INTO settled_codes SELECT player, code FROM used_codes WHERE player = ?",
+          player)
+        .Run();
+}
+
 void PlayerStore::AddShareVisit(int32_t player, int64_t link, int64_t now) {
     Query(m_database, "INSERT OR IGNORE INTO share_visits VALUES (?, ?, ?, 0)", player, link, now).Run();
 }

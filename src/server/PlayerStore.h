@@ -44,6 +44,9 @@ public:
 
     // False when this player has used the code before.
     bool UseCode(int32_t player, const std::string& code);
+    // True the first time for a used code, and never once the player's codes have been settled.
+    bool SettleCode(int32_t player, const std::string& code);
+    void SettleCodes(int32_t player);
 
     // A shared link counts once, however often it is opened.
     void AddShareVisit(int32_t player, int64_t link, int64_t now);

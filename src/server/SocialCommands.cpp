@@ -250,7 +250,7 @@ Cmd::ReturnEmailList Commands::TakeMails(Caller caller, const Cmd::GetEmail&) {
     auto reply = ReplyWith<Cmd::ReturnEmailList>(Status::SUCCESS);
     // Nothing tells the server that an answer arrived: one lost on the way, as when the server died before it left or
     // the game closed as it came, would lose its mails. So a mail is handed out at every ask until it expires, under
-    // the same id, and the game takes each id once.
+    // the same id, and the game takes each id once, or until the account begins on another install.
     for (const SocialStore::Mail& stored : m_social.Mails(caller.Id, MostMails)) {
         auto mail = Protocol::ProtoBufDeserialize<Cmd::EmailInfo>(stored.Bytes);
         if (const auto expires = ParseLong(TextOf(mail.expire_time)); expires && *expires <= caller.Now) {
@@ -258,6 +258,7 @@ Cmd::ReturnEmailList Commands::TakeMails(Caller caller, const Cmd::GetEmail&) {
             continue;
         }
         mail.mail_id = Decimal(stored.Id);
+        m_social.HandOut(stored.Id);
         reply.lists.push_back(std::move(mail));
     }
     return reply;

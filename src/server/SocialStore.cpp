@@ -75,7 +75,17 @@ std::vector<SocialStore::Mail> SocialStore::Mails(int32_t player, int most) {
     return mails;
 }
 
-void SocialStore::DropMail(int64_t id) { Query(m_database, "DELETE FROM mails WHERE seq = ?", id).Run(); }
+void SocialStore::DropMail(int64_t id) {
+    Query(m_database, "DELETE FROM mails WHERE seq = ?", id).Run();
+    Query(m_database, "DELETE FROM handed_mails WHERE seq = ?", id).Run();
+}
+
+void SocialStore::HandOut(int64_t id) { Query(m_database, "INSERT OR IGNORE INTO handed_mails VALUES (?)", id).Run(); }
+
+void SocialStore::DropHandedOut(int32_t player) {
+    Query(m_database, "DELETE FROM mails WHERE player = ? AND seq IN (SELECT seq FROM handed_mails)", player).Run();
+    Query(m_database, "DELETE FROM handed_mails WHERE seq NOT IN (SELECT seq FROM mails)").Run();
+}
 
 void SocialStore::Give(int32_t player, Gift gift) {
     Query(m_database, "INSERT INTO gifts VALUES (?, ?, 1) ON CONFLICT (player, kind) DO UPDATE SET count = count + 1",

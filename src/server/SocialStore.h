@@ -44,6 +44,10 @@ public:
     // The player's mails, oldest first; they stay until dropped.
     std::vector<Mail> Mails(int32_t player, int most);
     void DropMail(int64_t id);
+    // Remembers that the mail went out in an answer.
+    void HandOut(int64_t id);
+    // Drops every mail of the player that went out in an answer before.
+    void DropHandedOut(int32_t player);
 
     void Give(int32_t player, Gift gift);
     int Received(int32_t player, Gift gift);

@@ -83,6 +83,29 @@ TEST_F(GameServerTest, RedeemsACodeOncePerPlayerInAnyCase) {
     EXPECT_EQ(redeem("8", "'; DROP TABLE players; --"), std::pair(Status::FAILURE, size_t{0}));
 }
 
+// Only the first refusal of a used code carries what it pays, for the game whose first answer was lost: a later ask
+// may come from another device of the account, whose own first ask never arrived, and a device that began on the
+// account after the code was used is never owed it.
+TEST_F(GameServerTest, ARefusalCarriesWhatAUsedCodePaysOnceAndNotToAnInstallBegunSince) {
+    const auto carried = [this](const char* player, const char* code) {
+        const auto reply = Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{player, code});
+        return std::pair(reply.status, reply.items.size());
+    };
+    const auto begin = [this](const char* player) { Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{player}); };
+    EXPECT_EQ(carried("7", "TUVO"), std::pair(Status::SUCCESS, size_t{2}));
+    EXPECT_EQ(carried("7", "tuvo"), std::pair(Status::FAILURE, size_t{2}));
+    EXPECT_EQ(carried("7", "TUVO"), std::pair(Status::FAILURE, size_t{0}));
+    Restart();
+    EXPECT_EQ(carried("7", "TUVO"), std::pair(Status::FAILURE, size_t{0}));
+
+    EXPECT_EQ(carried("8", "TUVO"), std::pair(Status::SUCCESS, size_t{2}));
+    begin("8");
+    EXPECT_EQ(carried("8", "TUVO"), std::pair(Status::FAILURE, size_t{0}));
+    // A code used after the beginning is owed once, as before.
+    EXPECT_EQ(carried("8", "PICNIC"), std::pair(Status::SUCCESS, size_t{6}));
+    EXPECT_EQ(carried("8", "PICNIC"), std::pair(Status::FAILURE, size_t{6}));
+}
+
 TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnceWhenTheGameSignedIt) {
     const auto shares = [this] { return Ask<Cmd::ReturnShareBak>("share", Cmd::SetUserBak{"7"}); };
     const auto open = [this](const std::string& mac, const std::string& time, const std::string& token) {

@@ -390,8 +390,8 @@ TEST_F(KilledServerTest, StartsAfreshAndSaysSoOnADatabaseCutShortOrFilledWithGar
 
         const std::string said = m_server.Start();
         ASSERT_THAT(said, testing::HasSubstr("Listening on"));
-        const auto copy = Surely<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"});
         const auto mails = Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+        const auto copy = Surely<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"});
         if (keepsTheData) {
             EXPECT_THAT(said, testing::Not(testing::HasSubstr("could not be read")));
             ASSERT_TRUE(copy.message);

@@ -112,6 +112,31 @@ TEST_F(SocialTest, AMailIsHandedOutUnderItsIdAtEveryAskUntilItExpires) {
     EXPECT_TRUE(ids().empty());
 }
 
+// A new install of the account, or another device, asks for the account's copy with an empty box: the mails handed
+// out before then were the other install's to take, and do not pay again; one not yet handed out still comes.
+TEST_F(SocialTest, AnInstallThatBeginsOnTheAccountIsNotHandedTheMailsOfTheOnesBefore) {
+    const auto mails = [this](const char* player) {
+        return Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{player}).lists.size();
+    };
+    const auto begin = [this](const char* player) { Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{player}); };
+    ASSERT_EQ(mails("7"), 1u);
+    // A backup is no beginning.
+    Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7", Cmd::UserInfo{}});
+    EXPECT_EQ(mails("7"), 1u);
+    begin("7");
+    EXPECT_EQ(mails("7"), 0u);
+    Restart();
+    EXPECT_EQ(mails("7"), 0u);
+
+    // A newcomer's first ask may be for its copy, and its welcome is still to come, at every ask until it is taken.
+    begin("8");
+    begin("8");
+    EXPECT_EQ(mails("8"), 1u);
+    EXPECT_EQ(mails("8"), 1u);
+    begin("8");
+    EXPECT_EQ(mails("8"), 0u);
+}
+
 TEST_F(SocialTest, FollowingTwiceNotifiesOnceAndRefusesOneselfAndStrangers) {
     Meet("7");
     Meet("8");
