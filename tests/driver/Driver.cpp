@@ -23,7 +23,6 @@
 namespace tuvo::driver {
 namespace {
 
-constexpr int FramesPerSecond = 30;
 constexpr int LongestBootSeconds = 60;
 
 Vec3 ReadVector(Command& command, std::string_view what) {
@@ -142,6 +141,8 @@ void Driver::Execute(Command& command) {
         {"forget", &Driver::Forget},
         {"away", &Driver::Away},
         {"clock", &Driver::ClockCommand},
+        {"rate", &Driver::Rate, false},
+        {"hitch", &Driver::Hitch},
         {"restart", &Driver::RestartCommand},
         {"kill", &Driver::Kill},
         {"reinstall", &Driver::Reinstall},
@@ -171,22 +172,24 @@ void Driver::Boot() {
     if (m_host->IsGameStarted()) return;
     m_host->StartGame();
     for (int frame = 0; !Game::IsReady(); ++frame) {
-        if (frame == LongestBootSeconds * FramesPerSecond) throw Failure("the game does not get past its start");
+        if (frame == LongestBootSeconds * m_options.FramesPerSecond)
+            throw Failure("the game does not get past its start");
         Step();
     }
     Step();
 }
 
-void Driver::Step() {
+void Driver::Step(double seconds) {
+    if (seconds <= 0) seconds = FrameSeconds();
     m_host->AwaitServer();
-    if (m_heard) m_heard(std::vector<float>(AudioDevice::SampleRate / FramesPerSecond, m_voiceLevel));
-    Frame::Step(1.0f / FramesPerSecond);
+    if (m_heard) m_heard(std::vector<float>(std::lround(AudioDevice::SampleRate * seconds), m_voiceLevel));
+    Frame::Step(static_cast<float>(seconds));
     // A picture is written within the frame that saves it, however fast the frames go, as the server answers.
     Capture::FinishSaving();
     if (m_window) {
         m_window->HandleEvents();
         m_window->Draw();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500 / FramesPerSecond));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500 / m_options.FramesPerSecond));
     }
     if (m_options.Texts) PrintNewTexts();
     CheckFaults();
@@ -209,7 +212,7 @@ void Driver::PrintNewTexts() {
 }
 
 void Driver::Wait(double seconds) {
-    for (long frames = std::max(1L, std::lround(seconds * FramesPerSecond)); frames > 0; --frames) Step();
+    for (long frames = std::max(1L, std::lround(seconds * m_options.FramesPerSecond)); frames > 0; --frames) Step();
 }
 
 void Driver::CheckFaults() const {
@@ -255,6 +258,23 @@ void Driver::Away(Command& command) {
 void Driver::ClockCommand(Command& command) {
     Clock::SetWallClock(command.Duration(true));
     Step();
+}
+
+// From now on until a restart, as a device that draws so many frames a second.
+void Driver::Rate(Command& command) {
+    const double rate = command.Number("frames a second");
+    command.ExpectEnd();
+    if (rate < 1 || rate > 240 || rate != std::floor(rate))
+        throw Failure("the rate must be a whole number from 1 to 240");
+    m_options.FramesPerSecond = static_cast<int>(rate);
+}
+
+// One frame that lasts as long as a stalled machine's.
+void Driver::Hitch(Command& command) {
+    const double seconds = command.Duration().TotalSeconds();
+    command.ExpectEnd();
+    if (seconds <= 0) throw Failure("a frame lasts more than no time");
+    Step(seconds);
 }
 
 void Driver::RestartCommand(Command& command) {

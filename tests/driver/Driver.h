@@ -21,10 +21,12 @@ struct DriverOptions {
     bool KeepGoing = false;
     // Each text is printed as it comes on the screen, with the line that plays and where it shows.
     bool Texts = false;
+    // Simulated frames a second, as fast or slow a device draws.
+    int FramesPerSecond = 30;
 };
 
-// Plays the real game by the commands of docs/testing.md, at 30 simulated frames a second. The game starts with the
-// first command that needs it. One to a process.
+// Plays the real game by the commands of docs/testing.md, at 30 simulated frames a second unless told otherwise. The
+// game starts with the first command that needs it. One to a process.
 class Driver : public Tracked {
 public:
     // Thrown by `restart` and `kill`, which only whoever can start a new process can finish.
@@ -63,7 +65,9 @@ private:
     };
 
     void Execute(Command& command);
-    void Step();
+    // One frame, of the usual length unless it is given.
+    void Step(double seconds = 0);
+    double FrameSeconds() const { return 1.0 / m_options.FramesPerSecond; }
     void PrintNewTexts();
 
     // Touches and keys.
@@ -97,6 +101,8 @@ private:
     void Forget(Command& command);
     void Away(Command& command);
     void ClockCommand(Command& command);
+    void Rate(Command& command);
+    void Hitch(Command& command);
     void RestartCommand(Command& command);
     void Kill(Command& command);
     void Reinstall(Command& command);

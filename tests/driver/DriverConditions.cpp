@@ -11,7 +11,6 @@ namespace tuvo::driver {
 namespace {
 
 constexpr double UsualPatienceSeconds = 10;
-constexpr double FrameSeconds = 1.0 / 30;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != text.npos; }
 
@@ -170,7 +169,7 @@ void Driver::Until(Command& command) {
     const Condition condition = ReadCondition(command);
     const double patience = command.Accept("within") ? command.Duration().TotalSeconds() : UsualPatienceSeconds;
     command.ExpectEnd();
-    for (double waited = 0;; waited += FrameSeconds) {
+    for (double waited = 0;; waited += FrameSeconds()) {
         const Reading reading = condition();
         if (reading.Holds) return;
         if (waited >= patience) {

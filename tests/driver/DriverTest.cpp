@@ -197,6 +197,9 @@ TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
         {"dance", "no command"},
         {"player ../B", "a word"},
         {"give 123 1", "no item"},
+        {"rate 0", "whole number"},
+        {"rate 7.5", "whole number"},
+        {"hitch 0", "more than no time"},
     };
     for (const auto& [line, complaint] : cases) {
         EXPECT_THAT([&] { Play(line); }, ThrowsMessage<Failure>(HasSubstr(complaint))) << line;
@@ -251,6 +254,24 @@ TEST_F(DriverTest, TheDevicesClockMovesWithoutTheTimeSinceTheStart) {
     NewGame();
     Play("set food 50; clock -1h; wait 4; expect food > 49.8; clock 1h; wait 4; expect food < 10.5");
     Play("expect not text \"限时领取\"; away 1h; until text \"限时领取\" within 1");
+}
+
+TEST_F(DriverTest, FramesComeAtTheRateAskedAndAHitchIsOneLongFrame) {
+    NewGame();
+    for (const int rate : {8, 60, 30}) {
+        const int frames = Clock::FrameCount();
+        const float time = Clock::Time();
+        Play(Format("rate {}; wait 1", rate));
+        EXPECT_EQ(Clock::FrameCount() - frames, rate);
+        EXPECT_NEAR(Clock::Time() - time, 1, 1e-3) << rate;
+    }
+    const int frames = Clock::FrameCount();
+    const float time = Clock::Time();
+    const double real = Clock::RealTime();
+    Play("hitch 2");
+    EXPECT_EQ(Clock::FrameCount() - frames, 1);
+    EXPECT_NEAR(Clock::RealTime() - real, 2, 1e-3);
+    EXPECT_NEAR(Clock::Time() - time, 1.f / 3, 1e-3);
 }
 
 TEST_F(DriverTest, ARequestIsKnownByATextOfItsMessage) {

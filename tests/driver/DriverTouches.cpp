@@ -6,7 +6,6 @@ namespace tuvo::driver {
 namespace {
 
 constexpr int Finger = 0;
-constexpr double FrameSeconds = 1.0 / 30;
 constexpr double UsualDragSeconds = 0.5;
 constexpr double RubStrokeSeconds = 0.2;
 constexpr float RubReach = 60;
@@ -30,7 +29,7 @@ void Driver::PressAt(Vec2 point) {
 void Driver::SlideTo(Vec2 point, double seconds) {
     if (!m_fingers.contains(Finger)) throw Failure("the finger is not down");
     const Vec2 from = m_fingers[Finger];
-    const long frames = std::max(1L, std::lround(seconds / FrameSeconds));
+    const long frames = std::max(1L, std::lround(seconds / FrameSeconds()));
     for (long frame = 1; frame <= frames; ++frame) {
         m_fingers[Finger] = Lerp(from, point, static_cast<float>(frame) / frames);
         Input::MoveFinger(Finger, m_fingers[Finger]);
@@ -137,7 +136,7 @@ void Driver::Swipe(Command& command) {
     const Vec2 to = Screen::Centre(command.Next("a target"));
     const double speed = command.Number("a speed");
     if (speed <= 0) throw Failure("the speed must be above 0");
-    const float stride = static_cast<float>(speed * FrameSeconds);
+    const float stride = static_cast<float>(speed * FrameSeconds());
     Vec2& finger = m_fingers[Finger] = from;
     Input::PressFinger(Finger, from);
     Step();
@@ -169,7 +168,7 @@ void Driver::PinchCommand(Command& command) {
     place(0);
     for (const auto& [finger, point] : m_fingers) Input::PressFinger(finger, point);
     Step();
-    const long frames = std::max(1L, std::lround(seconds / FrameSeconds));
+    const long frames = std::max(1L, std::lround(seconds / FrameSeconds()));
     for (long frame = 1; frame <= frames; ++frame) {
         place(static_cast<float>(frame) / frames);
         for (const auto& [finger, point] : m_fingers) Input::MoveFinger(finger, point);

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) { return engine::DateTime::ParseIso(text) ? "" : "is not a time"; });
     commandLine.add_flag("--show", options.Show, "Watch in a window");
     commandLine.add_flag("--keep-going", options.KeepGoing, "Print caught exceptions and missing content, and go on");
+    commandLine.add_option("--rate", options.FramesPerSecond, "Simulated frames a second (30)")
+        ->check(CLI::Range(1, 240));
     commandLine.add_flag("--texts", options.Texts, "Print each text as it comes on the screen, and where");
     commandLine.add_option("script", script, "A file, or - for the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
