@@ -282,6 +282,22 @@ TEST_F(DotTest, TheClockWaitsForTheGuidedRemovalAndAWrongTapDoesNotStartIt) {
     Play("wait 1.05; expect text \"00:58\"");
 }
 
+// The minute is one of seconds on a slow and on a fast device, and across a frame that stalls.
+TEST_F(DotTest, TheClockCountsSecondsAtAnyFrameRate) {
+    StartGame();
+    OneGroupAtTheBottom();
+    Tap(6, 1);
+    const DotWindowControl& window = *DotWindowControl::Instance;
+    // A stalled frame counts as a third of a second of play.
+    const std::pair<const char*, float> cases[] = {
+        {"rate 8; wait 5", 5}, {"rate 60; wait 5", 5}, {"rate 30; hitch 2; wait 1", 1.f / 3 + 1}};
+    for (const auto& [script, seconds] : cases) {
+        const float before = window.gamelasttime;
+        Play(script);
+        EXPECT_NEAR(before - window.gamelasttime, seconds, 0.15) << script;
+    }
+}
+
 // The screen flashes below ten seconds, stops once a prop lifts the clock past them, and stays still above a minute.
 TEST_F(DotTest, TheScreenFlashesOnlyInTheLastTenSeconds) {
     StartGame();

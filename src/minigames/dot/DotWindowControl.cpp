@@ -101,6 +101,7 @@ void DotWindowControl::GameContinue() {
     ItemSprite->Tint = Color::White();
     CDLabel->Object().SetActive(false);
     TimerManager::StartTimer({this, &DotWindowControl::UpdateTimeBar}, 0.1f, true);
+    m_clockStepAt = Clock::Time();
     TimerManager::StopTimer(Callback{this, &DotWindowControl::ItemCoolDown});
     pointouttime = 3;
 }
@@ -126,8 +127,12 @@ std::string DotWindowControl::ClockLabel(float seconds) {
 }
 
 void DotWindowControl::UpdateTimeBar() {
+    // The timer fires at most once a frame and drops the rest of the frame: at 8 frames a second its tenths would be
+    // eighths, and the minute would last 75 seconds.
+    const float now = Clock::Time();
+    const float passed = now - std::exchange(m_clockStepAt, now);
     if (ispause) return;
-    gamelasttime -= 0.1f;
+    gamelasttime -= passed;
     TimeBar->SetAmount(std::clamp(gamelasttime / gamemaxtime, 0.f, 1.f));
     const float m = gamelasttime / 60;
     const float s = std::fmod(gamelasttime, 60.f);
@@ -137,7 +142,7 @@ void DotWindowControl::UpdateTimeBar() {
     // The end stops the hint and the warning; the rest of the step would start them again, to flash on under the
     // panels that follow.
     if (over) return;
-    pointouttime -= 0.1f;
+    pointouttime -= passed;
     if (pointouttime < 0 && !isshowitem) {
         Logic().ShowMaxItems();
         isshowitem = true;

@@ -71,6 +71,9 @@ private:
     std::vector<Ref<SceneObject>> Panels() const;
 
     const MinigameTable* m_minigametable = nullptr;
+    // The game time of the clock's last step: a step takes what has passed since, which is more than its tenth of a
+    // second when the frames are longer or do not fall on the tenths.
+    float m_clockStepAt = 0;
 };
 
 }  // namespace tuvo
