@@ -471,6 +471,21 @@ TEST_F(BubbleTest, AnIdleBoardStandsStillUntilTheFirstTouchThenLastsAboutAMinute
     EXPECT_LE(seconds, 90);
 }
 
+// The board creeps as far in a second on a slow device as on a fast one.
+TEST_F(BubbleTest, TheBoardCreepsAsFastAtAnyFrameRate) {
+    Start();
+    Game->IsNewGuid = true;
+    std::map<int, float> crept;
+    for (const int rate : {30, 8, 60}) {
+        const float before = BoardY(0, 0);
+        Play(Format("rate {}; wait 1", rate));
+        crept[rate] = before - BoardY(0, 0);
+    }
+    EXPECT_GT(crept[30], 0);
+    EXPECT_NEAR(crept[8], crept[30], crept[30] * 0.05f);
+    EXPECT_NEAR(crept[60], crept[30], crept[30] * 0.05f);
+}
+
 TEST_F(BubbleTest, QueueRowsFindTheirHeightWhenTheTopLeftBubbleHasBurst) {
     Start();
     Lay({"1......."}, 2);

@@ -46,8 +46,8 @@ public:
     float HorizontalDistance = 78;
     float VerticalDistance = 69;
     float HorizontalIdentitationDis = 39;
-    // The drift, in world units a second for each second of frame time; it grows by VerticalChangeVale every
-    // InterTime seconds of the run.
+    // The drift, in thirtieths of a world unit a second, as it was tuned for the game's thirty frames a second; it
+    // grows by VerticalChangeVale every InterTime seconds of the run.
     float VerticalSpeedMin = 2;
     float VerticalSpeedMax = 5;
     float VerticalChangeVale = 0.2f;

@@ -16,6 +16,9 @@ BubbleControl& Rules() { return BubbleControl::Instance(); }
 
 bool In(float t, float from, float to) { return t >= from && t < to; }
 
+// The frame whose time the drift's speed was tuned by.
+constexpr float DriftFrameSeconds = 1.f / 30;
+
 }  // namespace
 
 void BubbleItemView::Describe(Fields& fields) {
@@ -158,8 +161,9 @@ void BubbleItemView::Tick() {
             if (at.y - SequenceVerticalSpeed * dt <= OverLineY) m_bubbleWin->DestroySequency();
             return;
         case BubbeVerticalType::Normal:
-            // A velocity of frame time times speed: the board creeps, and creeps faster as the run goes on.
-            SetVelocity({0, -(dt * DriftSpeed(Clock::RealTime() - m_bubbleWin->LastTime))});
+            // The board creeps, and creeps faster as the run goes on, as fast at any frame rate: a velocity of the
+            // frame time times the speed would creep four times as fast at 8 frames a second and half as fast at 60.
+            SetVelocity({0, -(DriftFrameSeconds * DriftSpeed(Clock::RealTime() - m_bubbleWin->LastTime))});
             // Only a bubble still on the board ends the run; one that just burst is on its way out.
             if (at.y <= OverLineY && InItsCell() && m_bubble->Row() >= 0) m_bubbleWin->OverBubbleGame();
             return;
