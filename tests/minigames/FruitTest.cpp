@@ -21,6 +21,17 @@ protected:
     static Ref<ThrowFruitWindow> FruitWindow() {
         return WindowManager::GetWindow(WindowType::ThrowFruitWindow)->Object().Get<ThrowFruitWindow>();
     }
+    // The fruit in the air stands still in the middle of the throwing area, at 320,708 on the screen.
+    void HoldTheFruitInTheMiddle() {
+        NewGame();
+        Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.7");
+        for (const Ref<FruitItem>& fruit : FruitWindow()->Fruits()) {
+            if (!fruit->InUse) continue;
+            Tween::KillAll(fruit->Object());
+            fruit->Object().SetLocalPosition(Vec3(0));
+            fruit->Object().SetLocalScale(1);
+        }
+    }
 };
 
 TEST_F(FruitTest, AChallengeCarriesItsScoreOnlyAsJsonOfTheFruitGame) {
@@ -45,19 +56,17 @@ TEST_F(FruitTest, ClosingTheGameLeavesNoFruitInTheAir) {
 }
 
 TEST_F(FruitTest, AStrokeFromTheBackgroundSmashesOnlyTheFruitItCrosses) {
-    NewGame();
-    Play("tap FruitBtn; until window 3900; until visible FruitItemPref within 6; wait 0.7");
-    const Ref<ThrowFruitWindow> window = FruitWindow();
-    // The fruit in the air stands still in the middle of the throwing area, at 320,708 on the screen.
-    for (const Ref<FruitItem>& fruit : window->Fruits()) {
-        if (!fruit->InUse) continue;
-        Tween::KillAll(fruit->Object());
-        fruit->Object().SetLocalPosition(Vec3(0));
-        fruit->Object().SetLocalScale(1);
-    }
+    HoldTheFruitInTheMiddle();
     Play("swipe 40,1040 600,1040 1500");
     EXPECT_EQ(ThrowFruitManager::Instance().Score, 0);
     Play("swipe 40,900 600,500 1500; expect sound 7006");
+    EXPECT_GT(ThrowFruitManager::Instance().Score, 0);
+}
+
+// On a slow device a quick stroke goes from 40 to 440 in one frame, over the fruit at 320 that it never stops on.
+TEST_F(FruitTest, AStrokeSmashesTheFruitItCrossesBetweenTwoFrames) {
+    HoldTheFruitInTheMiddle();
+    Play("rate 8; swipe 40,708 600,708 3200; expect sound 7006");
     EXPECT_GT(ThrowFruitManager::Instance().Score, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/touch/TouchListener.h"
 #include "engine/widgets/touch/TouchRouter.h"
 #include "minigames/fruit/ThrowFruitManager.h"
@@ -29,6 +30,8 @@ namespace {
 ThrowFruitManager& Run() { return ThrowFruitManager::Instance(); }
 // How far from the interface's camera a swipe reaches.
 constexpr float SwipeReach = 1000;
+// How far apart, in the interface's units, the rays of one drag are cast along the way the finger went.
+constexpr float SwipeStride = 16;
 
 }  // namespace
 
@@ -213,10 +216,17 @@ void ThrowFruitWindow::OnBgDrag() {
     const RoutedTouch* touch = TouchRouter::Current();
     const Ref<Camera> camera = TouchRouter::CameraOf(Object());
     if (!touch || !camera) return;
-    // The finger smashes the fruit its ray meets first, by the fruit's own collider.
-    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(touch->Position), SwipeReach, camera->Layers);
-    if (!hit || !hit->Target) return;
-    if (const Ref<FruitItem> fruit = hit->Target->Object().Get<FruitItem>()) fruit->DealTouch();
+    // The finger smashes each fruit that a ray along its way since the last drag meets first, by the fruit's own
+    // collider: on a slow device a quick stroke goes further in a frame than a fruit is wide.
+    const Vec2 from = touch->Position - touch->Delta;
+    const float units = glm::length(touch->Delta) * WidgetRoot::UnitsPerPixel();
+    const int rays = std::clamp(static_cast<int>(std::ceil(units / SwipeStride)), 1, 200);
+    for (int ray = 1; ray <= rays; ++ray) {
+        const Vec2 at = Lerp(from, touch->Position, static_cast<float>(ray) / static_cast<float>(rays));
+        const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenRay(at), SwipeReach, camera->Layers);
+        if (!hit || !hit->Target) continue;
+        if (const Ref<FruitItem> fruit = hit->Target->Object().Get<FruitItem>()) fruit->DealTouch();
+    }
 }
 
 void ThrowFruitWindow::PlayEffect(int kind, Vec3 pos) {
