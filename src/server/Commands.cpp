@@ -199,12 +199,14 @@ Cmd::ResultExchange Commands::RedeemCode(Caller caller, const Cmd::ExchangeSend&
     const std::string code = GiftCodes::Canonical(TextOf(request.code));
     const auto* items = m_codes.Find(code);
     if (!items) return ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "兑换码不存在，请检查后再试");
-    if (!m_players.UseCode(caller.Id, code)) {
-        // What the code pays goes with the first refusal: the game that asked again, its first answer lost, pays it
-        // once. Any later ask is another, such as one from the account's other device, whose first ask may have been
-        // lost on its way there; nor does an install that began on the account after the code was used get it.
+    if (!m_players.UseCode(caller.Id, code, request.ask)) {
+        // What the code pays goes with the first refusal of the ask that used it: the game that asked again, its first
+        // answer lost, pays it once. Another device of the account, whose own ask never arrived, is refused alone, and
+        // so is any later ask; nor does an install that began on the account after the code was used get it.
         auto refusal = ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "这个兑换码你已经用过啦");
-        if (m_players.SettleCode(caller.Id, code)) refusal.items = *items;
+        if (m_players.UsedByAsk(caller.Id, code, request.ask) && m_players.SettleCode(caller.Id, code)) {
+            refusal.items = *items;
+        }
         return refusal;
     }
     auto reply = ReplyWith<Cmd::ResultExchange>(Status::SUCCESS);

@@ -19,6 +19,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS records (player INTEGER, kind INTEGER, bytes BLOB, PRIMARY KEY (player, kind));
     CREATE TABLE IF NOT EXISTS used_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));
     CREATE TABLE IF NOT EXISTS settled_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));
+    CREATE TABLE IF NOT EXISTS code_asks (player INTEGER, code BLOB, ask BLOB, PRIMARY KEY (player, code));
     CREATE TABLE IF NOT EXISTS share_visits (
         player INTEGER, link INTEGER, time INTEGER, reported INTEGER DEFAULT 0, PRIMARY KEY (player, link));
     CREATE TABLE IF NOT EXISTS follows (

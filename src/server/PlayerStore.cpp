@@ -50,9 +50,17 @@ std::vector<int32_t> PlayerStore::All() {
     return Ids(query);
 }
 
-bool PlayerStore::UseCode(int32_t player, const std::string& code) {
+bool PlayerStore::UseCode(int32_t player, const std::string& code, const std::string& ask) {
     Query(m_database, "INSERT OR IGNORE INTO used_codes VALUES (?, ?)", player, code).Run();
-    return m_database.Changes() > 0;
+    if (m_database.Changes() == 0) return false;
+    if (!ask.empty()) Query(m_database, "REPLACE INTO code_asks VALUES (?, ?, ?)", player, code, ask).Run();
+    return true;
+}
+
+bool PlayerStore::UsedByAsk(int32_t player, const std::string& code, const std::string& ask) {
+    if (ask.empty()) return true;
+    Query query(m_database, "SELECT ask FROM code_asks WHERE player = ? AND code = ?", player, code);
+    return !query.Step() || query.Bytes(0) == ask;
 }
 
 bool PlayerStore::SettleCode(int32_t player, const std::string& code) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "data/files/MD5Tool.h"
 #include "net/messages/Account.h"
@@ -104,6 +105,25 @@ TEST_F(GameServerTest, ARefusalCarriesWhatAUsedCodePaysOnceAndNotToAnInstallBegu
     // A code used after the beginning is owed once, as before.
     EXPECT_EQ(carried("8", "PICNIC"), std::pair(Status::SUCCESS, size_t{6}));
     EXPECT_EQ(carried("8", "PICNIC"), std::pair(Status::FAILURE, size_t{6}));
+}
+
+// Two devices of one account ask the same code: only the ask that used it, asked again, is refused with its pay.
+TEST_F(GameServerTest, RefusesAUsedCodeWithItsPayOnlyToTheAskThatUsedIt) {
+    const auto items = [this](const char* player, const char* code, const char* ask) {
+        return Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{player, code, "", ask}).items.size();
+    };
+    EXPECT_EQ(items("7", "PICNIC", "tablet"), 6u);
+    const std::tuple<const char*, const char*, const char*, size_t> cases[] = {
+        {"7", "PICNIC", "phone", 0},   // the account's other device, whose own ask never arrived
+        {"7", "picnic", "tablet", 6},  // the ask that used it, asked again, its answer lost
+        {"7", "PICNIC", "", 0},        // a game that does not say which ask, once the pay went with a refusal
+        {"8", "PICNIC", "phone", 6},   // another account, which uses it
+        {"8", "PICNIC", "tablet", 0},
+    };
+    for (const auto& [player, code, ask, count] : cases) EXPECT_EQ(items(player, code, ask), count) << player << ask;
+    // A code used by an ask that said nothing of itself goes with the first refusal, whichever ask it answers.
+    EXPECT_EQ(items("9", "TUVO", ""), 2u);
+    EXPECT_EQ(items("9", "TUVO", "phone"), 2u);
 }
 
 TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnceWhenTheGameSignedIt) {

@@ -66,7 +66,7 @@ void ReturnSignin::Describe(engine::Fields& fields) {
 }
 
 void ExchangeSend::Describe(engine::Fields& fields) {
-    fields.Add("mac", mac, 1).Add("code", code, 2).Add("channel", channel, 3).Keep(unknown);
+    fields.Add("mac", mac, 1).Add("code", code, 2).Add("channel", channel, 3).Optional("ask", ask, 4).Keep(unknown);
 }
 
 void ResultExchange::Describe(engine::Fields& fields) {

@@ -103,6 +103,9 @@ struct ExchangeSend {
     Text mac{};
     Text code{};
     Text channel{};
+    // Which ask this is, the same each time a device asks again a code whose answer it never had, so that the server
+    // tells it apart from the ask of another device of the account.
+    std::string ask{};
     UnknownFields unknown{};
 
     void Describe(engine::Fields& fields);

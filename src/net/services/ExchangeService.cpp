@@ -1,6 +1,8 @@
 #include "net/services/ExchangeService.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 #include <sstream>
 
 #include "core/Main.h"
@@ -43,13 +45,32 @@ bool Holds(const std::vector<std::string>& codes, const std::string& code) {
     return std::ranges::any_of(codes, [&](const std::string& kept) { return Canonical(kept) == Canonical(code); });
 }
 
+// A code kept unanswered is kept with the ask that it went in, after a tab: the code asked again is the same ask.
+std::string CodeOf(const std::string& kept) { return kept.substr(0, kept.find('\t')); }
+std::string AskOf(const std::string& kept) {
+    const auto tab = kept.find('\t');
+    return tab == std::string::npos ? std::string() : kept.substr(tab + 1);
+}
+
+std::string NewAsk() {
+    std::random_device device;
+    std::string ask;
+    for (int part = 0; part < 4; ++part) {
+        char digits[9];
+        std::snprintf(digits, sizeof digits, "%08x", device());
+        ask += digits;
+    }
+    return ask;
+}
+
 }  // namespace
 
 void ExchangeService::GetExchangeReward(const std::string& code) { Ask(code, false); }
 
 void ExchangeService::AskUnansweredAgain() {
     if (!Main::Instance->GameNetwork->HasNet()) return;
-    for (const std::string& code : ReadCodes(UnansweredKey)) {
+    for (const std::string& kept : ReadCodes(UnansweredKey)) {
+        const std::string code = CodeOf(kept);
         if (std::ranges::none_of(m_asked, [&](const Asked& asked) { return asked.Code == code; })) Ask(code, true);
     }
 }
@@ -60,16 +81,19 @@ void ExchangeService::Ask(const std::string& code, bool quietly) {
     // The server may use the code and go down before its answer leaves, or the game may close as it comes: kept until
     // answered, the code is asked again, and a refusal of it as used pays what it carries, once.
     std::vector<std::string> unanswered = ReadCodes(UnansweredKey);
-    const bool again = Holds(unanswered, code);
-    if (!again && code.find('\n') == std::string::npos) {
-        unanswered.push_back(code);
+    const auto kept = std::ranges::find_if(
+        unanswered, [&](const std::string& line) { return Canonical(CodeOf(line)) == Canonical(code); });
+    const bool again = kept != unanswered.end();
+    const std::string ask = again ? AskOf(*kept) : NewAsk();
+    if (!again && code.find_first_of("\n\t") == std::string::npos) {
+        unanswered.push_back(code + '\t' + ask);
         StoreCodes(UnansweredKey, unanswered);
     }
     // Each one sent is answered, if only by a failure, so that the answers meet their codes in order: the network was
     // looked at above, and not again when its turn comes.
     m_asked.push_back({code, again, quietly});
     // A code typed while the one before is on its way goes once that is answered, so that each pays its own reward.
-    SendDataInTurn("code_exchange", Cmd::ExchangeSend{UserId(), code, UmengController::Channel},
+    SendDataInTurn("code_exchange", Cmd::ExchangeSend{UserId(), code, UmengController::Channel, ask},
                    {this, &ExchangeService::Exchange_Callback}, quietly ? InBackground : GrantingAsked);
 }
 
@@ -87,7 +111,8 @@ void ExchangeService::Exchange_Callback(const std::string& data, HttpState state
         return;
     }
     std::vector<std::string> unanswered = ReadCodes(UnansweredKey);
-    std::erase_if(unanswered, [&](const std::string& code) { return Canonical(code) == Canonical(asked.Code); });
+    std::erase_if(unanswered,
+                  [&](const std::string& kept) { return Canonical(CodeOf(kept)) == Canonical(asked.Code); });
     StoreCodes(UnansweredKey, unanswered);
 
     std::vector<std::string> redeemed = ReadCodes(RedeemedKey);
