@@ -1,8 +1,12 @@
 #include "server/Commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 
+#include "engine/storage/Records.h"
+#include "net/messages/BakGiftInfo.h"
+#include "net/messages/JsonSerialization.h"
 #include "net/messages/Protocol.h"
 #include "server/CommandHelpers.h"
 
@@ -17,6 +21,43 @@ void KeepSteals(std::vector<Cmd::PetLandInfo>& lands, const std::vector<Cmd::Pet
         if (!land.build || found == byId.end() || !found->second->build) continue;
         const Cmd::PetBuildInfo& old = *found->second->build;
         if (IsSameCrop(old, *land.build)) land.build->stolenTimes = std::max(land.build->stolenTimes, old.stolenTimes);
+    }
+}
+
+// Each element of `before` that `list` lacks joins it.
+template <class T>
+void Join(std::vector<T>& list, const std::vector<T>& before) {
+    for (const T& element : before) {
+        if (std::ranges::find(list, element) == list.end()) list.push_back(element);
+    }
+}
+
+// What was paid for stays in the account's copy when another device of the account, which has not bought it, backs
+// up its own: otherwise a new install would take that copy back without it. A part that cannot be read is left as
+// the device sent it.
+void KeepPaidFor(Cmd::UserInfo& account, const Cmd::UserInfo& before) {
+    account.vip = account.vip || before.vip;
+    account.isDoubleCoin = account.isDoubleCoin || before.isDoubleCoin;
+    account.isBuyPaint = account.isBuyPaint || before.isBuyPaint;
+    const auto read = [](const std::string& json, auto empty) {
+        return json.empty() ? std::optional(empty) : Records::FromJson<decltype(empty)>(json);
+    };
+    auto characters = read(account.photoUserBought, JsonSerialization<int>{});
+    const auto charactersBefore = read(before.photoUserBought, JsonSerialization<int>{});
+    if (characters && charactersBefore && !charactersBefore->Data.empty()) {
+        Join(characters->Data, charactersBefore->Data);
+        account.photoUserBought = Records::ToJson(*characters);
+    }
+    auto packages = read(account.giftUserInfo, BakGiftInfo{});
+    const auto packagesBefore = read(before.giftUserInfo, BakGiftInfo{});
+    if (packages && packagesBefore && !before.giftUserInfo.empty()) {
+        Join(packages->Bought, packagesBefore->Bought);
+        // A pass runs from the last date it was paid on, on whichever device.
+        if (packages->Dates.size() < packagesBefore->Dates.size()) packages->Dates.resize(packagesBefore->Dates.size());
+        for (std::size_t index = 0; index < packagesBefore->Dates.size(); ++index) {
+            packages->Dates[index] = std::max(packages->Dates[index], packagesBefore->Dates[index]);
+        }
+        account.giftUserInfo = Records::ToJson(*packages);
     }
 }
 
@@ -147,7 +188,11 @@ Cmd::ReturnUserBak Commands::BackUpAccount(Caller caller, const Cmd::SetUserBak&
     reply.time = std::to_string(caller.Now);
     reply.id = caller.Id;
     if (request.userinfo) {
-        m_players.Put(caller.Id, Record::Account, Protocol::ProtoBufSerialize(*request.userinfo));
+        Cmd::UserInfo account = *request.userinfo;
+        if (const auto stored = m_players.Get(caller.Id, Record::Account)) {
+            KeepPaidFor(account, Protocol::ProtoBufDeserialize<Cmd::UserInfo>(*stored));
+        }
+        m_players.Put(caller.Id, Record::Account, Protocol::ProtoBufSerialize(account));
         return reply;
     }
     // Asked for its copy, the account begins on a new install or on another device, with an empty store: the mails and

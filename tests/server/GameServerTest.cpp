@@ -40,6 +40,38 @@ TEST_F(GameServerTest, KeepsEachPlayersAccountAndSignInAcrossRestarts) {
     EXPECT_FALSE(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"8"}).message);
 }
 
+// A device of an account backs up its own profile over the one that another device of the account backed up: the
+// profile is the later one, but what either paid for stays bought.
+TEST_F(GameServerTest, KeepsWhatAnyDeviceOfTheAccountPaidForInTheLaterBackup) {
+    const auto upload = [this](Cmd::UserInfo account) {
+        Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7", std::move(account)});
+        return *Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"}).message;
+    };
+    Cmd::UserInfo tablet{.name = "平板", .coin = 10, .isDoubleCoin = true, .vip = true};
+    tablet.photoUserBought = R"({"Data":[3001]})";
+    tablet.isBuyPaint = true;
+    tablet.giftUserInfo = R"({"Bought":["700010"],"Dates":[50,0]})";
+    upload(tablet);
+
+    Cmd::UserInfo phone{.name = "手机", .coin = 7};
+    phone.photoUserBought = R"({"Data":[3002]})";
+    phone.giftUserInfo = R"({"Bought":["700011"],"Dates":[20,90,5]})";
+    const Cmd::UserInfo copy = upload(phone);
+    EXPECT_EQ(std::tuple(copy.name, copy.coin), std::tuple(std::optional<std::string>("手机"), 7));
+    EXPECT_TRUE(copy.vip && copy.isDoubleCoin && copy.isBuyPaint);
+    EXPECT_EQ(copy.photoUserBought, R"({"Data":[3002,3001]})");
+    EXPECT_EQ(copy.giftUserInfo, R"({"Bought":["700011","700010"],"Dates":[50,90,5]})");
+
+    // A game that sends none of them, or a part that cannot be read, keeps what was bought or is kept as it came.
+    const Cmd::UserInfo older = upload(Cmd::UserInfo{.name = "旧版"});
+    EXPECT_TRUE(older.vip && older.isBuyPaint);
+    EXPECT_EQ(older.photoUserBought, R"({"Data":[3002,3001]})");
+    EXPECT_EQ(older.giftUserInfo, R"({"Bought":["700011","700010"],"Dates":[50,90,5]})");
+    Cmd::UserInfo garbled;
+    garbled.photoUserBought = "[3003";
+    EXPECT_EQ(upload(garbled).photoUserBought, "[3003");
+}
+
 // Two devices of one account: each day is signed, and paid, once, by whichever device asks first.
 TEST_F(GameServerTest, SignsEachDayOnceForAllTheDevicesOfAnAccount) {
     const auto sign = [this](int step, int64_t at) {

@@ -27,6 +27,7 @@
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
+#include "net/messages/BakGiftInfo.h"
 #include "net/messages/JsonSerialization.h"
 #include "net/services/ChannelSerivce.h"
 #include "net/services/ShareService.h"
@@ -68,14 +69,6 @@ struct BakPetInfo {
             .Add("ParkLandOpen", ParkLandOpen)
             .Add("FarmGameOpen", FarmGameOpen);
     }
-};
-
-// The paid packages: the ids of those bought, and the dates of the passes that run for a time.
-struct BakGiftInfo {
-    std::vector<std::string> Bought;
-    std::vector<std::int64_t> Dates;
-
-    void Describe(Fields& fields) { fields.Add("Bought", Bought).Add("Dates", Dates); }
 };
 
 template <class T>
