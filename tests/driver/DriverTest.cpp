@@ -206,6 +206,13 @@ TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
     }
 }
 
+TEST_F(DriverTest, APartOfTheSceneBehindAnotherIsCovered) {
+    NewGame();
+    // The kitchen's table stands before the pet's feet, as the scene's own touch finds.
+    Play("tap KitchenBtn; until state Kitchen; wait 1; expect touchable PetHead; expect not touchable PetFootL");
+    EXPECT_THAT([&] { Play("tap PetFootR"); }, ThrowsMessage<Failure>(HasSubstr("covered by Decoration/9224101")));
+}
+
 TEST_F(DriverTest, AnExceptionThatTheGameSurvivesStillFails) {
     NewGame();
     Main::Instance->CallLater("Fail", 0.5f, [] { throw std::runtime_error("oops"); });

@@ -160,7 +160,8 @@ private:
         // While one scene gives way to another there may be no camera to draw the collider: then it takes no touch,
         // and only the widgets, which found nothing in the way, decide.
         if (!camera) return nullptr;
-        const auto hit = Physics::Raycast(camera->ScreenRay(point), 1000, LayerMask{1u << layer});
+        // Whatever else that camera draws may stand in front, as a table before the pet's feet.
+        const auto hit = Physics::Raycast(camera->ScreenRay(point), 1000, camera->Layers);
         if (!hit) return camera->Object();
         return AreRelated(hit->Target->Object(), object) ? nullptr : Ref<SceneObject>(hit->Target->Object());
     }
