@@ -11,11 +11,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/widgets/touch/TouchRouter.h"
 #include "framework/UserPrefs.h"
 #include "framework/util/EncryptUtils.h"
 #include "server/GameServer.h"
@@ -246,8 +248,13 @@ void Driver::Say(Command& command) {
     m_voiceLevel = 0;
 }
 
+// A device takes every finger off as the game goes to the background: what they held ends there, with no click.
 void Driver::Away(Command& command) {
     const TimeSpan span = command.Duration(true);
+    if (!m_fingers.empty()) {
+        TouchRouter::ReleaseTouches();
+        for (const auto& [finger, point] : std::exchange(m_fingers, {})) Input::ReleaseFinger(finger, point);
+    }
     m_host->SetPaused(true);
     Clock::Skip(span);
     m_host->SetPaused(false);

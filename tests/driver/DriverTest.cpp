@@ -179,6 +179,17 @@ TEST_F(DriverFingersTest, PinchesAndTurnsTwoFingers) {
     EXPECT_THAT([&] { Play("pinch 320,300 -300"); }, ThrowsMessage<Failure>(HasSubstr("cross")));
 }
 
+TEST_F(DriverFingersTest, GoingAwayTakesEveryFingerOffWithoutAClick) {
+    NewGame();
+    FingerWatcher& watcher = Watch();
+    Play("press TaskBtn; away 1h; wait 0.5");
+    EXPECT_EQ(TouchRouter::TouchCount(), 0);
+    EXPECT_TRUE(watcher.Frames.back().empty()) << "the finger is off the glass";
+    Play("expect not window 3809");
+    EXPECT_THAT([&] { Play("release"); }, ThrowsMessage<Failure>(HasSubstr("not down")));
+    Play("hold TaskBtn 200,300; away 1m; expect not window 3809; tap TaskBtn; until window 3809");
+}
+
 TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
     NewGame();
     Play("window 3301 \"你好\"; expect text \"你好\"; expect visible KitchenBtn; expect not touchable KitchenBtn");
