@@ -224,6 +224,14 @@ TEST_F(DriverTest, APartOfTheSceneBehindAnotherIsCovered) {
     EXPECT_THAT([&] { Play("tap PetFootR"); }, ThrowsMessage<Failure>(HasSubstr("covered by Decoration/9224101")));
 }
 
+TEST_F(DriverTest, TheWorldIsReachedOnlyWhereNothingCoversIt) {
+    Play("include steps/quiet-world.play; include steps/new-game.play; expect touchable TouchController");
+    GoOutdoors();
+    // The world's touch catcher lies in front of the rooms'.
+    Play("expect touchable TouchSurface; expect not touchable TouchController");
+    EXPECT_THAT([&] { Play("tap TouchController"); }, ThrowsMessage<Failure>(HasSubstr("covered by")));
+}
+
 TEST_F(DriverTest, AnExceptionThatTheGameSurvivesStillFails) {
     NewGame();
     Main::Instance->CallLater("Fail", 0.5f, [] { throw std::runtime_error("oops"); });

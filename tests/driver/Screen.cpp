@@ -135,9 +135,10 @@ public:
             if (hit && !hit->Backdrop && !object.IsWithin(hit->Object())) return hit->Object();
             return ColliderInTheWay(object, collider->Object().Layer, point);
         }
-        if (!hit || hit->Backdrop) return nullptr;
-        // A caption or an icon stands for whatever takes the touch behind it.
+        if (!hit) return nullptr;
+        // A caption or an icon stands for whatever takes the touch behind it; one touch catcher is covered by another.
         const Ref<Widget> own = object.GetInChildren<Widget>();
+        if (hit->Backdrop && !(own && own->Touchable())) return nullptr;
         const bool isCaption = own && !own->Touchable() && OrderOf(*own) > OrderOf(*hit);
         return isCaption ? nullptr : Ref<SceneObject>(hit->Object());
     }
