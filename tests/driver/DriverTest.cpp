@@ -230,6 +230,8 @@ TEST_F(DriverTest, TheWorldIsReachedOnlyWhereNothingCoversIt) {
     // The world's touch catcher lies in front of the rooms'.
     Play("expect touchable TouchSurface; expect not touchable TouchController");
     EXPECT_THAT([&] { Play("tap TouchController"); }, ThrowsMessage<Failure>(HasSubstr("covered by")));
+    Play("pan PastureItem11; window 3301 \"你好\"");
+    EXPECT_THAT([&] { Play("pan field_1"); }, ThrowsMessage<Failure>(HasSubstr("does not move: MainGui/TipsWindow")));
 }
 
 TEST_F(DriverTest, AnExceptionThatTheGameSurvivesStillFails) {

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/touch/TouchRouter.h"
 
 namespace tuvo::driver {
 namespace {
@@ -79,16 +80,22 @@ void Driver::Drag(Command& command) {
     Lift();
 }
 
-// The world has edges, so the target may come to rest short of the middle.
+// The world has edges, so the target may come to rest short of the middle; but a world that a window covers, which
+// does not move at all, fails.
 void Driver::Pan(Command& command) {
     const Word target = command.Next("a target");
     const Vec2 middle = Device::ScreenSize() / 2.0f;
     for (int drag = 0; drag < MostPanDrags; ++drag) {
-        const Vec2 way = middle - Screen::Origin(target);
+        const Vec2 before = Screen::Origin(target);
+        const Vec2 way = middle - before;
         if (glm::length(way) < PanTolerance) return;
+        const Ref<Widget> taker = TouchRouter::HitTest(middle);
         PressAt(middle);
         SlideTo(middle + glm::clamp(way, -PanReach, PanReach), 0.2);
         Lift();
+        if (drag == 0 && taker && !taker->Backdrop && glm::distance(before, Screen::Origin(target)) < 1) {
+            throw Failure(Format("the world does not move: {} takes the finger", taker->Object().Path()));
+        }
     }
     Screen::Centre(target);
 }
