@@ -142,6 +142,7 @@ TEST_F(DriverFingersTest, HoldsTwoTargetsAtOnceUntilReleased) {
     EXPECT_EQ(held[0].Phase, TouchPhase::Stationary);
     EXPECT_EQ(held[1].Position, Vec2(450, Device::ScreenHeight - 300));
     EXPECT_THAT([&] { Play("press 300,300"); }, ThrowsMessage<Failure>(HasSubstr("down already")));
+    EXPECT_THAT([&] { Play("scroll 300,300 2"); }, ThrowsMessage<Failure>(HasSubstr("would turn under it")));
     Play("tap 300,300");
     EXPECT_EQ(watcher.Frames.back().size(), 2u) << "the tap lifts its own finger alone";
     const auto tapped = std::ranges::find_if(watcher.Frames, [](const std::vector<Touch>& touches) {

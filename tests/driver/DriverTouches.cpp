@@ -113,7 +113,9 @@ void Driver::Rub(Command& command) {
     if (!holding) Lift();
 }
 
+// The wheel turns where the mouse is, which a finger that is down holds elsewhere: the game would scroll under it.
 void Driver::Scroll(Command& command) {
+    if (!m_fingers.empty()) throw Failure("a finger is down: the wheel would turn under it");
     const Vec2 point = Screen::TouchPoint(command.Next("a target"));
     const int notches = command.Integer("notches");
     for (int notch = 0; notch < std::abs(notches); ++notch) {
