@@ -259,6 +259,7 @@ TEST_F(DriverTest, TheScreenIsReadWhileNoCameraDrawsAPartsCollider) {
     seen->Add<BoxCollider>();
     stone->SetPosition(front->ScreenToWorld({320, 568, 10}));
     Play("look; tap Stone");
+    EXPECT_THAT([&] { Play("pan Unseen"); }, ThrowsMessage<Failure>(HasSubstr("Unseen is hidden")));
 }
 
 TEST_F(DriverTest, CommandsMayDependOnWhatIsThere) {

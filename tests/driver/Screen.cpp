@@ -239,7 +239,8 @@ Vec2 Centre(const Word& target) {
 
 Vec2 Origin(const Word& target) {
     for (const Ref<SceneObject>& object : View().Candidates(target)) {
-        if (object->ActiveInScene()) return Vec2(TouchRouter::CameraOf(*object)->WorldToScreen(object->Position()));
+        const Ref<Camera> camera = TouchRouter::CameraOf(*object);
+        if (object->ActiveInScene() && camera) return Vec2(camera->WorldToScreen(object->Position()));
     }
     FailUnseen(target);
 }
