@@ -29,6 +29,9 @@ struct FarmMessageEntityList {
 class FarmMessage {
 public:
     static constexpr const char* PrefPath = "FarmMessage.MessageEntity";
+    // The messages taken, which the server hands out again for a while, and how many of them are remembered.
+    static constexpr const char* TakenKey = "FarmMessage.taken";
+    static constexpr std::size_t MostTaken = 400;
 
     std::optional<FarmMessageEntityList> Messages;
 

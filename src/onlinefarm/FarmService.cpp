@@ -6,6 +6,8 @@
 #include "core/Utils.h"
 #include "framework/GameLog.h"
 #include "net/GameNetwork.h"
+#include "net/TakenOnce.h"
+#include "net/messages/Protocol.h"
 #include "onlinefarm/FarmGameControler.h"
 #include "onlinefarm/FarmGameData.h"
 #include "onlinefarm/FarmMessage.h"
@@ -231,8 +233,15 @@ void FarmService::GetFarmMessage() {
 void FarmService::OnMessageReply(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::FarmMessageInfo>(data, state);
     if (!reply || reply->lists.empty()) return;
+    // The server hands a message out again for a while, in case its answer was lost: each is taken once.
+    std::vector<std::string> encodings;
+    for (const Cmd::FarmMsgItemInfo& message : reply->lists) encodings.push_back(Protocol::ProtoBufSerialize(message));
+    const std::vector<bool> fresh = TakenOnce(FarmMessage::TakenKey, FarmMessage::MostTaken).Take(encodings);
+    if (std::ranges::none_of(fresh, std::identity())) return;
     FarmMessage& messages = *FarmGameData::Instance().Message;
-    for (const Cmd::FarmMsgItemInfo& message : reply->lists) messages.Add(message);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (fresh[i]) messages.Add(reply->lists[i]);
+    }
     messages.Save();
     // A list that is open shows them at once, and they are read there; otherwise the button glows for them.
     if (const Ref<FarmMsgWindow> list = WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>();

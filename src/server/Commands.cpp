@@ -195,9 +195,12 @@ Cmd::ReturnUserBak Commands::BackUpAccount(Caller caller, const Cmd::SetUserBak&
         m_players.Put(caller.Id, Record::Account, Protocol::ProtoBufSerialize(account));
         return reply;
     }
-    // Asked for its copy, the account begins on a new install or on another device, with an empty store: the mails and
-    // the codes that its earlier installs were handed, they took or lost, and they are not paid again.
+    // Asked for its copy, the account begins on a new install or on another device, with an empty store: the mails, the
+    // codes, the notices and the farm messages that its earlier installs were handed, they took or lost, and they are
+    // not paid or applied again.
     m_social.DropHandedOut(caller.Id);
+    m_social.DropHandedNotices(caller.Id);
+    m_pastimes.SettleMessages(caller.Id);
     m_players.SettleCodes(caller.Id);
     if (const auto copy = m_players.Get(caller.Id, Record::Account)) {
         reply.status = Status::MESSAGE;

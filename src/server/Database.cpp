@@ -27,6 +27,8 @@ constexpr const char* Schema = R"(
     CREATE INDEX IF NOT EXISTS fans ON follows (followed, follower);
     CREATE TABLE IF NOT EXISTS notices (seq INTEGER PRIMARY KEY, player INTEGER, due INTEGER, bytes BLOB);
     CREATE INDEX IF NOT EXISTS notices_of ON notices (player, due);
+    CREATE TABLE IF NOT EXISTS notices_handed (seq INTEGER PRIMARY KEY, player INTEGER, at INTEGER);
+    CREATE INDEX IF NOT EXISTS notices_handed_to ON notices_handed (player, at);
     CREATE TABLE IF NOT EXISTS mails (seq INTEGER PRIMARY KEY, player INTEGER, bytes BLOB);
     CREATE TABLE IF NOT EXISTS handed_mails (seq INTEGER PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS gifts (player INTEGER, kind INTEGER, count INTEGER, PRIMARY KEY (player, kind));

@@ -33,17 +33,28 @@ void PastimeStore::Leave(int32_t owner, int64_t due, const std::string& message)
     Query(m_database, "INSERT INTO farm_news (owner, due, bytes) VALUES (?, ?, ?)", owner, due, message).Run();
 }
 
-std::vector<std::string> PastimeStore::TakeMessages(int32_t owner, int64_t now) {
+std::vector<std::string> PastimeStore::TakeMessages(int32_t owner, int64_t now, int64_t againFor) {
+    // `taken` is when a message was first handed out, 0 for never.
     std::vector<std::string> messages;
     {
-        Query query(m_database, "SELECT bytes FROM farm_news WHERE owner = ? AND due <= ? AND NOT taken ORDER BY seq",
-                    owner, now);
+        Query query(m_database,
+                    "SELECT bytes FROM farm_news WHERE owner = ? AND ((due <= ? AND NOT taken) OR taken > ?) "
+                    "ORDER BY seq",
+                    owner, now, now - againFor);
         while (query.Step()) messages.push_back(query.Bytes(0));
     }
-    Query(m_database, "UPDATE farm_news SET taken = 1 WHERE owner = ? AND due <= ?", owner, now).Run();
+    Query(m_database, "UPDATE farm_news SET taken = ? WHERE owner = ? AND due <= ? AND NOT taken", now, owner, now)
+        .Run();
     // Taken ones are kept a while for the time of the last, then go.
-    Query(m_database, "DELETE FROM farm_news WHERE owner = ? AND taken AND due < ?", owner, now - KeptTaken).Run();
+    Query(m_database, "DELETE FROM farm_news WHERE owner = ? AND taken AND taken < ? AND due < ?", owner,
+          now - KeptTaken, now - KeptTaken)
+        .Run();
     return messages;
+}
+
+void PastimeStore::SettleMessages(int32_t owner) {
+    // Kept, as handed out long ago, for the time of the last.
+    Query(m_database, "UPDATE farm_news SET taken = 1 WHERE owner = ? AND taken", owner).Run();
 }
 
 std::vector<std::string> PastimeStore::UntakenMessages(int32_t owner) {

@@ -28,7 +28,11 @@ public:
     int CountTaken(int32_t owner, int land, const std::string& plantTime, int kind);
 
     void Leave(int32_t owner, int64_t due, const std::string& message);
-    std::vector<std::string> TakeMessages(int32_t owner, int64_t now);
+    // Those due that were never handed out, and again those first handed out less than `againFor` seconds ago, as an
+    // answer may have been lost on its way; in the order they were left.
+    std::vector<std::string> TakeMessages(int32_t owner, int64_t now, int64_t againFor);
+    // The messages that went out in an answer before go no more.
+    void SettleMessages(int32_t owner);
     // The messages that the owner's game has not been given yet, due or not.
     std::vector<std::string> UntakenMessages(int32_t owner);
     // When the last message for this owner came or comes due; 0 for none.

@@ -15,6 +15,10 @@ using Cmd::FriendMsgType;
 
 constexpr int FansPage = 20;
 constexpr int MostNotices = 100;
+// Nothing tells the server that an answer arrived, so a notice goes again with each answer for a week after the first,
+// and the game takes each once: one lost on its way, as when the server died before it left or the game closed as it
+// came, would lose a follow, a challenge or a steal.
+constexpr int64_t NoticesAgainFor = 7 * 86'400;
 constexpr int MostMails = 50;
 constexpr int FruitGame = 1;
 constexpr int64_t MailLifetime = 30 * 86'400;
@@ -240,7 +244,7 @@ Cmd::ReturnFansList Commands::ListFans(Caller caller, const Cmd::GetFansList& re
 
 Cmd::FriendMsgInfo Commands::TakeNotices(Caller caller, const Cmd::RequestFriendMsg&) {
     auto reply = ReplyWith<Cmd::FriendMsgInfo>(Status::MESSAGE);
-    for (const std::string& notice : m_social.TakeNotices(caller.Id, caller.Now, MostNotices)) {
+    for (const std::string& notice : m_social.TakeNotices(caller.Id, caller.Now, MostNotices, NoticesAgainFor)) {
         reply.msgs.push_back(Protocol::ProtoBufDeserialize<Cmd::FriendMessage>(notice));
     }
     return reply;

@@ -1,5 +1,7 @@
 #include "server/SocialStore.h"
 
+#include <algorithm>
+
 namespace tuvo {
 
 bool SocialStore::Follow(int32_t follower, int32_t followed, int64_t now) {
@@ -44,24 +46,48 @@ void SocialStore::Queue(int32_t player, int64_t due, const std::string& notice) 
     Query(m_database, "INSERT INTO notices (player, due, bytes) VALUES (?, ?, ?)", player, due, notice).Run();
 }
 
-std::vector<std::string> SocialStore::TakeNotices(int32_t player, int64_t now, int most) {
-    // In the order of their times, which a notice that came due later than it was queued keeps too.
-    std::vector<std::string> notices;
-    int64_t lastDue = 0, lastSeq = 0;
+std::vector<std::string> SocialStore::TakeNotices(int32_t player, int64_t now, int most, int64_t againFor) {
+    Query(m_database, "DELETE FROM notices WHERE seq IN (SELECT seq FROM notices_handed WHERE player = ? AND at <= ?)",
+          player, now - againFor)
+        .Run();
+    Query(m_database, "DELETE FROM notices_handed WHERE player = ? AND at <= ?", player, now - againFor).Run();
+
+    struct Notice {
+        int64_t Due = 0, Seq = 0;
+        std::string Bytes;
+    };
+    std::vector<Notice> fresh, again;
     {
         Query query(m_database,
-                    "SELECT due, seq, bytes FROM notices WHERE player = ? AND due <= ? ORDER BY due, seq LIMIT ?",
-                    player, now, most);
-        while (query.Step()) {
-            lastDue = query.Number(0);
-            lastSeq = query.Number(1);
-            notices.push_back(query.Bytes(2));
-        }
+                    "SELECT due, seq, bytes FROM notices WHERE player = ? AND due <= ? AND seq NOT IN "
+                    "(SELECT seq FROM notices_handed WHERE player = ?) ORDER BY due, seq LIMIT ?",
+                    player, now, player, most);
+        while (query.Step()) fresh.push_back({query.Number(0), query.Number(1), query.Bytes(2)});
     }
-    Query(m_database, "DELETE FROM notices WHERE player = ? AND (due < ? OR (due = ? AND seq <= ?))", player, lastDue,
-          lastDue, lastSeq)
-        .Run();
+    {
+        // The last answer is the likeliest to be the one lost.
+        Query query(m_database,
+                    "SELECT n.due, n.seq, n.bytes FROM notices n JOIN notices_handed h ON h.seq = n.seq "
+                    "WHERE h.player = ? ORDER BY h.at DESC, n.due DESC, n.seq DESC LIMIT ?",
+                    player, most - static_cast<int>(fresh.size()));
+        while (query.Step()) again.push_back({query.Number(0), query.Number(1), query.Bytes(2)});
+    }
+    for (const Notice& notice : fresh) {
+        Query(m_database, "INSERT INTO notices_handed VALUES (?, ?, ?)", notice.Seq, player, now).Run();
+    }
+    // In the order of their times, which a notice that came due later than it was queued keeps too.
+    fresh.insert(fresh.end(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
+    std::ranges::sort(fresh,
+                      [](const Notice& a, const Notice& b) { return a.Due != b.Due ? a.Due < b.Due : a.Seq < b.Seq; });
+    std::vector<std::string> notices;
+    for (Notice& notice : fresh) notices.push_back(std::move(notice.Bytes));
     return notices;
+}
+
+void SocialStore::DropHandedNotices(int32_t player) {
+    Query(m_database, "DELETE FROM notices WHERE seq IN (SELECT seq FROM notices_handed WHERE player = ?)", player)
+        .Run();
+    Query(m_database, "DELETE FROM notices_handed WHERE player = ?", player).Run();
 }
 
 void SocialStore::Post(int32_t player, const std::string& mail) {

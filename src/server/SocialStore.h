@@ -33,8 +33,11 @@ public:
 
     // The encoded notice shows once `due` has come.
     void Queue(int32_t player, int64_t due, const std::string& notice);
-    // The notices that are due, oldest first; each is handed out once.
-    std::vector<std::string> TakeNotices(int32_t player, int64_t now, int most);
+    // At most `most` notices, oldest first: those due that were never handed out, then those handed out last, each
+    // again until `againFor` seconds have passed since it was first, as an answer may have been lost on its way.
+    std::vector<std::string> TakeNotices(int32_t player, int64_t now, int most, int64_t againFor);
+    // Drops every notice of the player that went out in an answer before.
+    void DropHandedNotices(int32_t player);
 
     struct Mail {
         int64_t Id = 0;

@@ -6,10 +6,19 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
+#include "net/TakenOnce.h"
+#include "net/messages/Protocol.h"
 
 namespace tuvo {
 
 using Cmd::FriendMsgType;
+
+namespace {
+
+// Well above the hundred that one answer holds, handed out again or new.
+constexpr std::size_t MostTaken = 400;
+
+}  // namespace
 
 void FriendMsgController::Init() {
     m_OtherMsg.clear();
@@ -24,8 +33,16 @@ void FriendMsgController::Init() {
     }
 }
 
-void FriendMsgController::DealMsg(const std::vector<Cmd::FriendMessage>& list) {
-    if (!list.empty()) Main::Instance->EventBus->FireEvent(EventId::FRIEND_RECEIVE_MSG, true);
+void FriendMsgController::DealMsg(const std::vector<Cmd::FriendMessage>& batch) {
+    std::vector<std::string> encodings;
+    for (const Cmd::FriendMessage& received : batch) encodings.push_back(Protocol::ProtoBufSerialize(received));
+    const std::vector<bool> fresh = TakenOnce(TakenKey, MostTaken).Take(encodings);
+    std::vector<Cmd::FriendMessage> list;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (fresh[i]) list.push_back(batch[i]);
+    }
+    if (list.empty()) return;
+    Main::Instance->EventBus->FireEvent(EventId::FRIEND_RECEIVE_MSG, true);
     for (const Cmd::FriendMessage& received : list) {
         auto msg = std::make_shared<Cmd::FriendMessage>(received);
         switch (msg->type) {

@@ -20,6 +20,8 @@ public:
     using Notices = std::vector<Notice>;
 
     static constexpr const char* MsgListKey = "FriendMsgController.msglist";
+    // The notices taken, which the server hands out again for a while.
+    static constexpr const char* TakenKey = "FriendMsgController.taken";
     static constexpr std::size_t MostOthers = 51;
     static constexpr std::size_t MostChallenges = 21;
 
@@ -58,7 +60,8 @@ public:
     };
 
     void Init();
-    // One polled batch.
+    // One polled batch. A notice taken before, which the server hands out again in case its answer was lost, is no
+    // news.
     void DealMsg(const std::vector<Cmd::FriendMessage>& list);
 
     void AddOtherMsg(Notice msg);

@@ -79,6 +79,23 @@ TEST_F(MessagesTest, MessagesWithNobodyLookingAreStillAppliedAndPaid) {
     Play(Format("tap {0}; wait 1.5; expect coins = 124", At(0)));
 }
 
+// The server hands a message out again for a while, in case its answer was lost: it is applied and listed once, and the
+// button does not glow for it again once it has been read.
+TEST_F(MessagesTest, AMessageHandedOutAgainIsTakenOnce) {
+    Start();
+    Play(Format("set row 30003 {0} Needtime 4; set row 30003 {0} Gain 20", Wheat));
+    Sow(0, Wheat, 10);
+    const auto steal = Message(FarmOpType::steal, {CropLand(0, Wheat, SownText(0))});
+    Deliver({steal});
+    Enter();
+    Play("tap MsgBtn; until window 3011; wait 0.5; tap CloseBtn; wait 0.5");
+    EXPECT_FALSE(Window().IsMsgEffectShown());
+    Deliver({steal});
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Own(0).Crops->StolenTimes, 1);
+    EXPECT_FALSE(Window().IsMsgEffectShown());
+}
+
 TEST_F(MessagesTest, DuringAVisitMessagesTouchOnlyTheOwnLands) {
     Start();
     Play(Format("set row 30003 {0} Needtime 4; set row 30003 {0} Gain 20", Wheat));
@@ -165,12 +182,14 @@ TEST_F(MessagesTest, SeventeenLandsFromAnUnknownPlayerTouchOnlyTheOwnCropAndItsV
 TEST_F(MessagesTest, TheWindowShowsTheTimeOfThePlayersOwnClock) {
     Start();
     Enter();
-    // Both zones are far from the offset they had in 1970: by summer time, and by a move across the date line.
+    // Both zones are far from the offset they had in 1970: by summer time, and by a move across the date line. A
+    // visitor of their own each, as the same message again would be no news.
+    int visitor = 77;
     for (const auto& [zone, shown] :
          {std::pair{"Europe/Berlin", "07月11日   13:33"}, {"Pacific/Kiritimati", "07月12日   01:33"}}) {
         setenv("TZ", zone, 1);
         tzset();
-        Deliver({Message(FarmOpType::helpWater, {}, "1910000000")});
+        Deliver({Message(FarmOpType::helpWater, {}, "1910000000", visitor++)});
         Play(Format(
             "tap MsgBtn; until window 3011; wait 0.3; expect text \"{}\"; tap \"全部清空\"; tap CloseBtn; wait 0.5",
             shown));
@@ -271,11 +290,14 @@ TEST_F(MessagesTest, ARowVisitsItsAuthor) {
 TEST_F(MessagesTest, TheWindowOpensAtOnceOnThousandsOfMessagesAndKeepsThemRead) {
     Start();
     Enter();
-    std::vector<Cmd::FarmMsgItemInfo> hundred;
-    for (int i = 0; i < 100; ++i) {
-        hundred.push_back(Message(FarmOpType::helpWater, {CropLand(3, Wheat, "1")}, std::to_string(1900000000 + i)));
+    for (int k = 0; k < 20; ++k) {
+        std::vector<Cmd::FarmMsgItemInfo> hundred;
+        for (int i = 0; i < 100; ++i) {
+            const std::string time = std::to_string(1900000000 + k * 100 + i);
+            hundred.push_back(Message(FarmOpType::helpWater, {CropLand(3, Wheat, "1")}, time));
+        }
+        Deliver(hundred);
     }
-    for (int k = 0; k < 20; ++k) Deliver(hundred);
     ASSERT_EQ(Stored().size(), 2000u);
     const auto start = std::chrono::steady_clock::now();
     Play("tap MsgBtn; until window 3011");

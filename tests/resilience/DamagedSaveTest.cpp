@@ -162,10 +162,12 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "PhotoCompose",
         "Farm.FarmGameEntity",
         "FarmMessage.MessageEntity",
+        "FarmMessage.taken",
         "Farm.CoinsInFlight",
         "MiniGameManager.RoundCoins",
         "SignControl.Unanswered",
         "MailManager.TakenKey",
+        "FriendMsgController.taken",
         "ExchangeService.Unanswered",
         "ExchangeService.Redeemed",
     };

@@ -20,7 +20,7 @@ protected:
     std::vector<Cmd::FarmMsgItemInfo> Messages(const char* player) {
         const auto reply = Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{player});
         EXPECT_EQ(reply.status, Status::MESSAGE);
-        return reply.lists;
+        return Fresh(std::string("farm messages of ") + player, reply.lists);
     }
 
     // Player 8's farm: a ripe wheat, a thirsty one sown just now, and an infested one.
@@ -160,6 +160,29 @@ TEST_F(FarmTest, AHelpedCropShowsNobodyItsTroubleUntilTheOwnersGameHearsOfTheHel
     UploadFarm();
     EXPECT_TRUE(Visit("7", "8").message->lands[1].crop->states.empty());
     EXPECT_THAT(Visit("9", "8").message->lands[1].crop->states, testing::ElementsAre(CropBuff::Thirsty));
+}
+
+// Nothing tells the server that its answer arrived, so a message goes again with each answer for a week after it was
+// first handed out, for the game to take once.
+TEST_F(FarmTest, AMessageGoesAgainWithEachAnswerForAWeek) {
+    UploadFarm();
+    const auto lands = Visit("7", "8").message->lands;
+    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::helpWater)}});
+    const auto raw = [this] { return Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{"8"}).lists; };
+    const auto first = raw();
+    ASSERT_EQ(first.size(), 1u);
+    m_now += 7 * 86'400 - 1;
+    const auto again = raw();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(Protocol::ProtoBufSerialize(again[0]), Protocol::ProtoBufSerialize(first[0]));
+    m_now += 1;
+    EXPECT_TRUE(raw().empty());
+
+    // Nor to a new install of the account, which asks for its copy first.
+    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[2], FarmOpType::helpKillInsects)}});
+    ASSERT_EQ(raw().size(), 1u);
+    Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"8"});
+    EXPECT_TRUE(raw().empty());
 }
 
 TEST_F(FarmTest, ABuiltInNeighbourHelpsNowAndThen) {

@@ -174,7 +174,7 @@ TEST_F(HostileTest, OthersAreShownANameAsTheGameCouldHaveGivenIt) {
                  {std::string(100'000, 'x'), std::string(10, 'x')},
                  {"\x01\x1b[2J\n小河马\r\t", "[2J小河马"},
                  {"\u2028\u0085\x7f", ""}};
-    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"});
+    NewNotices("7");
     int32_t player = 100;
     for (const auto& [given, shown] : cases) {
         const std::string mac = std::to_string(++player);
@@ -182,7 +182,7 @@ TEST_F(HostileTest, OthersAreShownANameAsTheGameCouldHaveGivenIt) {
         EXPECT_EQ(Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{mac}).message->name, given);
         EXPECT_EQ(Ask<Cmd::ReturnFriendInfo>("search_friend", Cmd::SearchFriend{mac}).friendInfo->name, shown);
         Ask<Cmd::Default_out>("follow_friend", Cmd::FollowFriend{mac, 7});
-        const auto notices = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs;
+        const auto notices = NewNotices("7");
         ASSERT_FALSE(notices.empty());
         EXPECT_EQ(notices.back().name, shown);
     }
@@ -198,7 +198,7 @@ TEST_F(HostileTest, TheSameRequestSentFiftyTimesAtOnceCountsOnce) {
     Cmd::FarmInfo farm{"7"};
     farm.lands.push_back({0, true, Cmd::CropInfo{994001, "1"}});
     Ask<Cmd::FarmServiceTime>("farm_bak", farm);
-    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"});
+    NewNotices("7");
     Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"8"});
 
     Cmd::PetOpList steal{"8", 7};
@@ -235,7 +235,7 @@ TEST_F(HostileTest, TheSameRequestSentFiftyTimesAtOnceCountsOnce) {
                         return Protocol::ProtoBufDeserialize<Cmd::Default_out>(reply).status == Status::SUCCESS;
                     }),
               50);
-    const auto notices = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs;
+    const auto notices = NewNotices("7");
     EXPECT_EQ(std::ranges::count(notices, Cmd::FriendMsgType::F_FARM, &Cmd::FriendMessage::type), 1);
     EXPECT_EQ(count(codes,
                     [](const std::string& reply) {
@@ -258,14 +258,14 @@ TEST_F(HostileTest, TheSameRequestSentFiftyTimesAtOnceCountsOnce) {
 // A challenge's result tells its challenger the score that they sent, whatever the answer says it was: the answer's
 // own score is the answerer's to tell.
 TEST_F(HostileTest, AChallengeResultTellsTheChallengerTheScoreTheySent) {
-    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"8"});
+    NewNotices("8");
     Ask<Cmd::Default_out>("game_challenge", Cmd::StartGameChallenge{"7", Cmd::MiniGameType::G_FRUIT, 40, {8}});
     Ask<Cmd::Default_out>("game_challenge", Cmd::StartGameChallenge{"7", Cmd::MiniGameType::G_FRUIT, 60, {8}});
-    Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"});
+    NewNotices("7");
     const struct { int claimed, told; } cases[] = {{60, 60}, {INT32_MIN, 40}};
     for (const auto& [claimed, told] : cases) {
         Ask<Cmd::Default_out>("upload_result", Cmd::UploadGameResult{"8", Cmd::MiniGameType::G_FRUIT, 55, 7, claimed});
-        const auto notices = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs;
+        const auto notices = NewNotices("7");
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].jsonExtend, R"({"type":1,"my_score":)" + std::to_string(told) + R"(,"friend_score":55})");
     }

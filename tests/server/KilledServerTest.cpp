@@ -331,10 +331,16 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
     // Each challenge, and each answer to one, is announced once, though asked again after a kill.
     std::map<std::tuple<int, int, int>, int> announced;
     for (int player = FirstPlayer; player < FirstPlayer + Players; ++player) {
+        // As a game takes them: each once, however often the server hands it out again.
+        std::map<std::string, int> taken;
         for (bool more = true; more;) {
             const auto notices = Surely<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{Mac(player)}).msgs;
-            more = !notices.empty();
+            more = false;
+            std::map<std::string, int> inAnswer;
             for (const Cmd::FriendMessage& notice : notices) {
+                const std::string bytes = Protocol::ProtoBufSerialize(notice);
+                if (++inAnswer[bytes] <= taken[bytes]) continue;
+                more = true;
                 if (notice.type == Cmd::FriendMsgType::F_CHALLENGE) {
                     ++announced[{notice.visitId, player, Records::FromJson<Notes::Score>(notice.jsonExtend)->score}];
                 } else if (notice.type == Cmd::FriendMsgType::F_RESULT) {
@@ -342,6 +348,7 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                     ++announced[{player, notice.visitId, -result->my_score}];
                 }
             }
+            for (const auto& [bytes, count] : inAnswer) taken[bytes] = std::max(taken[bytes], count);
         }
     }
     for (const auto& [challenge, times] : announced) {

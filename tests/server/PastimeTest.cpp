@@ -22,9 +22,7 @@ protected:
         Notices(player);
     }
 
-    std::vector<Cmd::FriendMessage> Notices(const char* player) {
-        return Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player}).msgs;
-    }
+    std::vector<Cmd::FriendMessage> Notices(const char* player) { return NewNotices(player); }
 
     Cmd::RankMiniGameInfo MiniRank(const char* player, RankType type, int score) {
         const auto reply = Ask<Cmd::ReturnRankMiniGameInfo>("sort_mini", Cmd::GetRankMiniGameInfo{player, type, score});

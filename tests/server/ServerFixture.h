@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <optional>
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Build.h"
 #include "net/HttpProc.h"
 #include "net/messages/Protocol.h"
+#include "net/messages/Social.h"
 #include "server/GameServer.h"
 
 namespace tuvo {
@@ -39,9 +41,29 @@ protected:
         return Protocol::ProtoBufDeserialize<Reply>(Fetch(path, Protocol::ProtoBufSerialize(request)).value());
     }
 
+    // What a game takes of the items of one answer: those that it has not taken before, for the server hands each out
+    // again for a while in case an answer was lost. The same encoding twice in one answer is two items.
+    template <class Item>
+    std::vector<Item> Fresh(const std::string& list, const std::vector<Item>& items) {
+        std::map<std::string, int>& taken = m_taken[list];
+        std::map<std::string, int> inAnswer;
+        std::vector<Item> fresh;
+        for (const Item& item : items) {
+            const std::string bytes = Protocol::ProtoBufSerialize(item);
+            if (++inAnswer[bytes] > taken[bytes]) fresh.push_back(item);
+        }
+        for (const auto& [bytes, count] : inAnswer) taken[bytes] = std::max(taken[bytes], count);
+        return fresh;
+    }
+
+    std::vector<Cmd::FriendMessage> NewNotices(const std::string& player) {
+        return Fresh("notices of " + player, Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player}).msgs);
+    }
+
     driver::TemporaryFolder m_folder;
     std::atomic<int64_t> m_now = 1'900'000'000;
     std::optional<GameServer> m_server;
+    std::map<std::string, std::map<std::string, int>> m_taken;
 };
 
 }  // namespace tuvo

@@ -10,6 +10,7 @@
 #include "server/NoticeRecords.h"
 #include "server/ServerFixture.h"
 
+#include <set>
 #include <thread>
 
 namespace tuvo {
@@ -27,14 +28,14 @@ protected:
     // Makes the player known and takes away what a newcomer finds waiting.
     void Meet(const char* player) {
         Ask<Cmd::Default_out>("init_data", Cmd::InitData{player});
-        Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player});
+        NewNotices(player);
         Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{player});
     }
 
     std::vector<Cmd::FriendMessage> Notices(const char* player) {
         const auto reply = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player});
         EXPECT_EQ(reply.status, Status::MESSAGE);
-        return reply.msgs;
+        return Fresh(std::string("notices of ") + player, reply.msgs);
     }
 
     std::vector<int> FriendIds(const char* player) {
@@ -84,7 +85,7 @@ TEST_F(SocialTest, ANewcomerFindsFriendsFansAMailAndNoticesWaitingOnce) {
     }
     EXPECT_EQ(Records::FromJson<Notes::Score>(notices[2].jsonExtend).value().type, 1);
 
-    // Each notice is handed out once, and a restart brings back neither them nor a second welcome.
+    // A game takes each notice once, and a restart brings back neither them nor a second welcome.
     Restart();
     EXPECT_TRUE(Notices("7").empty());
     const auto again = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
@@ -135,6 +136,54 @@ TEST_F(SocialTest, AnInstallThatBeginsOnTheAccountIsNotHandedTheMailsOfTheOnesBe
     EXPECT_EQ(mails("8"), 1u);
     begin("8");
     EXPECT_EQ(mails("8"), 0u);
+}
+
+// Nothing tells the server that its answer arrived, so each notice goes again with every answer for a week after it was
+// first handed out, the last handed out first, and never in the place of one not handed out yet.
+TEST_F(SocialTest, ANoticeGoesAgainWithEachAnswerForAWeekAndNeverInThePlaceOfANewOne) {
+    const auto givers = [this] {
+        std::multiset<int> ids;
+        for (const auto& notice : Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs) {
+            ids.insert(notice.visitId);
+        }
+        return ids;
+    };
+    const auto welcome = givers();
+    ASSERT_EQ(welcome.size(), 3u);
+    m_now += 86'400;
+    EXPECT_EQ(givers(), welcome);
+
+    for (int giver = 8; giver < 128; ++giver) {
+        const std::string id = std::to_string(giver);
+        Meet(id.c_str());
+        Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{id, 7, Cmd::GiftType::GIFT_FLOWER});
+    }
+    const auto first = givers();
+    ASSERT_EQ(first.size(), 100u);
+    EXPECT_EQ(std::tuple(*first.begin(), *first.rbegin()), std::tuple(8, 107));
+    const auto second = givers();
+    ASSERT_EQ(second.size(), 100u);
+    for (int giver = 28; giver < 128; ++giver) EXPECT_EQ(second.count(giver), 1u) << giver;
+
+    m_now += 6 * 86'400;
+    const auto later = givers();
+    EXPECT_EQ(later.size(), 100u) << "a week after the welcome, not after the flowers";
+    EXPECT_LT(*later.rbegin(), FirstFriend);
+    m_now += 86'400;
+    EXPECT_TRUE(givers().empty());
+}
+
+// A new install of the account, or another device, asks for the account's copy with an empty store: the notices handed
+// out before then were the other install's to take, and one not yet handed out still comes.
+TEST_F(SocialTest, AnInstallThatBeginsOnTheAccountIsNotHandedTheNoticesOfTheOnesBefore) {
+    const auto notices = [this] { return Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs; };
+    ASSERT_EQ(notices().size(), 3u);
+    Meet("8");
+    Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{"8", 7, Cmd::GiftType::GIFT_EGG});
+    Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"});
+    const auto after = notices();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].type, FriendMsgType::F_EGG);
 }
 
 TEST_F(SocialTest, FollowingTwiceNotifiesOnceAndRefusesOneselfAndStrangers) {

@@ -6,11 +6,16 @@
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
+#include "net/GameNetwork.h"
+#include "net/HttpLite.h"
+#include "net/HttpProc.h"
 #include "net/ServiceTime.h"
+#include "net/services/social/FriendMsgService.h"
 #include "social/FriendControl.h"
 #include "social/FriendMsgController.h"
 #include "social/FriendWindows.h"
 #include "social/SocialFixture.h"
+#include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 
 namespace tuvo {
@@ -180,7 +185,8 @@ TEST_F(FriendsTest, NoticesAreSortedCappedStoredAndRemovedTogether) {
     EXPECT_EQ(Notices().GetResultMsgs().size(), 1u);
     EXPECT_EQ(Notices().GetChallengeMsgs().size(), 21u);
 
-    Notices().DealMsg({Notice(FriendMsgType::F_FOLLOW, 100 + 30)});
+    // A second follow of the same user, later.
+    Notices().DealMsg({Notice(FriendMsgType::F_FOLLOW, 100 + 30, "1")});
     Notices().RemoveFollowMsgById(130);
     Notices().Init();
     EXPECT_TRUE(std::ranges::none_of(Notices().GetFollowMsgs(), [](const auto& msg) { return msg->visitId == 130; }));
@@ -370,6 +376,45 @@ TEST_F(FriendsTest, AVisitPickedFromTheListInABusyFrameStillGoes) {
     GameStateManager::Instance().FireAction(GameAction::None);
     Friends().InitData({Player(1, "9")}, 0, 0, 0, FriendControl::VisitRandom);
     Play("wait 0.5; expect window StateLoadWindow");
+}
+
+// The server's answer with a newcomer's notices is lost on its way, as when the game closed as it came: they come at
+// the next ask, and once, however often the server hands them out again, also after the player has cleared them.
+class LostNoticesTest : public GameFixture {
+protected:
+    void Ask() {
+        Main::Instance->GameNetwork->FriendMsgService->RequestMsg(false, false);
+        Wait(1);
+    }
+    static std::tuple<size_t, size_t, size_t> Counts() {
+        const FriendMsgController& notices = *Main::Instance->FriendMsgController;
+        return {notices.GetFollowMsgs().size(), notices.GetMsgList().size(), notices.GetChallengeMsgs().size()};
+    }
+};
+
+TEST_F(LostNoticesTest, TheWelcomesNoticesWhoseAnswerWasLostComeAtTheNextAskAndOnce) {
+    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
+        const auto reply = HttpProc::Fetch(url, body);
+        return url.ends_with("/get_notify") ? std::nullopt : reply;
+    });
+    Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
+    Ask();
+    Play("expect request get_notify");
+    EXPECT_EQ(Counts(), std::tuple(0u, 0u, 0u));
+    HttpLite::SetClient(HttpProc::Fetch);
+    std::vector<bool> dots;
+    Main::Instance->EventBus->AddListener(EventId::FRIEND_RECEIVE_MSG,
+                                          [&](const Value& v) { dots.push_back(v.As<bool>()); });
+    Ask();
+    EXPECT_EQ(Counts(), std::tuple(1u, 1u, 1u));
+    Ask();
+    EXPECT_EQ(Counts(), std::tuple(1u, 1u, 1u));
+    EXPECT_THAT(dots, testing::ElementsAre(true)) << "no news lights the friends button";
+
+    Main::Instance->FriendMsgController->ClearOtherMsgList();
+    Main::Instance->FriendMsgController->Init();
+    Ask();
+    EXPECT_EQ(Counts(), std::tuple(1u, 0u, 1u));
 }
 
 }  // namespace

@@ -152,13 +152,15 @@ TEST_F(VisitTest, AVisitFromARowOfTheFriendsWindowEndsWithoutTheCurtain) {
     Cmd::FriendMessage egg;
     egg.type = Cmd::FriendMsgType::F_EGG;
     egg.visitId = 21;
-    egg.time = std::to_string(ServiceTime::CurUnixTime());
+    int64_t time = ServiceTime::CurUnixTime();
     for (const auto& [row, answered] : {std::pair{"FriendInfoGo/1", true},
                                         {"FriendInfoGo/1", false},
                                         {"MessageInfoGo/0/VisitBtn", true},
                                         {"MessageInfoGo/0/VisitBtn", false}}) {
         SCOPED_TRACE(testing::Message() << row << (answered ? "" : ", failed"));
         answered ? Prepare("pet_visit", Host(21, R"({"Data":[]})")) : Fail("pet_visit");
+        // An egg of its own each time: the same one again would be no news.
+        egg.time = std::to_string(time++);
         Main::Instance->FriendMsgController->DealMsg({egg});
         Play("window 3601; wait 1");
         if (std::string_view(row).starts_with("Message")) Play("tap MessageTab; wait 0.5");
