@@ -110,14 +110,22 @@ void GameHost::ConnectServer(const HostOptions& options) {
 void GameHost::AwaitServer() const {
     if (!m_started) return;
     if (!m_server || !m_server->IsAnySilent()) return HttpLite::WaitForExchanges();
-    if (m_server->GetHealth() == GameServer::Health::Silent) return;
     // A path that is silent holds its requests; the others are answered as ever.
+    const bool allSilent = m_server->GetHealth() == GameServer::Health::Silent;
     const std::string base = m_server->Url();
-    HttpLite::WaitForExchanges([&](const std::string& url) {
-        if (!url.starts_with(base)) return false;
+    const auto isHeld = [&](const std::string& url) {
+        if (!url.starts_with(base)) return allSilent;
         const std::string path = url.substr(base.size());
         return m_server->GetHealth(path.substr(0, path.find('?'))) == GameServer::Health::Silent;
-    });
+    };
+    HttpLite::WaitForExchanges(isHeld);
+    // A held request is waited for until it has come, so that whether the server has it does not hang on how soon a
+    // busy machine runs the thread that sends it. Each either comes and is held or ends.
+    if (!HttpLite::ClientPassesOn()) return;
+    const auto isHeldHere = [&](const std::string& url) { return url.starts_with(base) && isHeld(url); };
+    while (HttpLite::CountUnended(isHeldHere) > m_server->HeldCount()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void GameHost::StartGame() {

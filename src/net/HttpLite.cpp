@@ -19,6 +19,7 @@ struct Request {
 // A deque, because callbacks append to it while the poll holds one of its entries.
 std::deque<Request> s_requests;
 HttpProc::Client s_client = HttpProc::Fetch;
+bool s_clientPassesOn = true;
 
 }  // namespace
 
@@ -71,6 +72,11 @@ void HttpLite::WaitForExchanges(const std::function<bool(const std::string& url)
     }
 }
 
+std::size_t HttpLite::CountUnended(const std::function<bool(const std::string& url)>& isHeld) {
+    return std::ranges::count_if(
+        s_requests, [&](const Request& request) { return isHeld(request.Url) && !request.Exchange.HasEnded(); });
+}
+
 void HttpLite::WaitForExchanges(std::chrono::milliseconds most) {
     const auto deadline = std::chrono::steady_clock::now() + most;
     const auto ended = [](const Request& request) { return request.Exchange.HasEnded(); };
@@ -79,6 +85,11 @@ void HttpLite::WaitForExchanges(std::chrono::milliseconds most) {
     }
 }
 
-void HttpLite::SetClient(HttpProc::Client client) { s_client = std::move(client); }
+void HttpLite::SetClient(HttpProc::Client client, bool passesOn) {
+    s_client = std::move(client);
+    s_clientPassesOn = passesOn;
+}
+
+bool HttpLite::ClientPassesOn() { return s_clientPassesOn; }
 
 }  // namespace tuvo

@@ -33,10 +33,14 @@ public:
     static void WaitForExchanges();
     // The same for the exchanges whose URL is not held back.
     static void WaitForExchanges(const std::function<bool(const std::string& url)>& isHeld);
+    // How many of the pending exchanges whose URL is held back have not ended.
+    static std::size_t CountUnended(const std::function<bool(const std::string& url)>& isHeld);
     // The same, for at most that long.
     static void WaitForExchanges(std::chrono::milliseconds most);
-    // What carries the requests from now on; real HTTP unless replaced.
-    static void SetClient(HttpProc::Client client);
+    // What carries the requests from now on; real HTTP unless replaced. A client that answers them itself, and does
+    // not pass them on to the server at their URL, says so.
+    static void SetClient(HttpProc::Client client, bool passesOn = true);
+    static bool ClientPassesOn();
 };
 
 }  // namespace tuvo

@@ -9,7 +9,7 @@ namespace tuvo {
 namespace {
 
 // Longer than any time-out of the game's own, yet finite: some requests wait behind the curtain without one.
-constexpr time_t TimeOutSeconds = 12;
+std::atomic<time_t> s_timeOutSeconds = 12;
 constexpr std::string_view Scheme = "http://";
 constexpr int DefaultPort = 80;
 constexpr size_t MaxReplySize = 16 << 20;
@@ -29,9 +29,10 @@ std::optional<std::string> HttpProc::Fetch(const std::string& url, const std::st
 
     httplib::Client client(server.substr(0, colon),
                            colon == std::string::npos ? DefaultPort : std::atoi(server.c_str() + colon + 1));
-    client.set_connection_timeout(TimeOutSeconds);
-    client.set_read_timeout(TimeOutSeconds);
-    client.set_write_timeout(TimeOutSeconds);
+    const time_t timeOut = s_timeOutSeconds.load(std::memory_order_relaxed);
+    client.set_connection_timeout(timeOut);
+    client.set_read_timeout(timeOut);
+    client.set_write_timeout(timeOut);
     client.set_tcp_nodelay(true);
 
     std::string reply;
@@ -48,6 +49,8 @@ std::optional<std::string> HttpProc::Fetch(const std::string& url, const std::st
     if (!result || result->status / 100 != 2) return std::nullopt;
     return reply;
 }
+
+void HttpProc::SetTimeOut(std::chrono::seconds most) { s_timeOutSeconds = most.count(); }
 
 HttpProc::HttpProc(Client client, std::string url, std::string body) : m_result(std::make_shared<Result>()) {
     std::thread([result = m_result, client = std::move(client), url = std::move(url), body = std::move(body)] {

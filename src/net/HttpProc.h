@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ public:
     // Blocks until the reply's body has come; nothing for a failure. An empty request body means GET.
     using Client = std::function<std::optional<std::string>(const std::string& url, const std::string& body)>;
     static std::optional<std::string> Fetch(const std::string& url, const std::string& body);
+    // How long Fetch waits on a server that says nothing before it fails; 12 seconds unless set.
+    static void SetTimeOut(std::chrono::seconds most);
 
     // Starts at once.
     HttpProc(Client client, std::string url, std::string body);

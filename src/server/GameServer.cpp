@@ -131,6 +131,11 @@ public:
                std::ranges::any_of(m_pathHealths, [](const auto& path) { return path.second == Health::Silent; });
     }
 
+    std::size_t HeldCount() const {
+        std::lock_guard lock(m_mutex);
+        return m_heldCount;
+    }
+
     std::vector<std::string> RequestedPaths(std::size_t* count, std::vector<std::string>* messages) const {
         std::lock_guard lock(m_mutex);
         if (count) *count = m_requestCount;
@@ -191,7 +196,9 @@ private:
                 if (m_messages.size() > RememberedPaths) m_messages.pop_front();
             }
 
+            ++m_heldCount;
             m_healthChanged.wait(lock, [&] { return HealthOf(path) != Health::Silent; });
+            --m_heldCount;
             const Health health = HealthOf(path);
             if (health == Health::Down) {
                 response.status = Unavailable;
@@ -265,6 +272,7 @@ private:
     std::deque<std::string> m_paths;
     std::deque<std::string> m_messages;
     std::size_t m_requestCount = 0;
+    std::size_t m_heldCount = 0;
 
     httplib::Server m_http;
     int m_port = -1;
@@ -286,6 +294,7 @@ void GameServer::SetHealth(Health health) { m_listener->SetHealth(health); }
 GameServer::Health GameServer::GetHealth(const std::string& path) const { return m_listener->GetHealth(path); }
 void GameServer::SetHealth(const std::string& path, Health health) { m_listener->SetHealth(path, health); }
 bool GameServer::IsAnySilent() const { return m_listener->IsAnySilent(); }
+std::size_t GameServer::HeldCount() const { return m_listener->HeldCount(); }
 std::vector<std::string> GameServer::RequestedPaths(std::size_t* count, std::vector<std::string>* messages) const {
     return m_listener->RequestedPaths(count, messages);
 }

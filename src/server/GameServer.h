@@ -50,6 +50,8 @@ public:
     void SetHealth(const std::string& path, Health health);
     // Whether anything is held: the whole server, or a path, is silent.
     bool IsAnySilent() const;
+    // How many requests that came are held now.
+    std::size_t HeldCount() const;
 
     // The latest paths asked for, oldest first and without the leading slash, whatever the health was; and, when
     // asked, how many have been asked for since the start, of which these are the last, and the first kilobyte of

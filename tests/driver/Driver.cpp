@@ -20,6 +20,7 @@
 #include "engine/widgets/touch/TouchRouter.h"
 #include "framework/UserPrefs.h"
 #include "framework/util/EncryptUtils.h"
+#include "net/HttpProc.h"
 #include "server/GameServer.h"
 
 namespace tuvo::driver {
@@ -84,6 +85,11 @@ Driver::Driver(const DriverOptions& options) : m_options(options), m_chance(opti
         m_window->IgnoreInput();
     }
     m_host = std::make_unique<GameHost>(options.Host);
+    // The frames come as fast as the machine runs them, so that a request given up after some real seconds would be
+    // given up at another moment of the game in each run, and on a busy machine within a silence that a script holds
+    // for a few of the game's seconds. Against the built-in server a request waits for its answer or the server's end
+    // up to an hour, longer than any run; the game's own time-outs, in its own time, give up as ever.
+    if (m_host->Server()) HttpProc::SetTimeOut(std::chrono::hours(1));
     // A test may have a device of its own.
     if (!Audio::Device()) Audio::UseDevice(std::make_unique<ScriptedMicrophone>(m_heard));
     Audio::Played().Add({this, [this](const std::string& clip) { Record("sound", clip); }});

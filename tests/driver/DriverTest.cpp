@@ -1,10 +1,12 @@
 #include <fstream>
+#include <thread>
 
 #include "core/Main.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/touch/TouchRouter.h"
+#include "net/HttpLite.h"
 #include "support/GameFixture.h"
 #include "support/Shell.h"
 
@@ -278,6 +280,21 @@ TEST_F(DriverTest, OneCommandOfTheServerWaitsOrFailsWhileTheOthersAnswer) {
     Play("server up /signin; until coins = 1200; tap CloseBtn; until window 3305; wait 0.5; tap SignOk");
     Play("tap SignWindow/CloseBtn; server down get_friend_list; tap FriendBtn; until text \"网络异常，请重试！\"");
     Play("tap \"确定\"; server up; tap FriendBtn; until state VisitTerraceState");
+}
+
+// A request that the server holds is there for the checks however late a busy machine gets it sent, and waits for
+// its answer however many real seconds the machine takes over the game's.
+TEST_F(DriverTest, AHeldRequestIsSeenHoweverLateItIsSentAndAnsweredHoweverLateItComes) {
+    NewGame();
+    HttpLite::SetClient([](const std::string& url, const std::string& body) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return HttpProc::Fetch(url, body);
+    });
+    Play("server silent signin; tap SignInBtnRef; expect request signin");
+    // Longer than a real game's transport waits.
+    std::this_thread::sleep_for(std::chrono::seconds(13));
+    Play("server up; until coins = 1200");
+    HttpLite::SetClient(HttpProc::Fetch);
 }
 
 TEST_F(DriverTest, TheDevicesClockMovesWithoutTheTimeSinceTheStart) {

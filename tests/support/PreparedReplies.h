@@ -30,13 +30,15 @@ protected:
     // From now on the game's requests come here; `answer`, when given, may put another reply in place of a prepared
     // one.
     void TakeRequests(Answer answer = {}) {
-        HttpLite::SetClient([peer = m_peer, answer](const std::string& url, const std::string& body) {
+        const auto client = [peer = m_peer, answer](const std::string& url, const std::string& body) {
             const std::string path = url.substr(GameNetwork::ServerUrl.size());
             while (peer->IsHeld(path)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             const std::lock_guard lock(peer->Mutex);
             peer->Requests[path].push_back(body);
             return answer ? answer(path, peer->Replies[path]) : peer->Replies[path];
-        });
+        };
+        // Nothing reaches the server at their URL.
+        HttpLite::SetClient(client, false);
     }
 
     // A message, or the bytes themselves.
