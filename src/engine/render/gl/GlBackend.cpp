@@ -379,11 +379,9 @@ private:
             DrawKept(*target, width, height, lists, back, scenery->From);
         }
         std::vector<PixelBox> finished;
-        for (const PixelBox& changed : changes) {
-            drawing = changed;
-            const PixelBox grown = changed.Grown(SmoothingReach).Within(whole);
+        if (!changes.empty()) {
             for (const PixelBox& drawn :
-                 DrawChanged(*target, width, height, lists, back, grown, scenery ? scenery->From : DrawPlace{})) {
+                 DrawChanged(*target, width, height, lists, back, changes, scenery ? scenery->From : DrawPlace{})) {
                 if (!drawn.Empty()) finished.push_back(drawn);
             }
         }
@@ -408,43 +406,58 @@ private:
         glDisable(GL_SCISSOR_TEST);
     }
 
-    // Inside `drawing`, from the kept picture of what comes before `from`, or from nothing. Gives the boxes of the
-    // finished picture that may have changed.
+    // Inside the changed boxes, from the kept picture of what comes before `from`, or from nothing. Gives the boxes
+    // of the finished picture that may have changed. Each part of the drawing is done for all the boxes before the
+    // next, as the software rasteriser's threads are set to work again for each picture drawn into in turn: a small
+    // box drawn apart from the pet's would wake them three times more a frame for a few pixels.
     std::vector<PixelBox> DrawChanged(GlTarget& target, int width, int height, std::span<const DrawList> lists,
-                                      Color back, const PixelBox& finished, DrawPlace from) {
+                                      Color back, std::span<const PixelBox> changes, DrawPlace from) {
+        const PixelBox whole{glm::ivec2(0), glm::ivec2(width, height)};
+        std::vector<PixelBox> finished;
+        for (const PixelBox& changed : changes) finished.push_back(changed.Grown(SmoothingReach).Within(whole));
         const std::optional<DrawPlace> lastModel = LastModel(lists);
         lastModel ? target.BindRough() : target.BindFinished();
         glEnable(GL_SCISSOR_TEST);
-        Scissor(Vec2(0), Vec2(width, height));
-        if (from == DrawPlace{}) {
-            ClearTo(back);
-        } else {
-            target.CopyKept(drawing.Low.x, drawing.Low.y, drawing.High.x, drawing.High.y);
+        for (const PixelBox& changed : changes) {
+            drawing = changed;
+            Scissor(Vec2(0), Vec2(width, height));
+            if (from == DrawPlace{}) {
+                ClearTo(back);
+            } else {
+                target.CopyKept(drawing.Low.x, drawing.Low.y, drawing.High.x, drawing.High.y);
+            }
         }
-        // Where the lists are drawn: the rough picture's box, and after the smoothing what it gave.
-        std::vector<PixelBox> boxes{drawing};
+        // Where the lists are drawn: the rough picture's boxes, and after the smoothing what it gave.
+        std::vector<PixelBox> boxes(changes.begin(), changes.end());
         for (std::size_t index = from.List; index < lists.size(); ++index) {
             const DrawList& list = lists[index];
             const std::size_t first = index == from.List ? from.Item : 0;
             const bool smoothed = lastModel && lastModel->List == index;
             Upload(list);
-            m_depthOf = DepthBefore(list, m_order[index], first);
-            DrawItemsIn(boxes, list, index, first, smoothed ? lastModel->Item + 1 : list.Items.size(), first == 0);
+            DrawItemsIn(boxes, list, index, first, smoothed ? lastModel->Item + 1 : list.Items.size(), first == 0,
+                        DepthBefore(list, m_order[index], first));
             if (!smoothed) continue;
-            drawing = finished;
-            boxes =
-                Smooth(target, width, height, from != DrawPlace{}, !DepthTestedAbove(list, index, lastModel->Item + 1));
-            DrawItemsIn(boxes, list, index, lastModel->Item + 1, list.Items.size(), false);
+            // The models were drawn in each box from the same depth, so each leaves the same.
+            const std::optional<DrawOrder> depthAbove = m_depthOf;
+            std::vector<bool> keepsFinished;
+            for (const PixelBox& box : finished) {
+                drawing = box;
+                keepsFinished.push_back(!DepthTestedAbove(list, index, lastModel->Item + 1));
+            }
+            boxes = Smooth(target, width, height, finished, keepsFinished, from != DrawPlace{});
+            DrawItemsIn(boxes, list, index, lastModel->Item + 1, list.Items.size(), false, depthAbove);
         }
         glDisable(GL_SCISSOR_TEST);
-        return lastModel ? boxes : std::vector{finished};
+        return lastModel ? boxes : finished;
     }
 
-    // Each box in turn as `drawing`, cleared first to the list's background where it has one.
+    // Each box in turn as `drawing`, cleared first to the list's background where it has one, and drawn from the
+    // models of `depth` in the depth.
     void DrawItemsIn(std::span<const PixelBox> boxes, const DrawList& list, std::size_t listIndex, std::size_t first,
-                     std::size_t end, bool clear) {
+                     std::size_t end, bool clear, const std::optional<DrawOrder>& depth) {
         for (const PixelBox& box : boxes) {
             drawing = box;
+            m_depthOf = depth;
             AimCamera(list);
             if (clear && list.Background.a > 0) ClearTo(list.Background);
             DrawItems(list, listIndex, first, end);
@@ -509,30 +522,45 @@ private:
         }
     }
 
-    // Into the finished picture, which stays bound. Over the kept picture, only near the pixels that differ from the
-    // last frame's rough picture, into the last frame's smoothed picture, which then holds this frame's and is copied:
-    // the rest smooths as it did then. Elsewhere nothing is remembered, since a moving camera changes most pixels.
-    // There, when what is drawn above takes nothing from the depth, the finished picture is drawn again only in a few
-    // boxes round where the smoothing changed and where something above changed: elsewhere it holds what this frame
-    // would draw. Gives the boxes of the finished picture to draw again.
-    std::vector<PixelBox> Smooth(GlTarget& target, int width, int height, bool overKept, bool keepsFinished) {
+    // Inside each box, into the finished picture, which stays bound. Over the kept picture, only near the pixels that
+    // differ from the last frame's rough picture, into the last frame's smoothed picture, which then holds this
+    // frame's and is copied: the rest smooths as it did then. Elsewhere nothing is remembered, since a moving camera
+    // changes most pixels. There, in a box where what is drawn above takes nothing from the depth, the finished
+    // picture is drawn again only in a few boxes round where the smoothing changed and where something above changed:
+    // elsewhere it holds what this frame would draw. Gives the boxes of the finished picture to draw again.
+    std::vector<PixelBox> Smooth(GlTarget& target, int width, int height, std::span<const PixelBox> boxes,
+                                 const std::vector<bool>& keepsFinished, bool overKept) {
         if (!overKept) {
             target.ForgetLast();
             target.BindFinished();
-            SmoothFrom(target, width, height, Everywhere(target, width, height));
-            return {drawing};
+            for (const PixelBox& box : boxes) {
+                drawing = box;
+                SmoothFrom(target, width, height, Everywhere(target, width, height));
+            }
+            return {boxes.begin(), boxes.end()};
         }
         // The first time, the finished picture knows nothing of the smoothed one.
         const bool remembered = !target.LastPixels().empty();
         if (!remembered) RememberWhole(target, width, height);
-        const PixelBox read = drawing.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
-        const std::span<const std::uint32_t> rough = target.RoughPixels(read);
-        const SmoothingAreas areas =
-            AreasToSmooth(rough, read, target.LastPixels(), width, drawing, CellSide, SmoothingWeighs);
-        target.RememberLast(read, rough);
+        // The boxes lie far enough apart that none reads what another changes.
+        std::vector<SmoothingAreas> areas;
+        for (const PixelBox& box : boxes) {
+            const PixelBox read = box.Grown(SmoothingReach).Within({glm::ivec2(0), glm::ivec2(width, height)});
+            const std::span<const std::uint32_t> rough = target.RoughPixels(read);
+            areas.push_back(AreasToSmooth(rough, read, target.LastPixels(), width, box, CellSide, SmoothingWeighs));
+            target.RememberLast(read, rough);
+        }
         target.BindLastSmoothed();
-        SmoothFrom(target, width, height, areas);
-        const std::vector<PixelBox> redrawn = keepsFinished && remembered ? Redrawn(areas) : std::vector{drawing};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            drawing = boxes[i];
+            SmoothFrom(target, width, height, areas[i]);
+        }
+        std::vector<PixelBox> redrawn;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            drawing = boxes[i];
+            const std::vector<PixelBox> own = keepsFinished[i] && remembered ? Redrawn(areas[i]) : std::vector{drawing};
+            redrawn.insert(redrawn.end(), own.begin(), own.end());
+        }
         for (const PixelBox& box : redrawn) target.CopyLastSmoothed(box);
         target.BindFinished();
         return redrawn;
@@ -663,10 +691,20 @@ private:
     // brightness of four pixels at once, where each cell's pixels were compared and weighed one by one: a fourth less
     // (1.16 to 0.87 ms on two real frames of the terrace), and the main thread 0.3 to 1.4 % of one core less in three
     // pairs. Each time the rasteriser's threads are set to work costs some 0.7 % of one core (a frame that finished
-    // each of its ten models apart took 7 to 8 % more): a frame sets them to work three times, for the models, the
-    // smoothing and the panels. The smoothing could write the finished picture beside its own, once the last smoothed
-    // picture is copied into it ahead, so that the panels follow in the same work; not tried, as the smoothing's
-    // programs would have to be made ahead for two pictures as well, and its stores to two pictures cost too.
+    // each of its ten models apart took 7 to 8 % more), and they are set to work for each picture drawn into in turn:
+    // the rough one for the models, the last smoothed one for the smoothing, the finished one for the panels. The
+    // terrace changes in two boxes a frame, the pet's, some 625 by 655 pixels, and a bobbing button's at the lower
+    // right, 70 by 95, and each box went through all three apart: the threads were set to work five times a frame,
+    // each of them slept and woke 15 times, and the main thread switched 680 times a second. Each part is now drawn in
+    // all the boxes before the next: three times a frame, 10 wake-ups of each thread, and 480 switches of the main
+    // thread a second; in pairs at a load of 33 to 57 it took less in seven of nine, some 1 to 2 % of a frame's 34 to
+    // 39 ms of processor time. The number of threads cannot follow the size of what changed: the driver starts
+    // them when the display opens, and sets every one to work for each picture, however few of its tiles are drawn.
+    // The smoothing could write the finished picture beside its own, once the last smoothed picture is copied into it
+    // ahead, so that the panels follow in the same work and the threads are set to work twice a frame; not tried, as
+    // every program of the panels would then be built and made ahead for two pictures as well as for one, the
+    // panels would keep the smoothed picture by a colour mask of each picture, which needs a later OpenGL ES, and
+    // the smoothing's stores to two pictures cost too, for some 0.7 %.
     // The window is already shown from a back buffer in shared memory, so the copy in the window's order is the only
     // one that its path could lose; a finished picture kept in the window's order would lose it, but the finished
     // picture shares its depth with the rough one, which the smoothing reads as a picture whose rows run from the
