@@ -227,6 +227,8 @@ Vec2 TouchPoint(const Word& target) {
     const auto [object, centre] = FindShown(target);
     if (!object) FailUnseen(target);
     const Ref<SceneObject> obstacle = View().Obstacle(*object, centre);
+    // The ray met nothing of the scene there, as where a part is drawn whose collider is off.
+    if (obstacle && obstacle->Get<Camera>()) throw Failure(Format("{} is shown but takes no touch", target.Text));
     throw Failure(Format("{} is covered by {}", target.Text, obstacle ? obstacle->Path() : "the screen's edge"));
 }
 

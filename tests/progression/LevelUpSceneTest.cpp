@@ -175,7 +175,9 @@ TEST_F(LevelUpSceneTest, ThePartysGiftOpensOnlyAfterTheSong) {
     CloseLadder();
     LevelUpSceneController& scene = States().LevelUpState->SceneController();
     scene.ShowBirthDayParty(true);
-    Play("wait 2; expect pet party; tap 510,810");
+    Play("wait 2; expect pet party; expect not touchable Gift; tap 510,810");
+    EXPECT_THAT([&] { Play("tap Gift"); },
+                testing::ThrowsMessage<driver::Failure>(testing::HasSubstr("takes no touch")));
     EXPECT_TRUE(scene.IsPartyShow());
     EXPECT_TRUE(Scenes::Find("Party")->Find("Deng")->ActiveInScene());
     Play("wait 26; tap 510,810");
