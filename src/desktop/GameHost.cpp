@@ -1,5 +1,7 @@
 #include "desktop/GameHost.h"
 
+#include <atomic>
+
 #include "core/startup/AppStar.h"
 #include "data/downloads/DownloadManager.h"
 #include "data/downloads/DownloadMgr.h"
@@ -22,6 +24,9 @@ constexpr const char* UserIdKey = "UserManager.UserId";
 // What a server elsewhere is given, as the game closes, to take the last reports; one that is silent keeps the
 // window no longer.
 constexpr std::chrono::seconds ExitGrace{3};
+
+// Read on the server's threads.
+std::atomic<std::int64_t> deviceClockLeadTicks;
 
 std::string TextOf(KeyValueStore::Trouble trouble) {
     switch (trouble) {
@@ -91,7 +96,11 @@ void GameHost::ConnectServer(const HostOptions& options) {
     GameServer::Options server{
         .DataFolder = absolute(serverFolder),
         .ContentFolder = ContentFolder(),
-        .UnixTime = [] { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; },
+        .UnixTime =
+            [] {
+                return ((Clock::UtcNow() - DateTime::UnixEpoch()).Ticks - deviceClockLeadTicks) /
+                       TimeSpan::TicksPerSecond;
+            },
         .Seed = options.ServerSeed,
         .TokenWord = WebPages::TokenWord(),
         .KeepsMessages = options.KeepRequests,
@@ -106,6 +115,8 @@ void GameHost::ConnectServer(const HostOptions& options) {
     }
     GameNetwork::ServerUrl = m_server->Url();
 }
+
+void GameHost::SetDeviceClockLead(TimeSpan lead) { deviceClockLeadTicks = lead.Ticks; }
 
 void GameHost::AwaitServer() const {
     if (!m_started) return;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "desktop/HostOptions.h"
+#include "engine/core/DateTime.h"
 
 namespace tuvo {
 
@@ -29,6 +30,9 @@ public:
     GameServer* Server() const { return m_server.get(); }
     // Waits for the requests in flight, but those that the server holds back while it or their path is silent.
     void AwaitServer() const;
+    // How far the device's clock is set from the true time, which the server inside the process keeps: a child's
+    // tablet a day ahead. Zero unless a test sets it.
+    static void SetDeviceClockLead(engine::TimeSpan lead);
 
 private:
     void ConnectServer(const HostOptions& options);

@@ -79,6 +79,8 @@ Driver::Driver(const DriverOptions& options) : m_options(options), m_chance(opti
     setenv("TZ", "CST-8", 1);
     tzset();
     Clock::Simulate(options.Now);
+    m_deviceClockLead = options.DeviceClockLead;
+    GameHost::SetDeviceClockLead(m_deviceClockLead);
     Random::Seed(options.Seed);
     if (options.Show) {
         m_window = std::make_unique<DesktopWindow>();
@@ -267,9 +269,13 @@ void Driver::Away(Command& command) {
     Step();
 }
 
-// The device's clock set while the game plays on, which the time since the start takes no notice of.
+// The device's clock set while the game plays on, which the time since the start takes no notice of. Alone, the
+// server's clock stays where it was, and the device keeps its own off by as much from then on.
 void Driver::ClockCommand(Command& command) {
-    Clock::SetWallClock(command.Duration(true));
+    const bool alone = command.Accept("device");
+    const TimeSpan by = command.Duration(true);
+    Clock::SetWallClock(by);
+    if (alone) GameHost::SetDeviceClockLead(m_deviceClockLead = m_deviceClockLead + by);
     Step();
 }
 
@@ -293,13 +299,13 @@ void Driver::Hitch(Command& command) {
 void Driver::RestartCommand(Command& command) {
     const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration(true);
     command.ExpectEnd();
-    throw Restart{Clock::Now() + span};
+    throw Restart{Clock::Now() + span, false, {}, {}, m_deviceClockLead};
 }
 
 void Driver::Kill(Command& command) {
     const TimeSpan span = command.AtEnd() ? TimeSpan() : command.Duration(true);
     command.ExpectEnd();
-    throw Restart{Clock::Now() + span, true};
+    throw Restart{Clock::Now() + span, true, {}, {}, m_deviceClockLead};
 }
 
 void Driver::Reinstall(Command& command) {
@@ -319,7 +325,7 @@ void Driver::Player(Command& command) {
     const std::string name = word();
     const std::string account = command.Accept("as") ? word() : "";
     command.ExpectEnd();
-    throw Restart{Clock::Now(), false, name, account};
+    throw Restart{Clock::Now(), false, name, account, m_deviceClockLead};
 }
 
 void Driver::Start(Command&) {

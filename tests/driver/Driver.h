@@ -16,6 +16,8 @@ struct DriverOptions {
     HostOptions Host{.KeepRequests = true};
     std::uint64_t Seed = 1;
     DateTime Now = DateTime::From(2030, 1, 7, 9, 0, 0, DateKind::Local);
+    // How far this device's clock is from the server's, which `Now` is on: `Now` is the device's.
+    TimeSpan DeviceClockLead;
     bool Show = false;
     // Faults are printed, and fail nothing.
     bool KeepGoing = false;
@@ -37,6 +39,8 @@ public:
         std::string Player;
         // Whose account that device logs in to the first time, when it is another player's.
         std::string Account;
+        // How far the clock of the device that this life ends on is from the server's.
+        TimeSpan DeviceClockLead;
     };
 
     explicit Driver(const DriverOptions& options);
@@ -140,6 +144,7 @@ private:
     };
 
     DriverOptions m_options;
+    TimeSpan m_deviceClockLead;
     std::unique_ptr<DesktopWindow> m_window;
     std::unique_ptr<GameHost> m_host;
     std::mt19937 m_chance;  // the monkey's own, so that it leaves the game's luck alone

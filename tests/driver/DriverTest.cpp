@@ -53,6 +53,20 @@ TEST(DriverProgramTest, ARestartAndAKillKeepTheSaveAndMoveTheClock) {
     EXPECT_EQ(run.Status, 0) << run.Output;
 }
 
+TEST(DriverProgramTest, ADevicesClockSetAloneStaysOffOnThatDeviceThroughItsRestarts) {
+    const ShellResult run = Drive(
+        "include steps/new-game.play; clock device 1d; restart; look; player B; look; clock device -2d; "
+        "player A; look; player B; look");
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    const std::vector<std::string> times = {
+        "time: 2030-01-08T09:", "time: 2030-01-07T09:", "time: 2030-01-08T09:", "time: 2030-01-05T09:"};
+    std::size_t from = 0;
+    for (const std::string& time : times) {
+        from = run.Output.find(time, from);
+        ASSERT_NE(from, std::string::npos) << time << "\n" << run.Output;
+    }
+}
+
 TEST(DriverProgramTest, AStoredTimeIsWrittenAndReadOnTheScriptsClock) {
     const ShellResult run = Drive(
         "include steps/new-game.play; kill; set pref MainGameLogic.PreviousCalculationDateTime 2030-01-07T05:00:00; "

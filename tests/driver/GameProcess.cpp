@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <map>
 
 #include "driver/TemporaryFolder.h"
 
@@ -48,10 +49,9 @@ std::string Obey(const DriverOptions& options, int socket) {
         }
         return {Done};
     } catch (const Driver::Restart& restart) {
-        if (!restart.Killed) {
-            return Restarting + ToText(restart.Now.Ticks) + '\n' + restart.Player + '\n' + restart.Account;
-        }
-        Send(socket, Killed + ToText(restart.Now.Ticks));
+        const std::string clocks = ToText(restart.Now.Ticks) + ' ' + ToText(restart.DeviceClockLead.Ticks);
+        if (!restart.Killed) return Restarting + clocks + '\n' + restart.Player + '\n' + restart.Account;
+        Send(socket, Killed + clocks);
         raise(SIGKILL);
         return {};
     }
@@ -104,11 +104,14 @@ std::optional<GameProcess::NextLife> GameProcess::Run(const ScriptLine& line) {
     Reap(line.Place + ": " + line.Text, answer.starts_with(Killed));
     if (answer.empty()) throw Failure(Format("{}: {}\n  the game ended by itself", line.Place, line.Text));
     const std::size_t end = answer.find('\n');
+    const std::string clocks = answer.substr(1, end == answer.npos ? answer.npos : end - 1);
+    const std::size_t space = clocks.find(' ');
     const std::string names = end == answer.npos ? "" : answer.substr(end + 1);
     const std::size_t parted = names.find('\n');
-    return NextLife{{*ParseLong(answer.substr(1, end - 1)), DateKind::Local},
+    return NextLife{{*ParseLong(clocks.substr(0, space)), DateKind::Local},
                     names.substr(0, parted),
-                    parted == names.npos ? "" : names.substr(parted + 1)};
+                    parted == names.npos ? "" : names.substr(parted + 1),
+                    {*ParseLong(clocks.substr(space + 1))}};
 }
 
 void GameProcess::Quit() {
@@ -137,12 +140,21 @@ void Play(Script script, DriverOptions options) {
     };
     logIn(FirstPlayer);
 
+    // Each device's clock keeps its own distance from the server's.
+    std::map<std::string, TimeSpan> clockLeads;
+    std::string device = FirstPlayer;
     std::optional<GameProcess> game(options);
     while (const std::optional<ScriptLine> line = script.Next()) {
         const std::optional<GameProcess::NextLife> next = game->Run(*line);
         if (!next) continue;
         options.Now = next->Now;
         ++options.Seed;
+        clockLeads[device] = next->DeviceClockLead;
+        if (!next->Player.empty()) {
+            device = next->Player;
+            options.Now = next->Now - next->DeviceClockLead + clockLeads[device];
+        }
+        options.DeviceClockLead = clockLeads[device];
         if (!next->Player.empty()) {
             const bool isFirst = next->Player == FirstPlayer;
             options.Host.DataFolder = isFirst ? shared : shared / "players" / next->Player;

@@ -22,6 +22,8 @@ public:
         std::string Player;
         // Whose account that player's device logs in to, when it is another's.
         std::string Account;
+        // How far the clock of the device that this life ended on is from the server's.
+        TimeSpan DeviceClockLead;
     };
 
     // Answers how the next life begins when the line ended this one. Throws a `Failure`.
