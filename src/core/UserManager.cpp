@@ -309,7 +309,7 @@ bool UserManager::UseFlower() { return UseOne(UserFlowerKey, UserFlower); }
 
 int UserManager::GetUserEnergy() {
     const DateTime now = ServiceTime::CurTime();
-    if (!Utils::CompareDateTime(UserPrefs::GetDateTime(UserGetEnergyTime), now)) {
+    if (!Utils::CompareDateTime(ServiceTime::DayStampNotAfterNow(UserGetEnergyTime), now)) {
         UserPrefs::SetDateTimeDirect(UserGetEnergyTime, now);
         StoreCount(UserEnergyKey, std::max(UserPrefs::GetInt(UserEnergyKey), DailyEnergy));
     }
@@ -359,7 +359,7 @@ void UserManager::SetCreateTime(const std::string& unixSeconds) {
     if (const auto seconds = ParseLong(unixSeconds)) SetCreateTime(Utils::Unix2DateTime(*seconds));
 }
 
-DateTime UserManager::GetGiveTime() const { return UserPrefs::GetDateTime(UserGiveTimeKey); }
+DateTime UserManager::GetGiveTime() const { return ServiceTime::DayStampNotAfterNow(UserGiveTimeKey); }
 
 void UserManager::SaveGiveTime(DateTime time) {
     UserPrefs::SetDateTimeDirect(UserGiveTimeKey, time);

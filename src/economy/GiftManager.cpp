@@ -160,8 +160,11 @@ bool GiftManager::IsVip() const { return IsBought(SDKProduct::GiftVip); }
 
 bool GiftManager::IsClaimedToday(const char* key) const {
     const auto inThisRun = m_claimedInThisRun.find(key);
-    if (inThisRun != m_claimedInThisRun.end() && !ServiceTime::IsNewDaySince(inThisRun->second)) return true;
-    return !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(key));
+    if (inThisRun != m_claimedInThisRun.end() && !ServiceTime::IsNewDaySince(inThisRun->second)) {
+        ServiceTime::KeepDayStampNotAfterNow(inThisRun->second);
+        return true;
+    }
+    return !ServiceTime::IsNewDaySince(ServiceTime::DayStampNotAfterNow(key));
 }
 
 void GiftManager::Claim(const char* key) {

@@ -110,8 +110,8 @@ private:
 
     std::vector<std::string> GiftBoughts;
     // The day of each claim made in this run, which holds for that day even if its stored date is lost. A game left
-    // open past midnight may claim again.
-    std::map<std::string, DateTime> m_claimedInThisRun;
+    // open past midnight may claim again. A day stamped while the device's clock stood further ahead is brought back.
+    mutable std::map<std::string, DateTime> m_claimedInThisRun;
     std::optional<double> openGiftTime;
     bool m_isOpenGift = false;
     bool m_isOpenGiftWindow = false;

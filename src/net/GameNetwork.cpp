@@ -94,7 +94,7 @@ void GameNetwork::UploadUserInfo() {
 void GameNetwork::SetServiceTime(std::string_view text) {
     const auto seconds = ParseLong(text);
     if (!seconds) return;
-    ServiceTime::SetCurUnixTime(*seconds);
+    ServiceTime::SetToServerTime(*seconds);
     // A server behind the device's clock sets the clock back past the last poll: counted from where it stood, the
     // next poll would wait until the server caught up, for as long as the device had been ahead, and no notice came.
     m_requestMsgTime = std::min(m_requestMsgTime, *seconds);

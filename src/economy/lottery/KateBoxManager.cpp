@@ -20,7 +20,7 @@ constexpr const char* AdsRewardDayKey = "KateBoxManager.AdsRewardDayKey";
 constexpr const char* AdsRewardTimeKey = "KateBoxManager.AdsRewardTimeKey";
 constexpr const char* AdsRewardCoolKey = "KateBoxManager.AdsRewardCoolKey";
 
-bool IsToday(const char* key) { return !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(key)); }
+bool IsToday(const char* key) { return !ServiceTime::IsNewDaySince(ServiceTime::DayStampNotAfterNow(key)); }
 
 Cmd::ExchangeItem OutfitOr(const AddOnPtr& outfit, const Cmd::ExchangeItem& instead) {
     return outfit && !outfit->IsBought() ? Cmd::ExchangeItem{outfit->Id(), 1} : instead;
@@ -74,6 +74,7 @@ Cmd::ExchangeItem KateBoxManager::PrizeFor(int roll) {
 }
 
 bool KateBoxManager::IsGetDayReward() const {
+    if (m_currentIsGet) ServiceTime::KeepDayStampNotAfterNow(*m_currentIsGet);
     return (m_currentIsGet && !ServiceTime::IsNewDaySince(*m_currentIsGet)) || IsToday(DayRewardKey);
 }
 

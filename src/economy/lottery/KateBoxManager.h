@@ -49,8 +49,8 @@ private:
     void Draw(int times);
 
     // When the daily reward was taken in this run: it holds for that day, and a game left open past midnight may
-    // take the next day's.
-    std::optional<DateTime> m_currentIsGet;
+    // take the next day's. A day stamped while the device's clock stood further ahead is brought back.
+    mutable std::optional<DateTime> m_currentIsGet;
 };
 
 }  // namespace tuvo

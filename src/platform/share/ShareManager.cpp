@@ -75,7 +75,7 @@ void ShareManager::RewardFirstShare() {
 }
 
 bool ShareManager::TodayShared() const {
-    return !ServiceTime::IsNewDaySince(UserPrefs::GetDateTime(CurrentShareDayKey));
+    return !ServiceTime::IsNewDaySince(ServiceTime::DayStampNotAfterNow(CurrentShareDayKey));
 }
 
 void ShareManager::SetTodayShare() { UserPrefs::SetDateTimeDirect(CurrentShareDayKey, ServiceTime::CurTime()); }

@@ -24,7 +24,9 @@ OnlineManager::OnlineManager() {
 }
 
 bool OnlineManager::BeginDayIfDue() {
-    if (!ServiceTime::IsNewDaySince(Utils::Unix2DateTime(UserPrefs::GetLong(Key_RecordDate)))) return false;
+    std::int64_t day = UserPrefs::GetLong(Key_RecordDate);
+    if (ServiceTime::KeepDayStampNotAfterNow(day)) UserPrefs::SetLong(Key_RecordDate, day);
+    if (!ServiceTime::IsNewDaySince(Utils::Unix2DateTime(day))) return false;
     UserPrefs::SetLong(Key_RecordDate, ServiceTime::CurUnixTime());
     UserPrefs::SetFloat(Key_OnlineTime, 0);
     UserPrefs::SetInt(Key_RewardProcess, -1);

@@ -71,7 +71,8 @@ void AllTaskEntity::Describe(Fields& fields) {
 
 void TaskManager::DataInit() {
     if (!std::exchange(m_dataInit, true)) m_record = UserPrefs::GetXml(PrefPath, AllTaskEntity());
-    if (ServiceTime::IsNewDaySince(m_record.LastTaskTime)) BeginDay();
+    if (ServiceTime::IsNewDaySince(m_record.LastTaskTime)) return BeginDay();
+    if (ServiceTime::KeepDayStampNotAfterNow(m_record.LastTaskTime)) SaveData();
 }
 
 void TaskManager::OnNewDay() {
