@@ -6,6 +6,11 @@
 #include "engine/scene/Stage.h"
 
 namespace engine {
+namespace {
+
+constexpr int MostCallsInAFrame = 10;
+
+}  // namespace
 
 Scheduler& Scheduler::Instance() {
     static Scheduler scheduler;
@@ -55,11 +60,15 @@ void Scheduler::RunCalls() {
     for (Pending& pending : m_calls) {
         if (!pending.owner || pending.scheduledFrame == Clock::FrameCount()) continue;
         pending.remaining -= Clock::DeltaTime();
-        if (pending.remaining > 1e-5f) continue;
-        Behaviour& owner = *pending.owner;
-        pending.remaining = std::max(pending.remaining + pending.interval, 0.f);
-        if (pending.interval <= 0) pending.owner = nullptr;
-        Stage::Guard(owner, pending.call);
+        // A repeating call comes once for each of its intervals that the frame has passed, so that one every tenth of
+        // a second comes ten times a second also at 8 frames a second. One far behind starts counting again.
+        int calls = 0;
+        while (pending.owner && pending.remaining <= 1e-5f && calls++ < MostCallsInAFrame) {
+            Behaviour& owner = *pending.owner;
+            pending.remaining = calls < MostCallsInAFrame ? pending.remaining + pending.interval : pending.interval;
+            if (pending.interval <= 0) pending.owner = nullptr;
+            Stage::Guard(owner, pending.call);
+        }
     }
 }
 

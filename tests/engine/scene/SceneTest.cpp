@@ -135,5 +135,25 @@ TEST(Scene, RoutinesNestAndStopWhenHiddenWhileDelayedCallsGoOn) {
     EXPECT_EQ(Heard(), "p.release");
 }
 
+// Ten calls a second at any frame rate, and a stalled frame, a third of a second of game time, has three.
+TEST(Scene, ARepeatingCallComesForEachIntervalTheFramePassed) {
+    const Ref<Probe> probe = MakeProbe("p");
+    Heard();
+    int calls = 0;
+    probe->CallRepeatedly("tenths", 0.1f, 0.1f, [&] { ++calls; });
+    struct Case {
+        float Seconds;
+        int Frames, Calls;
+    };
+    for (const auto& [seconds, frames, expected] : {Case{1.f / 8, 16, 20}, Case{1.f / 60, 120, 20}, Case{2, 1, 3}}) {
+        calls = 0;
+        for (int frame = 0; frame < frames; ++frame) Frame::Step(seconds);
+        EXPECT_NEAR(calls, expected, 1) << seconds;
+    }
+    probe->Object().Destroy();
+    Pass(0.1f);
+    Heard();
+}
+
 }  // namespace
 }  // namespace engine
