@@ -7,6 +7,7 @@
 #include "rooms/bathroom/FoamControl.h"
 #include "rooms/bathroom/ShowerControl.h"
 #include "rooms/teeth/TeethDirt.h"
+#include "rooms/teeth/WashControl.h"
 #include "support/GameFixture.h"
 
 namespace tuvo {
@@ -133,6 +134,26 @@ TEST_F(BathroomTest, ThePetComesToTheBasinWithoutItsWishAndAToolGoesBackTheWayIt
     Play("press ToothBrush; move 320,500 0.3; release");
     const AnimatorState putDown = Scenes::Find("ToothBrush")->Get<Animator>()->CurrentState();
     EXPECT_NEAR(putDown.NormalizedTime, 0.6f, 0.2f);
+}
+
+// A second of brushing takes as much dirt on a slow device as on a fast one.
+TEST_F(BathroomTest, BrushingCleansAsFastAtAnyFrameRate) {
+    Play("include steps/grown-pet.play; set teeth 0; tap BathroomBtn; until state Bathroom; wait 1");
+    Play("tap 580,590; until window 3203; wait 0.5");
+    TeethDirt::Rows& brush = WashControl::Dirt.Brush;
+    std::map<int, float> perSecond;
+    for (const int rate : {30, 8, 60}) {
+        Play(Format("rate {}; press ToothBrush; move 320,500 0.7", rate));
+        // Far from the pay for two thirds of the dirt.
+        brush = {1, 1};
+        const float started = Clock::Time();
+        Play("rub 320,500 0.8");
+        perSecond[rate] = (2 - brush.Upper - brush.Lower) / (Clock::Time() - started);
+        Play("release; wait 1");
+    }
+    EXPECT_GT(perSecond[30], 0.2f);
+    EXPECT_NEAR(perSecond[8], perSecond[30], perSecond[30] * 0.15f);
+    EXPECT_NEAR(perSecond[60], perSecond[30], perSecond[30] * 0.15f);
 }
 
 }  // namespace

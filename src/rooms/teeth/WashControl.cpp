@@ -210,7 +210,8 @@ void WashControl::Work(Tool& tool, Vec3 finger) {
 
     AudioManager::KeepLooping(tool.Sound, AudioSrc);
     float& pool = position.y > (tool.UpLeft.y + tool.DownRight.y) / 2 ? tool.Pools->Upper : tool.Pools->Lower;
-    pool = std::max(0.0f, pool - ReduceValue);
+    // ReduceValue is a thirtieth of a second's scrub, so that a second cleans as much at any frame rate.
+    pool = std::max(0.0f, pool - ReduceValue * Clock::DeltaTime() * TunedFramesPerSecond);
     UpdateTeethDirt();
     if (&tool == &m_brush) AddFoam(hit->Point, mouth.Object());
     CheckClean(tool);

@@ -22,11 +22,12 @@ private:
 };
 
 // The toothbrush and the tooth pick. A tool's own clips carry it to the mouth and back; there the finger moves its
-// parent within a small rectangle, and every move scrubs the upper or the lower row.
+// parent within a small rectangle, and every move scrubs the upper or the lower row for the time it took.
 class WashControl : public Behaviour {
 public:
     static constexpr float StartTime = 0.683f;
     static constexpr float ReduceValue = 0.015f;
+    static constexpr float TunedFramesPerSecond = 30;
     // A tool that removes more than this pays, once a visit.
     static constexpr float GetGoldCleanliness = 0.7f;
 
