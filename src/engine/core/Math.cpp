@@ -23,7 +23,13 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
-float Repeat(float value, float length) { return value - std::floor(value / length) * length; }
+// By the exact remainder: value - floor(value / length) * length rounds to a little below 0 for a value just short of a
+// multiple, as a looping clip's time often is, and a time before the clip's start is none of its keys.
+float Repeat(float value, float length) {
+    float rest = std::fmod(value, length);
+    if (rest < 0) rest += length;
+    return rest >= length ? 0 : rest;
+}
 float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2) - length); }
 
 float DeltaAngle(float from, float to) {

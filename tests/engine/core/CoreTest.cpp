@@ -80,6 +80,20 @@ TEST(Math, TurnsLeftHandedAndReadsEulerAnglesBack) {
     }
 }
 
+// Just short of a multiple of the length, as a looping clip's time comes after an hour of frames, is still in range.
+TEST(Math, RepeatStaysWithinTheLength) {
+    for (const float length : {0.7f, 1.1f, 2.5f}) {
+        for (int turns = 1; turns < 20000; ++turns) {
+            const float value = std::nextafter(static_cast<float>(turns) * length, 0.f);
+            const float wrapped = Repeat(value, length);
+            ASSERT_TRUE(wrapped >= 0 && wrapped < length) << value << " in " << length << " is " << wrapped;
+        }
+    }
+    EXPECT_FLOAT_EQ(Repeat(-0.25f, 2), 1.75f);
+    EXPECT_FLOAT_EQ(Repeat(5.5f, 2), 1.5f);
+    EXPECT_EQ(Repeat(std::nextafter(0.f, -1.f), 2), 0);
+}
+
 TEST(Strings, Utf8SurvivesTheRoundTripAndBadBytesDoNotEatTheRest) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé河🦛")), "aé河🦛");
     EXPECT_EQ(DecodeUtf8("\xE6\xB2"
