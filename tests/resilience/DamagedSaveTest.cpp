@@ -143,6 +143,7 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "MailManager.MailKey",
         "MailService.Info",
         "UserService.BackupOffered",
+        "UserService.Beginning",
         "VisitController.FreeEggKey",
         "VisitController.FreeFlowerKey",
         "VisitService.SendEggs",

@@ -149,8 +149,30 @@ void UserService::FirstInGame() {
     // Until the server has answered, each start asks again: a new install that found the server down would otherwise
     // never see its copy, and overwrite it at level 2.
     UserPrefs::SetInt(BackupOfferedKey, 1);
+    UserPrefs::SetInt(BeginningKey, 1);
     UserPrefs::Save();
     SendData(Path, Cmd::SetUserBak{UserId()}, {this, &UserService::FisrtCallBack});
+}
+
+bool UserService::HasBegun() const { return UserPrefs::GetInt(BeginningKey) != 1; }
+
+void UserService::AfterBeginning(bool waits, std::function<void(bool begun, bool waited)> then) {
+    if (HasBegun()) return then(true, waits);
+    m_afterBeginning.push_back({std::move(then), waits});
+    FirstInGame();
+    // Past the wait's time-out the player is told that it failed, and what they asked for is not done for them.
+    if (waits) Main::Instance->GameNetwork->OpenWaitWindow({this, &UserService::FisrtCallBack}, false);
+}
+
+void UserService::Began(bool answered) {
+    GameNetwork& network = *Main::Instance->GameNetwork;
+    const HttpDoneCallback callback{this, &UserService::FisrtCallBack};
+    const bool waited = network.IsWaitingFor(callback);
+    for (const AfterAnswer& after : std::exchange(m_afterBeginning, {})) after.Then(answered, after.Waits && waited);
+    // A wait that nothing took over ends here.
+    if (!network.IsWaitingFor(callback)) return;
+    if (answered) return network.CloseWaitWindow();
+    ShowNetworkTip();
 }
 
 Cmd::UserInfo UserService::CollectUserInfo() const {
@@ -218,16 +240,21 @@ void UserService::UserCallBack(const std::string& data, HttpState state) {
 void UserService::FisrtCallBack(const std::string& data, HttpState state) {
     SceneSwitcher::IsNetLoaded = true;
     const auto reply = ReadReply<Cmd::ReturnUserBak>(data, state);
-    if (!reply) return;
+    if (!reply) return Began(false);
+    UserPrefs::Remove(BeginningKey);
     TakeServerFacts(*reply);
     Main::Instance->UserManager->SetCreateTime(ServiceTime::CurTime());
     Main::Instance->GameNetwork->ChannelSerivce->GetDollShow();
     Main::Instance->VisitController->GiveEggFlower();
     Main::Instance->GameNetwork->NewMailService->GetMailInfo(false);
 
-    if (!IsAccepted(reply) || !reply->message) return ForgetBackupOffer();
-    SeriveUserInfo = *reply->message;
-    AskReplaceUserInfo = true;
+    if (IsAccepted(reply) && reply->message) {
+        SeriveUserInfo = *reply->message;
+        AskReplaceUserInfo = true;
+    } else {
+        ForgetBackupOffer();
+    }
+    Began(true);
 }
 
 bool UserService::IsBackupOffered() const { return UserPrefs::GetInt(BackupOfferedKey) == 1; }

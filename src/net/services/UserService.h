@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "net/BaseService.h"
 #include "net/messages/Account.h"
 
@@ -29,14 +32,28 @@ public:
     static constexpr const char* BackupOfferedKey = "UserService.BackupOffered";
     bool IsBackupOffered() const;
     void ForgetBackupOffer();
+    // The server learns from the ask for the copy that this install began on the account, and until then would hand
+    // it again the mails that the installs before it took: the mail waits for that ask's answer.
+    static constexpr const char* BeginningKey = "UserService.Beginning";
+    bool HasBegun() const;
+    // Runs `then` at once when the server knows of this install; otherwise asks for the copy and runs it with the
+    // answer, given false when none came. A player who `waits` sees the wait window meanwhile, and `then` is told
+    // whether they still wait.
+    void AfterBeginning(bool waits, std::function<void(bool begun, bool waited)> then);
 
 private:
     void UserCallBack(const std::string& data, HttpState state);
     void FisrtCallBack(const std::string& data, HttpState state);
 
     Cmd::UserInfo CollectUserInfo() const;
+    void Began(bool answered);
 
     bool m_uploadAgain = false;
+    struct AfterAnswer {
+        std::function<void(bool, bool)> Then;
+        bool Waits = false;
+    };
+    std::vector<AfterAnswer> m_afterBeginning;
 };
 
 }  // namespace tuvo

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "net/GameNetwork.h"
+#include "net/services/UserService.h"
 #include "social/MailManager.h"
 #include "ui/WindowManager.h"
 
@@ -9,6 +10,13 @@ namespace tuvo {
 
 void NewMailService::GetMailInfo(bool askNet) {
     if (!HasUserId()) return;
+    UserService& account = *Main::Instance->GameNetwork->UserService;
+    if (!account.HasBegun()) {
+        // A box asked for opens once the server knows of this install, unless its answer offers the copy back.
+        return account.AfterBeginning(askNet, [this](bool begun, bool waited) {
+            if (begun) GetMailInfo(waited && !Main::Instance->GameNetwork->UserService->AskReplaceUserInfo);
+        });
+    }
     const HttpDoneCallback callback{this, &NewMailService::FirstMailCallBack};
     // A request still on its way answers this one too, and a player who asked for the box still gets it.
     m_askNet = askNet || (m_askNet && HttpLite::IsPending(callback));
