@@ -47,6 +47,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS travel (
         player INTEGER PRIMARY KEY, energy INTEGER, bonus_start INTEGER, reward INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS photos (player INTEGER, photo INTEGER, PRIMARY KEY (player, photo));
+    CREATE TABLE IF NOT EXISTS reward_claims (player INTEGER, reward INTEGER, ask BLOB, PRIMARY KEY (player, reward));
 )";
 
 [[noreturn]] void Fail(sqlite3* database) {

@@ -183,12 +183,20 @@ Cmd::Default_out Commands::ClaimReward(Caller caller, const Cmd::DeliveryReward&
             break;
         }
     }
+    // A claim asked again, its answer lost, is granted again, as it was, to that claim alone: the account's other
+    // device may have claimed the same reward meanwhile, and been paid it.
+    if (!request.ask.empty() && request.reward_id > 0 && request.reward_id <= travel.Reward) {
+        const bool granted = m_pastimes.RewardClaim(caller.Id, request.reward_id) == request.ask;
+        return granted ? ReplyWith<Cmd::Default_out>(Status::SUCCESS)
+                       : ReplyWith<Cmd::Default_out>(Status::FAILURE, "这个奖励已经领过啦");
+    }
     const int photos = static_cast<int>(m_pastimes.Photos(caller.Id).size());
     if (!next || next->ID != request.reward_id || photos < next->ID) {
         return ReplyWith<Cmd::Default_out>(Status::FAILURE, "还不能领取这个奖励");
     }
     travel.Reward = next->ID;
     m_pastimes.Put(caller.Id, travel);
+    m_pastimes.KeepRewardClaim(caller.Id, next->ID, request.ask);
     return ReplyWith<Cmd::Default_out>(Status::SUCCESS);
 }
 

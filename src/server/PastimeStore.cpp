@@ -69,6 +69,15 @@ int64_t PastimeStore::LastMessage(int32_t owner) {
     return query.Step() ? query.Number(0) : 0;
 }
 
+void PastimeStore::KeepRewardClaim(int32_t player, int reward, const std::string& ask) {
+    Query(m_database, "REPLACE INTO reward_claims VALUES (?, ?, ?)", player, reward, ask).Run();
+}
+
+std::string PastimeStore::RewardClaim(int32_t player, int reward) {
+    Query query(m_database, "SELECT ask FROM reward_claims WHERE player = ? AND reward = ?", player, reward);
+    return query.Step() ? query.Bytes(0) : std::string();
+}
+
 std::optional<PastimeStore::Travel> PastimeStore::TravelOf(int32_t player) {
     Query query(m_database, "SELECT energy, bonus_start, reward FROM travel WHERE player = ?", player);
     if (!query.Step()) return std::nullopt;

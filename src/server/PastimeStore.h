@@ -41,6 +41,9 @@ public:
     // Null for a player who never asked.
     std::optional<Travel> TravelOf(int32_t player);
     void Put(int32_t player, const Travel& travel);
+    // The claim that a reward was granted to, by its name; empty for one that named none.
+    void KeepRewardClaim(int32_t player, int reward, const std::string& ask);
+    std::string RewardClaim(int32_t player, int reward);
     std::set<int> Photos(int32_t player);
     void AddPhoto(int32_t player, int photo);
 

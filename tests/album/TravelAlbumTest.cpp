@@ -22,7 +22,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "net/GameNetwork.h"
+#include "net/HttpLite.h"
+#include "net/HttpProc.h"
 #include "net/ServiceTime.h"
+#include "net/services/pastimes/TravelService.h"
 #include "pet/CharacterData.h"
 #include "pet/OwnPet.h"
 #include "support/GameFixture.h"
@@ -53,6 +57,29 @@ protected:
     static TravelPanel& Album(TravelWindow& window) { return *window.tPanel; }
     static std::string Text(const Ref<Label>& label) { return label->Text(); }
 };
+
+// A claim that the server granted while its answer was lost is paid once when the game settles it, as at a start: the
+// claim asked again under its name is granted to it alone.
+TEST_F(TravelAlbumTest, ARewardGrantedWhoseAnswerWasLostIsPaidOnceWhenSettled) {
+    Enter();
+    for (int outing = 0; outing < 5; ++outing) {
+        if (outing > 0) Play("tap AlbumClose");
+        Play("tap TravelBtn; until visible Detail within 12; tap Detail/CloseContainer; until not visible Detail");
+    }
+    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
+        const auto reply = HttpProc::Fetch(url, body);
+        return url.ends_with("/delivery/reward") ? std::nullopt : reply;
+    });
+    Play("tap \"点击领取\"; wait 2; expect coins = 1000");
+    HttpLite::SetClient(HttpProc::Fetch);
+    ASSERT_EQ(KeyValueStore::Instance().GetInt(TravelService::ClaimedRewardKey), 5);
+    TravelService& travel = *Main::Instance->GameNetwork->TravelService;
+    travel.SettleClaimedReward();
+    Play("until coins = 1500; wait 1");
+    EXPECT_FALSE(KeyValueStore::Instance().HasKey(TravelService::ClaimedRewardKey));
+    travel.SettleClaimedReward();
+    Play("wait 1; expect coins = 1500");
+}
 
 TEST_F(TravelAlbumTest, TheEnergyShowsAsOwnedOrAsTheWaitForTheNextFreeEnergy) {
     TravelWindow& window = Enter();

@@ -159,6 +159,7 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "ARPhotoGuide",
         "Travel.AddEnergyKey",
         "TravelService.ClaimedReward",
+        "TravelService.ClaimAsk",
         "photoPageOrder",
         "PhotoCompose",
         "Farm.FarmGameEntity",

@@ -179,8 +179,8 @@ protected:
     }
 
     Cmd::TakePhoto Travel() { return Ask<Cmd::TakePhoto>("delivery/travel", Cmd::Travel{"7"}); }
-    Cmd::Status Claim(int threshold) {
-        return Ask<Cmd::Default_out>("delivery/reward", Cmd::DeliveryReward{"7", threshold}).status;
+    Cmd::Status Claim(int threshold, const std::string& ask = "") {
+        return Ask<Cmd::Default_out>("delivery/reward", Cmd::DeliveryReward{"7", threshold, ask}).status;
     }
 };
 
@@ -206,6 +206,25 @@ TEST_F(TravelTablesTest, EachOutingBringsANewPhotoUntilAllAreThereAndEachRewardI
     EXPECT_EQ(Travel().status, Status::FAILURE);
     const auto data = Ask<Cmd::ReturnDeliveryData>("delivery/init_data", Cmd::InitDeliveryData{"7"});
     EXPECT_EQ(std::tuple(data.energy, data.reward_id, data.my_photo_info.size()), std::tuple(0, 3, 3u));
+}
+
+// A claim whose answer was lost is asked again under its own name: granted again to it alone, and not to the claim of
+// the account's other device, which may have been paid the reward already.
+TEST_F(TravelTablesTest, AClaimAskedAgainIsGrantedOnlyToTheClaimThatWasGrantedIt) {
+    for (int outing = 0; outing < 3; ++outing) ASSERT_EQ(Travel().status, Status::SUCCESS);
+    ASSERT_EQ(Claim(2, "phone"), Status::SUCCESS);
+    const std::tuple<int, const char*, Status> cases[] = {
+        {2, "phone", Status::SUCCESS},   // the granted claim, asked again
+        {2, "tablet", Status::FAILURE},  // the other device's claim, which never arrived
+        {2, "", Status::FAILURE},        // a claim without a name, as ever
+        {3, "tablet", Status::SUCCESS},  // the next reward is the tablet's to claim
+        {3, "tablet", Status::SUCCESS},  // and again, its answer lost
+        {3, "phone", Status::FAILURE},   // but not the phone's
+        {2, "phone", Status::SUCCESS},   // each granted claim keeps its own reward
+    };
+    for (const auto& [threshold, ask, status] : cases) EXPECT_EQ(Claim(threshold, ask), status) << threshold << ask;
+    Restart();
+    EXPECT_EQ(Claim(3, "tablet"), Status::SUCCESS);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void ReturnAddEnergy::Describe(engine::Fields& fields) {
 }
 
 void DeliveryReward::Describe(engine::Fields& fields) {
-    fields.Add("mac", mac, 1).Add("reward_id", reward_id, 2).Keep(unknown);
+    fields.Add("mac", mac, 1).Add("reward_id", reward_id, 2).Optional("ask", ask, 3).Keep(unknown);
 }
 
 }  // namespace tuvo::Cmd

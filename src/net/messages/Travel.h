@@ -67,6 +67,8 @@ struct ReturnAddEnergy {
 struct DeliveryReward {
     Text mac{};
     int reward_id = 0;
+    // Which claim this is, the same when a device asks again a claim whose answer it never had.
+    std::string ask{};
     UnknownFields unknown{};
 
     void Describe(engine::Fields& fields);

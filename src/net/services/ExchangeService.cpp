@@ -1,12 +1,11 @@
 #include "net/services/ExchangeService.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <random>
 #include <sstream>
 
 #include "core/Main.h"
 #include "framework/UserPrefs.h"
+#include "net/AskId.h"
 #include "net/GameNetwork.h"
 #include "net/messages/Account.h"
 #include "platform/SDKManager.h"
@@ -52,17 +51,6 @@ std::string AskOf(const std::string& kept) {
     return tab == std::string::npos ? std::string() : kept.substr(tab + 1);
 }
 
-std::string NewAsk() {
-    std::random_device device;
-    std::string ask;
-    for (int part = 0; part < 4; ++part) {
-        char digits[9];
-        std::snprintf(digits, sizeof digits, "%08x", device());
-        ask += digits;
-    }
-    return ask;
-}
-
 }  // namespace
 
 void ExchangeService::GetExchangeReward(const std::string& code) { Ask(code, false); }
@@ -84,7 +72,7 @@ void ExchangeService::Ask(const std::string& code, bool quietly) {
     const auto kept = std::ranges::find_if(
         unanswered, [&](const std::string& line) { return Canonical(CodeOf(line)) == Canonical(code); });
     const bool again = kept != unanswered.end();
-    const std::string ask = again ? AskOf(*kept) : NewAsk();
+    const std::string ask = again ? AskOf(*kept) : NewAskId();
     if (!again && code.find_first_of("\n\t") == std::string::npos) {
         unanswered.push_back(code + '\t' + ask);
         StoreCodes(UnansweredKey, unanswered);

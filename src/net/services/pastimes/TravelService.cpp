@@ -7,6 +7,7 @@
 #include "economy/PurchaseManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/GameLog.h"
+#include "net/AskId.h"
 #include "ui/common/TipsWindow.h"
 
 namespace tuvo {
@@ -47,10 +48,12 @@ void TravelService::GetReward(int reward) {
     if (HttpLite::IsPending(callback)) return;
     // On the disk before the server can grant it, so that a kill in between cannot lose a granted reward.
     KeyValueStore& store = KeyValueStore::Instance();
+    const std::string ask = NewAskId();
     store.SetInt(ClaimedRewardKey, reward);
+    store.SetString(ClaimAskKey, ask);
     store.Commit();
     m_claimed = reward;
-    SendData("delivery/reward", Cmd::DeliveryReward{UserId(), reward}, callback);
+    SendData("delivery/reward", Cmd::DeliveryReward{UserId(), reward, ask}, callback);
 }
 
 void TravelService::OnTravelData(const std::string& data, HttpState state) {
@@ -87,6 +90,7 @@ void TravelService::OnRewarded(const std::string& data, HttpState state) {
     if (!IsAccepted(ReadReply<Cmd::Default_out>(data, state))) return GameLog::Warn("No travel reward was granted");
     // Cleared in the same commit as the reward's goods.
     KeyValueStore::Instance().DeleteKey(ClaimedRewardKey);
+    KeyValueStore::Instance().DeleteKey(ClaimAskKey);
     TravelManager::Instance().GetRewardSuc(m_claimed);
 }
 
@@ -104,9 +108,33 @@ void TravelService::OnClaimChecked(const std::string& data, HttpState state) {
 void TravelService::Settle(int granted) {
     KeyValueStore& store = KeyValueStore::Instance();
     const int claimed = store.GetInt(ClaimedRewardKey);
-    if (claimed <= 0 || HttpLite::IsPending({this, &TravelService::OnRewarded})) return;
+    if (claimed <= 0 || HttpLite::IsPending({this, &TravelService::OnRewarded}) ||
+        HttpLite::IsPending({this, &TravelService::OnClaimAskedAgain})) {
+        return;
+    }
+    // Granted, the reward may have gone to the account's other device, which claimed it too: the claim asked again
+    // under its own name tells whether it was this one's. A claim kept without a name is taken to be.
+    const std::string ask = store.GetString(ClaimAskKey);
+    if (granted >= claimed && !ask.empty() && HasUserId()) {
+        return SendData("delivery/reward", Cmd::DeliveryReward{UserId(), claimed, ask},
+                        {this, &TravelService::OnClaimAskedAgain});
+    }
+    PayClaimed(granted >= claimed);
+}
+
+void TravelService::OnClaimAskedAgain(const std::string& data, HttpState state) {
+    const auto reply = ReadReply<Cmd::Default_out>(data, state);
+    // Unanswered, the claim waits for the next settling.
+    if (!reply) return;
+    PayClaimed(IsAccepted(reply));
+}
+
+void TravelService::PayClaimed(bool granted) {
+    KeyValueStore& store = KeyValueStore::Instance();
+    const int claimed = store.GetInt(ClaimedRewardKey);
     store.DeleteKey(ClaimedRewardKey);
-    if (granted >= claimed) {
+    store.DeleteKey(ClaimAskKey);
+    if (granted) {
         for (const TravelRewardTable& row : Main::Instance->TableManager->GetTable<TravelRewardTable>()) {
             if (row.ID == claimed) Main::Instance->PurchaseManager->GetRewardItem(row.Reward_ID, row.Reward_Num);
         }

@@ -20,6 +20,8 @@ public:
     int EnergyInFlight() const { return m_energyInFlight; }
     // The reward asked for until the server's answer is known.
     static constexpr const char* ClaimedRewardKey = "TravelService.ClaimedReward";
+    // The name that claim went under.
+    static constexpr const char* ClaimAskKey = "TravelService.ClaimAsk";
 
 private:
     void OnTravelData(const std::string& data, HttpState state);
@@ -29,6 +31,9 @@ private:
     void OnClaimChecked(const std::string& data, HttpState state);
     // Given the last reward that the server holds as granted. A claim still waiting for its answer settles itself.
     void Settle(int granted);
+    void OnClaimAskedAgain(const std::string& data, HttpState state);
+    // Forgets the claim, and pays it when granted to it.
+    void PayClaimed(bool granted);
 
     void TravelDataError();
 
