@@ -248,11 +248,17 @@ Cmd::ResultExchange Commands::RedeemCode(Caller caller, const Cmd::ExchangeSend&
     const auto* items = m_codes.Find(code);
     if (!items) return ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "兑换码不存在，请检查后再试");
     if (!m_players.UseCode(caller.Id, code, request.ask)) {
-        // What the code pays goes with the first refusal of the ask that used it: the game that asked again, its first
-        // answer lost, pays it once. Another device of the account, whose own ask never arrived, is refused alone, and
-        // so is any later ask; nor does an install that began on the account after the code was used get it.
+        // What the code pays goes with the refusal of the ask that used it, asked again: its game, whose answer was
+        // lost, pays it once, whoever began on the account since. Another device of the account, whose own ask never
+        // arrived, is refused alone. Of asks that did not name themselves, only the first refusal carries it, and none
+        // once an install began on the account after the code was used.
         auto refusal = ReplyWith<Cmd::ResultExchange>(Status::FAILURE, "这个兑换码你已经用过啦");
-        if (m_players.UsedByAsk(caller.Id, code, request.ask) && m_players.SettleCode(caller.Id, code)) {
+        const auto usedBy = m_players.CodeAsk(caller.Id, code);
+        if (usedBy && !request.ask.empty()) {
+            if (*usedBy != request.ask) return refusal;
+            m_players.SettleCode(caller.Id, code);
+            refusal.items = *items;
+        } else if (m_players.SettleCode(caller.Id, code)) {
             refusal.items = *items;
         }
         return refusal;

@@ -57,10 +57,10 @@ bool PlayerStore::UseCode(int32_t player, const std::string& code, const std::st
     return true;
 }
 
-bool PlayerStore::UsedByAsk(int32_t player, const std::string& code, const std::string& ask) {
-    if (ask.empty()) return true;
+std::optional<std::string> PlayerStore::CodeAsk(int32_t player, const std::string& code) {
     Query query(m_database, "SELECT ask FROM code_asks WHERE player = ? AND code = ?", player, code);
-    return !query.Step() || query.Bytes(0) == ask;
+    if (!query.Step()) return std::nullopt;
+    return query.Bytes(0);
 }
 
 bool PlayerStore::SettleCode(int32_t player, const std::string& code) {

@@ -44,9 +44,8 @@ public:
 
     // False when this player has used the code before. The ask that uses it is kept with it.
     bool UseCode(int32_t player, const std::string& code, const std::string& ask);
-    // Whether the code was used by this very ask, asked again; an ask that names itself by nothing, or a code used by
-    // such an ask, is taken to be the one.
-    bool UsedByAsk(int32_t player, const std::string& code, const std::string& ask);
+    // The name of the ask that used the code, when it had one.
+    std::optional<std::string> CodeAsk(int32_t player, const std::string& code);
     // True the first time for a used code, and never once the player's codes have been settled.
     bool SettleCode(int32_t player, const std::string& code);
     void SettleCodes(int32_t player);

@@ -207,6 +207,29 @@ TEST_F(RewardsTest, AGiftCodeUsedByTheServerWhoseAnswerWasLostPaysOnceWhenAskedA
     EXPECT_EQ(UserPrefs::GetString(ExchangeService::UnansweredKey), "");
 }
 
+// A code used by the server whose answer was lost still pays once when asked again, though another device began on
+// the account meanwhile, as by taking its backup back.
+TEST_F(RewardsTest, AGiftCodeWhoseAnswerWasLostPaysOnceThoughAnotherDeviceBeganOnTheAccount) {
+    Start();
+    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
+        const auto reply = HttpProc::Fetch(url, body);
+        return url.ends_with("/code_exchange") ? std::nullopt : reply;
+    });
+    Play("tap ShowBtnContainer; wait 0.6; tap DuiBtn; until touchable CodeInput; tap CodeInput; type \"PICNIC\"");
+    Play("tap RedeemBtn; until text \"网络异常，请重试！\" within 6; tap TipsWindow/OkBtn; wait 0.5");
+    HttpLite::SetClient(HttpProc::Fetch);
+    const Cmd::SetUserBak otherDevice{Main::Instance->UserManager->GetUserId()};
+    ASSERT_TRUE(
+        HttpProc::Fetch(Main::Instance->GameNetwork->Url + "user_bak", Protocol::ProtoBufSerialize(otherDevice)));
+
+    for (int start = 0; start < 2; ++start) {
+        Main::Instance->GameNetwork->ExchangeService->AskUnansweredAgain();
+        Wait(1);
+        if (start == 0) Play("until window 3804; include steps/take-reward.play");
+        Play("expect coins = 1100");
+    }
+}
+
 TEST_F(RewardsTest, ASignInRecordFromBeforeTheAccountStartsOver) {
     Start();
     SignControl::Instance().Load({305, ToText(ServiceTime::CurUnixTime() - 86'400)});

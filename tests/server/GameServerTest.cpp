@@ -156,6 +156,11 @@ TEST_F(GameServerTest, RefusesAUsedCodeWithItsPayOnlyToTheAskThatUsedIt) {
     // A code used by an ask that said nothing of itself goes with the first refusal, whichever ask it answers.
     EXPECT_EQ(items("9", "TUVO", ""), 2u);
     EXPECT_EQ(items("9", "TUVO", "phone"), 2u);
+    // The ask that used it is owed it though another device began on the account since.
+    EXPECT_EQ(items("10", "PICNIC", "tablet"), 6u);
+    Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"10"});
+    EXPECT_EQ(items("10", "PICNIC", "phone"), 0u);
+    EXPECT_EQ(items("10", "PICNIC", "tablet"), 6u);
 }
 
 TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnceWhenTheGameSignedIt) {
