@@ -113,6 +113,11 @@ void FriendMsgController::ClearFollowMsg() { Clear(m_followMsg); }
 void FriendMsgController::RemoveAllChallenge() { Clear(m_challengeMsg); }
 void FriendMsgController::RemoveAllResult() { Clear(m_challengeResultMsg); }
 
+void FriendMsgController::RemoveOthers(const Notices& shown) {
+    for (const Notice& msg : shown) Remove(m_OtherMsg, msg);
+    SaveList();
+}
+
 void FriendMsgController::RemoveResults(const Notices& shown) {
     for (const Notice& msg : shown) Remove(m_challengeResultMsg, msg);
     SaveList();

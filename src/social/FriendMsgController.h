@@ -89,6 +89,8 @@ public:
     void RemoveAllResult();
     // Only these results: one that came in after they were shown has not been seen yet.
     void RemoveResults(const Notices& shown);
+    // Only these other notices, for the same reason.
+    void RemoveOthers(const Notices& shown);
 
 private:
     void Add(Notices& list, std::size_t most, Notice msg);

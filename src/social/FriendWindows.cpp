@@ -201,6 +201,7 @@ void FriendMainWindow::Describe(Fields& fields) {
     fields.Handler("FollowBtnOnClick", [](const Args&) { WindowManager::OpenWindow(WindowType::FollowWindow); });
     fields.Handler("AddBtnOnClick", [](const Args&) { WindowManager::OpenWindow(WindowType::FindFriendWindow); });
     fields.Handler("DelteAllMessageBtnOnClick", [this](const Args&) {
+        m_clearing = Notices().GetMsgList();
         WindowManager::OpenWindow(WindowType::NotifyWin, {"[7d5025]是否删除清空消息列表[-]", nullptr, Callback([] {}),
                                                           Callback{this, &FriendMainWindow::ConfirmDelete}});
     });
@@ -306,7 +307,8 @@ void FriendMainWindow::UpdateFriendItemView() { m_friends.Rebind(static_cast<int
 void FriendMainWindow::UpdateFansItemView(const Value&) { m_fans.Rebind(static_cast<int>(Friends().FansInfo.size())); }
 
 void FriendMainWindow::ConfirmDelete() {
-    Notices().ClearOtherMsgList();
+    // A notice that came while the question was up, behind it, has not been seen yet.
+    Notices().RemoveOthers(std::exchange(m_clearing, {}));
     InitMessageInfo();
 }
 

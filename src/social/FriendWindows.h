@@ -122,6 +122,8 @@ private:
     std::vector<Ref<MessageItemView>> MessageViewList;
     RowPool m_friends, m_fans, m_messages;
     bool m_noticesCame = false;
+    // The notices on show when the player asked to clear them.
+    FriendMsgController::Notices m_clearing;
 };
 
 // A row of new followers.

@@ -227,6 +227,20 @@ TEST_F(FriendsTest, TheFriendsWindowShowsPlacesNoticesAndConfirmsADelete) {
     Play("expect not visible EmptyMessGo; expect visible ClearBtnGo");
 }
 
+// A notice that comes while the question whether to clear the messages is up comes behind it, unseen: the answer
+// clears those that were on show, and the new one stays.
+TEST_F(FriendsTest, ClearingTheMessagesKeepsOneThatCameWhileTheQuestionWasUp) {
+    Start();
+    Notices().DealMsg({Notice(FriendMsgType::F_EGG, 3, "1")});
+    Play("window 3601 3; wait 1; tap ClearBtnGo; wait 0.5; expect window 3602");
+    Notices().DealMsg({Notice(FriendMsgType::F_FLOWER, 4, "2")});
+    Play("wait 0.5; tap OkBtn; wait 0.5; expect text \"【玩家4】\"; expect not text \"【玩家3】\"");
+    ASSERT_EQ(Notices().GetMsgList().size(), 1u);
+    EXPECT_EQ(Notices().GetMsgList()[0]->visitId, 4);
+    Notices().Init();
+    EXPECT_EQ(Notices().GetMsgList().size(), 1u);
+}
+
 // Entries taken off the end of a list scrolled to its end, as friends unfollowed or followers followed back: the rows
 // still show every entry left, from the first to the last.
 TEST_F(FriendsTest, ListsThatLoseTheirLastEntriesKeepShowingTheRest) {
