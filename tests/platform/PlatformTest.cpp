@@ -255,6 +255,9 @@ TEST_F(PlatformTest, VisitorCountsFromTheServerNeverTakeCoinsOrOverflow) {
     Share().SetData(12, 4, -50);
     Share().OpenShareWindow();
     Play("until text \"120\"; expect text \"40\"; expect coins = 1030");
+    // Counters that come while the window is open show there.
+    Share().SetData(13, 5, 1);
+    Play("wait 0.3; expect text \"130\"; expect text \"50\"; expect coins = 1040");
     Share().SetData(0, 0, INT32_MAX);
     Play("expect coins > 2000000000");
 }

@@ -14,6 +14,7 @@
 #include "platform/SDKManager.h"
 #include "platform/WebPages.h"
 #include "platform/share/ScreenShoot.h"
+#include "platform/share/ShareWindow.h"
 #include "progression/tasks/TaskManager.h"
 #include "ui/WindowManager.h"
 #include "ui/common/TipsWindow.h"
@@ -35,6 +36,11 @@ void ShareManager::SetData(int allTimes, int dayTimes, int currentTimes) {
     DayTimes = std::max(dayTimes, 0);
     constexpr int Most = std::numeric_limits<int>::max() / CoinsPerVisitor;
     Main::Instance->PurchaseManager->BuyCoin(std::clamp(currentTimes, 0, Most) * CoinsPerVisitor);
+    // Counters that come while the window is open show there at once, with the coins they brought.
+    if (const Ref<ShareWindow> window = WindowManager::GetWindow(WindowType::ShareWindow).As<ShareWindow>();
+        window && !window->Closed) {
+        window->ShowCounts();
+    }
 }
 
 void ShareManager::ClearPrefs() { UserPrefs::Remove(CurrentShareDayKey); }

@@ -21,6 +21,11 @@ void ShareWindow::OnOpen(const Args& args) {
     WindowBase::OnOpen(args);
     const ShareManager& share = *Main::Instance->ShareManager;
     Texture->Image = share.GetEncodeTexture();
+    ShowCounts();
+}
+
+void ShareWindow::ShowCounts() {
+    const ShareManager& share = *Main::Instance->ShareManager;
     AllLabel->SetNumber(std::int64_t(share.AllTimes) * ShareManager::CoinsPerVisitor);
     TodayLabel->SetNumber(std::int64_t(share.DayTimes) * ShareManager::CoinsPerVisitor);
 }

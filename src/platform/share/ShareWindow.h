@@ -17,6 +17,8 @@ public:
 
     void ShareButton();
     void CloseBtn();
+    // The coins that the visitors have brought, in all and today.
+    void ShowCounts();
 
 private:
     Ref<Label> TodayLabel;
