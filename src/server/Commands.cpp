@@ -221,25 +221,42 @@ Cmd::ReturnShareBak Commands::ReportShares(Caller caller, const Cmd::SetUserBak&
 }
 
 Cmd::ReturnSignin Commands::SignIn(Caller caller, const Cmd::SetSignin& request) {
+    // The sign-in as its device asked it, and apart from it the time of the day that it counted for, which the
+    // asked time is only when that lies no later than now.
     const auto recorded = [&] {
         return Protocol::ProtoBufDeserialize<Cmd::SigninInfo>(m_players.Get(caller.Id, Record::SignIn).value_or(""));
+    };
+    const auto counted = [&] {
+        return m_players.Get(caller.Id, Record::SignInDay).value_or(TextOf(recorded().lastTime));
+    };
+    const auto isRecorded = [&](const Cmd::SigninInfo& asked) {
+        const Cmd::SigninInfo last = recorded();
+        return asked.signinId == last.signinId && TextOf(asked.lastTime) == TextOf(last.lastTime);
     };
     auto status = Status::MESSAGE;
     if (request.signininfo) {
         // One account may play on two devices, and each one pays the day that it signs: a day that the other has
         // signed already, or one before it, is refused, with the record that says so. The day is that on which the
-        // player asked, so that a sign-in asked just before midnight and answered after it still counts.
-        const auto last = ParseLong(TextOf(recorded().lastTime));
-        const int64_t asked = ParseLong(TextOf(request.signininfo->lastTime)).value_or(caller.Now);
+        // player asked, so that a sign-in asked just before midnight and answered after it still counts; but no
+        // later than now, as a tablet whose clock is a day ahead would ask, and take, tomorrow's today.
+        const auto last = ParseLong(counted());
+        const int64_t asked =
+            std::min(ParseLong(TextOf(request.signininfo->lastTime)).value_or(caller.Now), caller.Now);
         if (last && StartOfDay(asked) <= StartOfDay(*last)) {
             status = Status::FAILURE;
         } else {
             m_players.Put(caller.Id, Record::SignIn, Protocol::ProtoBufSerialize(*request.signininfo));
+            m_players.Put(caller.Id, Record::SignInDay, std::to_string(asked));
             status = Status::SUCCESS;
         }
     }
     auto reply = ReplyWith<Cmd::ReturnSignin>(status, status == Status::FAILURE ? "今天已经签到过啦" : "");
     reply.signininfo = recorded();
+    // The device that asked hears its own ask again, as it knows it when it asks again after a lost answer; any
+    // other hears the day that the server counted.
+    if (!request.signininfo || !isRecorded(*request.signininfo)) {
+        if (reply.signininfo->signinId != 0) reply.signininfo->lastTime = counted();
+    }
     return reply;
 }
 

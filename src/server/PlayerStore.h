@@ -14,7 +14,8 @@ namespace tuvo {
 class PlayerStore {
 public:
     // The encoded messages that a player keeps on the server.
-    enum class Record { Account = 1, SignIn = 2, PetWorld = 3, Farm = 4 };
+    // The day that a sign-in counted for is kept apart from the sign-in as it was asked.
+    enum class Record { Account = 1, SignIn = 2, PetWorld = 3, Farm = 4, SignInDay = 5 };
 
     // The server's own players: friends that newcomers follow, and fans that follow newcomers.
     enum class BuiltIn { Friend = 1, Fan = 2 };

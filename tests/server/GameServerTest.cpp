@@ -78,26 +78,49 @@ TEST_F(GameServerTest, SignsEachDayOnceForAllTheDevicesOfAnAccount) {
         return Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7", Cmd::SigninInfo{step, std::to_string(at)}});
     };
     const int64_t day = 86'400;
-    ASSERT_EQ(sign(101, m_now).status, Status::SUCCESS);
-    // Each reply carries the record that the account has then.
+    const int64_t today = m_now;
+    ASSERT_EQ(sign(101, today).status, Status::SUCCESS);
+    // The server's time, the time at which a device asked, and the record that the reply carries.
     const struct {
         int step;
+        int64_t now;
         int64_t at;
         Status status;
         int recorded;
-    } cases[] = {{101, m_now + 60, Status::FAILURE, 101},
-                 {102, m_now - day, Status::FAILURE, 101},
-                 {102, m_now + day, Status::SUCCESS, 102},
-                 {103, m_now + day + 60, Status::FAILURE, 102},
-                 {103, m_now + 2 * day, Status::SUCCESS, 103}};
-    for (const auto& [step, at, status, recorded] : cases) {
+    } cases[] = {{101, today + 60, today + 60, Status::FAILURE, 101},
+                 {102, today + 90, today - day, Status::FAILURE, 101},
+                 // A tablet whose clock is a day ahead asks tomorrow's today, which is signed.
+                 {102, today + 120, today + day, Status::FAILURE, 101},
+                 {102, today + day, today + day, Status::SUCCESS, 102},
+                 {103, today + day + 60, today + day + 60, Status::FAILURE, 102},
+                 // Asked a day ahead on a day that is not signed yet, it signs that day and no other.
+                 {103, today + 2 * day, today + 3 * day, Status::SUCCESS, 103},
+                 {104, today + 3 * day, today + 3 * day, Status::SUCCESS, 104}};
+    for (const auto& [step, now, at, status, recorded] : cases) {
+        m_now = now;
         const auto reply = sign(step, at);
         EXPECT_EQ(reply.status, status) << step << " at " << at;
         EXPECT_EQ(reply.signininfo->signinId, recorded) << step << " at " << at;
     }
-    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7"}).signininfo->signinId, 103);
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7"}).signininfo->signinId, 104);
     // Another account signs on its own.
     EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"8", Cmd::SigninInfo{101, std::to_string(m_now)}}).status,
+              Status::SUCCESS);
+}
+
+// A tablet whose clock is a day ahead: its sign-in counts for the server's day, as the phone of the account hears.
+TEST_F(GameServerTest, ASignInAskedOnAClockAheadIsTheServersDayToTheOtherDevices) {
+    const int64_t day = 86'400;
+    const int64_t today = m_now;
+    const Cmd::SigninInfo ahead{101, std::to_string(today + day)};
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7", ahead}).status, Status::SUCCESS);
+    // Asked again after its answer was lost, it is the tablet's own, which hears it back as it asked it.
+    const auto again = Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7", ahead});
+    EXPECT_EQ(again.status, Status::FAILURE);
+    EXPECT_EQ(again.signininfo->lastTime, ahead.lastTime);
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7"}).signininfo->lastTime, std::to_string(today));
+    m_now = today + day;
+    EXPECT_EQ(Ask<Cmd::ReturnSignin>("signin", Cmd::SetSignin{"7", Cmd::SigninInfo{102, std::to_string(m_now)}}).status,
               Status::SUCCESS);
 }
 
