@@ -214,6 +214,8 @@ TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
         {"tap KitchenBtn", "covered by"},
         {"tap PetHead", "covered by"},
         {"tap Unicorn", "there is no Unicorn"},
+        {"tap 640,300", "off the screen"},
+        {"hold 300,300 20,-1", "off the screen"},
         {"tap \"再见\"", "no text"},
         {"expect not window 3301", "does not hold"},
         {"until state Kitchen within 1", "not within"},

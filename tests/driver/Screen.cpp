@@ -223,6 +223,9 @@ std::pair<Ref<SceneObject>, Vec2> FindShown(const Word& target) {
 }  // namespace
 
 Vec2 TouchPoint(const Word& target) {
+    if (const auto point = AsPoint(target); point && !IsOnScreen(*point)) {
+        throw Failure(Format("{} is off the screen", target.Text));
+    }
     if (const auto point = FindTouchPoint(target)) return *point;
     const auto [object, centre] = FindShown(target);
     if (!object) FailUnseen(target);
