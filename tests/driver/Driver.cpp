@@ -150,7 +150,7 @@ void Driver::Execute(Command& command) {
         {"whenever", &Driver::Whenever},
         {"forget", &Driver::Forget},
         {"away", &Driver::Away},
-        {"clock", &Driver::ClockCommand},
+        {"clock", &Driver::ClockCommand, false},
         {"rate", &Driver::Rate, false},
         {"hitch", &Driver::Hitch},
         {"restart", &Driver::RestartCommand},
@@ -276,7 +276,8 @@ void Driver::ClockCommand(Command& command) {
     const TimeSpan by = command.Duration(true);
     Clock::SetWallClock(by);
     if (alone) GameHost::SetDeviceClockLead(m_deviceClockLead = m_deviceClockLead + by);
-    Step();
+    // Before the game starts, as a device set wrong before the game was ever opened.
+    if (m_host->IsGameStarted()) Step();
 }
 
 // From now on until a restart, as a device that draws so many frames a second.

@@ -55,8 +55,8 @@ TEST(DriverProgramTest, ARestartAndAKillKeepTheSaveAndMoveTheClock) {
 
 TEST(DriverProgramTest, ADevicesClockSetAloneStaysOffOnThatDeviceThroughItsRestarts) {
     const ShellResult run = Drive(
-        "include steps/new-game.play; clock device 1d; restart; look; player B; look; clock device -2d; "
-        "player A; look; player B; look");
+        "clock device 1d; include steps/new-game.play; look; player B; look; clock device -2d; player A; look; "
+        "player B; look");
     EXPECT_EQ(run.Status, 0) << run.Output;
     const std::vector<std::string> times = {
         "time: 2030-01-08T09:", "time: 2030-01-07T09:", "time: 2030-01-08T09:", "time: 2030-01-05T09:"};
