@@ -681,6 +681,15 @@ private:
     // machine's other work comes and goes, some 32 ms a frame at 30 frames a second, a fourth of it on the main thread;
     // measured at the same time as the build before the changes told below, with a load of 16 to 23 on the machine,
     // 92 to 100 % where it took 99 to 112.
+    // A quiet machine takes more of one core by drawing more frames, not dearer ones: the frame loop sleeps once a
+    // frame until the next is due, and a frame that ends late is followed at once by the next, none drawn twice, so
+    // that a busy machine draws fewer. Counted in the window, the game drew 29.2 frames a second at a load of 16 to 20
+    // and 25 to 28 at 25 to 57, while a frame took 33 to 39 ms of processor time at every load, 9 to 11 of them on the
+    // main thread, with no trend in the load; 114 % on a quiet machine is 38 ms at 30 frames. Nothing spins while it
+    // waits: the rasteriser's threads and the main thread wait asleep in the kernel, at barriers, on conditions and in
+    // the frame's sleep, the kernel takes some 3 % of the samples, and the window's events are only polled, some 8
+    // polls a frame that return at once. The clock of the cores and their counters cannot be read on this virtual
+    // machine. So under one core on a quiet machine wants a frame of some 33 ms, a tenth less than now.
     // Showing the changed boxes in the window took 7 % of one core more while the rasteriser drew each copy into the
     // window as a picture; the copy made for the window on the main thread (GlTarget::ReadForWindow) takes 2 %.
     // The main thread takes some 8 ms of a frame: the pet's corners and triangles handed to the rasteriser 2, finding
@@ -705,6 +714,12 @@ private:
     // every program of the panels would then be built and made ahead for two pictures as well as for one, the
     // panels would keep the smoothed picture by a colour mask of each picture, which needs a later OpenGL ES, and
     // the smoothing's stores to two pictures cost too, for some 0.7 %.
+    // The pet's box is the box round the gift at its left, the pet and what changes at its right, joined as they lie
+    // within the smoothing's reach of one another, and the copies of the kept picture and of the rough one read back
+    // and kept cover all of it, some 1.3 ms of the main thread a frame, where the bounds of what changed hold less.
+    // Cutting the copies to those bounds would need the drawing cut to them too, as whatever is drawn in the box is
+    // drawn over the copy; not tried. The kept depth cannot be left out of the copy on the terrace: settled models lie
+    // before the pet in its list, and the pet is drawn against their depth.
     // The window is already shown from a back buffer in shared memory, so the copy in the window's order is the only
     // one that its path could lose; a finished picture kept in the window's order would lose it, but the finished
     // picture shares its depth with the rough one, which the smoothing reads as a picture whose rows run from the
