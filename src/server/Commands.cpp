@@ -32,6 +32,66 @@ void Join(std::vector<T>& list, const std::vector<T>& before) {
     }
 }
 
+// The outdoor world inside the account's copy, as the game writes it.
+struct BarnItem {
+    int Id = 0;
+    int Num = 0;
+
+    void Describe(engine::Fields& fields) { fields.Add("Id", Id).Add("Num", Num); }
+};
+
+struct Barn {
+    int BarnLevel = 1001;
+    std::vector<BarnItem> Items;
+
+    void Describe(engine::Fields& fields) { fields.Add("BarnLevel", BarnLevel).Add("Items", Items); }
+};
+
+struct PetWorldBackup {
+    Barn BarnInfo;
+    std::vector<int> FarmInfo;     // a flag for each plot opened early
+    std::vector<int> PastureInfo;  // and for each building bought
+    std::vector<int> ParkInfo;
+    int IsAllUnLock = 0;
+    std::vector<int> PastureUnLock;  // a flag for each building opened
+    std::vector<int> ParkLandOpen;   // the ids of the park's lands opened
+    std::vector<int> FarmGameOpen;   // the places of the online farm's lands opened early
+
+    void Describe(engine::Fields& fields) {
+        fields.Add("BarnInfo", BarnInfo)
+            .Add("FarmInfo", FarmInfo)
+            .Add("PastureInfo", PastureInfo)
+            .Add("ParkInfo", ParkInfo)
+            .Add("IsAllUnLock", IsAllUnLock)
+            .Add("PastureUnLock", PastureUnLock)
+            .Add("ParkLandOpen", ParkLandOpen)
+            .Add("FarmGameOpen", FarmGameOpen);
+    }
+};
+
+// Each flag that is set in `before` is set in `flags`.
+void JoinFlags(std::vector<int>& flags, const std::vector<int>& before) {
+    if (flags.size() < before.size()) flags.resize(before.size());
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (before[index] == 1) flags[index] = 1;
+    }
+}
+
+// What was opened early or bought in the outdoor world stays so; its barn and its rides are the device's own.
+void KeepOpened(std::string& world, const std::string& before) {
+    if (world.empty() || before.empty()) return;
+    auto opened = Records::FromJson<PetWorldBackup>(world);
+    const auto openedBefore = Records::FromJson<PetWorldBackup>(before);
+    if (!opened || !openedBefore) return;
+    JoinFlags(opened->FarmInfo, openedBefore->FarmInfo);
+    JoinFlags(opened->PastureInfo, openedBefore->PastureInfo);
+    JoinFlags(opened->PastureUnLock, openedBefore->PastureUnLock);
+    opened->IsAllUnLock = std::max(opened->IsAllUnLock, openedBefore->IsAllUnLock);
+    Join(opened->ParkLandOpen, openedBefore->ParkLandOpen);
+    Join(opened->FarmGameOpen, openedBefore->FarmGameOpen);
+    world = Records::ToJson(*opened);
+}
+
 // What was paid for stays in the account's copy when another device of the account, which has not bought it, backs
 // up its own: otherwise a new install would take that copy back without it. A part that cannot be read is left as
 // the device sent it.
@@ -59,6 +119,7 @@ void KeepPaidFor(Cmd::UserInfo& account, const Cmd::UserInfo& before) {
         }
         account.giftUserInfo = Records::ToJson(*packages);
     }
+    KeepOpened(account.petInfo, before.petInfo);
 }
 
 using Record = PlayerStore::Record;

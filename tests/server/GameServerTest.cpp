@@ -51,16 +51,26 @@ TEST_F(GameServerTest, KeepsWhatAnyDeviceOfTheAccountPaidForInTheLaterBackup) {
     tablet.photoUserBought = R"({"Data":[3001]})";
     tablet.isBuyPaint = true;
     tablet.giftUserInfo = R"({"Bought":["700010"],"Dates":[50,0]})";
+    tablet.petInfo =
+        R"({"BarnInfo":{"BarnLevel":1003,"Items":[{"Id":1,"Num":9}]},"FarmInfo":[0,1,0],"PastureInfo":[1,0],)"
+        R"("ParkInfo":[7],"IsAllUnLock":1,"PastureUnLock":[1,1],"ParkLandOpen":[5],"FarmGameOpen":[3]})";
     upload(tablet);
 
     Cmd::UserInfo phone{.name = "手机", .coin = 7};
     phone.photoUserBought = R"({"Data":[3002]})";
     phone.giftUserInfo = R"({"Bought":["700011"],"Dates":[20,90,5]})";
+    phone.petInfo =
+        R"({"BarnInfo":{"BarnLevel":1001,"Items":[]},"FarmInfo":[1,0,0,0],"PastureInfo":[0,0],"ParkInfo":[],)"
+        R"("IsAllUnLock":0,"PastureUnLock":[0,0],"ParkLandOpen":[6],"FarmGameOpen":[]})";
     const Cmd::UserInfo copy = upload(phone);
     EXPECT_EQ(std::tuple(copy.name, copy.coin), std::tuple(std::optional<std::string>("手机"), 7));
     EXPECT_TRUE(copy.vip && copy.isDoubleCoin && copy.isBuyPaint);
     EXPECT_EQ(copy.photoUserBought, R"({"Data":[3002,3001]})");
     EXPECT_EQ(copy.giftUserInfo, R"({"Bought":["700011","700010"],"Dates":[50,90,5]})");
+    // In the outdoor world, what was opened early or bought; its barn and its rides are the phone's.
+    EXPECT_EQ(copy.petInfo,
+              R"({"BarnInfo":{"BarnLevel":1001,"Items":[]},"FarmInfo":[1,1,0,0],"PastureInfo":[1,0],"ParkInfo":[],)"
+              R"("IsAllUnLock":1,"PastureUnLock":[1,1],"ParkLandOpen":[6,5],"FarmGameOpen":[3]})");
 
     // A game that sends none of them, or a part that cannot be read, keeps what was bought or is kept as it came.
     const Cmd::UserInfo older = upload(Cmd::UserInfo{.name = "旧版"});
