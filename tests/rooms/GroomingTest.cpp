@@ -136,6 +136,25 @@ TEST_F(BathroomTest, ThePetComesToTheBasinWithoutItsWishAndAToolGoesBackTheWayIt
     EXPECT_NEAR(putDown.NormalizedTime, 0.6f, 0.2f);
 }
 
+// The soap lathers as much of the pet along the same way on a slow device as on a fast one.
+TEST_F(BathroomTest, SoapLathersAsMuchAtAnyFrameRate) {
+    Play("include steps/grown-pet.play; set body 10; tap BathroomBtn; until state Bathroom; wait 1");
+    const auto foams = [] { return Scenes::FindAll<FoamControl>().size(); };
+    std::map<int, std::size_t> made;
+    for (const int rate : {30, 8}) {
+        // Foam already there would only grow.
+        ShowerControl::Instance->DeleteAllFoam();
+        Play("wait 0.1");
+        const std::size_t before = foams();
+        Play(Format("rate {}; press Soap; move 230,420 0.3; move 410,420 0.4; move 440,470 0.1; move 200,470 0.5",
+                    rate));
+        Play("release; wait 1.5");
+        made[rate] = foams() - before;
+    }
+    EXPECT_GE(made[30], 8u);
+    EXPECT_NEAR(static_cast<double>(made[8]), static_cast<double>(made[30]), made[30] * 0.25);
+}
+
 // A second of brushing takes as much dirt on a slow device as on a fast one.
 TEST_F(BathroomTest, BrushingCleansAsFastAtAnyFrameRate) {
     Play("include steps/grown-pet.play; set teeth 0; tap BathroomBtn; until state Bathroom; wait 1");

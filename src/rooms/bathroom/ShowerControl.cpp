@@ -20,6 +20,9 @@ namespace {
 constexpr int PropLayer = 3;
 constexpr float SoapDistance = 1.1f;
 constexpr float FoamSpacingSquared = 0.009f;
+// The frames a second that the foam's spacing was tuned at, and the most pieces a stalled frame's move is cut into.
+constexpr float TunedFramesPerSecond = 30;
+constexpr int MostRubPieces = 10;
 constexpr float NozzleOffset = -0.1f;
 constexpr int WashReward = 100;
 constexpr std::string_view SoapReturn = "SoapReturn";
@@ -116,13 +119,13 @@ bool ShowerControl::HandleTouch(const TouchData& touch) {
     if (IsPeeing || Needs().IsSleeping()) return false;
     const Ray ray = Camera::Main()->ScreenRay(touch.Position);
     switch (touch.Phase) {
-        case TouchPhase::Began: return PickUpProp(ray);
+        case TouchPhase::Began: m_soapFinger = touch.Position; return PickUpProp(ray);
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (isHoldShower) DoShowering(ray);
             if (isHoldSoap && touch.Phase == TouchPhase::Moved) {
                 m_soapMoved = true;
-                RubSoap(ray);
+                RubSoapTo(touch.Position);
             }
             break;
         case TouchPhase::Ended:
@@ -221,12 +224,23 @@ Routine ShowerControl::ResetShowerPosition() {
     Shower->Get<Collider>()->SetEnabled(true);
 }
 
-void ShowerControl::RubSoap(const Ray& ray) {
-    Soap->SetPosition(ray.PointAt(SoapDistance));
+void ShowerControl::RubSoapTo(Vec2 to) {
+    const float frames = Clock::DeltaTime() * TunedFramesPerSecond;
+    // Rounded, so that the frames of a device near thirty a second, some a little longer, are not cut.
+    const int pieces = std::clamp(static_cast<int>(std::lround(frames)), 1, MostRubPieces);
+    const Vec2 from = std::exchange(m_soapFinger, to);
+    for (int piece = 1; piece <= pieces; ++piece) {
+        const float share = static_cast<float>(piece) / static_cast<float>(pieces);
+        RubSoap(Camera::Main()->ScreenRay(Lerp(from, to, share)), piece == pieces);
+    }
+}
+
+void ShowerControl::RubSoap(const Ray& ray, bool last) {
+    if (last) Soap->SetPosition(ray.PointAt(SoapDistance));
     const auto hit = getClosestColliderReturnRaycastHit(ray, Pet().Data()->SoapTouchColliders);
     if (!CanDoShower || !hit) return;
 
-    LaySoapOn(hit->Normal);
+    if (last) LaySoapOn(hit->Normal);
     SoapParticle->SetActive(true);
     const auto near = std::ranges::find_if(FoamList, [&](const Ref<FoamControl>& foam) {
         const Vec3 gap = foam->Object().Position() - hit->Point;

@@ -65,7 +65,10 @@ private:
     Routine ResetSoapPosition();
     Routine ResetShowerPosition();
 
-    void RubSoap(const Ray& ray);
+    // The soap's move from where its finger was to `to`: a frame longer than a thirtieth of a second lathers the way
+    // as the frames of thirty a second would have, so that a slow device lathers as much of the pet.
+    void RubSoapTo(Vec2 to);
+    void RubSoap(const Ray& ray, bool last);
     void RestSoap();
     void StopLathering();
     void LaySoapOn(Vec3 normal);
@@ -104,6 +107,7 @@ private:
     // A frame in which the soap's finger does not move is a rest. The scene's own layer takes the report of a finger
     // that rests over the pet before this one, so the rest is told by the frames without a move.
     bool m_soapMoved = false;
+    Vec2 m_soapFinger{0};
 
     // The washing progress from 0 to 1, and a copy that lags behind it to keep a showering period open.
     float TargetShoweringValue = 0;
