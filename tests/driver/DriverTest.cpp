@@ -216,6 +216,7 @@ TEST_F(DriverTest, WhatIsWrongOrOutOfReachFails) {
         {"tap Unicorn", "there is no Unicorn"},
         {"tap 640,300", "off the screen"},
         {"hold 300,300 20,-1", "off the screen"},
+        {"expect touchable 700,300", "does not hold"},
         {"tap \"再见\"", "no text"},
         {"expect not window 3301", "does not hold"},
         {"until state Kitchen within 1", "not within"},

@@ -197,7 +197,7 @@ std::optional<Vec2> AsPoint(const Word& target) {
 }
 
 std::optional<Vec2> FindTouchPoint(const Word& target) {
-    if (const auto point = AsPoint(target)) return point;
+    if (const auto point = AsPoint(target)) return IsOnScreen(*point) ? point : std::nullopt;
     const View view;
     for (const Ref<SceneObject>& object : view.Candidates(target)) {
         if (const auto point = view.Reach(*object)) return point;
