@@ -42,13 +42,13 @@ std::vector<std::pair<std::string, std::string>> Round(int player) {
     return {
         {"get_friend_list", Protocol::ProtoBufSerialize(Cmd::GetFriendList{mac})},
         {"follow_friend", Protocol::ProtoBufSerialize(Cmd::FollowFriend{mac, other})},
-        {"get_notify", Protocol::ProtoBufSerialize(Cmd::RequestFriendMsg{mac})},
+        {"get_notify", Protocol::ProtoBufSerialize(Cmd::RequestFriendMsg{mac, true})},
         {"pet_visit", Protocol::ProtoBufSerialize(Cmd::GetVisitUserInfo{mac, 1001})},
         {"visit_gift", Protocol::ProtoBufSerialize(Cmd::GiveGift{mac, 1002, Cmd::GiftType::GIFT_FLOWER})},
         {"sort_mini",
          Protocol::ProtoBufSerialize(Cmd::GetRankMiniGameInfo{mac, Cmd::RankType::RANK_MINI_BIRD, player % 500})},
         {"get_fans_list", Protocol::ProtoBufSerialize(Cmd::GetFansList{mac, 0, 1, 20})},
-        {"get_email_list", Protocol::ProtoBufSerialize(Cmd::GetEmail{mac})},
+        {"get_email_list", Protocol::ProtoBufSerialize(Cmd::GetEmail{mac, true})},
         {"farm_visit", Protocol::ProtoBufSerialize(Cmd::VisitFarmInfo{mac, std::to_string(other)})},
         {"delivery/init_data", Protocol::ProtoBufSerialize(Cmd::InitDeliveryData{mac})},
     };

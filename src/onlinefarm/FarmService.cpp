@@ -227,7 +227,7 @@ void FarmService::ClearVisitInfo() {
 }
 
 void FarmService::GetFarmMessage() {
-    SendData(URL_FARM_MESSAGE, Cmd::FarmMessageReqInfo{UserId()}, {this, &FarmService::OnMessageReply});
+    SendData(URL_FARM_MESSAGE, Cmd::FarmMessageReqInfo{UserId(), true}, {this, &FarmService::OnMessageReply});
 }
 
 void FarmService::OnMessageReply(const std::string& data, HttpState state) {

@@ -189,9 +189,11 @@ Cmd::NormalBoolRet Commands::WorkFarm(Caller caller, const Cmd::FarmOpInfoList& 
     return ReplyWith<Cmd::NormalBoolRet>(Status::SUCCESS);
 }
 
-Cmd::FarmMessageInfo Commands::TakeFarmMessages(Caller caller, const Cmd::FarmMessageReqInfo&) {
+Cmd::FarmMessageInfo Commands::TakeFarmMessages(Caller caller, const Cmd::FarmMessageReqInfo& request) {
     auto reply = ReplyWith<Cmd::FarmMessageInfo>(Status::MESSAGE);
-    for (const std::string& message : m_pastimes.TakeMessages(caller.Id, caller.Now, MessagesAgainFor)) {
+    // An older game would list a message handed out again as a new visit.
+    const int64_t againFor = request.again ? MessagesAgainFor : 0;
+    for (const std::string& message : m_pastimes.TakeMessages(caller.Id, caller.Now, againFor)) {
         reply.lists.push_back(Protocol::ProtoBufDeserialize<Cmd::FarmMsgItemInfo>(message));
     }
     return reply;

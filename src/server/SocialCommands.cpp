@@ -242,19 +242,22 @@ Cmd::ReturnFansList Commands::ListFans(Caller caller, const Cmd::GetFansList& re
     return reply;
 }
 
-Cmd::FriendMsgInfo Commands::TakeNotices(Caller caller, const Cmd::RequestFriendMsg&) {
+Cmd::FriendMsgInfo Commands::TakeNotices(Caller caller, const Cmd::RequestFriendMsg& request) {
     auto reply = ReplyWith<Cmd::FriendMsgInfo>(Status::MESSAGE);
-    for (const std::string& notice : m_social.TakeNotices(caller.Id, caller.Now, MostNotices, NoticesAgainFor)) {
+    // An older game would show and apply a notice handed out again as a new one.
+    const int64_t againFor = request.again ? NoticesAgainFor : 0;
+    for (const std::string& notice : m_social.TakeNotices(caller.Id, caller.Now, MostNotices, againFor)) {
         reply.msgs.push_back(Protocol::ProtoBufDeserialize<Cmd::FriendMessage>(notice));
     }
     return reply;
 }
 
-Cmd::ReturnEmailList Commands::TakeMails(Caller caller, const Cmd::GetEmail&) {
+Cmd::ReturnEmailList Commands::TakeMails(Caller caller, const Cmd::GetEmail& request) {
     auto reply = ReplyWith<Cmd::ReturnEmailList>(Status::SUCCESS);
     // Nothing tells the server that an answer arrived: one lost on the way, as when the server died before it left or
     // the game closed as it came, would lose its mails. So a mail is handed out at every ask until it expires, under
-    // the same id, and the game takes each id once, or until the account begins on another install.
+    // the same id, and the game takes each id once, or until the account begins on another install. An older game,
+    // which knows no ids it has taken, would pay a mail again once the player had deleted it: it is handed each once.
     for (const SocialStore::Mail& stored : m_social.Mails(caller.Id, MostMails)) {
         auto mail = Protocol::ProtoBufDeserialize<Cmd::EmailInfo>(stored.Bytes);
         if (const auto expires = ParseLong(TextOf(mail.expire_time)); expires && *expires <= caller.Now) {
@@ -262,7 +265,11 @@ Cmd::ReturnEmailList Commands::TakeMails(Caller caller, const Cmd::GetEmail&) {
             continue;
         }
         mail.mail_id = Decimal(stored.Id);
-        m_social.HandOut(stored.Id);
+        if (request.again) {
+            m_social.HandOut(stored.Id);
+        } else {
+            m_social.DropMail(stored.Id);
+        }
         reply.lists.push_back(std::move(mail));
     }
     return reply;

@@ -18,7 +18,7 @@ protected:
     }
 
     std::vector<Cmd::FarmMsgItemInfo> Messages(const char* player) {
-        const auto reply = Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{player});
+        const auto reply = Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{player, true});
         EXPECT_EQ(reply.status, Status::MESSAGE);
         return Fresh(std::string("farm messages of ") + player, reply.lists);
     }
@@ -168,7 +168,7 @@ TEST_F(FarmTest, AMessageGoesAgainWithEachAnswerForAWeek) {
     UploadFarm();
     const auto lands = Visit("7", "8").message->lands;
     Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::helpWater)}});
-    const auto raw = [this] { return Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{"8"}).lists; };
+    const auto raw = [this] { return Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{"8", true}).lists; };
     const auto first = raw();
     ASSERT_EQ(first.size(), 1u);
     m_now += 7 * 86'400 - 1;
@@ -183,6 +183,20 @@ TEST_F(FarmTest, AMessageGoesAgainWithEachAnswerForAWeek) {
     ASSERT_EQ(raw().size(), 1u);
     Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"8"});
     EXPECT_TRUE(raw().empty());
+}
+
+// A game of an earlier build, which lists every message it is handed as a new visit, is handed each once.
+TEST_F(FarmTest, AnOlderGameIsHandedEachMessageOnce) {
+    UploadFarm();
+    const auto lands = Visit("7", "8").message->lands;
+    Ask<Cmd::NormalBoolRet>("farm_op", Cmd::FarmOpInfoList{"7", 8, {Op(lands[1], FarmOpType::helpWater)}});
+    const auto messages = [this](bool again) {
+        return Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{"8", again}).lists.size();
+    };
+    EXPECT_EQ(messages(false), 1u);
+    EXPECT_EQ(messages(false), 0u);
+    m_now += 60;
+    EXPECT_EQ(messages(false), 0u);
 }
 
 TEST_F(FarmTest, ABuiltInNeighbourHelpsNowAndThen) {

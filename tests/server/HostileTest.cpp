@@ -220,8 +220,10 @@ TEST_F(HostileTest, TheSameRequestSentFiftyTimesAtOnceCountsOnce) {
                             [](int) {
                                 return Protocol::ProtoBufSerialize(Cmd::ExchangeSend{"8", "picnic"});
                             });
-    const auto mails =
-        many([](int) { return "get_email_list"; }, [](int) { return Protocol::ProtoBufSerialize(Cmd::GetEmail{"9"}); });
+    const auto mails = many([](int) { return "get_email_list"; },
+                            [](int) {
+                                return Protocol::ProtoBufSerialize(Cmd::GetEmail{"9", true});
+                            });
     const auto robbers =
         many([](int) { return "farm_op"; },
              [](int each) {
@@ -250,7 +252,7 @@ TEST_F(HostileTest, TheSameRequestSentFiftyTimesAtOnceCountsOnce) {
     }
     EXPECT_EQ(handedOut.size(), 1u);
     EXPECT_EQ(robbers.size(), 50u);
-    EXPECT_EQ(Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{"7"}).lists.size(), 3u);
+    EXPECT_EQ(Ask<Cmd::FarmMessageInfo>("farm_sms", Cmd::FarmMessageReqInfo{"7", true}).lists.size(), 3u);
     EXPECT_EQ(Ask<Cmd::ReturnFarmInfo>("farm_visit", Cmd::VisitFarmInfo{"9", "7"}).message->lands[0].crop->stolenTimes,
               3);
 }

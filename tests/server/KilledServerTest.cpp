@@ -220,7 +220,8 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
                     break;
                 }
                 case 5:
-                    if (const auto reply = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac}, &chance)) {
+                    if (const auto reply =
+                            Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac, true}, &chance)) {
                         heard = true;
                         const std::lock_guard lock(promises.Mutex);
                         for (const auto& mail : reply->lists)
@@ -316,7 +317,7 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
             EXPECT_LE(copy.message->coin, promises.BackupSent[player]);
             EXPECT_EQ(copy.message->name, "v" + std::to_string(copy.message->coin));
         }
-        for (const auto& mail : Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac}).lists) {
+        for (const auto& mail : Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{mac, true}).lists) {
             promises.MailsHandedOut[player].insert(mail.mail_id.value_or(""));
         }
         EXPECT_EQ(promises.MailsHandedOut[player].size(), 1u);
@@ -334,7 +335,8 @@ TEST_F(KilledServerTest, KeepsEveryAnswerGivenAndPaysNothingTwiceThroughKillsUnd
         // As a game takes them: each once, however often the server hands it out again.
         std::map<std::string, int> taken;
         for (bool more = true; more;) {
-            const auto notices = Surely<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{Mac(player)}).msgs;
+            const auto notices =
+                Surely<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{Mac(player), true}).msgs;
             more = false;
             std::map<std::string, int> inAnswer;
             for (const Cmd::FriendMessage& notice : notices) {
@@ -389,7 +391,7 @@ TEST_F(KilledServerTest, StartsAfreshAndSaysSoOnADatabaseCutShortOrFilledWithGar
         Cmd::UserInfo account;
         account.name = "小河马";
         Surely<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7", account});
-        const auto welcome = Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+        const auto welcome = Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7", true});
         ASSERT_EQ(welcome.lists.size(), 1u);
         m_server.Stop();
         ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
@@ -397,7 +399,7 @@ TEST_F(KilledServerTest, StartsAfreshAndSaysSoOnADatabaseCutShortOrFilledWithGar
 
         const std::string said = m_server.Start();
         ASSERT_THAT(said, testing::HasSubstr("Listening on"));
-        const auto mails = Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+        const auto mails = Surely<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7", true});
         const auto copy = Surely<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"7"});
         if (keepsTheData) {
             EXPECT_THAT(said, testing::Not(testing::HasSubstr("could not be read")));

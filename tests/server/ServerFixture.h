@@ -57,7 +57,8 @@ protected:
     }
 
     std::vector<Cmd::FriendMessage> NewNotices(const std::string& player) {
-        return Fresh("notices of " + player, Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player}).msgs);
+        return Fresh("notices of " + player,
+                     Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player, true}).msgs);
     }
 
     driver::TemporaryFolder m_folder;

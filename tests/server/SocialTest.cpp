@@ -29,11 +29,11 @@ protected:
     void Meet(const char* player) {
         Ask<Cmd::Default_out>("init_data", Cmd::InitData{player});
         NewNotices(player);
-        Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{player});
+        Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{player, true});
     }
 
     std::vector<Cmd::FriendMessage> Notices(const char* player) {
-        const auto reply = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player});
+        const auto reply = Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{player, true});
         EXPECT_EQ(reply.status, Status::MESSAGE);
         return Fresh(std::string("notices of ") + player, reply.msgs);
     }
@@ -66,7 +66,7 @@ TEST_F(SocialTest, ANewcomerFindsFriendsFansAMailAndNoticesWaitingOnce) {
     EXPECT_GT(friends.myFansNum, 20);
     EXPECT_EQ(std::tuple(friends.myEggNum, friends.myFlowerNum), std::tuple(0, 1));
 
-    const auto mail = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+    const auto mail = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7", true});
     EXPECT_EQ(mail.status, Status::SUCCESS);
     ASSERT_EQ(mail.lists.size(), 1u);
     EXPECT_FALSE(mail.lists[0].bonusExtra.empty());
@@ -88,7 +88,7 @@ TEST_F(SocialTest, ANewcomerFindsFriendsFansAMailAndNoticesWaitingOnce) {
     // A game takes each notice once, and a restart brings back neither them nor a second welcome.
     Restart();
     EXPECT_TRUE(Notices("7").empty());
-    const auto again = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"});
+    const auto again = Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7", true});
     ASSERT_EQ(again.lists.size(), 1u);
     EXPECT_EQ(again.lists[0].mail_id, mail.lists[0].mail_id);
     EXPECT_EQ(FriendIds("7").size(), friends.friendInfo.size());
@@ -99,7 +99,7 @@ TEST_F(SocialTest, ANewcomerFindsFriendsFansAMailAndNoticesWaitingOnce) {
 TEST_F(SocialTest, AMailIsHandedOutUnderItsIdAtEveryAskUntilItExpires) {
     const auto ids = [this] {
         std::vector<std::string> ids;
-        for (const auto& mail : Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7"}).lists) {
+        for (const auto& mail : Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7", true}).lists) {
             ids.push_back(mail.mail_id.value_or(""));
         }
         return ids;
@@ -113,11 +113,33 @@ TEST_F(SocialTest, AMailIsHandedOutUnderItsIdAtEveryAskUntilItExpires) {
     EXPECT_TRUE(ids().empty());
 }
 
+// A game of an earlier build asks without saying that it takes each item once, and takes every mail and notice it is
+// handed as new: it is handed each once, or a welcome claimed and deleted would come back to be paid again.
+TEST_F(SocialTest, AnOlderGameIsHandedEachMailAndNoticeOnce) {
+    const auto mails = [this](bool again) {
+        return Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{"7", again}).lists.size();
+    };
+    const auto notices = [this](bool again) {
+        return Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7", again}).msgs.size();
+    };
+    EXPECT_EQ(mails(false), 1u);
+    EXPECT_EQ(mails(false), 0u);
+    EXPECT_EQ(notices(false), 3u);
+    EXPECT_EQ(notices(false), 0u);
+    Meet("8");
+    Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{"8", 7, Cmd::GiftType::GIFT_EGG});
+    EXPECT_EQ(notices(false), 1u);
+    EXPECT_EQ(notices(false), 0u);
+    // The game updated goes on from there, with nothing of before handed out again.
+    EXPECT_EQ(mails(true), 0u);
+    EXPECT_EQ(notices(true), 0u);
+}
+
 // A new install of the account, or another device, asks for the account's copy with an empty box: the mails handed
 // out before then were the other install's to take, and do not pay again; one not yet handed out still comes.
 TEST_F(SocialTest, AnInstallThatBeginsOnTheAccountIsNotHandedTheMailsOfTheOnesBefore) {
     const auto mails = [this](const char* player) {
-        return Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{player}).lists.size();
+        return Ask<Cmd::ReturnEmailList>("get_email_list", Cmd::GetEmail{player, true}).lists.size();
     };
     const auto begin = [this](const char* player) { Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{player}); };
     ASSERT_EQ(mails("7"), 1u);
@@ -143,7 +165,7 @@ TEST_F(SocialTest, AnInstallThatBeginsOnTheAccountIsNotHandedTheMailsOfTheOnesBe
 TEST_F(SocialTest, ANoticeGoesAgainWithEachAnswerForAWeekAndNeverInThePlaceOfANewOne) {
     const auto givers = [this] {
         std::multiset<int> ids;
-        for (const auto& notice : Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs) {
+        for (const auto& notice : Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7", true}).msgs) {
             ids.insert(notice.visitId);
         }
         return ids;
@@ -176,7 +198,9 @@ TEST_F(SocialTest, ANoticeGoesAgainWithEachAnswerForAWeekAndNeverInThePlaceOfANe
 // A new install of the account, or another device, asks for the account's copy with an empty store: the notices handed
 // out before then were the other install's to take, and one not yet handed out still comes.
 TEST_F(SocialTest, AnInstallThatBeginsOnTheAccountIsNotHandedTheNoticesOfTheOnesBefore) {
-    const auto notices = [this] { return Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7"}).msgs; };
+    const auto notices = [this] {
+        return Ask<Cmd::FriendMsgInfo>("get_notify", Cmd::RequestFriendMsg{"7", true}).msgs;
+    };
     ASSERT_EQ(notices().size(), 3u);
     Meet("8");
     Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{"8", 7, Cmd::GiftType::GIFT_EGG});

@@ -4,7 +4,7 @@
 
 namespace tuvo::Cmd {
 
-void GetEmail::Describe(engine::Fields& fields) { fields.Add("mac", mac, 1).Keep(unknown); }
+void GetEmail::Describe(engine::Fields& fields) { fields.Add("mac", mac, 1).Optional("again", again, 2).Keep(unknown); }
 
 void Bonus::Describe(engine::Fields& fields) { fields.Add("id", id, 1).Add("num", num, 2).Keep(unknown); }
 

@@ -13,6 +13,9 @@ constexpr std::string_view EnumNames(NewsType) { return "NEWS_NOTICE=1 NEWS_REWA
 
 struct GetEmail {
     Text mac{};
+    // Set by a game that takes each item of the answer once, so that the server may hand each out again in case an
+    // answer was lost. An older game took each one as new, and is handed each once.
+    bool again = false;
     UnknownFields unknown{};
 
     void Describe(engine::Fields& fields);

@@ -55,7 +55,9 @@ void NormalBoolRet::Describe(engine::Fields& fields) {
     fields.Add("status", status, 1).Add("info", info, 2).Keep(unknown);
 }
 
-void FarmMessageReqInfo::Describe(engine::Fields& fields) { fields.Add("mac", mac, 1).Keep(unknown); }
+void FarmMessageReqInfo::Describe(engine::Fields& fields) {
+    fields.Add("mac", mac, 1).Optional("again", again, 2).Keep(unknown);
+}
 
 void FarmMsgItemInfo::Describe(engine::Fields& fields) {
     fields.Add("userinfo", userinfo, 1)

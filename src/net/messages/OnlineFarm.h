@@ -103,6 +103,9 @@ struct NormalBoolRet {
 
 struct FarmMessageReqInfo {
     Text mac{};
+    // Set by a game that takes each item of the answer once, so that the server may hand each out again in case an
+    // answer was lost. An older game took each one as new, and is handed each once.
+    bool again = false;
     UnknownFields unknown{};
 
     void Describe(engine::Fields& fields);

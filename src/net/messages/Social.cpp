@@ -57,7 +57,9 @@ void ReturnFansList::Describe(engine::Fields& fields) {
         .Keep(unknown);
 }
 
-void RequestFriendMsg::Describe(engine::Fields& fields) { fields.Add("mac", mac, 1).Keep(unknown); }
+void RequestFriendMsg::Describe(engine::Fields& fields) {
+    fields.Add("mac", mac, 1).Optional("again", again, 2).Keep(unknown);
+}
 
 void FriendMessage::Describe(engine::Fields& fields) {
     fields.Add("time", time, 1)

@@ -7,7 +7,7 @@ namespace tuvo {
 
 void FriendMsgService::RequestMsg(bool openWait, bool askNet) {
     if (!HasUserId()) return;
-    SendDataNew("get_notify", Cmd::RequestFriendMsg{UserId()}, {this, &FriendMsgService::OnMessages},
+    SendDataNew("get_notify", Cmd::RequestFriendMsg{UserId(), true}, {this, &FriendMsgService::OnMessages},
                 {openWait, askNet});
 }
 

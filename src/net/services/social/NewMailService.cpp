@@ -21,7 +21,7 @@ void NewMailService::GetMailInfo(bool askNet) {
     // A request still on its way answers this one too, and a player who asked for the box still gets it.
     m_askNet = askNet || (m_askNet && HttpLite::IsPending(callback));
     // An answer after the wait window gave up is still kept, and the player need not ask again.
-    SendData("get_email_list", Cmd::GetEmail{UserId()}, callback, askNet ? Granting : InBackground);
+    SendData("get_email_list", Cmd::GetEmail{UserId(), true}, callback, askNet ? Granting : InBackground);
 }
 
 void NewMailService::FirstMailCallBack(const std::string& data, HttpState state) {
