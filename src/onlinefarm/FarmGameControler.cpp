@@ -35,6 +35,8 @@ namespace {
 FarmService& Service() { return *Main::Instance->GameNetwork->FarmService; }
 float ToInterface() { return WidgetRoot::DefaultHeight / static_cast<float>(Device::ScreenHeight); }
 void Click() { AudioManager::PlayClick(); }
+// How far apart, in the interface's units, a held tool's rays are cast along the way the finger went in a frame.
+constexpr float ToolStride = 40;
 
 }  // namespace
 
@@ -337,9 +339,18 @@ void FarmGameControler::HandleTouch() {
         return;
     }
     if (touch.Phase == TouchPhase::Moved && mOpReady > 0) {
-        const Ref<SceneObject> land = CastRay(touch.Position + SEED_DRAG_OFFSET_VEC2);
-        if (!land) Debug("Touch cross none");
-        OnHoverLand(land);
+        // A tool treats each land that it passes: on a slow device a quick stroke goes further in a frame than a
+        // land is wide, so its rays are cast along the way the finger went since the last frame.
+        const bool tool = mOpReady == static_cast<int>(OpType::Water) || mOpReady == static_cast<int>(OpType::DDT);
+        const float pixels = glm::length(touch.Delta) * ToInterface();
+        const int rays = tool ? std::clamp(static_cast<int>(std::ceil(pixels / ToolStride)), 1, 64) : 1;
+        const Vec2 from = touch.Position - touch.Delta;
+        for (int ray = 1; ray <= rays; ++ray) {
+            const Vec2 at = Lerp(from, touch.Position, static_cast<float>(ray) / static_cast<float>(rays));
+            const Ref<SceneObject> land = CastRay(at + SEED_DRAG_OFFSET_VEC2);
+            if (!land) Debug("Touch cross none");
+            OnHoverLand(land);
+        }
     }
 }
 

@@ -326,5 +326,16 @@ TEST_F(PlayTest, TheLandsShowWhatTheCropsAreGoingThrough) {
     }
 }
 
+// On a slow device a quick stroke goes further in a frame than a land is wide: the tools still treat each land passed.
+TEST_F(PlayTest, AQuickStrokeOfAToolOnASlowDeviceTreatsEveryLandItPasses) {
+    Enter();
+    for (const int place : {0, 1, 2, 3}) Sow(place, Wheat, 1, {CropBuff::Thirsty});
+    for (const int place : {4, 5, 6, 7}) Sow(place, Wheat, 1, {CropBuff::Insects});
+    Window().UpdateViews();
+    Play(Format("rate 8; press WaterBtn; move {0} 0.2; move {1} 0.2; release; wait 0.3", At(0), At(3)));
+    Play(Format("press DDTBtn; move {0} 0.2; move {1} 0.2; release; wait 0.3", At(7), At(4)));
+    for (int place = 0; place < 8; ++place) EXPECT_FALSE(Own(place).Crops->IsSick()) << "land " << place;
+}
+
 }  // namespace
 }  // namespace tuvo
