@@ -753,7 +753,9 @@ private:
     // place of eight 3 to 6 %, six 1 to 3 %. Fewer threads keep the picture, but with a load of 20 to 30 on the machine
     // four made the 95th percentile of a frame worse by up to 20 ms in the album, the painting and some mini-games, six
     // changed a drawn frame's processor time in the benchmark by less than 1 %, and what either costs the 95th
-    // percentile at a load of 8 could not be measured on a machine that busy. A choice of the shell triangles could
+    // percentile at a load of 8 could not be measured on a machine that busy. In the window, at a load of 46 to 59,
+    // six took 0.35 to 0.55 ms more of a frame's 31 to 37 in three pairs, and four at 16 to 29 took 0.7 to 1.1 ms less
+    // of 33 to 37 in two: at the higher load fewer threads saved nothing. A choice of the shell triangles could
     // save no more than drawing no outlines, less its own work on the main thread. Of a single-threaded frame's 186 M
     // instructions the outlines take 36 M (25 M in the rasteriser's own code, 9 M in its compiled programs), and their
     // cost goes with the number of shell triangles that reach the rasteriser, not with their pixels: culling every one
