@@ -254,6 +254,17 @@ TEST_F(DriverTest, TheWorldIsReachedOnlyWhereNothingCoversIt) {
     EXPECT_THAT([&] { Play("pan field_1"); }, ThrowsMessage<Failure>(HasSubstr("does not move: MainGui/TipsWindow")));
 }
 
+TEST_F(DriverTest, APartThatTheGamePicksThroughAWindowIsReachedThere) {
+    Play("include steps/quiet-world.play; include steps/new-game.play");
+    GoOutdoors();
+    // While rides are changed, the park's own camera picks a land's plus sign through the cover of the window.
+    Play("tap \"建造\"; until window 3402; wait 0.5");
+    Play("expect touchable LandView1/Plus; tap LandView1/Plus; until window 3401");
+    // Out of that mode the window's cover takes the finger as any other.
+    Play("tap CloseBtn; tap KursaaBuildWin/Done; until not window 3402; window 3301 \"你好\"");
+    Play("expect not touchable LandView1/Plus");
+}
+
 TEST_F(DriverTest, AnExceptionThatTheGameSurvivesStillFails) {
     NewGame();
     Main::Instance->CallLater("Fail", 0.5f, [] { throw std::runtime_error("oops"); });

@@ -8,6 +8,7 @@
 #include "engine/render/Particles.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/touch/PicksThroughWindows.h"
 #include "engine/widgets/touch/TouchRouter.h"
 
 namespace tuvo::driver::Screen {
@@ -129,6 +130,7 @@ public:
 
     // What takes a touch at this point away from the object; null when nothing does.
     Ref<SceneObject> Obstacle(const SceneObject& object, Vec2 point) const {
+        if (IsPickedThroughWindows(object, point)) return nullptr;
         const Ref<Widget> hit = m_hitTest(point);
         if (hit && hit->Object().IsWithin(object)) return nullptr;
         if (const Ref<Collider> collider = object.GetInChildren<Collider>()) {
@@ -156,6 +158,14 @@ public:
     }
 
 private:
+    // What reads the press itself reaches its part of the scene whatever window covers it.
+    static bool IsPickedThroughWindows(const SceneObject& object, Vec2 point) {
+        return std::ranges::any_of(Scenes::FindAll<PicksThroughWindows>(), [&](const Ref<PicksThroughWindows>& picker) {
+            const Ref<SceneObject> picked = picker->PickedAt(point);
+            return picked && picked->IsWithin(object);
+        });
+    }
+
     static Ref<SceneObject> ColliderInTheWay(const SceneObject& object, int layer, Vec2 point) {
         const Ref<Camera> camera = Camera::ForLayer(layer) ? Camera::ForLayer(layer) : Camera::Main();
         // While one scene gives way to another there may be no camera to draw the collider: then it takes no touch,

@@ -26,10 +26,15 @@ void KussaCamera::Tick() {
 }
 
 void KussaCamera::HandleClick(Vec2 screenPoint) {
+    if (const Ref<SceneObject> sign = PickedAt(screenPoint)) sign->Parent()->Get<LandItemView>()->PlusOnClick();
+}
+
+Ref<SceneObject> KussaCamera::PickedAt(Vec2 screenPoint) const {
+    if (!KussaCameraGo->ActiveInScene()) return nullptr;
     const std::optional<RayHit> hit = Physics::Raycast(Camera::Main()->ScreenRay(screenPoint));
-    if (!hit) return;
-    const SceneObject& sign = hit->Target->Object();
-    if (sign.Name == "Plus" || sign.Name == "Change") sign.Parent()->Get<LandItemView>()->PlusOnClick();
+    if (!hit) return nullptr;
+    SceneObject& sign = hit->Target->Object();
+    return sign.Name == "Plus" || sign.Name == "Change" ? Ref<SceneObject>(sign) : nullptr;
 }
 
 }  // namespace tuvo
