@@ -6,6 +6,7 @@
 
 #include "engine/storage/Records.h"
 #include "net/messages/BakGiftInfo.h"
+#include "net/messages/BakPetInfo.h"
 #include "net/messages/JsonSerialization.h"
 #include "net/messages/Protocol.h"
 #include "server/CommandHelpers.h"
@@ -32,43 +33,6 @@ void Join(std::vector<T>& list, const std::vector<T>& before) {
     }
 }
 
-// The outdoor world inside the account's copy, as the game writes it.
-struct BarnItem {
-    int Id = 0;
-    int Num = 0;
-
-    void Describe(engine::Fields& fields) { fields.Add("Id", Id).Add("Num", Num); }
-};
-
-struct Barn {
-    int BarnLevel = 1001;
-    std::vector<BarnItem> Items;
-
-    void Describe(engine::Fields& fields) { fields.Add("BarnLevel", BarnLevel).Add("Items", Items); }
-};
-
-struct PetWorldBackup {
-    Barn BarnInfo;
-    std::vector<int> FarmInfo;     // a flag for each plot opened early
-    std::vector<int> PastureInfo;  // and for each building bought
-    std::vector<int> ParkInfo;
-    int IsAllUnLock = 0;
-    std::vector<int> PastureUnLock;  // a flag for each building opened
-    std::vector<int> ParkLandOpen;   // the ids of the park's lands opened
-    std::vector<int> FarmGameOpen;   // the places of the online farm's lands opened early
-
-    void Describe(engine::Fields& fields) {
-        fields.Add("BarnInfo", BarnInfo)
-            .Add("FarmInfo", FarmInfo)
-            .Add("PastureInfo", PastureInfo)
-            .Add("ParkInfo", ParkInfo)
-            .Add("IsAllUnLock", IsAllUnLock)
-            .Add("PastureUnLock", PastureUnLock)
-            .Add("ParkLandOpen", ParkLandOpen)
-            .Add("FarmGameOpen", FarmGameOpen);
-    }
-};
-
 // Each flag that is set in `before` is set in `flags`.
 void JoinFlags(std::vector<int>& flags, const std::vector<int>& before) {
     if (flags.size() < before.size()) flags.resize(before.size());
@@ -80,8 +44,8 @@ void JoinFlags(std::vector<int>& flags, const std::vector<int>& before) {
 // What was opened early or bought in the outdoor world stays so; its barn and its rides are the device's own.
 void KeepOpened(std::string& world, const std::string& before) {
     if (world.empty() || before.empty()) return;
-    auto opened = Records::FromJson<PetWorldBackup>(world);
-    const auto openedBefore = Records::FromJson<PetWorldBackup>(before);
+    auto opened = Records::FromJson<BakPetInfo>(world);
+    const auto openedBefore = Records::FromJson<BakPetInfo>(before);
     if (!opened || !openedBefore) return;
     JoinFlags(opened->FarmInfo, openedBefore->FarmInfo);
     JoinFlags(opened->PastureInfo, openedBefore->PastureInfo);

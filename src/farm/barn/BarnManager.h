@@ -2,8 +2,8 @@
 
 #include "data/tables/FarmTables.h"
 #include "data/tables/TableDataDict.h"
-#include "farm/barn/BarnData.h"
 #include "farm/barn/UIBarnItem.h"
+#include "net/messages/BakPetInfo.h"
 
 namespace tuvo {
 

@@ -28,6 +28,7 @@
 #include "net/GameNetwork.h"
 #include "net/ServiceTime.h"
 #include "net/messages/BakGiftInfo.h"
+#include "net/messages/BakPetInfo.h"
 #include "net/messages/JsonSerialization.h"
 #include "net/services/ChannelSerivce.h"
 #include "net/services/ShareService.h"
@@ -43,33 +44,6 @@ namespace tuvo {
 namespace {
 
 constexpr const char* Path = "user_bak";
-
-struct BakPetInfo {
-    BarnData BarnInfo;
-    // A flag for each plot that was opened early, and for each building that was bought.
-    std::vector<int> FarmInfo;
-    std::vector<int> PastureInfo;
-    // The ids of the rides.
-    std::vector<int> ParkInfo;
-    int IsAllUnLock = 0;
-    // The places that are open, which may have been opened early for diamonds: a flag for each pasture building, and
-    // the ids of the park's lands. A copy of an older game has neither.
-    std::vector<int> PastureUnLock;
-    std::vector<int> ParkLandOpen;
-    // The online farm's lands that were opened early for coins, by their places.
-    std::vector<int> FarmGameOpen;
-
-    void Describe(Fields& fields) {
-        fields.Add("BarnInfo", BarnInfo)
-            .Add("FarmInfo", FarmInfo)
-            .Add("PastureInfo", PastureInfo)
-            .Add("ParkInfo", ParkInfo)
-            .Add("IsAllUnLock", IsAllUnLock)
-            .Add("PastureUnLock", PastureUnLock)
-            .Add("ParkLandOpen", ParkLandOpen)
-            .Add("FarmGameOpen", FarmGameOpen);
-    }
-};
 
 template <class T>
 T FromJson(const std::string& json) {
