@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "net/messages/Protocol.h"
+
 namespace tuvo {
 
 // What the server hands out again at each ask for a while, as it cannot know that an answer arrived: a friend's notice,
@@ -18,6 +20,18 @@ public:
 
     // For each encoding of one answer, in order, whether it is new; the new ones are remembered at once.
     std::vector<bool> Take(const std::vector<std::string>& encodings) const;
+    // The messages of one answer that are new, in order, each known by its whole encoding.
+    template <class Message>
+    std::vector<Message> TakeNew(const std::vector<Message>& answer) const {
+        std::vector<std::string> encodings;
+        for (const Message& message : answer) encodings.push_back(Protocol::ProtoBufSerialize(message));
+        const std::vector<bool> fresh = Take(encodings);
+        std::vector<Message> taken;
+        for (std::size_t i = 0; i < answer.size(); ++i) {
+            if (fresh[i]) taken.push_back(answer[i]);
+        }
+        return taken;
+    }
 
 private:
     std::string m_key;

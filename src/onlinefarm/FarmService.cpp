@@ -7,7 +7,6 @@
 #include "framework/GameLog.h"
 #include "net/GameNetwork.h"
 #include "net/TakenOnce.h"
-#include "net/messages/Protocol.h"
 #include "onlinefarm/FarmGameControler.h"
 #include "onlinefarm/FarmGameData.h"
 #include "onlinefarm/FarmMessage.h"
@@ -234,14 +233,10 @@ void FarmService::OnMessageReply(const std::string& data, HttpState state) {
     const auto reply = ReadReply<Cmd::FarmMessageInfo>(data, state);
     if (!reply || reply->lists.empty()) return;
     // The server hands a message out again for a while, in case its answer was lost: each is taken once.
-    std::vector<std::string> encodings;
-    for (const Cmd::FarmMsgItemInfo& message : reply->lists) encodings.push_back(Protocol::ProtoBufSerialize(message));
-    const std::vector<bool> fresh = TakenOnce(FarmMessage::TakenKey, FarmMessage::MostTaken).Take(encodings);
-    if (std::ranges::none_of(fresh, std::identity())) return;
+    const auto fresh = TakenOnce(FarmMessage::TakenKey, FarmMessage::MostTaken).TakeNew(reply->lists);
+    if (fresh.empty()) return;
     FarmMessage& messages = *FarmGameData::Instance().Message;
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-        if (fresh[i]) messages.Add(reply->lists[i]);
-    }
+    for (const Cmd::FarmMsgItemInfo& message : fresh) messages.Add(message);
     messages.Save();
     // A list that is open shows them at once, and they are read there; otherwise the button glows for them.
     if (const Ref<FarmMsgWindow> list = WindowManager::GetWindow(WindowType::FarmMailWin).As<FarmMsgWindow>();

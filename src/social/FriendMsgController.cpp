@@ -7,7 +7,6 @@
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
 #include "net/TakenOnce.h"
-#include "net/messages/Protocol.h"
 
 namespace tuvo {
 
@@ -34,13 +33,7 @@ void FriendMsgController::Init() {
 }
 
 void FriendMsgController::DealMsg(const std::vector<Cmd::FriendMessage>& batch) {
-    std::vector<std::string> encodings;
-    for (const Cmd::FriendMessage& received : batch) encodings.push_back(Protocol::ProtoBufSerialize(received));
-    const std::vector<bool> fresh = TakenOnce(TakenKey, MostTaken).Take(encodings);
-    std::vector<Cmd::FriendMessage> list;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-        if (fresh[i]) list.push_back(batch[i]);
-    }
+    const std::vector<Cmd::FriendMessage> list = TakenOnce(TakenKey, MostTaken).TakeNew(batch);
     if (list.empty()) return;
     Main::Instance->EventBus->FireEvent(EventId::FRIEND_RECEIVE_MSG, true);
     for (const Cmd::FriendMessage& received : list) {
