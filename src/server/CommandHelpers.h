@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,11 @@
 namespace tuvo {
 
 using Cmd::Status;
+
+// Nothing tells the server that an answer arrived, so a friend's notice or a farm message goes again with each answer
+// for a week after the first, and the game takes each once: one lost on its way, as when the server died before it
+// left or the game closed as it came, would lose a follow, a challenge or a steal, or a help to the farm or its news.
+constexpr std::int64_t HandedAgainFor = 7 * 86'400;
 
 template <class Number>
 std::optional<Number> ParsePositive(const std::string& text) {

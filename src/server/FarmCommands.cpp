@@ -15,9 +15,6 @@ constexpr int Lands = 16;
 constexpr int MostSteals = 3;
 // How often a built-in neighbour helps on a farm that needs it.
 constexpr int64_t NeighbourHelpInterval = 3600;
-// Nothing tells the server that an answer arrived, so a message goes again with each answer for a week after the first,
-// and the game takes each once: one lost on its way would lose a help to the farm, or its news.
-constexpr int64_t MessagesAgainFor = 7 * 86'400;
 
 bool Has(const Cmd::CropInfo& crop, CropBuff trouble) { return std::ranges::count(crop.states, trouble) > 0; }
 
@@ -192,7 +189,7 @@ Cmd::NormalBoolRet Commands::WorkFarm(Caller caller, const Cmd::FarmOpInfoList& 
 Cmd::FarmMessageInfo Commands::TakeFarmMessages(Caller caller, const Cmd::FarmMessageReqInfo& request) {
     auto reply = ReplyWith<Cmd::FarmMessageInfo>(Status::MESSAGE);
     // An older game would list a message handed out again as a new visit.
-    const int64_t againFor = request.again ? MessagesAgainFor : 0;
+    const int64_t againFor = request.again ? HandedAgainFor : 0;
     for (const std::string& message : m_pastimes.TakeMessages(caller.Id, caller.Now, againFor)) {
         reply.lists.push_back(Protocol::ProtoBufDeserialize<Cmd::FarmMsgItemInfo>(message));
     }

@@ -15,10 +15,6 @@ using Cmd::FriendMsgType;
 
 constexpr int FansPage = 20;
 constexpr int MostNotices = 100;
-// Nothing tells the server that an answer arrived, so a notice goes again with each answer for a week after the first,
-// and the game takes each once: one lost on its way, as when the server died before it left or the game closed as it
-// came, would lose a follow, a challenge or a steal.
-constexpr int64_t NoticesAgainFor = 7 * 86'400;
 constexpr int MostMails = 50;
 constexpr int FruitGame = 1;
 constexpr int64_t MailLifetime = 30 * 86'400;
@@ -245,7 +241,7 @@ Cmd::ReturnFansList Commands::ListFans(Caller caller, const Cmd::GetFansList& re
 Cmd::FriendMsgInfo Commands::TakeNotices(Caller caller, const Cmd::RequestFriendMsg& request) {
     auto reply = ReplyWith<Cmd::FriendMsgInfo>(Status::MESSAGE);
     // An older game would show and apply a notice handed out again as a new one.
-    const int64_t againFor = request.again ? NoticesAgainFor : 0;
+    const int64_t againFor = request.again ? HandedAgainFor : 0;
     for (const std::string& notice : m_social.TakeNotices(caller.Id, caller.Now, MostNotices, againFor)) {
         reply.msgs.push_back(Protocol::ProtoBufDeserialize<Cmd::FriendMessage>(notice));
     }
