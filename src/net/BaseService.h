@@ -30,8 +30,8 @@ protected:
     struct SendOptions {
         bool OpenWait = false;  // show the wait window, whose time-out cancels the request
         bool AskNet = false;    // without a network, open its settings in place of sending
-        // The server grants or hands over something only once, so the request outlives the wait window's time-out
-        // and its reply is still taken.
+        // The reply pays or brings what the player asked for, such as a gift code's reward or the mail, so the
+        // request outlives the wait window's time-out and its reply is still taken.
         bool Grants = false;
     };
     static constexpr SendOptions InBackground{false, false, false};
