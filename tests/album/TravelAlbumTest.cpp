@@ -66,10 +66,7 @@ TEST_F(TravelAlbumTest, ARewardGrantedWhoseAnswerWasLostIsPaidOnceWhenSettled) {
         if (outing > 0) Play("tap AlbumClose");
         Play("tap TravelBtn; until visible Detail within 12; tap Detail/CloseContainer; until not visible Detail");
     }
-    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
-        const auto reply = HttpProc::Fetch(url, body);
-        return url.ends_with("/delivery/reward") ? std::nullopt : reply;
-    });
+    LoseAnswersTo("delivery/reward");
     Play("tap \"点击领取\"; wait 2; expect coins = 1000");
     HttpLite::SetClient(HttpProc::Fetch);
     ASSERT_EQ(KeyValueStore::Instance().GetInt(TravelService::ClaimedRewardKey), 5);

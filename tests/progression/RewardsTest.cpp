@@ -171,10 +171,7 @@ TEST_F(RewardsTest, AGiftCodeUsedByTheServerWhoseAnswerWasLostPaysOnceWhenAskedA
     Start();
     const auto redeem = [this](const std::string& code, bool answerLost) {
         if (answerLost) {
-            HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
-                const auto reply = HttpProc::Fetch(url, body);
-                return url.ends_with("/code_exchange") ? std::nullopt : reply;
-            });
+            LoseAnswersTo("code_exchange");
         }
         Play("tap CodeInput; type backspace 10; type \"" + code + "\"; tap RedeemBtn");
         if (answerLost) {
@@ -211,10 +208,7 @@ TEST_F(RewardsTest, AGiftCodeUsedByTheServerWhoseAnswerWasLostPaysOnceWhenAskedA
 // the account meanwhile, as by taking its backup back.
 TEST_F(RewardsTest, AGiftCodeWhoseAnswerWasLostPaysOnceThoughAnotherDeviceBeganOnTheAccount) {
     Start();
-    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
-        const auto reply = HttpProc::Fetch(url, body);
-        return url.ends_with("/code_exchange") ? std::nullopt : reply;
-    });
+    LoseAnswersTo("code_exchange");
     Play("tap ShowBtnContainer; wait 0.6; tap DuiBtn; until touchable CodeInput; tap CodeInput; type \"PICNIC\"");
     Play("tap RedeemBtn; until text \"网络异常，请重试！\" within 6; tap TipsWindow/OkBtn; wait 0.5");
     HttpLite::SetClient(HttpProc::Fetch);

@@ -407,10 +407,7 @@ protected:
 };
 
 TEST_F(LostNoticesTest, TheWelcomesNoticesWhoseAnswerWasLostComeAtTheNextAskAndOnce) {
-    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
-        const auto reply = HttpProc::Fetch(url, body);
-        return url.ends_with("/get_notify") ? std::nullopt : reply;
-    });
+    LoseAnswersTo("get_notify");
     Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
     Ask();
     Play("expect request get_notify");

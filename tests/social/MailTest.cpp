@@ -181,10 +181,7 @@ TEST_F(MailTest, MailThatComesAfterTheWaitGaveUpIsKept) {
 class LostMailTest : public GameFixture {};
 
 TEST_F(LostMailTest, TheWelcomeWhoseAnswerWasLostComesAtTheNextAskAndPaysOnce) {
-    HttpLite::SetClient([](const std::string& url, const std::string& body) -> std::optional<std::string> {
-        const auto reply = HttpProc::Fetch(url, body);
-        return url.ends_with("/get_email_list") ? std::nullopt : reply;
-    });
+    LoseAnswersTo("get_email_list");
     Play("include steps/quiet-world.play; include steps/new-game.play; wait 1; expect request get_email_list");
     EXPECT_TRUE(MailManager::Instance().GetMailList().empty());
     HttpLite::SetClient(HttpProc::Fetch);

@@ -10,6 +10,8 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "net/HttpLite.h"
+#include "net/HttpProc.h"
 #include "social/VisitController.h"
 
 namespace tuvo {
@@ -81,6 +83,14 @@ void GameFixture::VisitTheWorldOf(int host) {
 }
 
 void GameFixture::Wait(double seconds) { TheDriver().Wait(seconds); }
+
+void GameFixture::LoseAnswersTo(const std::string& path) {
+    HttpLite::SetClient(
+        [ending = "/" + path](const std::string& url, const std::string& body) -> std::optional<std::string> {
+            const auto reply = HttpProc::Fetch(url, body);
+            return url.ends_with(ending) ? std::nullopt : reply;
+        });
+}
 
 Color GameFixture::ScreenPixel(Vec2 at) {
     const std::shared_ptr<Texture> screen = Capture::Screen();

@@ -33,6 +33,9 @@ protected:
     void VisitTheWorldOf(int host);
     // What the screen shows now at a point of the interface's own units, from the top left, at any window size.
     Color ScreenPixel(Vec2 at);
+    // From now on the server does what each request to `path` asks, and its answer is lost on the way, as when the
+    // server died before it left or the game closed as it came; until `HttpLite::SetClient(HttpProc::Fetch)`.
+    static void LoseAnswersTo(const std::string& path);
 
     // May be changed before the first of the above.
     driver::DriverOptions Options;
