@@ -50,6 +50,29 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS reward_claims (player INTEGER, reward INTEGER, ask BLOB, PRIMARY KEY (player, reward));
 )";
 
+// A server of before kept no record of which codes' pay had gone with a refusal, nor did its games ask a code again:
+// each code that it used was paid with its answer, and is settled as the file moves on, so that no refusal carries
+// its pay again to another device of the account.
+constexpr const char* SettleCodesOfBefore = R"(
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS settled_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));
+    INSERT OR IGNORE INTO settled_codes SELECT player, code FROM used_codes;
+    COMMIT;
+)";
+
+// Whether the file holds a table of that name; a new file holds none.
+int HasTable(sqlite3* database, const char* table, bool& has) {
+    sqlite3_stmt* query = nullptr;
+    int result = sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1,
+                                    &query, nullptr);
+    if (result != SQLITE_OK) return result;
+    sqlite3_bind_text(query, 1, table, -1, SQLITE_STATIC);
+    result = sqlite3_step(query);
+    has = result == SQLITE_ROW;
+    sqlite3_finalize(query);
+    return result == SQLITE_ROW || result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
 [[noreturn]] void Fail(sqlite3* database) {
     throw std::runtime_error(std::string("the server's database failed: ") + sqlite3_errmsg(database));
 }
@@ -97,6 +120,12 @@ bool Database::Open(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
     int result = sqlite3_open(file.c_str(), &database);
     m_database.reset(database);
+    bool usedCodes = false, settledCodes = false;
+    if (result == SQLITE_OK) result = HasTable(database, "used_codes", usedCodes);
+    if (result == SQLITE_OK) result = HasTable(database, "settled_codes", settledCodes);
+    if (result == SQLITE_OK && usedCodes && !settledCodes) {
+        result = sqlite3_exec(database, SettleCodesOfBefore, nullptr, nullptr, nullptr);
+    }
     if (result == SQLITE_OK) result = sqlite3_exec(database, Schema, nullptr, nullptr, nullptr);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return false;
     if (result != SQLITE_OK) Fail(database);

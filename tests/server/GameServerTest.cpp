@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -194,6 +195,32 @@ TEST_F(GameServerTest, RefusesAUsedCodeWithItsPayOnlyToTheAskThatUsedIt) {
     Ask<Cmd::ReturnUserBak>("user_bak", Cmd::SetUserBak{"10"});
     EXPECT_EQ(items("10", "PICNIC", "phone"), 0u);
     EXPECT_EQ(items("10", "PICNIC", "tablet"), 6u);
+}
+
+// An earlier server paid each code that it used with its answer, and its games never asked one again: on its file a
+// refusal of such a code carries nothing, also to a device of the account whose first ask of it found the server
+// down, and the codes used since pay as ever.
+TEST_F(GameServerTest, ACodeUsedOnTheFileOfAnEarlierServerIsPaidNoMore) {
+    m_server.reset();
+    std::filesystem::remove_all(m_folder.Path());
+    std::filesystem::create_directories(m_folder.Path());
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((m_folder.Path() / "server.db").c_str(), &database), SQLITE_OK);
+    const char* earlier =
+        "CREATE TABLE used_codes (player INTEGER, code BLOB, PRIMARY KEY (player, code));"
+        "INSERT INTO used_codes VALUES (7, CAST('PICNIC' AS BLOB));";
+    EXPECT_EQ(sqlite3_exec(database, earlier, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    Restart();
+    const auto items = [this](const char* code, const char* ask) {
+        return Ask<Cmd::ResultExchange>("code_exchange", Cmd::ExchangeSend{"7", code, "", ask}).items.size();
+    };
+    EXPECT_EQ(items("PICNIC", "tablet"), 0u);
+    EXPECT_EQ(items("PICNIC", ""), 0u);
+    EXPECT_EQ(items("TUVO", "tablet"), 2u);
+    Restart();
+    EXPECT_EQ(items("TUVO", "tablet"), 2u) << "the ask that used it, asked again, its answer lost";
+    EXPECT_EQ(items("PICNIC", "tablet"), 0u);
 }
 
 TEST_F(GameServerTest, ReportsEachOpenedShareLinkOnceWhenTheGameSignedIt) {
