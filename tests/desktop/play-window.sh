@@ -181,11 +181,18 @@ end_round() {
     terraces=$(loads "$data.log" Terrace)
     click_until_load "$data.log" Terrace "$terraces" "$over_close" "$clearing_close" "$start_close"
 }
+# The start card may come late on a busy machine: its button is clicked until the game's log says that the round has
+# started.
 start_round() {
-    for _ in $(seq 3); do
+    local started="native startLevel level_$1" before
+    before=$(grep -c "$started" "$data.log" || true)
+    for _ in $(seq 60); do
         click "$start_button"
         sleep 1
+        [ "$(grep -c "$started" "$data.log" || true)" -gt "$before" ] && return
     done
+    echo "the $1 round did not start"
+    return 1
 }
 
 if [[ $rounds == *" mole "* ]]; then
@@ -193,7 +200,7 @@ if [[ $rounds == *" mole "* ]]; then
     # Only a mole whose face shows is hit: the first is the guided one in the middle, and the blue one that takes
     # points away is left alone, as are the holes once the game-over card covers them. The hole by the revive button
     # is not hit, in case the card comes up under the press. After 40 seconds the moles are let go, and the round ends.
-    start_round
+    start_round mole
     hitting=$((SECONDS + 40))
     while [ "$SECONDS" -lt "$hitting" ]; do
         over=false
@@ -214,7 +221,7 @@ fi
 if [[ $rounds == *" link "* ]]; then
     # The mini-game window opens on the page where it was left: the first, which holds the link game.
     click_until_load "$data.log" MiniGameLink 0 "$mini_games" "$link"
-    start_round
+    start_round link
     # The guide lets only its pair be pressed; joined, the pair scores and the clock starts.
     for tile in "${pair_tiles[@]}"; do
         hold "$tile"
@@ -239,7 +246,7 @@ if [[ $rounds == *" bubble "* ]]; then
         sleep 3
     done
     [ "$(loads "$data.log" MiniGameBubble)" -gt 0 ] || { echo "the game did not come to MiniGameBubble"; exit 1; }
-    start_round
+    start_round bubble
     # Shots up the board, to either side and off the walls.
     for _ in $(seq 5); do
         for aim in "80 339" "60 250" "160 200" "260 250" "240 339"; do
