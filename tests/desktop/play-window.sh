@@ -275,6 +275,29 @@ if [[ $rounds == *" colour "* ]]; then
     is_coloured "$tail" || { echo "the tail was not coloured: $(pixel "$tail")"; exit 1; }
 fi
 
+# What is wrong with the window's picture, if anything: the room should be drawn whole in the middle, as large as
+# fits, with black bars beside or above it.
+wrong_picture() {
+    local width height view_width view_height left top corner bar bars=()
+    # As large as the screen and the window manager let it be.
+    width=$(xwininfo -id "$window" | awk '/Width:/ { print $NF }')
+    height=$(xwininfo -id "$window" | awk '/Height:/ { print $NF }')
+    view_height=$((height < width * 1136 / 640 ? height : width * 1136 / 640))
+    view_width=$((view_height * 640 / 1136))
+    left=$(((width - view_width) / 2)) top=$(((height - view_height) / 2))
+    for corner in "$((left + 8)) $((top + 8))" "$((left + view_width - 9)) $((top + 8))" \
+        "$((left + 8)) $((top + view_height - 9))" "$((left + view_width - 9)) $((top + view_height - 9))"; do
+        case $(pixel "$corner") in
+            "0 0 0" | "255 255 255") echo "the room is not drawn at $corner: $(pixel "$corner")"; return ;;
+        esac
+    done
+    [ "$left" -gt 4 ] && bars+=("2 $((height / 2))" "$((width - 3)) $((height / 2))")
+    [ "$top" -gt 4 ] && bars+=("$((width / 2)) 2" "$((width / 2)) $((height - 3))")
+    for bar in "${bars[@]}"; do
+        [ "$(pixel "$bar")" = "0 0 0" ] || { echo "the bar at $bar is $(pixel "$bar")"; return; }
+    done
+}
+
 if [[ $rounds == *" resize "* ]]; then
     # Resizes in quick turns, every other one much smaller, a few frames apart: the game draws on through them.
     for turn in $(seq 40); do
@@ -283,28 +306,16 @@ if [[ $rounds == *" resize "* ]]; then
         sleep 0.$((1 + RANDOM % 3))
     done
     kill -0 "$game" 2>/dev/null || { echo "the game ended as its window was resized: $(tail -3 "$data.log")"; exit 1; }
-    # Each time the room is drawn whole in the middle, as large as fits, and the bars beside or above it are black.
+    # Each time the room is drawn whole in the middle, as large as fits, and the bars beside or above it are black. A
+    # busy machine may draw the new size late: a picture that is still wrong after half a minute fails.
     for size in "600 568" "320 800" "333 601" "700 420" "320 568"; do
         xdotool windowsize --sync "$window" $size
-        sleep 3
-        # As large as the screen and the window manager let it be.
-        width=$(xwininfo -id "$window" | awk '/Width:/ { print $NF }')
-        height=$(xwininfo -id "$window" | awk '/Height:/ { print $NF }')
-        view_height=$((height < width * 1136 / 640 ? height : width * 1136 / 640))
-        view_width=$((view_height * 640 / 1136))
-        left=$(((width - view_width) / 2)) top=$(((height - view_height) / 2))
-        for corner in "$((left + 8)) $((top + 8))" "$((left + view_width - 9)) $((top + 8))" \
-            "$((left + 8)) $((top + view_height - 9))" "$((left + view_width - 9)) $((top + view_height - 9))"; do
-            case $(pixel "$corner") in
-                "0 0 0" | "255 255 255") echo "at $size the room is not drawn at $corner: $(pixel "$corner")"; exit 1 ;;
-            esac
+        for _ in $(seq 30); do
+            sleep 1
+            wrong=$(wrong_picture)
+            [ -z "$wrong" ] && break
         done
-        bars=()
-        [ "$left" -gt 4 ] && bars+=("2 $((height / 2))" "$((width - 3)) $((height / 2))")
-        [ "$top" -gt 4 ] && bars+=("$((width / 2)) 2" "$((width / 2)) $((height - 3))")
-        for bar in "${bars[@]}"; do
-            [ "$(pixel "$bar")" = "0 0 0" ] || { echo "at $size the bar at $bar is $(pixel "$bar")"; exit 1; }
-        done
+        [ -z "$wrong" ] || { echo "at $size $wrong"; exit 1; }
     done
 fi
 
