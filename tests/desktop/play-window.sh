@@ -27,18 +27,23 @@ click() {
 # How many times the game's log names the scene as it loads.
 loads() { grep -c "Scene $2\$" "$1" || true; }
 # Clicks at each place ("X Y") in turn, a second apart, again and again, until the game's log names the scene more
-# often than the number given.
+# often than the number given. The log is read before each click, and for a few seconds before the clicks begin
+# again: a click that came after the scene would land on it, as one meant for the game-over card opened the chest on
+# the terrace, whose button is in the same place, when a busy machine took a while to leave the game.
 click_until_load() {
     local log=$1 scene=$2 before=$3 place
     shift 3
     for _ in $(seq 200); do
-        [ "$(loads "$log" "$scene")" -gt "$before" ] && return
-        kill -0 "$game" 2>/dev/null || { echo "the game ended before $scene: $(tail -3 "$log")"; return 1; }
         for place in "$@"; do
+            [ "$(loads "$log" "$scene")" -gt "$before" ] && return
+            kill -0 "$game" 2>/dev/null || { echo "the game ended before $scene: $(tail -3 "$log")"; return 1; }
             click "$place"
             sleep 1
         done
-        sleep 0.5
+        for _ in $(seq 10); do
+            [ "$(loads "$log" "$scene")" -gt "$before" ] && return
+            sleep 0.5
+        done
     done
     echo "the game did not come to $scene"
     return 1

@@ -9,13 +9,14 @@ folder=$1
 source "$(dirname "$0")/window-common.sh"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-# Clicks at each place ("X Y") in turn, again and again, until the game's log names the scene.
+# Clicks at each place ("X Y") in turn, again and again, until the game's log names the scene. The log is read before
+# each click, so that none lands on the scene once it has come.
 click_until() {
     local log=$1 scene=$2 place x y
     shift 2
     for _ in $(seq 300); do
-        grep -q "Scene $scene" "$log" && return
         for place in "$@"; do
+            grep -q "Scene $scene" "$log" && return
             read -r x y <<<"$place"
             xdotool mousemove --window "$window" "$x" "$y" click 1
             sleep 0.3
