@@ -97,6 +97,7 @@ private:
     void SlideTo(Vec2 point, double seconds);
     // Lifts every finger that is down.
     void Lift();
+    void StepForATouch();
 
     // Time and checks.
     void WaitCommand(Command& command);

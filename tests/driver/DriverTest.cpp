@@ -339,6 +339,10 @@ TEST_F(DriverTest, FramesComeAtTheRateAskedAndAHitchIsOneLongFrame) {
         Play(Format("rate {}; wait 1", rate));
         EXPECT_EQ(Clock::FrameCount() - frames, rate);
         EXPECT_NEAR(Clock::Time() - time, 1, 1e-3) << rate;
+        // A finger's tap takes as long at any rate.
+        const float tapped = Clock::Time();
+        Play("tap 320,1100");
+        EXPECT_NEAR(Clock::Time() - tapped, 4.f / 30, 1.f / rate) << rate;
     }
     const int frames = Clock::FrameCount();
     const float time = Clock::Time();

@@ -23,8 +23,7 @@ void Driver::PressAt(Vec2 point) {
     if (m_fingers.contains(Finger)) throw Failure("the finger is down already");
     m_fingers[Finger] = point;
     Input::PressFinger(Finger, point);
-    Step();
-    Step();
+    StepForATouch();
 }
 
 void Driver::SlideTo(Vec2 point, double seconds) {
@@ -42,8 +41,13 @@ void Driver::SlideTo(Vec2 point, double seconds) {
 void Driver::Lift() {
     if (m_fingers.empty()) throw Failure("the finger is not down");
     for (const auto& [finger, point] : std::exchange(m_fingers, {})) Input::ReleaseFinger(finger, point);
-    Step();
-    Step();
+    StepForATouch();
+}
+
+// A finger takes as long to come down and to lift at any rate: two frames at thirty, one at least.
+void Driver::StepForATouch() {
+    const long frames = std::max(1L, std::lround(2.0 / 30 / FrameSeconds()));
+    for (long frame = 0; frame < frames; ++frame) Step();
 }
 
 // While `hold` or `press` keeps fingers down, the tap is another finger's, and only it lifts.
@@ -57,11 +61,9 @@ void Driver::Tap(Command& command) {
     int finger = Finger;
     while (m_fingers.contains(finger)) ++finger;
     Input::PressFinger(finger, point);
-    Step();
-    Step();
+    StepForATouch();
     Input::ReleaseFinger(finger, point);
-    Step();
-    Step();
+    StepForATouch();
 }
 
 void Driver::Press(Command& command) { PressAt(Screen::TouchPoint(command.Next("a target"))); }
@@ -134,8 +136,7 @@ void Driver::Hold(Command& command) {
         m_fingers[finger] = points[finger];
         Input::PressFinger(finger, points[finger]);
     }
-    Step();
-    Step();
+    StepForATouch();
 }
 
 // The same distance each frame, so the finger keeps its speed to the end.
