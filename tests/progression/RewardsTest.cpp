@@ -5,6 +5,7 @@
 #include "decor/addons/AddOnManager.h"
 #include "economy/GiftManager.h"
 #include "economy/PurchaseManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
@@ -131,6 +132,18 @@ TEST_F(RewardsTest, ADaySignedOnTheAccountsOtherDeviceIsNotPaidAgain) {
 
 // The server keeps the day and dies before its answer leaves, or the game is closed as it comes: the player is told
 // that it failed, and the day is paid at the next look, once, for the server will sign it no more.
+// The server may carry out a sign-in or a gift code as soon as it leaves: killed before the frame ends, the game must
+// find on the disk that it asked.
+TEST_F(RewardsTest, ASignInAndAGiftCodeAreOnTheDiskBeforeTheyLeave) {
+    Start();
+    SignControl::Instance().TrySign();
+    EXPECT_TRUE(KeyValueStore::Instance().HasKey(SignControl::UnansweredKey));
+    EXPECT_FALSE(KeyValueStore::Instance().IsSaveRequested());
+    Main::Instance->GameNetwork->ExchangeService->GetExchangeReward("PICNIC");
+    EXPECT_TRUE(KeyValueStore::Instance().HasKey(ExchangeService::UnansweredKey));
+    EXPECT_FALSE(KeyValueStore::Instance().IsSaveRequested());
+}
+
 TEST_F(RewardsTest, ASignInKeptByTheServerWhoseAnswerWasLostIsPaidAtTheNextLook) {
     Start();
     const auto loseTheAnswer = [this] {

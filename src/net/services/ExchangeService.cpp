@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/Main.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/UserPrefs.h"
 #include "net/AskId.h"
 #include "net/GameNetwork.h"
@@ -29,7 +30,9 @@ void StoreCodes(const char* key, const std::vector<std::string>& codes) {
     std::string text;
     for (const std::string& code : codes) text += code + '\n';
     UserPrefs::SetString(key, text);
-    UserPrefs::Save();
+    // On the disk before the ask can leave: killed in this frame, after the server used the code, the game would not
+    // know that it asked.
+    KeyValueStore::Instance().Commit();
 }
 
 // Codes are one whatever their case.

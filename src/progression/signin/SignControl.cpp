@@ -8,6 +8,7 @@
 #include "economy/GiftManager.h"
 #include "economy/ItemId.h"
 #include "economy/PurchaseManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/GameLog.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
@@ -74,7 +75,9 @@ void SignControl::TrySign() {
     NextSignId = step.signinId;
     m_askedAt = Utils::Unix2DateTime(step.lastTime.value_or(""));
     UserPrefs::SetString(UnansweredKey, Format("{},{}", step.signinId, step.lastTime.value_or("")));
-    UserPrefs::Save();
+    // On the disk before the request leaves: killed in this frame, after the server kept the day, the game would not
+    // know that it asked, and the day would never be paid.
+    KeyValueStore::Instance().Commit();
     Main::Instance->GameNetwork->SignService->TrySign(step);
 }
 
