@@ -48,6 +48,7 @@ constexpr const char* Schema = R"(
         player INTEGER PRIMARY KEY, energy INTEGER, bonus_start INTEGER, reward INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS photos (player INTEGER, photo INTEGER, PRIMARY KEY (player, photo));
     CREATE TABLE IF NOT EXISTS reward_claims (player INTEGER, reward INTEGER, ask BLOB, PRIMARY KEY (player, reward));
+    CREATE TABLE IF NOT EXISTS gift_asks (player INTEGER, ask BLOB, kind INTEGER, PRIMARY KEY (player, ask));
 )";
 
 // A server of before kept no record of which codes' pay had gone with a refusal, nor did its games ask a code again:

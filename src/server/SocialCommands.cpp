@@ -309,12 +309,20 @@ Cmd::ReturnVisitUserInfo Commands::VisitRooms(Caller caller, const Cmd::GetVisit
 
 Cmd::ReturnGiveGift Commands::GiveGift(Caller caller, const Cmd::GiveGift& request) {
     if (request.visitId == caller.Id) return ReplyWith<Cmd::ReturnGiveGift>(Status::FAILURE, "不能送给自己哦");
+    auto reply = ReplyWith<Cmd::ReturnGiveGift>(Status::SUCCESS);
+    // A gift asked again, its answer lost, was counted when it first came: it is answered as it was, and not again.
+    if (!request.ask.empty()) {
+        if (const std::optional<int> kind = m_social.GiftAsked(caller.Id, request.ask)) {
+            reply.type = *kind;
+            return reply;
+        }
+    }
     if (!m_players.Exists(request.visitId)) return ReplyWith<Cmd::ReturnGiveGift>(Status::FAILURE, "没有找到这个玩家");
     const bool egg = request.type == Cmd::GiftType::GIFT_EGG;
     m_social.Give(request.visitId, egg ? SocialStore::Gift::Egg : SocialStore::Gift::Flower);
     Notify(request.visitId, caller.Id, egg ? FriendMsgType::F_EGG : FriendMsgType::F_FLOWER, caller.Now);
-    auto reply = ReplyWith<Cmd::ReturnGiveGift>(Status::SUCCESS);
     reply.type = static_cast<int>(request.type);
+    if (!request.ask.empty()) m_social.KeepGiftAsk(caller.Id, request.ask, reply.type);
     return reply;
 }
 

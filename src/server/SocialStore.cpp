@@ -119,6 +119,16 @@ void SocialStore::Give(int32_t player, Gift gift) {
         .Run();
 }
 
+std::optional<int> SocialStore::GiftAsked(int32_t giver, const std::string& ask) {
+    Query query(m_database, "SELECT kind FROM gift_asks WHERE player = ? AND ask = ?", giver, ask);
+    if (!query.Step()) return std::nullopt;
+    return static_cast<int>(query.Number(0));
+}
+
+void SocialStore::KeepGiftAsk(int32_t giver, const std::string& ask, int kind) {
+    Query(m_database, "INSERT OR IGNORE INTO gift_asks VALUES (?, ?, ?)", giver, ask, kind).Run();
+}
+
 int SocialStore::Received(int32_t player, Gift gift) {
     Query query(m_database, "SELECT count FROM gifts WHERE player = ? AND kind = ?", player, static_cast<int>(gift));
     return query.Step() ? static_cast<int>(query.Number(0)) : 0;

@@ -53,6 +53,9 @@ public:
     void DropHandedOut(int32_t player);
 
     void Give(int32_t player, Gift gift);
+    // The kind of the gift that `giver` gave under `ask`, when it gave one.
+    std::optional<int> GiftAsked(int32_t giver, const std::string& ask);
+    void KeepGiftAsk(int32_t giver, const std::string& ask, int kind);
     int Received(int32_t player, Gift gift);
     std::vector<Score> MostReceived(Gift gift, int count);
 

@@ -148,6 +148,7 @@ TEST(DamagedNewerSaveTest, GarbageInOneValueLeavesTheRest) {
         "VisitController.FreeFlowerKey",
         "VisitService.SendEggs",
         "VisitService.SendFlowers",
+        "VisitService.UnansweredGifts",
         "PetService.UnansweredSteals",
         "FarmService.UnansweredOperations",
         "UserManager.UserEgg",

@@ -392,6 +392,32 @@ TEST_F(SocialTest, GiftsAreCountedAndAnnouncedButNeverToOneself) {
     EXPECT_EQ(std::tuple(own.myEggNum, own.myFlowerNum), std::tuple(1, 2));
 }
 
+// A gift asked again under its name, its answer lost, is answered as it was and counted once; a gift without a name,
+// from a game of before, counts each time it comes.
+TEST_F(SocialTest, AGiftAskedAgainUnderItsNameIsCountedOnce) {
+    Meet("7");
+    Meet("8");
+    const auto give = [this](Cmd::GiftType type, const char* ask) {
+        return Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{"7", 8, type, ask});
+    };
+    for (int time = 0; time < 2; ++time) {
+        const auto egg = give(Cmd::GiftType::GIFT_EGG, "a1");
+        EXPECT_EQ(std::tuple(egg.status, egg.type), std::tuple(Status::SUCCESS, 1));
+    }
+    // The name is the giver's: the same kind under another name, or without one, is another gift.
+    give(Cmd::GiftType::GIFT_EGG, "a2");
+    give(Cmd::GiftType::GIFT_EGG, "");
+    give(Cmd::GiftType::GIFT_EGG, "");
+    // Asked again with another kind, by a game that lost track, it is still the egg that came.
+    EXPECT_EQ(give(Cmd::GiftType::GIFT_FLOWER, "a1").type, 1);
+    Meet("9");
+    EXPECT_EQ(Ask<Cmd::ReturnGiveGift>("visit_gift", Cmd::GiveGift{"9", 8, Cmd::GiftType::GIFT_EGG, "a1"}).type, 1);
+
+    const auto host = Visit("7", 8).userInfo.value();
+    EXPECT_EQ(std::tuple(host.eggNum, host.flowerNum), std::tuple(5, 1));
+    EXPECT_EQ(Notices("8").size(), 5u);
+}
+
 TEST_F(SocialTest, NoticesFromManyPlayersComeInTheOrderOfTheirTimesAHundredAnAnswerAndEachOnce) {
     Meet("7");
     // A built-in friend's answer comes due later than the gifts sent meanwhile, and is listed after them.

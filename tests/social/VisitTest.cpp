@@ -10,7 +10,10 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/UserPrefs.h"
 #include "net/GameNetwork.h"
+#include "net/HttpLite.h"
+#include "net/HttpProc.h"
 #include "net/ServiceTime.h"
+#include "net/messages/Protocol.h"
 #include "net/services/social/VisitService.h"
 #include "pet/CharacterController.h"
 #include "platform/ads/AdsManager.h"
@@ -19,6 +22,7 @@
 #include "social/SocialFixture.h"
 #include "social/VisitController.h"
 #include "social/VisitRoomState.h"
+#include "support/GameFixture.h"
 #include "ui/WindowManager.h"
 #include "ui/common/StateLoadWindow.h"
 
@@ -353,9 +357,10 @@ TEST_F(VisitTest, TheVideoButtonIsCountedOnceForEachHost) {
     Native::Called.Remove({this, count});
 }
 
-// No server answers the gifts here, so each stays pending until the visited terrace is left.
+// The server refuses the gifts here, so each stays pending until the visited terrace is left.
 TEST_F(VisitTest, EmptyGiftButtonsOfferTheAdAndUnconfirmedGiftsComeBackOnLeavingTheTerrace) {
     Start();
+    Prepare("visit_gift", Cmd::ReturnGiveGift{Status::FAILURE, "没有找到这个玩家"});
     UserManager& user = *Main::Instance->UserManager;
     user.SetFlower(0);
     user.SetEgg(0);
@@ -497,4 +502,46 @@ TEST(VisitAwards, APairTheTableLacksIsShownByTheWalletsIconAndTheRestAreCapped) 
 }
 
 }  // namespace
+
+// The server counts an egg and its answer is lost, as when it died before the answer left: leaving the terrace does
+// not give the egg back, as the host has it, and the egg asked again under its name is counted once.
+class LostGiftTest : public GameFixture {
+protected:
+    static int HostsEggs(int host) {
+        const Cmd::GetVisitUserInfo ask{Main::Instance->UserManager->GetUserId(), host, 0};
+        const auto reply =
+            HttpProc::Fetch(Main::Instance->GameNetwork->Url + "visit", Protocol::ProtoBufSerialize(ask));
+        if (!reply) return -1;
+        const auto visit = Protocol::ProtoBufDeserialize<Cmd::ReturnVisitUserInfo>(*reply);
+        return visit.message ? visit.message->eggNum : -1;
+    }
+};
+
+TEST_F(LostGiftTest, AnEggWhoseAnswerWasLostStaysWithTheHostAndIsCountedOnce) {
+    Play("include steps/quiet-world.play; include steps/new-game.play; wait 1");
+    UserManager& user = *Main::Instance->UserManager;
+    VisitService& service = *Main::Instance->GameNetwork->VisitService;
+    const int eggs = user.GetEgg();
+    for (int visit = 0; visit < 2; ++visit) {
+        Play("tap VisitBtnRef; until state VisitTerraceState within 10; until not window StateLoadWindow; wait 1");
+        const int host = Main::Instance->VisitController->UserInfo->id;
+        const int before = HostsEggs(host);
+        // Bought, the second time: the diamonds pay for it once.
+        if (visit == 0) Play("set pref VisitController.FreeEggKey 1; wait 0.3");
+        if (visit == 1) Play("set pref VisitController.FreeEggKey 0; set diamonds 2; wait 0.3");
+        LoseAnswersTo("visit_gift");
+        Play("tap SelfEggBtn; wait 1");
+        EXPECT_EQ(HostsEggs(host), before + 1);
+        EXPECT_EQ(service.SendEggs, 1);
+        EXPECT_NE(UserPrefs::GetString(VisitService::UnansweredGiftsKey), "");
+        HttpLite::SetClient(HttpProc::Fetch);
+        Play("tap VisitWindow/ReturnBtn; until state Terrace within 10; until not window StateLoadWindow; wait 1");
+        EXPECT_EQ(user.GetEgg(), eggs);
+        EXPECT_EQ(service.SendEggs, 0);
+        EXPECT_EQ(UserPrefs::GetString(VisitService::UnansweredGiftsKey), "");
+        EXPECT_EQ(HostsEggs(host), before + 1);
+    }
+    Play("expect diamonds = 0");
+}
+
 }  // namespace tuvo

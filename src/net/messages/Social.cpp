@@ -106,7 +106,7 @@ void ReturnOtherInfo::Describe(engine::Fields& fields) {
 }
 
 void GiveGift::Describe(engine::Fields& fields) {
-    fields.Add("mac", mac, 1).Add("visitId", visitId, 2).Add("type", type, 3).Keep(unknown);
+    fields.Add("mac", mac, 1).Add("visitId", visitId, 2).Add("type", type, 3).Optional("ask", ask, 4).Keep(unknown);
 }
 
 void ReturnGiveGift::Describe(engine::Fields& fields) {

@@ -188,6 +188,8 @@ struct GiveGift {
     Text mac{};
     int visitId = 0;
     GiftType type{};
+    // Which gift this is, the same when a game asks again a gift whose answer it never had.
+    std::string ask{};
     UnknownFields unknown{};
 
     void Describe(engine::Fields& fields);

@@ -1,14 +1,18 @@
 #include "net/services/social/VisitService.h"
 
+#include <sstream>
+
 #include "core/GameAction.h"
 #include "core/Main.h"
 #include "core/TimerManager.h"
 #include "core/UserManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "farm/fields/FarmManager.h"
 #include "farm/pasture/PastureController.h"
 #include "framework/EventBus.h"
 #include "framework/EventId.h"
 #include "framework/UserPrefs.h"
+#include "net/AskId.h"
 #include "net/GameNetwork.h"
 #include "net/HttpLite.h"
 #include "net/services/PetService.h"
@@ -24,6 +28,26 @@ constexpr float AskAgainSeconds = 0.2f;
 constexpr int MostWorldsPassedOver = 10;
 
 VisitController& Visits() { return *Main::Instance->VisitController; }
+
+// A gift kept unanswered is its giver, host, kind and name, between tabs.
+std::vector<Cmd::GiveGift> ReadGifts(const std::string& text) {
+    std::vector<Cmd::GiveGift> gifts;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string mac, host, type, ask;
+        if (!std::getline(fields, mac, '\t') || !std::getline(fields, host, '\t') ||
+            !std::getline(fields, type, '\t') || !std::getline(fields, ask) || ask.empty()) {
+            continue;
+        }
+        if (type != "1" && type != "2") continue;
+        try {
+            gifts.push_back({mac, std::stoi(host), static_cast<Cmd::GiftType>(std::stoi(type)), ask, {}});
+        } catch (const std::exception&) {
+        }
+    }
+    return gifts;
+}
 
 bool AnyBuild(const std::vector<Cmd::PetLandInfo>& lands, bool (*test)(const Cmd::PetBuildInfo&)) {
     return std::ranges::any_of(lands, [test](const Cmd::PetLandInfo& land) { return land.build && test(*land.build); });
@@ -54,6 +78,7 @@ void VisitService::Visit(int id, int type) {
 }
 
 void VisitService::SenndGift(Gift gift) {
+    ReadUnanswered();
     Cmd::VisitUserInfo& host = Visits().UserInfo.value();
     if (gift == Gift::Flower) {
         ++host.flowerNum;
@@ -64,11 +89,13 @@ void VisitService::SenndGift(Gift gift) {
         Visits().UseEgg();
         ++SendEggs;
     }
-    KeepUnconfirmed();
-    Visits().OnVisitChange();
-
     const Cmd::GiftType type = gift == Gift::Flower ? Cmd::GiftType::GIFT_FLOWER : Cmd::GiftType::GIFT_EGG;
-    m_giftsToSend.push_back(Cmd::GiveGift{UserId(), host.id, type});
+    m_giftsToSend.push_back({Cmd::GiveGift{UserId(), host.id, type, NewAskId()}});
+    KeepUnconfirmed();
+    // On the disk before it can leave: killed after the server counted it, the game still knows that it gave it.
+    KeepUnanswered();
+    KeyValueStore::Instance().Commit();
+    Visits().OnVisitChange();
     SendNextGift();
 }
 
@@ -76,9 +103,9 @@ void VisitService::SenndGift(Gift gift) {
 void VisitService::SendNextGift() {
     const HttpDoneCallback callback{this, &VisitService::GiftCallBack};
     if (m_giftsToSend.empty() || HttpLite::IsPending(callback)) return;
-    m_giftOnItsWay = m_giftsToSend.front().type;
-    SendData("visit_gift", m_giftsToSend.front(), callback);
+    m_giftOnItsWay = m_giftsToSend.front().Gift;
     m_giftsToSend.pop_front();
+    SendData("visit_gift", *m_giftOnItsWay, callback);
 }
 
 bool VisitService::CanSteal(const Cmd::ReturnOtherInfo& reply) const {
@@ -117,11 +144,18 @@ void VisitService::GiftCallBack(const std::string& data, HttpState state) {
     // The answered request is forgotten only after this call, so the next gift leaves in a later frame.
     if (!m_giftsToSend.empty()) TimerManager::StartTimer({this, &VisitService::SendNextGift}, 0);
     // The answer is to the gift on its way, one at a time, whatever kind the reply names.
-    const std::optional<Cmd::GiftType> answered = std::exchange(m_giftOnItsWay, std::nullopt);
+    const std::optional<Cmd::GiveGift> answered = std::exchange(m_giftOnItsWay, std::nullopt);
+    if (!answered) return;
     const auto reply = ReadReply<Cmd::ReturnGiveGift>(data, state);
-    if (!IsAccepted(reply) || !answered) return;
-    if (*answered == Cmd::GiftType::GIFT_EGG && SendEggs > 0) --SendEggs;
-    if (*answered == Cmd::GiftType::GIFT_FLOWER && SendFlowers > 0) --SendFlowers;
+    // Unanswered, the server may have it or not: it is asked again, under the same name, and stays counted.
+    if (!reply) {
+        if (!answered->ask.empty()) m_unanswered.push_back(*answered);
+        return;
+    }
+    KeepUnanswered();
+    if (!IsAccepted(reply)) return;
+    if (answered->type == Cmd::GiftType::GIFT_EGG && SendEggs > 0) --SendEggs;
+    if (answered->type == Cmd::GiftType::GIFT_FLOWER && SendFlowers > 0) --SendFlowers;
     KeepUnconfirmed();
 }
 
@@ -130,12 +164,39 @@ void VisitService::KeepUnconfirmed() const {
     UserPrefs::SetInt(SendFlowersKey, SendFlowers);
 }
 
+void VisitService::KeepUnanswered() const {
+    std::string text;
+    const auto keep = [&text](const Cmd::GiveGift& gift) {
+        const std::string mac = gift.mac.value_or("");
+        if (gift.ask.empty() || mac.find_first_of("\t\n") != std::string::npos) return;
+        text += mac + '\t' + std::to_string(gift.visitId) + '\t' + std::to_string(static_cast<int>(gift.type)) + '\t' +
+                gift.ask + '\n';
+    };
+    if (m_giftOnItsWay) keep(*m_giftOnItsWay);
+    std::ranges::for_each(m_unanswered, keep);
+    for (const GiftToSend& queued : m_giftsToSend) keep(queued.Gift);
+    UserPrefs::SetString(UnansweredGiftsKey, text);
+}
+
+// Once a run: what a game that closed before its answers left on the disk.
+void VisitService::ReadUnanswered() {
+    if (std::exchange(m_unansweredRead, true)) return;
+    std::ranges::copy(ReadGifts(UserPrefs::GetString(UnansweredGiftsKey)), std::back_inserter(m_unanswered));
+}
+
 void VisitService::ReturnUnconfirmed() {
     // What has not left yet is given back with the rest, and so never leaves. The gift on its way stays counted
     // until its answer, which may yet confirm it: given back now, it would be both with the friend and in the stock.
-    m_giftsToSend.clear();
-    const int eggOnItsWay = m_giftOnItsWay == Cmd::GiftType::GIFT_EGG ? 1 : 0;
-    const int flowerOnItsWay = m_giftOnItsWay == Cmd::GiftType::GIFT_FLOWER ? 1 : 0;
+    // So do those that left unanswered, here or before the game last closed, which are asked again.
+    ReadUnanswered();
+    std::erase_if(m_giftsToSend, [](const GiftToSend& queued) { return !queued.Again; });
+    int eggOnItsWay = 0, flowerOnItsWay = 0;
+    const auto count = [&](const Cmd::GiveGift& gift) {
+        (gift.type == Cmd::GiftType::GIFT_EGG ? eggOnItsWay : flowerOnItsWay) += 1;
+    };
+    if (m_giftOnItsWay) count(*m_giftOnItsWay);
+    std::ranges::for_each(m_unanswered, count);
+    for (const GiftToSend& queued : m_giftsToSend) count(queued.Gift);
     UserManager& user = *Main::Instance->UserManager;
     const int eggs = std::max(std::exchange(SendEggs, eggOnItsWay), UserPrefs::GetInt(SendEggsKey)) - eggOnItsWay;
     const int flowers =
@@ -143,6 +204,9 @@ void VisitService::ReturnUnconfirmed() {
     if (eggs >= 1) user.SetEgg(user.GetEgg() + eggs);
     if (flowers >= 1) user.SetFlower(user.GetFlower() + flowers);
     KeepUnconfirmed();
+    for (Cmd::GiveGift& gift : std::exchange(m_unanswered, {})) m_giftsToSend.push_back({std::move(gift), true});
+    KeepUnanswered();
+    SendNextGift();
     // The visit window stays open on the way to another of the host's rooms, and counts what came back.
     if (const auto& events = Main::Instance->EventBus) {
         if (eggs >= 1) events->FireEvent(EventId::VISIT_EGG_CHANGE);

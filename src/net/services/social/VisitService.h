@@ -33,7 +33,10 @@ public:
     int SendFlowers = 0;
     static constexpr const char* SendEggsKey = "VisitService.SendEggs";
     static constexpr const char* SendFlowersKey = "VisitService.SendFlowers";
-    // The unconfirmed gifts, of this process or of one that ended before its answers, go back to the player's stock.
+    // The gifts that have left, or are about to, and have not been answered, one a line.
+    static constexpr const char* UnansweredGiftsKey = "VisitService.UnansweredGifts";
+    // The unconfirmed gifts, of this process or of one that ended before its answers, go back to the player's stock,
+    // but for those that left unanswered: the server may have them, and they are asked again until it answers.
     void ReturnUnconfirmed();
 
 private:
@@ -43,12 +46,22 @@ private:
     void GiftCallBack(const std::string& data, HttpState state);
     void SendNextGift();
     void KeepUnconfirmed() const;
+    void KeepUnanswered() const;
+    void ReadUnanswered();
 
     VisitController::VType m_visitType = VisitController::VType::Normal;
     int m_worldsPassedOver = 0;
+    struct GiftToSend {
+        Cmd::GiveGift Gift;
+        // Asked again: it left before, and the server may have it.
+        bool Again = false;
+    };
     // Gifts given while the one before is still on its way, which the transport would drop as a repeat of it.
-    std::deque<Cmd::GiveGift> m_giftsToSend;
-    std::optional<Cmd::GiftType> m_giftOnItsWay;
+    std::deque<GiftToSend> m_giftsToSend;
+    std::optional<Cmd::GiveGift> m_giftOnItsWay;
+    // Gifts that left and were not answered, to be asked again under their own names when the visit ends.
+    std::deque<Cmd::GiveGift> m_unanswered;
+    bool m_unansweredRead = false;
 };
 
 }  // namespace tuvo
