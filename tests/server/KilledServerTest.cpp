@@ -91,7 +91,8 @@ public:
 
 private:
     std::filesystem::path m_folder;
-    int m_port = 0;
+    // Read by the players' threads while a start after a kill writes it.
+    std::atomic<int> m_port = 0;
     pid_t m_child = -1;
 };
 
